@@ -1,0 +1,17 @@
+include(GoogleTest)
+
+# One test executable per library. Test suites named *IntegrationTest talk to real
+# servers on loopback, *GuiTest open a real window (run under Xvfb); every other
+# suite is a headless unit test. ctest labels follow the names.
+function(gamehost_add_test_executable target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  set(common DISCOVERY_TIMEOUT 120 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  gtest_discover_tests(${target} ${common} TEST_FILTER "-*IntegrationTest.*:*GuiTest.*"
+                       PROPERTIES LABELS unit TIMEOUT 120)
+  gtest_discover_tests(${target} ${common} TEST_FILTER "*IntegrationTest.*"
+                       PROPERTIES LABELS integration TIMEOUT 300)
+  gtest_discover_tests(${target} ${common} TEST_FILTER "*GuiTest.*"
+                       PROPERTIES LABELS gui TIMEOUT 300)
+endfunction()
