@@ -50,5 +50,6 @@ inline int64_t integerValue(const char* text) { return integerValue(std::string_
 inline double doubleValue(const std::string& text) { return doubleValue(std::string_view(text)); }
 inline double doubleValue(const char* text) { return doubleValue(std::string_view(text)); }
 inline bool boolValue(const std::string& text) { return boolValue(std::string_view(text)); }
+inline bool boolValue(const char* text) { return boolValue(std::string_view(text)); }
 
 }  // namespace base
