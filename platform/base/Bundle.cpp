@@ -1,0 +1,109 @@
+#include "platform/base/Bundle.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <utility>
+
+#include "platform/base/Files.h"
+#include "platform/base/Plist.h"
+#include "platform/base/Text.h"
+
+namespace base {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr char kBundleFolder[] = "resources/GameHost.app";
+constexpr char kBundleSuffix[] = ".bundle";
+
+std::mutex& overrideMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+fs::path& mainOverride() {
+    static fs::path path;
+    return path;
+}
+
+fs::path defaultMainPath() {
+    if (const char* env = std::getenv("GAMEHOST_BUNDLE"); env && *env) return env;
+    std::error_code ec;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (fs::path dir = executable.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+            if (Files::isDirectory(dir / kBundleFolder)) return dir / kBundleFolder;
+            if (dir == dir.root_path()) break;
+        }
+    }
+    return kBundleFolder;
+}
+
+}  // namespace
+
+Bundle::Bundle(fs::path root) : root_(std::move(root)) {}
+
+Bundle Bundle::main() {
+    {
+        std::lock_guard lock(overrideMutex());
+        if (!mainOverride().empty()) return Bundle(mainOverride());
+    }
+    return Bundle(defaultMainPath());
+}
+
+void Bundle::setMainBundlePath(fs::path path) {
+    std::lock_guard lock(overrideMutex());
+    mainOverride() = std::move(path);
+}
+
+std::optional<fs::path> Bundle::resolve(std::string_view relative) const {
+    if (hasPrefix(relative, "/")) return std::nullopt;
+    for (const std::string& part : split(relative, "/")) {
+        if (part == "..") return std::nullopt;
+    }
+    return relative.empty() ? root_ : root_ / relative;
+}
+
+std::optional<fs::path> Bundle::pathForResource(std::string_view name, std::string_view type) const {
+    if (name.empty() || contains(type, "/")) return std::nullopt;
+    const std::string fileName = type.empty() ? std::string(name) : std::string(name) + "." + std::string(type);
+    std::optional<fs::path> found = resolve(fileName);
+    if (!found || !Files::exists(*found)) return std::nullopt;
+    return found;
+}
+
+std::optional<Bundle> Bundle::subBundle(std::string_view name) const {
+    if (name.empty()) return std::nullopt;
+    std::string folder(name);
+    if (!hasSuffix(folder, kBundleSuffix)) folder += kBundleSuffix;
+    const std::optional<fs::path> found = resolve(folder);
+    if (!found || !Files::isDirectory(*found)) return std::nullopt;
+    return Bundle(*found);
+}
+
+Value Bundle::infoDictionary() const {
+    std::optional<Value> info = Plist::read(root_ / "Info.plist");
+    if (!info || !info->is_object()) return Value::object();
+    return std::move(*info);
+}
+
+std::string Bundle::bundleIdentifier() const { return infoString("CFBundleIdentifier").value_or(""); }
+
+std::optional<std::string> Bundle::infoString(std::string_view key) const {
+    const Value info = infoDictionary();
+    const Value* value = find(info, key);
+    if (!value || !value->is_string()) return std::nullopt;
+    return value->get<std::string>();
+}
+
+bool Bundle::folderExists(std::string_view relative) const {
+    const std::optional<fs::path> found = resolve(relative);
+    return found && Files::isDirectory(*found);
+}
+
+std::vector<std::string> Bundle::listFolder(std::string_view relative) const {
+    const std::optional<fs::path> found = resolve(relative);
+    if (!found) return {};
+    return Files::listFolder(*found);
+}
+
+}  // namespace base

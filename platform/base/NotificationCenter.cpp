@@ -1,0 +1,90 @@
+#include "platform/base/NotificationCenter.h"
+
+#include <utility>
+
+namespace base {
+
+NotificationCenter::Registration::Registration(Registration&& other) noexcept
+    : center_(std::exchange(other.center_, nullptr)), token_(std::exchange(other.token_, Token{})) {}
+
+NotificationCenter::Registration& NotificationCenter::Registration::operator=(Registration&& other) noexcept {
+    if (this != &other) {
+        reset();
+        center_ = std::exchange(other.center_, nullptr);
+        token_ = std::exchange(other.token_, Token{});
+    }
+    return *this;
+}
+
+void NotificationCenter::Registration::reset() {
+    if (center_) center_->removeObserver(token_);
+    center_ = nullptr;
+    token_ = Token{};
+}
+
+NotificationCenter& NotificationCenter::defaultCenter() {
+    // Never destroyed, so registrations held by static objects can still remove
+    // themselves while the process exits.
+    static NotificationCenter* center = new NotificationCenter;
+    return *center;
+}
+
+void NotificationCenter::resetDefault() { defaultCenter().removeAllObservers(); }
+
+NotificationCenter::Token NotificationCenter::addObserver(std::string_view name, Handler handler,
+                                                          const void* owner) {
+    if (!handler) return Token{};
+    std::lock_guard lock(mutex_);
+    auto observer = std::make_shared<Observer>();
+    observer->token = Token{++lastToken_};
+    observer->name = std::string(name);
+    observer->owner = owner;
+    observer->handler = std::move(handler);
+    observers_.push_back(observer);
+    return observer->token;
+}
+
+NotificationCenter::Registration NotificationCenter::observe(std::string_view name, Handler handler) {
+    return Registration(*this, addObserver(name, std::move(handler)));
+}
+
+void NotificationCenter::removeObserver(Token token) {
+    std::lock_guard lock(mutex_);
+    removeWhere([token](const Observer& o) { return o.token == token; });
+}
+
+void NotificationCenter::removeObserver(const void* owner) {
+    if (!owner) return;
+    std::lock_guard lock(mutex_);
+    removeWhere([owner](const Observer& o) { return o.owner == owner; });
+}
+
+void NotificationCenter::removeAllObservers() {
+    std::lock_guard lock(mutex_);
+    removeWhere([](const Observer&) { return true; });
+}
+
+void NotificationCenter::removeWhere(const std::function<bool(const Observer&)>& matches) {
+    std::erase_if(observers_, [&](const std::shared_ptr<Observer>& o) {
+        if (!matches(*o)) return false;
+        o->removed = true;  // a post in progress holds it and checks this flag
+        return true;
+    });
+}
+
+void NotificationCenter::post(std::string_view name, Value userInfo) {
+    std::vector<std::shared_ptr<Observer>> targets;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& o : observers_) {
+            if (o->name.empty() || o->name == name) targets.push_back(o);
+        }
+    }
+    // Handlers run without the lock, so they can add, remove and post.
+    const Notification notification{std::string(name), std::move(userInfo)};
+    for (const auto& o : targets) {
+        if (!o->removed) o->handler(notification);
+    }
+}
+
+}  // namespace base

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Value.h"
+
+namespace base {
+
+// What an observer receives: the posted name and the poster's user info (null when
+// none was given).
+struct Notification {
+    std::string name;
+    Value userInfo;
+};
+
+// Names the application posts on the default centre.
+inline constexpr char kApplicationWillEnterForeground[] = "ApplicationWillEnterForeground";
+inline constexpr char kApplicationDidBecomeActive[] = "ApplicationDidBecomeActive";
+
+// Broadcasts named notifications to the observers registered for the name.
+// post() calls the handlers synchronously on the posting thread, in registration
+// order; an observer added twice is called twice. Handlers may add and remove
+// observers (themselves included) and post while a post runs: an observer removed
+// during a post is not called after its removal, and one added during a post first
+// hears the next post.
+class NotificationCenter {
+public:
+    using Handler = std::function<void(const Notification&)>;
+    // Identifies one registration; Token{} identifies none.
+    enum class Token : uint64_t {};
+
+    // Removes its observer when destroyed, so an observer held by an object never
+    // outlives it. Must not outlive its centre (the default centre lives for the
+    // whole process).
+    class Registration {
+    public:
+        Registration() = default;
+        Registration(NotificationCenter& center, Token token) : center_(&center), token_(token) {}
+        Registration(Registration&& other) noexcept;
+        Registration& operator=(Registration&& other) noexcept;
+        Registration(const Registration&) = delete;
+        Registration& operator=(const Registration&) = delete;
+        ~Registration() { reset(); }
+
+        // Removes the observer now.
+        void reset();
+        Token token() const { return token_; }
+
+    private:
+        NotificationCenter* center_ = nullptr;
+        Token token_{};
+    };
+
+    // The process's centre, where the application and the layers post.
+    static NotificationCenter& defaultCenter();
+    // Removes every observer of the default centre (tests).
+    static void resetDefault();
+
+    NotificationCenter() = default;
+    NotificationCenter(const NotificationCenter&) = delete;
+    NotificationCenter& operator=(const NotificationCenter&) = delete;
+
+    // Observes name (every name when name is empty). owner, when given, lets
+    // removeObserver(owner) remove all of that owner's observers at once. An empty
+    // handler registers nothing and gives Token{}.
+    Token addObserver(std::string_view name, Handler handler, const void* owner = nullptr);
+    // addObserver() whose removal is tied to the returned registration's lifetime.
+    [[nodiscard]] Registration observe(std::string_view name, Handler handler);
+    void removeObserver(Token token);
+    // Removes every observer added with owner; a null owner removes nothing.
+    void removeObserver(const void* owner);
+    void removeAllObservers();
+
+    void post(std::string_view name, Value userInfo = {});
+
+private:
+    struct Observer {
+        Token token;
+        std::string name;
+        const void* owner;
+        Handler handler;
+        std::atomic<bool> removed{false};
+    };
+
+    // Marks and drops the observers that match; the caller holds mutex_.
+    void removeWhere(const std::function<bool(const Observer&)>& matches);
+
+    std::mutex mutex_;
+    std::vector<std::shared_ptr<Observer>> observers_;
+    uint64_t lastToken_ = 0;
+};
+
+}  // namespace base

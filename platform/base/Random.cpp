@@ -1,0 +1,61 @@
+#include "platform/base/Random.h"
+
+#include <openssl/rand.h>
+
+#include <array>
+#include <mutex>
+#include <random>
+
+#include "platform/base/Md5.h"
+
+namespace base {
+
+namespace {
+
+std::mutex sourceMutex;
+std::function<uint32_t()> injectedSource;
+
+uint32_t systemNext32() {
+    uint32_t value = 0;
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(&value), sizeof value) == 1) return value;
+    // The library's generator could not be seeded; the kernel's is the next best.
+    static std::random_device device;
+    static std::mutex deviceMutex;
+    std::lock_guard lock(deviceMutex);
+    return device();
+}
+
+}  // namespace
+
+uint32_t Random::next32() {
+    {
+        // Called in place and under the lock: a test's source keeps its own state.
+        std::lock_guard lock(sourceMutex);
+        if (injectedSource) return injectedSource();
+    }
+    return systemNext32();
+}
+
+void Random::setSource(std::function<uint32_t()> source) {
+    std::lock_guard lock(sourceMutex);
+    injectedSource = std::move(source);
+}
+
+void Random::reset() {
+    setSource(nullptr);
+}
+
+std::string Random::uuidString() {
+    std::array<uint8_t, 16> bytes{};
+    for (size_t i = 0; i < bytes.size(); i += 4) {
+        const uint32_t value = next32();
+        for (size_t k = 0; k < 4; ++k) bytes[i + k] = static_cast<uint8_t>(value >> (24 - 8 * k));
+    }
+    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
+    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+    const std::string hex = hexEncode(bytes, true);
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
+           hex.substr(20);
+}
+
+}  // namespace base

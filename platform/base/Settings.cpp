@@ -1,0 +1,75 @@
+#include "platform/base/Settings.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+#include "platform/base/Bundle.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+#include "platform/base/Plist.h"
+
+namespace base {
+namespace {
+
+std::mutex& settingsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::optional<Value>& cached() {
+    static std::optional<Value> values;
+    return values;
+}
+
+Value loadSettings() {
+    std::filesystem::path path;
+    if (const char* env = std::getenv("GAMEHOST_SETTINGS"); env && *env) {
+        path = env;
+    } else if (auto found = Bundle::main().pathForResource("Settings", "plist")) {
+        path = *found;
+    } else {
+        return Value::object();
+    }
+    std::optional<Value> values = Plist::read(path);
+    if (!values || !values->is_object()) {
+        logf("Settings: %@ could not be read as a dictionary", path.string());
+        return Value::object();
+    }
+    return std::move(*values);
+}
+
+// The value at key, copied out under the lock.
+std::optional<Value> lookup(std::string_view key) {
+    std::lock_guard lock(settingsMutex());
+    auto& values = cached();
+    if (!values) values = loadSettings();
+    const Value* value = find(*values, key);
+    if (!value) return std::nullopt;
+    return *value;
+}
+
+}  // namespace
+
+std::optional<std::string> Settings::string(std::string_view key) {
+    const std::optional<Value> found = lookup(key);
+    return Json::text(found ? &*found : nullptr);
+}
+
+std::string Settings::stringOr(std::string_view key, std::string_view fallback) {
+    return string(key).value_or(std::string(fallback));
+}
+
+std::optional<Value> Settings::value(std::string_view key) { return lookup(key); }
+
+int64_t Settings::integer(std::string_view key) {
+    const std::optional<Value> found = lookup(key);
+    return Json::integer(found ? &*found : nullptr);
+}
+
+void Settings::reload() {
+    std::lock_guard lock(settingsMutex());
+    cached().reset();
+}
+
+}  // namespace base

@@ -1,0 +1,141 @@
+#include "platform/base/UserDefaults.h"
+
+#include <memory>
+#include <utility>
+
+#include "platform/base/AppData.h"
+#include "platform/base/Files.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+#include "platform/base/Plist.h"
+
+namespace base {
+namespace fs = std::filesystem;
+namespace {
+
+std::mutex& standardMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::unique_ptr<UserDefaults>& standardInstance() {
+    static std::unique_ptr<UserDefaults> instance;
+    return instance;
+}
+
+}  // namespace
+
+UserDefaults& UserDefaults::standard() {
+    std::lock_guard lock(standardMutex());
+    auto& instance = standardInstance();
+    if (!instance) {
+        instance = std::make_unique<UserDefaults>(AppData::library() / "Preferences" /
+                                                  (AppData::identifier() + ".plist"));
+    }
+    return *instance;
+}
+
+void UserDefaults::resetStandard() {
+    std::lock_guard lock(standardMutex());
+    standardInstance().reset();
+}
+
+UserDefaults::UserDefaults() = default;
+
+UserDefaults::UserDefaults(fs::path file) : file_(std::move(file)) {
+    const std::optional<std::string> bytes = Files::readFile(*file_);
+    if (!bytes) return;  // no defaults saved yet
+    std::optional<Value> saved = Plist::parse(*bytes);
+    if (saved && saved->is_object()) {
+        values_ = std::move(*saved);
+        return;
+    }
+    // Keep the unreadable file for inspection instead of overwriting it with the
+    // next change.
+    Files::moveAside(*file_, ".damaged");
+    logf("UserDefaults: %@ could not be read; kept as .damaged, starting empty", file_->string());
+}
+
+const Value* UserDefaults::lookup(std::string_view key) const { return find(values_, key); }
+
+std::optional<std::string> UserDefaults::string(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    return Json::text(lookup(key));
+}
+
+int64_t UserDefaults::integer(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    return Json::integer(lookup(key));
+}
+
+int32_t UserDefaults::int32(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    const Value* value = lookup(key);
+    return value ? intValue(*value) : 0;
+}
+
+bool UserDefaults::boolean(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    const Value* value = lookup(key);
+    if (!value) return false;
+    if (value->is_boolean()) return value->get<bool>();
+    if (value->is_number()) return value->get<double>() != 0;
+    if (value->is_string()) return boolValue(value->get_ref<const std::string&>());
+    return false;
+}
+
+double UserDefaults::real(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    return Json::real(lookup(key));
+}
+
+std::optional<Value> UserDefaults::object(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    const Value* value = lookup(key);
+    if (!value) return std::nullopt;
+    return *value;
+}
+
+void UserDefaults::setString(std::string_view key, std::string_view value) { store(key, Value(value)); }
+
+void UserDefaults::setInteger(std::string_view key, int64_t value) { store(key, Value(value)); }
+
+void UserDefaults::setBool(std::string_view key, bool value) { store(key, Value(value)); }
+
+void UserDefaults::setDouble(std::string_view key, double value) { store(key, Value(value)); }
+
+void UserDefaults::setObject(std::string_view key, Value value) { store(key, std::move(value)); }
+
+void UserDefaults::remove(std::string_view key) { store(key, nullptr); }
+
+void UserDefaults::store(std::string_view key, Value value) {
+    std::lock_guard lock(mutex_);
+    if (value.is_null()) {
+        if (values_.erase(std::string(key)) == 0) return;
+    } else {
+        values_[std::string(key)] = std::move(value);
+    }
+    dirty_ = true;
+    writeIfDirty();
+}
+
+bool UserDefaults::synchronize() {
+    std::lock_guard lock(mutex_);
+    return writeIfDirty();
+}
+
+bool UserDefaults::writeIfDirty() {
+    if (!file_ || !dirty_) {
+        dirty_ = false;
+        return true;
+    }
+    // Only this app reads its defaults.
+    if (Files::writeAtomically(*file_, Plist::writeXml(values_), 0600)) {
+        dirty_ = false;
+        return true;
+    }
+    logf("UserDefaults: could not write %@", file_->string());
+    return false;
+}
+
+}  // namespace base

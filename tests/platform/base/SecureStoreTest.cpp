@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/base/Files.h"
+#include "platform/base/SecureStore.h"
+#include "tests/support/PlatformTest.h"
+
+using base::Files;
+using base::SecureStore;
+namespace fs = std::filesystem;
+
+class SecureStoreTest : public testsupport::PlatformTest {
+protected:
+    fs::path storeFile() const { return tempDir() / "store" / "securestore.plist"; }
+};
+
+TEST_F(SecureStoreTest, AddReplaceLoadRemove) {
+    SecureStore store(storeFile());
+    EXPECT_FALSE(store.load("svc", "acct"));
+    EXPECT_TRUE(store.add("svc", "acct", "first"));
+    EXPECT_TRUE(store.add("svc", "other", "second account"));
+    EXPECT_TRUE(store.add("svc2", "acct", "second service"));
+    EXPECT_TRUE(store.add("svc", "acct", "replaced"));
+    EXPECT_EQ(store.load("svc", "acct"), "replaced");
+    EXPECT_EQ(store.load("svc", "other"), "second account");
+    EXPECT_EQ(store.load("svc2", "acct"), "second service");
+
+    EXPECT_TRUE(store.remove("svc", "acct"));
+    EXPECT_FALSE(store.remove("svc", "acct"));
+    EXPECT_FALSE(store.load("svc", "acct"));
+    EXPECT_EQ(store.load("svc", "other"), "second account");
+}
+
+TEST_F(SecureStoreTest, FileIsReadableByTheUserOnly) {
+    SecureStore store(storeFile());
+    ASSERT_TRUE(store.add("svc", "acct", "secret"));
+    ASSERT_TRUE(store.add("svc", "acct", "secret again"));
+    struct stat info {};
+    ASSERT_EQ(::stat(storeFile().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(Files::listFolder(storeFile().parent_path()), std::vector<std::string>{"securestore.plist"});
+}
+
+TEST_F(SecureStoreTest, ItemsSurviveAReopen) {
+    std::string allBytes;
+    for (int b = 0; b < 256; ++b) allBytes += static_cast<char>(b);
+    const std::string names[] = {"plain", "<xml & \"quotes\">", "中文 name", "line\nbreak", ""};
+    {
+        SecureStore store(storeFile());
+        for (const auto& name : names) ASSERT_TRUE(store.add(name, name + "!", allBytes + name)) << name;
+    }
+    SecureStore reopened(storeFile());
+    for (const auto& name : names) EXPECT_EQ(reopened.load(name, name + "!"), allBytes + name) << name;
+
+    ASSERT_TRUE(reopened.remove("plain", "plain!"));
+    EXPECT_FALSE(SecureStore(storeFile()).load("plain", "plain!"));
+}
+
+TEST_F(SecureStoreTest, SharedStoreLivesInTheDataFolder) {
+    ASSERT_TRUE(SecureStore::shared().add("device-id", "device-id", "id"));
+    EXPECT_TRUE(Files::isRegularFile(tempDir() / "data/Library/securestore.plist"));
+    SecureStore::resetShared();
+    EXPECT_EQ(SecureStore::shared().load("device-id", "device-id"), "id");
+}
+
+TEST_F(SecureStoreTest, FailedWriteChangesNothing) {
+    SecureStore store(storeFile());
+    ASSERT_TRUE(store.add("svc", "acct", "old"));
+    // Put a file where the store's folder was, so that every write fails.
+    const fs::path folder = storeFile().parent_path();
+    const fs::path moved = tempDir() / "moved";
+    fs::rename(folder, moved);
+    ASSERT_TRUE(Files::writeAtomically(folder, "blocker"));
+
+    EXPECT_FALSE(store.add("svc", "acct", "new"));
+    EXPECT_FALSE(store.add("svc", "second", "new"));
+    EXPECT_FALSE(store.remove("svc", "acct"));
+    EXPECT_EQ(store.load("svc", "acct"), "old");
+    EXPECT_FALSE(store.load("svc", "second"));
+
+    Files::removeItem(folder);
+    fs::rename(moved, folder);
+    EXPECT_EQ(SecureStore(storeFile()).load("svc", "acct"), "old");
+}
+
+TEST_F(SecureStoreTest, DamagedFileIsKeptAside) {
+    ASSERT_TRUE(Files::writeAtomically(storeFile(), "<plist><array><dict><key>service</key></dict>"));
+    SecureStore store(storeFile());
+    EXPECT_FALSE(store.load("service", "account"));
+    EXPECT_TRUE(Files::exists(tempDir() / "store" / "securestore.plist.damaged"));
+    EXPECT_TRUE(store.add("service", "account", "fresh"));
+    EXPECT_EQ(SecureStore(storeFile()).load("service", "account"), "fresh");
+}
+
+TEST_F(SecureStoreTest, NamesWithNulAreRefused) {
+    SecureStore store(storeFile());
+    EXPECT_FALSE(store.add(std::string("a\0b", 3), "acct", "x"));
+    EXPECT_FALSE(store.add("svc", std::string("a\0b", 3), "x"));
+    EXPECT_FALSE(Files::exists(storeFile()));
+}
+
+TEST_F(SecureStoreTest, ArchivedTextsRoundTrip) {
+    for (const std::string& text : {std::string(""), std::string("device-id"), std::string("中文🎮"),
+                                   std::string("with\0nul", 8)}) {
+        const auto archive = SecureStore::archiveText(text);
+        ASSERT_TRUE(archive);
+        EXPECT_NE(*archive, text);
+        EXPECT_EQ(SecureStore::unarchiveText(*archive), text);
+    }
+    EXPECT_FALSE(SecureStore::archiveText("\xff\xfe"));
+}
+
+TEST_F(SecureStoreTest, OnlyArchivedTextsUnarchive) {
+    const std::string good = *SecureStore::archiveText("abc");
+    std::string wrongTag = good;
+    wrongTag[5] = 'D';
+    std::string badUtf8 = *SecureStore::archiveText("ab");
+    badUtf8.back() = '\xff';
+    const std::string cases[] = {
+        "",
+        "abc",
+        good.substr(0, good.size() - 1),  // truncated
+        good + "x",                       // trailing bytes
+        good.substr(0, 9),                // header cut
+        wrongTag,
+        badUtf8,
+    };
+    for (const auto& bytes : cases) EXPECT_FALSE(SecureStore::unarchiveText(bytes)) << bytes.size();
+}
