@@ -1,17 +1,78 @@
 #include "tests/support/PlatformTest.h"
 
+#include <cstdlib>
+
+#include "platform/base/AppData.h"
+#include "platform/base/Bundle.h"
 #include "platform/base/Dispatch.h"
+#include "platform/base/Files.h"
+#include "platform/base/NotificationCenter.h"
+#include "platform/base/SecureStore.h"
+#include "platform/base/Settings.h"
+#include "platform/base/UserDefaults.h"
 
 namespace testsupport {
+namespace {
+
+constexpr char kTestInfoPlist[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0">
+<dict>
+	<key>CFBundleIdentifier</key>
+	<string>com.gamehost.test</string>
+</dict>
+</plist>
+)";
+
+// Forgets every shared instance that caches the data folder, the bundle or
+// observers, so that no test sees another's state.
+void resetSharedState() {
+    base::UserDefaults::resetStandard();
+    base::SecureStore::resetShared();
+    base::NotificationCenter::resetDefault();
+    base::Settings::reload();
+}
+
+}  // namespace
 
 void PlatformTest::SetUp() {
     clock_ = std::make_shared<base::TestDispatcher>();
     base::Dispatch::install(clock_);
+    loader_ = std::make_shared<net::FakeLoader>();
+    previousLoader_ = net::UrlLoader::setShared(loader_);
+    std::string pattern = (std::filesystem::temp_directory_path() / "gamehost-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    tempDir_ = pattern;
+    for (const char* name : {"GAMEHOST_BUNDLE", "GAMEHOST_DATA_DIR", "GAMEHOST_SETTINGS"}) setEnv(name, nullptr);
+    base::AppData::setRootOverride(tempDir_ / "data");
+    base::Bundle::setMainBundlePath(tempDir_ / "GameHost.app");
+    writeBundleFile("Info.plist", kTestInfoPlist);
+    resetSharedState();
 }
 
 void PlatformTest::TearDown() {
     clock_->runUntilIdle();
     base::Dispatch::install(nullptr);
+    resetSharedState();
+    base::Bundle::setMainBundlePath({});
+    base::AppData::setRootOverride({});
+    base::Files::removeItem(tempDir_);
+    for (auto it = savedEnv_.rbegin(); it != savedEnv_.rend(); ++it) {
+        if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
+        else ::unsetenv(it->first.c_str());
+    }
+    savedEnv_.clear();
+    net::UrlLoader::setShared(std::move(previousLoader_));
+}
+
+void PlatformTest::writeBundleFile(const std::string& relativePath, const std::string& contents) {
+    ASSERT_TRUE(base::Files::writeAtomically(tempDir_ / "GameHost.app" / relativePath, contents));
+}
+
+void PlatformTest::setEnv(const char* name, const char* value) {
+    const char* previous = std::getenv(name);
+    savedEnv_.emplace_back(name, previous ? std::optional<std::string>(previous) : std::nullopt);
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
 }
 
 }  // namespace testsupport

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/base/TestDispatcher.h"
+#include "platform/net/FakeLoader.h"
 
 namespace testsupport {
 
@@ -20,9 +26,23 @@ protected:
     void drain() { clock_->runUntilIdle(); }
     // Moves virtual time forward, running what comes due on the way.
     void advance(double seconds) { clock_->advance(seconds); }
+    // The test's own temporary folder, removed after the test. The app's data folder
+    // is tempDir()/data and the main bundle an almost empty tempDir()/GameHost.app.
+    const std::filesystem::path& tempDir() const { return tempDir_; }
+    // Writes a file into the test's main bundle, creating its folders.
+    void writeBundleFile(const std::string& relativePath, const std::string& contents);
+    // Sets an environment variable for this test (nullptr unsets it); restored after
+    // the test. SetUp unsets GAMEHOST_BUNDLE, GAMEHOST_DATA_DIR and GAMEHOST_SETTINGS.
+    void setEnv(const char* name, const char* value);
+    // The fake installed as the shared URL loader for the test.
+    net::FakeLoader& loader() { return *loader_; }
 
 private:
     std::shared_ptr<base::TestDispatcher> clock_;
+    std::filesystem::path tempDir_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv_;
+    std::shared_ptr<net::FakeLoader> loader_;
+    std::shared_ptr<net::UrlLoader> previousLoader_;
 };
 
 }  // namespace testsupport

@@ -1,0 +1,258 @@
+#include "platform/net/CurlLoader.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+#include <curl/curl.h>
+
+#include "platform/net/UrlError.h"
+
+namespace net {
+namespace {
+
+constexpr long kMaxRedirects = 10;
+// A day: the bound for absurdly long timeouts, which must still fit libcurl's long.
+constexpr double kLongestTimeoutMs = 86'400'000;
+// How long the I/O thread sleeps in one poll when nothing happens; a new request
+// or the loader's destruction wakes it at once.
+constexpr int kIdlePollMilliseconds = 1000;
+
+void initCurlOnce() {
+    static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
+    (void)result;  // a failed init shows as failing transfers
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+// One request on one easy handle: the options that make it, and the reply it
+// collects. Not movable: libcurl holds pointers into it.
+class Exchange {
+public:
+    explicit Exchange(Request request) : request_(std::move(request)) {}
+    ~Exchange() {
+        if (easy_) curl_easy_cleanup(easy_);
+        curl_slist_free_all(headerList_);
+    }
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+
+    // Makes the easy handle; false when libcurl cannot take the request.
+    bool prepare();
+    CURL* easy() const { return easy_; }
+    // The reply, or the failure for a result other than CURLE_OK.
+    Response finish(CURLcode result);
+
+private:
+    bool configure();
+    static size_t onBody(char* data, size_t size, size_t count, void* self);
+    static size_t onHeader(char* data, size_t size, size_t count, void* self);
+
+    Request request_;
+    CURL* easy_ = nullptr;
+    curl_slist* headerList_ = nullptr;
+    Response response_;
+    char errorBuffer_[CURL_ERROR_SIZE] = {};
+};
+
+bool Exchange::prepare() {
+    easy_ = curl_easy_init();
+    return easy_ && configure();
+}
+
+bool Exchange::configure() {
+    for (const auto& [name, value] : request_.headers) {
+        if (name.empty()) continue;
+        // libcurl reads "Name:" as "remove this header" and "Name;" as "send it empty".
+        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        curl_slist* extended = curl_slist_append(headerList_, line.c_str());
+        if (!extended) return false;
+        headerList_ = extended;
+    }
+    // Servers that do not answer "100 Continue" would otherwise delay large bodies.
+    if (!request_.header("Expect")) {
+        curl_slist* extended = curl_slist_append(headerList_, "Expect:");
+        if (!extended) return false;
+        headerList_ = extended;
+    }
+
+    const long timeoutMs = static_cast<long>(std::clamp(request_.effectiveTimeout() * 1000, 1.0, kLongestTimeoutMs));
+    // Quick exit: a timed-out or cancelled request does not wait for a slow name lookup.
+    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+    bool ok = curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str()) == CURLE_OK &&
+              curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+              curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+              curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
+              curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK &&
+              curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
+              curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
+              curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+              curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, timeoutMs) == CURLE_OK &&
+              curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "") == CURLE_OK &&
+              curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_) == CURLE_OK &&
+              curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_) == CURLE_OK &&
+              curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Exchange::onBody) == CURLE_OK &&
+              curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this) == CURLE_OK &&
+              curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &Exchange::onHeader) == CURLE_OK &&
+              curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this) == CURLE_OK;
+
+    // A body is sent whenever there is one; POST always sends one, if empty.
+    const std::string& method = request_.method;
+    if (method == "GET" && request_.body.empty()) {
+        ok = ok && curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+    } else if (method == "HEAD" && request_.body.empty()) {
+        ok = ok && curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L) == CURLE_OK;
+    } else {
+        if (method == "POST" || !request_.body.empty()) {
+            ok = ok &&
+                 curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE,
+                                  static_cast<curl_off_t>(request_.body.size())) == CURLE_OK &&
+                 curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data()) == CURLE_OK;
+        }
+        if (method != "POST") ok = ok && curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str()) == CURLE_OK;
+    }
+    return ok;
+}
+
+size_t Exchange::onBody(char* data, size_t size, size_t count, void* self) {
+    static_cast<Exchange*>(self)->response_.body.append(data, size * count);
+    return size * count;
+}
+
+size_t Exchange::onHeader(char* data, size_t size, size_t count, void* self) {
+    Headers& headers = static_cast<Exchange*>(self)->response_.headers;
+    std::string_view line(data, size * count);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+
+    if (line.rfind("HTTP/", 0) == 0) {
+        // A new status line: an interim or redirecting reply came before; keep only
+        // the headers of the last one.
+        headers.clear();
+    } else if (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+        if (!headers.empty()) {
+            headers.back().second += ' ';
+            headers.back().second += trimBlanks(line);
+        }
+    } else if (const size_t colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
+        headers.emplace_back(std::string(line.substr(0, colon)), std::string(trimBlanks(line.substr(colon + 1))));
+    }
+    return size * count;
+}
+
+Response Exchange::finish(CURLcode result) {
+    if (result != CURLE_OK) {
+        long osErrno = 0;
+        curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &osErrno);
+        const std::string detail = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(result);
+        return Response::failure(UrlError::fromCurlCode(result, osErrno), detail);
+    }
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    response_.status = static_cast<int>(status);
+    return std::move(response_);
+}
+
+Response setUpFailure() { return Response::failure(UrlError::kUnknown, "the transfer could not be set up"); }
+Response shutDownFailure() { return Response::failure(UrlError::kUnknown, "the loader was shut down"); }
+
+}  // namespace
+
+struct CurlLoader::Task {
+    Task(Request request, base::Queue& queue, std::function<void(Response)> completion)
+        : exchange(std::move(request)), queue(queue), completion(std::move(completion)) {}
+    Exchange exchange;
+    base::Queue& queue;
+    std::function<void(Response)> completion;
+};
+
+CurlLoader::CurlLoader() {
+    initCurlOnce();
+    multi_ = curl_multi_init();
+}
+
+CurlLoader::~CurlLoader() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    if (multi_) curl_multi_wakeup(multi_);
+    if (thread_.joinable()) thread_.join();
+    if (multi_) curl_multi_cleanup(multi_);
+}
+
+void CurlLoader::dataTask(Request request, base::Queue& completionQueue, std::function<void(Response)> completion) {
+    std::optional<Response> refusal = refusalFor(request);
+    auto task = std::make_unique<Task>(std::move(request), completionQueue, std::move(completion));
+    if (!refusal && (!multi_ || !task->exchange.prepare())) refusal = setUpFailure();
+    if (refusal) {
+        deliver(completionQueue, std::move(task->completion), std::move(*refusal));
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        incoming_.push_back(std::move(task));
+        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    }
+    curl_multi_wakeup(multi_);
+}
+
+Response CurlLoader::fetchSync(Request request) {
+    if (auto refusal = refusalFor(request)) return std::move(*refusal);
+    Exchange exchange(std::move(request));
+    if (!exchange.prepare()) return setUpFailure();
+    return exchange.finish(curl_easy_perform(exchange.easy()));
+}
+
+void CurlLoader::run() {
+    std::unordered_map<CURL*, std::unique_ptr<Task>> active;
+    auto complete = [](Task& task, Response response) {
+        deliver(task.queue, std::move(task.completion), std::move(response));
+    };
+
+    for (;;) {
+        std::vector<std::unique_ptr<Task>> arrived;
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) break;
+            arrived.swap(incoming_);
+        }
+        for (auto& task : arrived) {
+            CURL* easy = task->exchange.easy();
+            if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+                complete(*task, Response::failure(UrlError::kUnknown, "the transfer could not be started"));
+                continue;
+            }
+            active.emplace(easy, std::move(task));
+        }
+
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            const auto found = active.find(message->easy_handle);
+            if (found == active.end()) continue;
+            const CURLcode result = message->data.result;
+            curl_multi_remove_handle(multi_, found->first);
+            complete(*found->second, found->second->exchange.finish(result));
+            active.erase(found);
+        }
+        curl_multi_poll(multi_, nullptr, 0, kIdlePollMilliseconds, nullptr);
+    }
+
+    for (auto& [easy, task] : active) {
+        curl_multi_remove_handle(multi_, easy);
+        complete(*task, shutDownFailure());
+    }
+    std::lock_guard lock(mutex_);
+    for (auto& task : incoming_) complete(*task, shutDownFailure());
+    incoming_.clear();
+}
+
+}  // namespace net

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/net/UrlLoader.h"
+
+namespace net {
+
+// The real loader: libcurl's multi interface on one I/O thread, started by the
+// first request, so any number of requests run at once; each completion is posted
+// from that thread to the caller's queue.
+//
+// HTTP and HTTPS only (other schemes fail with UrlError::kUnsupportedUrl, as do
+// malformed URLs, methods and headers). Certificates and host names are always
+// verified. Up to 10 redirects are followed and the headers of the last reply are
+// kept. Compressed replies (Content-Encoding) are decoded; requests are sent as
+// they are. The request's timeout bounds the whole exchange. Nothing is retried.
+//
+// Destroying the loader stops its thread at once; requests still running complete
+// with UrlError::kUnknown.
+class CurlLoader final : public UrlLoader {
+public:
+    CurlLoader();
+    ~CurlLoader() override;
+    CurlLoader(const CurlLoader&) = delete;
+    CurlLoader& operator=(const CurlLoader&) = delete;
+
+    void dataTask(Request request, base::Queue& completionQueue, std::function<void(Response)> completion) override;
+    // Runs the exchange on the calling thread, outside the I/O thread.
+    Response fetchSync(Request request) override;
+
+private:
+    struct Task;
+    void run();
+
+    void* multi_;  // the CURLM handle, used only by the I/O thread (and to wake it)
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Task>> incoming_;  // handed to the I/O thread
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace net

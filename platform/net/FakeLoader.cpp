@@ -1,0 +1,76 @@
+#include "platform/net/FakeLoader.h"
+
+#include <algorithm>
+
+#include "platform/base/Json.h"
+#include "platform/base/Text.h"
+
+namespace net {
+
+void FakeLoader::dataTask(Request request, base::Queue& completionQueue, std::function<void(Response)> completion) {
+    requests_.push_back(std::move(request));
+    const Request& recorded = requests_.back();
+    std::optional<Response> answer = refusalFor(recorded);
+    if (!answer && responder_) answer = responder_(recorded);
+    if (answer) {
+        deliver(completionQueue, std::move(completion), std::move(*answer));
+        return;
+    }
+    pending_.push_back({requests_.size() - 1, &completionQueue, std::move(completion)});
+}
+
+Response FakeLoader::fetchSync(Request request) {
+    requests_.push_back(std::move(request));
+    const Request& recorded = requests_.back();
+    if (auto refusal = refusalFor(recorded)) return std::move(*refusal);
+    if (responder_) {
+        if (auto answer = responder_(recorded)) return std::move(*answer);
+    }
+    return Response::failure(UrlError::kCannotConnectToHost, "no answer for this request");
+}
+
+const Request& FakeLoader::lastRequest() const {
+    static const Request none;
+    return requests_.empty() ? none : requests_.back();
+}
+
+bool FakeLoader::respond(Response response) {
+    if (pending_.empty()) return false;
+    return respond(pending_.front().index, std::move(response));
+}
+
+bool FakeLoader::respond(size_t index, Response response) {
+    const auto found = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.index == index; });
+    if (found == pending_.end()) return false;
+    Pending answered = std::move(*found);
+    pending_.erase(found);
+    deliver(*answered.queue, std::move(answered.completion), std::move(response));
+    return true;
+}
+
+bool FakeLoader::respondJson(const base::Value& json, int status) {
+    Response response;
+    response.status = status;
+    response.headers = {{"Content-Type", "application/json"}};
+    response.body = base::Json::writeCompact(json);
+    return respond(std::move(response));
+}
+
+bool FakeLoader::fail(int errorCode) { return respond(Response::failure(errorCode)); }
+
+std::vector<std::pair<std::string, std::string>> FakeLoader::formFields(const Request& request) {
+    std::vector<std::pair<std::string, std::string>> fields;
+    if (request.body.empty()) return fields;
+    for (const std::string& part : base::split(request.body, "&")) {
+        if (part.empty()) continue;
+        const size_t equals = part.find('=');
+        if (equals == std::string::npos) {
+            fields.emplace_back(part, "");
+        } else {
+            fields.emplace_back(part.substr(0, equals), part.substr(equals + 1));
+        }
+    }
+    return fields;
+}
+
+}  // namespace net

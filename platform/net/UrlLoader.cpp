@@ -1,0 +1,57 @@
+#include "platform/net/UrlLoader.h"
+
+#include <mutex>
+
+#include "platform/base/Dispatch.h"
+#include "platform/net/CurlLoader.h"
+#include "platform/net/Url.h"
+#include "platform/net/UrlError.h"
+
+namespace net {
+namespace {
+std::mutex sharedMutex;
+
+std::shared_ptr<UrlLoader>& sharedSlot() {
+    // A CurlLoader posts the completions of unfinished requests when it is
+    // destroyed, which for the shared one happens at process exit. Statics die in
+    // the reverse order of their making, so the dispatcher and the named queues are
+    // made before the slot, to outlive it.
+    static const bool dispatchFirst = [] {
+        base::Dispatch::dispatcher();
+        base::Dispatch::main();
+        base::Dispatch::global();
+        base::Dispatch::loader();
+        return true;
+    }();
+    (void)dispatchFirst;
+    static std::shared_ptr<UrlLoader> loader;
+    return loader;
+}
+}  // namespace
+
+UrlLoader& UrlLoader::shared() {
+    std::lock_guard lock(sharedMutex);
+    auto& slot = sharedSlot();
+    if (!slot) slot = std::make_shared<CurlLoader>();
+    return *slot;
+}
+
+std::shared_ptr<UrlLoader> UrlLoader::setShared(std::shared_ptr<UrlLoader> loader) {
+    std::lock_guard lock(sharedMutex);
+    auto& slot = sharedSlot();
+    auto previous = std::move(slot);
+    slot = std::move(loader);
+    return previous;
+}
+
+std::optional<Response> UrlLoader::refusalFor(const Request& request) {
+    if (!Url::parse(request.url)) return Response::failure(UrlError::kUnsupportedUrl, "malformed URL");
+    if (!request.isWellFormed()) return Response::failure(UrlError::kUnsupportedUrl, "malformed method or header");
+    return std::nullopt;
+}
+
+void UrlLoader::deliver(base::Queue& queue, std::function<void(Response)> completion, Response response) {
+    queue.async([completion = std::move(completion), response = std::move(response)] { completion(response); });
+}
+
+}  // namespace net

@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/Dispatch.h"
+#include "platform/base/Gzip.h"
+#include "platform/net/CurlLoader.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/PlatformTest.h"
+
+using base::Dispatch;
+using net::Request;
+using net::Response;
+using net::UrlError;
+using testsupport::LoopbackServer;
+
+namespace {
+
+// Real seconds to wait for a completion from the I/O thread before giving up.
+constexpr double kCompletionWait = 10;
+
+std::string headerOf(const LoopbackServer::Recorded& recorded, const std::string& name) {
+    const auto found = recorded.headers.find(name);
+    return found == recorded.headers.end() ? std::string("<absent>") : found->second;
+}
+
+}  // namespace
+
+class CurlLoaderIntegrationTest : public testsupport::PlatformTest {
+protected:
+    void TearDown() override {
+        loader_.reset();  // stops the I/O thread before the dispatcher goes
+        PlatformTest::TearDown();
+    }
+
+    Request request(const std::string& path, double timeout = 5) const {
+        Request r;
+        r.url = server_.baseUrl() + path;
+        r.timeout = timeout;
+        return r;
+    }
+
+    // Starts a request and lets completions run until its completion has.
+    Response fetch(Request r, base::Queue& queue = Dispatch::main()) {
+        auto result = std::make_shared<std::optional<Response>>();
+        loader_->dataTask(std::move(r), queue, [result](Response response) { *result = std::move(response); });
+        EXPECT_TRUE(clock().runUntil([&] { return result->has_value(); }, kCompletionWait)) << "no completion";
+        return result->value_or(Response::failure(UrlError::kUnknown, "no completion"));
+    }
+
+    LoopbackServer server_;
+    std::unique_ptr<net::CurlLoader> loader_ = std::make_unique<net::CurlLoader>();
+};
+
+TEST_F(CurlLoaderIntegrationTest, GetsBodyStatusAndHeaders) {
+    server_.get("/hello", [](const httplib::Request&, httplib::Response& res) {
+        res.set_header("X-Reply", "yes");
+        res.set_content("hello", "application/octet-stream");
+    });
+    ASSERT_TRUE(server_.start());
+
+    Request r = request("/hello?a=1&b=2");
+    r.setHeader("gameId", "7");
+    r.setHeader("Accept", "");  // sent empty, not left to libcurl's default
+    r.setHeader("", "never sent");
+    const Response response = fetch(r);
+
+    ASSERT_TRUE(response.ok()) << response.errorDescription;
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.body, "hello");
+    EXPECT_EQ(response.header("x-reply"), "yes");
+    EXPECT_EQ(response.header("Content-Type"), "application/octet-stream");
+    const auto seen = server_.requests();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].method, "GET");
+    EXPECT_EQ(seen[0].target, "/hello?a=1&b=2");
+    EXPECT_EQ(headerOf(seen[0], "gameId"), "7");
+    // The test server drops empty fields, so "Accept" cannot be seen either way;
+    // libcurl's own "*/*" must not appear.
+    EXPECT_EQ(headerOf(seen[0], "Accept"), "<absent>");
+}
+
+TEST_F(CurlLoaderIntegrationTest, PostsTheBodyAsGiven) {
+    server_.post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(req.body, "application/octet-stream");
+    });
+    ASSERT_TRUE(server_.start());
+
+    struct Case {
+        std::string body;
+        const char* contentType;
+    };
+    const Case cases[] = {
+        {"a=1&b=2", "application/x-www-form-urlencoded"},
+        {std::string("\x1f\x8b\x08\0raw\0bytes", 13), "text/html"},
+        {std::string(100'000, 'x'), "application/json"},  // large enough that libcurl would ask to "Expect"
+    };
+    for (const auto& c : cases) {
+        Request r = request("/echo");
+        r.method = "POST";
+        r.body = c.body;
+        r.setHeader("Content-Type", c.contentType);
+        r.setHeader("Content-Length", std::to_string(c.body.size()));
+        const Response response = fetch(r);
+        ASSERT_TRUE(response.ok()) << response.errorDescription;
+        EXPECT_EQ(response.body, c.body);
+
+        const auto recorded = server_.requests().back();
+        EXPECT_EQ(recorded.method, "POST");
+        EXPECT_EQ(recorded.body, c.body);
+        EXPECT_EQ(headerOf(recorded, "Content-Type"), c.contentType);
+        EXPECT_EQ(headerOf(recorded, "Content-Length"), std::to_string(c.body.size()));
+        EXPECT_EQ(headerOf(recorded, "Content-Encoding"), "<absent>");
+        EXPECT_EQ(headerOf(recorded, "Expect"), "<absent>");
+    }
+}
+
+TEST_F(CurlLoaderIntegrationTest, HttpErrorStatusesAreReplies) {
+    struct Case {
+        const char* path;
+        int status;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"/broken", 500, "<html><body>Internal Server Error</body></html>"},
+        {"/missing", 404, "not here"},
+        {"/nothing", 204, ""},
+    };
+    for (const auto& c : cases) server_.get(c.path, LoopbackServer::reply(c.status, c.body, "text/html"));
+    ASSERT_TRUE(server_.start());
+
+    for (const auto& c : cases) {
+        const Response response = fetch(request(c.path));
+        EXPECT_TRUE(response.ok()) << c.path << ": " << response.errorDescription;
+        EXPECT_EQ(response.status, c.status) << c.path;
+        EXPECT_EQ(response.body, c.body) << c.path;
+    }
+}
+
+TEST_F(CurlLoaderIntegrationTest, FailuresCarryTheErrorTable) {
+    server_.get("/slow", server_.delayed(5, LoopbackServer::reply(200, "late")));
+    server_.get("/drop", LoopbackServer::dropConnection());
+    ASSERT_TRUE(server_.start());
+    const int closedPort = LoopbackServer::unusedPort();
+    ASSERT_GT(closedPort, 0);
+
+    struct Case {
+        std::string url;
+        double timeout;
+        int expected;
+    };
+    const Case cases[] = {
+        {server_.baseUrl() + "/slow", 0.5, UrlError::kTimedOut},
+        {"http://127.0.0.1:" + std::to_string(closedPort) + "/", 5, UrlError::kCannotConnectToHost},
+        {"http://nonexistent.invalid/", 5, UrlError::kCannotFindHost},
+        {server_.baseUrl() + "/a b", 5, UrlError::kUnsupportedUrl},
+        {"no scheme at all", 5, UrlError::kUnsupportedUrl},
+        {"ftp://127.0.0.1:" + std::to_string(server_.port()) + "/", 5, UrlError::kUnsupportedUrl},
+        {"file:///etc/passwd", 5, UrlError::kUnsupportedUrl},
+        {server_.baseUrl() + "/drop", 5, UrlError::kNetworkConnectionLost},
+    };
+    for (const auto& c : cases) {
+        Request r;
+        r.url = c.url;
+        r.timeout = c.timeout;
+        const Response response = fetch(r);
+        EXPECT_EQ(response.errorCode, c.expected) << c.url << ": " << response.errorDescription;
+        EXPECT_EQ(response.status, 0) << c.url;
+        EXPECT_TRUE(response.body.empty()) << c.url;
+        EXPECT_TRUE(response.headers.empty()) << c.url;
+        EXPECT_FALSE(response.errorDescription.empty()) << c.url;
+    }
+}
+
+TEST_F(CurlLoaderIntegrationTest, UnsafeHeadersAreNeverSent) {
+    server_.get("/", LoopbackServer::reply(200, "ok"));
+    ASSERT_TRUE(server_.start());
+    Request r = request("/");
+    r.setHeader("devicesInfo", "id\r\nX-Injected: 1");
+    EXPECT_EQ(fetch(r).errorCode, UrlError::kUnsupportedUrl);
+    EXPECT_TRUE(server_.requests().empty());
+}
+
+TEST_F(CurlLoaderIntegrationTest, CompressedRepliesAreDecoded) {
+    const std::string text = std::string(2000, 'z') + "end";
+    server_.get("/gz", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_header("Content-Encoding", "gzip");
+        res.set_content(base::gzipCompress(text), "application/octet-stream");
+    });
+    ASSERT_TRUE(server_.start());
+    const Response response = fetch(request("/gz"));
+    ASSERT_TRUE(response.ok()) << response.errorDescription;
+    EXPECT_EQ(response.body, text);
+}
+
+TEST_F(CurlLoaderIntegrationTest, FollowsRedirectsAndKeepsTheLastHeaders) {
+    server_.get("/old", [](const httplib::Request&, httplib::Response& res) {
+        res.set_header("X-Hop", "old");
+        res.set_redirect("/new");
+    });
+    server_.get("/new", LoopbackServer::reply(200, "moved here"));
+    ASSERT_TRUE(server_.start());
+    const Response response = fetch(request("/old"));
+    ASSERT_TRUE(response.ok()) << response.errorDescription;
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.body, "moved here");
+    EXPECT_EQ(response.header("X-Hop"), std::nullopt);
+    EXPECT_EQ(response.header("Location"), std::nullopt);
+}
+
+TEST_F(CurlLoaderIntegrationTest, CompletesOnTheQueueAskedFor) {
+    server_.get("/", LoopbackServer::reply(200, "ok"));
+    ASSERT_TRUE(server_.start());
+    for (base::Queue* queue : {&Dispatch::loader(), &Dispatch::main()}) {
+        bool onQueue = false, done = false;
+        loader_->dataTask(request("/"), *queue, [&, queue](Response) {
+            onQueue = queue->isCurrent();
+            done = true;
+        });
+        ASSERT_TRUE(clock().runUntil([&] { return done; }, kCompletionWait)) << queue->label();
+        EXPECT_TRUE(onQueue) << queue->label();
+    }
+}
+
+TEST_F(CurlLoaderIntegrationTest, RequestsRunAtTheSameTime) {
+    constexpr int kCount = 4;
+    std::mutex mutex;
+    std::condition_variable arrivedAll;
+    int arrived = 0;
+    // Each reply waits until every request has reached the server, which happens
+    // only when all of them are in flight together.
+    server_.get("/together", [&](const httplib::Request&, httplib::Response& res) {
+        std::unique_lock lock(mutex);
+        ++arrived;
+        arrivedAll.notify_all();
+        const bool together = arrivedAll.wait_for(lock, std::chrono::seconds(5), [&] { return arrived == kCount; });
+        res.set_content(together ? "together" : "alone", "text/plain");
+    });
+    ASSERT_TRUE(server_.start());
+
+    std::vector<std::string> bodies;
+    for (int i = 0; i < kCount; ++i)
+        loader_->dataTask(request("/together"), Dispatch::main(), [&](Response r) { bodies.push_back(r.body); });
+    ASSERT_TRUE(clock().runUntil([&] { return bodies.size() == kCount; }, kCompletionWait));
+    for (const auto& body : bodies) EXPECT_EQ(body, "together");
+}
+
+TEST_F(CurlLoaderIntegrationTest, FetchSyncReturnsTheReply) {
+    server_.get("/image.png", LoopbackServer::reply(200, std::string("\x89PNG\r\n\x1a\n", 8), "image/png"));
+    ASSERT_TRUE(server_.start());
+    const Response response = loader_->fetchSync(request("/image.png"));
+    ASSERT_TRUE(response.ok()) << response.errorDescription;
+    EXPECT_EQ(response.body, std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(response.header("content-type"), "image/png");
+    EXPECT_EQ(loader_->fetchSync(request("/a b")).errorCode, UrlError::kUnsupportedUrl);
+}
+
+TEST_F(CurlLoaderIntegrationTest, DestroyingTheLoaderEndsRequestsInFlight) {
+    server_.get("/slow", server_.delayed(30, LoopbackServer::reply(200, "late")));
+    ASSERT_TRUE(server_.start());
+    std::vector<Response> answers;
+    for (int i = 0; i < 2; ++i)
+        loader_->dataTask(request("/slow", 60), Dispatch::main(), [&](Response r) { answers.push_back(r); });
+    ASSERT_TRUE(clock().runUntil([&] { return server_.requests().size() == 2; }, kCompletionWait));
+
+    loader_.reset();
+    drain();
+    ASSERT_EQ(answers.size(), 2u);
+    for (const auto& answer : answers) EXPECT_EQ(answer.errorCode, UrlError::kUnknown);
+}
