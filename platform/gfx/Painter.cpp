@@ -1,0 +1,224 @@
+#include "platform/gfx/Painter.h"
+
+#include <cmath>
+
+#include "platform/base/Dispatch.h"
+#include "platform/ui/Drawing.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
+
+namespace gfx {
+namespace {
+
+using ui::AffineTransform;
+using ui::Drawing;
+using ui::Rect;
+
+double number(const base::Value& v, size_t index = 0) {
+    if (v.is_number()) return v.get<double>();
+    if (v.is_array() && v.size() > index && v[index].is_number()) return v[index].get<double>();
+    return 0;
+}
+
+// Where a running layer animation stands now, as a fraction of one cycle.
+double progressOf(const ui::Layer& layer, const std::string& key, const ui::LayerAnimation& a) {
+    if (a.duration <= 0) return 1;
+    const double elapsed = base::Dispatch::dispatcher().monotonicNow() - layer.beganAt(key);
+    double cycles = elapsed / a.duration;
+    if (cycles >= a.repeatCount * (a.autoreverses ? 2 : 1)) return a.autoreverses ? 0 : 1;
+    double p = std::fmod(cycles, a.autoreverses ? 2.0 : 1.0);
+    if (p > 1) p = 2 - p;
+    return p;
+}
+
+// The view's transform to its superview, with running rotation, scale and
+// position animations applied at the loop's current time.
+AffineTransform animatedTransform(const ui::View& view) {
+    const ui::Layer& layer = view.layer();
+    if (layer.animations().empty()) return view.transformToSuperview();
+    AffineTransform extra;
+    ui::Point center = view.center();
+    for (const auto& [key, a] : layer.animations()) {
+        const double p = progressOf(layer, key, a);
+        auto lerp = [&](size_t i) { return number(a.fromValue, i) + (number(a.toValue, i) - number(a.fromValue, i)) * p; };
+        if (a.keyPath == "transform.rotation.z" || a.keyPath == "transform.rotation") {
+            extra = extra.rotated(lerp(0));
+        } else if (a.keyPath == "transform.scale") {
+            extra = extra.scaled(lerp(0), lerp(0));
+        } else if (a.keyPath == "position") {
+            center = {lerp(0), lerp(1)};
+        }
+    }
+    const ui::Rect b = view.bounds();
+    const ui::Point anchor{b.x() + layer.anchorPoint.x * b.width(), b.y() + layer.anchorPoint.y * b.height()};
+    return AffineTransform::translation(-anchor.x, -anchor.y)
+        .concat(view.transform())
+        .concat(extra)
+        .concat(AffineTransform::translation(center.x, center.y));
+}
+
+double animatedOpacity(const ui::View& view) {
+    double alpha = view.alpha();
+    for (const auto& [key, a] : view.layer().animations()) {
+        if (a.keyPath != "opacity") continue;
+        const double p = progressOf(view.layer(), key, a);
+        alpha = number(a.fromValue) + (number(a.toValue) - number(a.fromValue)) * p;
+    }
+    return alpha;
+}
+
+void applyTransform(cairo_t* cr, const AffineTransform& t) {
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    cairo_transform(cr, &m);
+}
+
+// The outline of the view's layer: its bounds with the corner radius, or the
+// rounded corners of its mask.
+void shapePath(cairo_t* cr, const ui::View& view) {
+    const ui::Layer& layer = view.layer();
+    cairo_new_path(cr);
+    if (layer.maskedCorners) {
+        Drawing::roundedRectPath(cr, view.bounds(), std::max(layer.maskCornerRadii.width, layer.maskCornerRadii.height),
+                                 *layer.maskedCorners);
+    } else {
+        Drawing::roundedRectPath(cr, view.bounds(), layer.cornerRadius);
+    }
+}
+
+// A soft shadow: the shape drawn several times, growing and fading, under the view.
+void paintShadow(cairo_t* cr, const ui::View& view) {
+    const ui::Layer& layer = view.layer();
+    const double radius = std::max(0.0, layer.shadowRadius);
+    const int steps = std::max(1, static_cast<int>(std::ceil(radius)));
+    cairo_save(cr);
+    cairo_translate(cr, layer.shadowOffset.width, layer.shadowOffset.height);
+    const Rect b = view.bounds();
+    for (int i = steps; i >= 1; --i) {
+        const double grow = radius * i / steps;
+        cairo_new_path(cr);
+        Drawing::roundedRectPath(cr, Rect(b.x() - grow, b.y() - grow, b.width() + 2 * grow, b.height() + 2 * grow),
+                                 layer.cornerRadius + grow);
+        Drawing::setColor(cr, layer.shadowColor.withAlpha(layer.shadowColor.a * layer.shadowOpacity / (steps + 1)));
+        cairo_fill(cr);
+    }
+    shapePath(cr, view);
+    Drawing::setColor(cr, layer.shadowColor.withAlpha(layer.shadowColor.a * layer.shadowOpacity / (steps + 1)));
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void paintTree(cairo_t* cr, const ui::View& view) {
+    if (view.isHidden()) return;
+    const double alpha = animatedOpacity(view);
+    if (alpha <= 0.001) return;
+    const ui::Layer& layer = view.layer();
+
+    cairo_save(cr);
+    applyTransform(cr, animatedTransform(view));
+    const bool group = alpha < 0.999;
+    if (group) cairo_push_group(cr);
+
+    if (layer.shadowOpacity > 0) paintShadow(cr, view);
+
+    const bool clips = view.clipsToBounds() || layer.maskedCorners.has_value();
+    if (!view.backgroundColor().isClear()) {
+        shapePath(cr, view);
+        Drawing::setColor(cr, view.backgroundColor());
+        cairo_fill(cr);
+    }
+    cairo_save(cr);
+    if (clips) {
+        shapePath(cr, view);
+        cairo_clip(cr);
+    }
+    cairo_save(cr);
+    view.draw(cr);
+    cairo_restore(cr);
+    for (const auto& sub : view.subviews()) paintTree(cr, *sub);
+    cairo_restore(cr);
+
+    if (layer.borderWidth > 0 && !layer.borderColor.isClear()) {
+        const double w = layer.borderWidth;
+        const Rect b = view.bounds();
+        cairo_new_path(cr);
+        Drawing::roundedRectPath(cr, Rect(b.x() + w / 2, b.y() + w / 2, b.width() - w, b.height() - w),
+                                 std::max(0.0, layer.cornerRadius - w / 2));
+        cairo_set_line_width(cr, w);
+        Drawing::setColor(cr, layer.borderColor);
+        cairo_stroke(cr);
+    }
+
+    if (group) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+    cairo_restore(cr);
+}
+
+cairo_surface_t* newSurface(double width, double height, double scale, bool opaque) {
+    const int w = std::max(1, static_cast<int>(std::ceil(width * scale)));
+    const int h = std::max(1, static_cast<int>(std::ceil(height * scale)));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (opaque) {
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    return surface;
+}
+
+bool savePng(cairo_surface_t* surface, const std::filesystem::path& path) {
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+}  // namespace
+
+void Painter::paint(cairo_t* cr, const ui::View& view) { paintTree(cr, view); }
+
+void Painter::paintWindows(cairo_t* cr, const std::vector<std::shared_ptr<ui::Window>>& windows) {
+    for (const auto& w : windows) {
+        w->layoutIfNeeded();
+        paintTree(cr, *w);
+    }
+}
+
+cairo_surface_t* Painter::render(ui::View& view, double scale, bool opaque) {
+    view.layoutIfNeeded();
+    const Rect b = view.bounds();
+    cairo_surface_t* surface = newSurface(b.width(), b.height(), scale, opaque);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
+    // Undo the view's own placement so that its bounds fill the surface.
+    cairo_translate(cr, -b.x(), -b.y());
+    applyTransform(cr, view.transformToSuperview().inverted());
+    paintTree(cr, view);
+    cairo_destroy(cr);
+    return surface;
+}
+
+cairo_surface_t* Painter::renderScreen(double scale) {
+    const Rect screen = ui::Screen::bounds();
+    cairo_surface_t* surface = newSurface(screen.width(), screen.height(), scale, true);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
+    paintWindows(cr, ui::Window::windows());
+    cairo_destroy(cr);
+    return surface;
+}
+
+bool Painter::writePng(ui::View& view, const std::filesystem::path& path, double scale) {
+    return savePng(render(view, scale, false), path);
+}
+
+bool Painter::writeScreenPng(const std::filesystem::path& path, double scale) {
+    return savePng(renderScreen(scale), path);
+}
+
+}  // namespace gfx

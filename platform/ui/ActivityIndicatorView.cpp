@@ -1,0 +1,78 @@
+#include "platform/ui/ActivityIndicatorView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/Drawing.h"
+
+namespace ui {
+namespace {
+
+constexpr int kSpokes = 12;
+
+Color defaultColor(ActivityIndicatorStyle style) {
+    return style == ActivityIndicatorStyle::Gray ? Color::gray() : Color::white();
+}
+
+double sideOf(ActivityIndicatorStyle style) { return style == ActivityIndicatorStyle::WhiteLarge ? 37 : 20; }
+
+}  // namespace
+
+ActivityIndicatorView::ActivityIndicatorView(ActivityIndicatorStyle style)
+    : View({0, 0, sideOf(style), sideOf(style)}), style_(style), color_(defaultColor(style)) {
+    setUserInteractionEnabled(false);
+    setHidden(true);
+}
+
+void ActivityIndicatorView::setStyle(ActivityIndicatorStyle style) {
+    style_ = style;
+    color_ = defaultColor(style);
+}
+
+void ActivityIndicatorView::setHidesWhenStopped(bool hides) {
+    hidesWhenStopped_ = hides;
+    if (!animating_) setHidden(hides);
+}
+
+void ActivityIndicatorView::startAnimating() {
+    if (animating_) return;
+    animating_ = true;
+    setHidden(false);
+    LayerAnimation spin;
+    spin.keyPath = "transform.rotation.z";
+    spin.fromValue = 0.0;
+    spin.toValue = 2 * M_PI;
+    spin.duration = 1;
+    spin.repeatCount = LayerAnimation::kRepeatForever;
+    spin.timing = "linear";
+    layer().addAnimation(std::move(spin), kSpinAnimationKey);
+}
+
+void ActivityIndicatorView::stopAnimating() {
+    if (!animating_) return;
+    animating_ = false;
+    layer().removeAnimation(kSpinAnimationKey);
+    if (hidesWhenStopped_) setHidden(true);
+}
+
+Size ActivityIndicatorView::sizeThatFits(Size) const { return {sideOf(style_), sideOf(style_)}; }
+
+void ActivityIndicatorView::draw(cairo_t* cr) const {
+    const Rect b = bounds();
+    const double radius = std::min(b.width(), b.height()) / 2;
+    if (radius <= 0) return;
+    const Point c = b.center();
+    const double width = std::max(1.0, radius * 0.2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < kSpokes; ++i) {
+        const double angle = 2 * M_PI * i / kSpokes - M_PI / 2;
+        const double dx = std::cos(angle), dy = std::sin(angle);
+        // The spoke at the top is solid; the ones behind it fade.
+        const double alpha = 1.0 - 0.75 * ((kSpokes - i) % kSpokes) / double(kSpokes);
+        Drawing::line(cr, {c.x + dx * radius * 0.45, c.y + dy * radius * 0.45},
+                      {c.x + dx * (radius - width / 2), c.y + dy * (radius - width / 2)}, color_.withAlpha(color_.a * alpha),
+                      width);
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,189 @@
+#include "platform/ui/Button.h"
+
+#include <algorithm>
+
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+namespace ui {
+namespace {
+
+Rect shiftedByInsets(Rect rect, const EdgeInsets& insets) {
+    return rect.offsetBy((insets.left - insets.right) / 2, (insets.top - insets.bottom) / 2);
+}
+
+}  // namespace
+
+Button::Button(Rect frame)
+    : Control(frame), titleLabel_(std::make_shared<Label>()), imageView_(std::make_shared<ImageView>()) {
+    titleLabel_->setFont(Font::systemFont(15));
+    titleLabel_->setTextAlignment(TextAlignment::Center);
+    titleLabel_->setLineBreakMode(LineBreakMode::TruncatingMiddle);
+    titleLabel_->setHidden(true);
+    imageView_->setContentMode(ContentMode::ScaleAspectFit);
+    imageView_->setHidden(true);
+    updateContent();
+}
+
+template <typename T>
+const T* Button::lookup(const std::map<unsigned, T>& values, unsigned state) {
+    if (auto it = values.find(state); it != values.end()) return &it->second;
+    for (unsigned part : {kControlStateDisabled, kControlStateSelected, kControlStateHighlighted}) {
+        if (!(state & part)) continue;
+        if (auto it = values.find(part); it != values.end()) return &it->second;
+    }
+    if (auto it = values.find(kControlStateNormal); it != values.end()) return &it->second;
+    return nullptr;
+}
+
+void Button::setTitle(const std::string& title, unsigned state) {
+    titles_[state] = title;
+    updateContent();
+}
+
+std::string Button::title(unsigned state) const {
+    const std::string* t = lookup(titles_, state);
+    return t ? *t : std::string();
+}
+
+void Button::setTitleColor(const Color& color, unsigned state) {
+    titleColors_[state] = color;
+    updateContent();
+}
+
+Color Button::titleColor(unsigned state) const {
+    const Color* c = lookup(titleColors_, state);
+    return c ? *c : Color::white();
+}
+
+void Button::setImage(std::shared_ptr<const Image> image, unsigned state) {
+    if (image) images_[state] = std::move(image);
+    else images_.erase(state);
+    updateContent();
+}
+
+std::shared_ptr<const Image> Button::image(unsigned state) const {
+    const auto* i = lookup(images_, state);
+    return i ? *i : nullptr;
+}
+
+void Button::setBackgroundImage(std::shared_ptr<const Image> image, unsigned state) {
+    if (image) backgroundImages_[state] = std::move(image);
+    else backgroundImages_.erase(state);
+}
+
+std::shared_ptr<const Image> Button::backgroundImage(unsigned state) const {
+    const auto* i = lookup(backgroundImages_, state);
+    return i ? *i : nullptr;
+}
+
+void Button::setAttributedTitle(std::optional<AttributedString> title, unsigned state) {
+    if (title) attributedTitles_[state] = std::move(*title);
+    else attributedTitles_.erase(state);
+    updateContent();
+}
+
+std::optional<AttributedString> Button::attributedTitle(unsigned state) const {
+    const AttributedString* t = lookup(attributedTitles_, state);
+    return t ? std::optional<AttributedString>(*t) : std::nullopt;
+}
+
+void Button::setBackgroundColor(const Color& color, unsigned state) { setBackgroundImage(Image::withColor(color), state); }
+
+void Button::setContentEdgeInsets(EdgeInsets insets) {
+    contentEdgeInsets_ = insets;
+    setNeedsLayout();
+}
+
+void Button::setTitleEdgeInsets(EdgeInsets insets) {
+    titleEdgeInsets_ = insets;
+    setNeedsLayout();
+}
+
+void Button::setImageEdgeInsets(EdgeInsets insets) {
+    imageEdgeInsets_ = insets;
+    setNeedsLayout();
+}
+
+void Button::setEnabled(bool enabled) {
+    Control::setEnabled(enabled);
+    updateContent();
+}
+
+void Button::setSelected(bool selected) {
+    Control::setSelected(selected);
+    updateContent();
+}
+
+void Button::setHighlighted(bool highlighted) {
+    Control::setHighlighted(highlighted);
+    updateContent();
+}
+
+void Button::updateContent() {
+    if (auto attributed = currentAttributedTitle()) {
+        titleLabel_->setAttributedText(std::move(attributed));
+    } else {
+        titleLabel_->setText(currentTitle());
+    }
+    titleLabel_->setTextColor(currentTitleColor());
+    titleLabel_->setHidden(titleLabel_->text().empty());
+    imageView_->setImage(currentImage());
+    imageView_->setHidden(!imageView_->image());
+    attachParts();
+    setNeedsLayout();
+}
+
+void Button::attachParts() {
+    if (weak_from_this().expired()) return;  // still being made: added once owned
+    if (!imageView_->superview()) insertSubviewAt(imageView_, 0);
+    if (!titleLabel_->superview()) insertSubviewAbove(titleLabel_, imageView_.get());
+}
+
+void Button::didMoveToSuperview() { attachParts(); }
+
+void Button::contentRects(Rect& imageRect, Rect& titleRect) const {
+    const Rect content = bounds().insetBy(contentEdgeInsets_);
+    Size imageSize = imageView_->image() ? imageView_->image()->size() : Size{};
+    // An image larger than the room for it shrinks, keeping its aspect.
+    const Rect imageRoom = content.insetBy(imageEdgeInsets_);
+    if (imageSize.width > 0 && imageSize.height > 0 &&
+        (imageSize.width > imageRoom.width() || imageSize.height > imageRoom.height())) {
+        const double k = std::max(0.0, std::min(imageRoom.width() / imageSize.width, imageRoom.height() / imageSize.height));
+        imageSize = {imageSize.width * k, imageSize.height * k};
+    }
+    Size titleSize;
+    if (!titleLabel_->text().empty()) {
+        const double room = std::max(0.0, content.width() - imageSize.width - titleEdgeInsets_.left - titleEdgeInsets_.right);
+        const double height = std::max(0.0, content.height() - titleEdgeInsets_.top - titleEdgeInsets_.bottom);
+        titleSize = titleLabel_->sizeThatFits({room, height});
+        titleSize = {std::min(titleSize.width, room), std::min(titleSize.height, height)};
+    }
+    const double left = content.midX() - (imageSize.width + titleSize.width) / 2;
+    imageRect = shiftedByInsets({left, content.midY() - imageSize.height / 2, imageSize.width, imageSize.height},
+                                imageEdgeInsets_);
+    titleRect = shiftedByInsets(
+        {left + imageSize.width, content.midY() - titleSize.height / 2, titleSize.width, titleSize.height},
+        titleEdgeInsets_);
+}
+
+void Button::layoutSubviews() {
+    attachParts();
+    Rect imageRect, titleRect;
+    contentRects(imageRect, titleRect);
+    imageView_->setFrame(imageRect);
+    titleLabel_->setFrame(titleRect);
+}
+
+Size Button::sizeThatFits(Size) const {
+    const Size image = imageView_->image() ? imageView_->image()->size() : Size{};
+    const Size title = titleLabel_->text().empty() ? Size{} : titleLabel_->sizeThatFits({0, 0});
+    const EdgeInsets& c = contentEdgeInsets_;
+    return {image.width + title.width + c.left + c.right, std::max(image.height, title.height) + c.top + c.bottom};
+}
+
+void Button::draw(cairo_t* cr) const {
+    if (auto background = currentBackgroundImage()) background->drawInRect(cr, bounds(), ContentMode::ScaleToFill);
+}
+
+}  // namespace ui

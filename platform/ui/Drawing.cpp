@@ -1,0 +1,48 @@
+#include "platform/ui/Drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/Layer.h"
+
+namespace ui {
+
+void Drawing::setColor(cairo_t* cr, const Color& color) { cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a); }
+
+void Drawing::roundedRectPath(cairo_t* cr, const Rect& rect, double radius, unsigned corners) {
+    const double x = rect.minX(), y = rect.minY(), w = rect.width(), h = rect.height();
+    const double r = std::clamp(radius, 0.0, std::min(w, h) / 2);
+    cairo_new_sub_path(cr);
+    if (r <= 0) {
+        cairo_rectangle(cr, x, y, w, h);
+        return;
+    }
+    auto corner = [&](unsigned bit, double cx, double cy, double a0, double px, double py) {
+        if (corners & bit) cairo_arc(cr, cx, cy, r, a0, a0 + M_PI / 2);
+        else cairo_line_to(cr, px, py);
+    };
+    corner(kCornerTopRight, x + w - r, y + r, -M_PI / 2, x + w, y);
+    corner(kCornerBottomRight, x + w - r, y + h - r, 0, x + w, y + h);
+    corner(kCornerBottomLeft, x + r, y + h - r, M_PI / 2, x, y + h);
+    corner(kCornerTopLeft, x + r, y + r, M_PI, x, y);
+    cairo_close_path(cr);
+}
+
+void Drawing::fillRect(cairo_t* cr, const Rect& rect, const Color& color, double radius) {
+    if (color.isClear()) return;
+    cairo_new_path(cr);
+    roundedRectPath(cr, rect, radius);
+    setColor(cr, color);
+    cairo_fill(cr);
+}
+
+void Drawing::line(cairo_t* cr, Point from, Point to, const Color& color, double width) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, from.x, from.y);
+    cairo_line_to(cr, to.x, to.y);
+    cairo_set_line_width(cr, width);
+    setColor(cr, color);
+    cairo_stroke(cr);
+}
+
+}  // namespace ui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "platform/ui/Color.h"
+#include "platform/ui/Geometry.h"
+
+namespace ui {
+
+// Small Cairo helpers shared by the painter and by views that draw their content.
+class Drawing {
+public:
+    static void setColor(cairo_t* cr, const Color& color);
+    // A rectangle path whose chosen corners (Corner bits) are rounded by radius.
+    static void roundedRectPath(cairo_t* cr, const Rect& rect, double radius, unsigned corners = 15);
+    static void fillRect(cairo_t* cr, const Rect& rect, const Color& color, double radius = 0);
+    // A line of the given width between two points.
+    static void line(cairo_t* cr, Point from, Point to, const Color& color, double width);
+};
+
+}  // namespace ui

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Color.h"
+#include "platform/ui/ContentMode.h"
+#include "platform/ui/Geometry.h"
+
+namespace ui {
+
+// A decoded bitmap (PNG, JPEG or GIF) held as a Cairo image surface, with its
+// scale (pixels per point), the name it was loaded by, and how it stretches.
+// Images are immutable and shared (std::shared_ptr<const Image>).
+class Image {
+public:
+    enum class RenderingMode { Automatic, AlwaysOriginal, AlwaysTemplate };
+
+    // A bundle image by name: "VADUVIVO.bundle/x", "VEVUZ.bundle/x" or a plain name,
+    // with or without ".png"; "@2x"/"@3x" files are found and give the scale. A
+    // missing image gives nullptr, silently.
+    static std::shared_ptr<const Image> named(const std::string& name);
+    static std::shared_ptr<const Image> fromFile(const std::filesystem::path& path, double scale = 1);
+    static std::shared_ptr<const Image> fromBytes(const std::string& bytes, double scale = 1);
+    static std::shared_ptr<const Image> fromSurface(cairo_surface_t* surface, double scale, std::string name = "");
+    // A 1 x 1 point image of one colour.
+    static std::shared_ptr<const Image> withColor(const Color& color, Size size = {1, 1});
+
+    ~Image();
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    Size size() const;  // in points
+    double scale() const { return scale_; }
+    const std::string& name() const { return name_; }
+    cairo_surface_t* surface() const { return surface_; }
+    // The frames of an animated GIF (the first frame is surface()); empty otherwise.
+    const std::vector<cairo_surface_t*>& frames() const { return frames_; }
+    double frameDuration() const { return frameDuration_; }
+
+    // Stretchable copies: the cap insets (in points) stay, the middle stretches.
+    std::shared_ptr<const Image> resizable(EdgeInsets capInsets) const;
+    std::shared_ptr<const Image> withRenderingMode(RenderingMode mode) const;
+    const std::optional<EdgeInsets>& capInsets() const { return capInsets_; }
+    RenderingMode renderingMode() const { return renderingMode_; }
+
+    std::string pngData() const;
+    std::string jpegData(double quality) const;
+
+    // Draws the image into rect with the content mode's placement (tint for
+    // template images), honouring cap insets by nine-slice stretching. frame picks
+    // a frame of an animated image (modulo their number).
+    void drawInRect(cairo_t* cr, const Rect& rect, ContentMode mode, const std::optional<Color>& tint = {},
+                    size_t frame = 0) const;
+
+private:
+    // Takes over the reference to surface.
+    Image(cairo_surface_t* surface, double scale, std::string name);
+    std::shared_ptr<Image> copy() const;
+    void drawPart(cairo_t* cr, cairo_surface_t* surface, const Rect& source, const Rect& target,
+                  const std::optional<Color>& tint) const;
+    cairo_surface_t* surface_;
+    std::vector<cairo_surface_t*> frames_;
+    double frameDuration_ = 0;
+    double scale_;
+    std::string name_;
+    std::optional<EdgeInsets> capInsets_;
+    RenderingMode renderingMode_ = RenderingMode::Automatic;
+};
+
+}  // namespace ui

@@ -1,0 +1,201 @@
+#include "platform/ui/ImageCache.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "platform/base/AppData.h"
+#include "platform/base/Dispatch.h"
+#include "platform/base/Files.h"
+#include "platform/base/Md5.h"
+#include "platform/base/Text.h"
+#include "platform/net/Url.h"
+#include "platform/net/UrlLoader.h"
+
+namespace ui {
+namespace {
+
+// "name@2x.png" in a URL's path is an image of scale 2, as bundle images are.
+double scaleOfUrl(const std::string& url) {
+    const auto parsed = net::Url::parse(url);
+    const std::string path = parsed ? parsed->path() : std::string();
+    if (base::contains(path, "@3x.")) return 3;
+    if (base::contains(path, "@2x.")) return 2;
+    return 1;
+}
+
+size_t costOf(const Image& image) {
+    const Size s = image.size();
+    const double pixels = s.width * image.scale() * s.height * image.scale();
+    return static_cast<size_t>(pixels) * 4 * std::max<size_t>(1, image.frames().size());
+}
+
+}  // namespace
+
+ImageCache& ImageCache::shared() {
+    static ImageCache cache;
+    return cache;
+}
+
+void ImageCache::resetShared() {
+    ImageCache& cache = shared();
+    cache.clearMemory();
+    cache.waiters_.clear();
+    ++cache.generation_;
+}
+
+bool ImageCache::isLoadableUrl(std::string_view text) {
+    const auto url = net::Url::parse(text);
+    if (!url || url->host().empty()) return false;
+    const std::string scheme = base::toLowerAscii(url->scheme());
+    return scheme == "http" || scheme == "https";
+}
+
+std::string ImageCache::fileName(std::string_view url) { return base::Md5::hex(url); }
+
+std::filesystem::path ImageCache::folder() const { return base::AppData::library() / "Caches" / "ImageCache"; }
+
+base::Cancellable ImageCache::loadImage(const std::string& url, Completion completion) {
+    const base::Cancellable handle = base::Cancellable::make();
+    if (!isLoadableUrl(url)) {
+        base::Dispatch::main().async([handle, completion = std::move(completion)] {
+            if (!handle.isCancelled() && completion) completion(nullptr);
+        });
+        return handle;
+    }
+    auto& waiting = waiters_[url];
+    waiting.push_back({handle, std::move(completion)});
+    if (waiting.size() == 1) startLoad(url);
+    return handle;
+}
+
+void ImageCache::startLoad(const std::string& url) {
+    const unsigned generation = generation_;
+    base::Dispatch::main().async([this, url, generation] {
+        if (generation != generation_) return;
+        if (auto image = cachedImage(url)) {
+            finish(url, image);
+            return;
+        }
+        net::Request request;
+        request.url = url;
+        net::UrlLoader::shared().dataTask(request, base::Dispatch::main(), [this, url, generation](net::Response r) {
+            if (generation != generation_) return;
+            std::shared_ptr<const Image> image;
+            if (r.ok() && r.status >= 200 && r.status < 300) image = Image::fromBytes(r.body, scaleOfUrl(url));
+            if (image) {
+                remember(url, image);
+                store(url, r.body);
+            }
+            finish(url, image);
+        });
+    });
+}
+
+void ImageCache::finish(const std::string& url, const std::shared_ptr<const Image>& image) {
+    auto it = waiters_.find(url);
+    if (it == waiters_.end()) return;
+    const auto waiting = std::move(it->second);
+    waiters_.erase(it);
+    for (const auto& w : waiting) {
+        if (!w.handle.isCancelled() && w.completion) w.completion(image);
+    }
+}
+
+std::shared_ptr<const Image> ImageCache::memoryImage(const std::string& url) {
+    auto it = memory_.find(url);
+    if (it == memory_.end()) return nullptr;
+    recent_.splice(recent_.begin(), recent_, it->second.position);
+    return it->second.image;
+}
+
+std::shared_ptr<const Image> ImageCache::cachedImage(const std::string& url) {
+    if (auto image = memoryImage(url)) return image;
+    auto image = diskImage(url);
+    if (image) remember(url, image);
+    return image;
+}
+
+std::shared_ptr<const Image> ImageCache::diskImage(const std::string& url) {
+    const auto path = folder() / fileName(url);
+    const auto bytes = base::Files::readFile(path);
+    if (!bytes) return nullptr;
+    auto image = Image::fromBytes(*bytes, scaleOfUrl(url));
+    if (!image) {
+        base::Files::removeItem(path);  // damaged: load it again next time
+        return nullptr;
+    }
+    // Reading a file makes it young again, so the disk limit drops unused ones first.
+    std::error_code ec;
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ec);
+    return image;
+}
+
+void ImageCache::remember(const std::string& url, std::shared_ptr<const Image> image) {
+    if (auto it = memory_.find(url); it != memory_.end()) {
+        memoryCost_ -= it->second.cost;
+        recent_.erase(it->second.position);
+        memory_.erase(it);
+    }
+    const size_t cost = costOf(*image);
+    if (cost > memoryLimit_) return;
+    recent_.push_front(url);
+    memory_[url] = Entry{std::move(image), cost, recent_.begin()};
+    memoryCost_ += cost;
+    evictOverLimit();
+}
+
+void ImageCache::evictOverLimit() {
+    while (memoryCost_ > memoryLimit_ && !recent_.empty()) {
+        auto oldest = memory_.find(recent_.back());
+        memoryCost_ -= oldest->second.cost;
+        memory_.erase(oldest);
+        recent_.pop_back();
+    }
+}
+
+void ImageCache::store(const std::string& url, const std::string& bytes) {
+    if (bytes.size() > diskLimit_) return;
+    if (base::Files::writeAtomically(folder() / fileName(url), bytes)) trimDisk();
+}
+
+void ImageCache::trimDisk() {
+    struct File {
+        std::filesystem::path path;
+        std::filesystem::file_time_type time;
+        uintmax_t size;
+    };
+    std::vector<File> files;
+    uintmax_t total = 0;
+    const auto dir = folder();
+    for (const auto& name : base::Files::listFolder(dir)) {
+        std::error_code ec;
+        const auto path = dir / name;
+        const uintmax_t size = std::filesystem::file_size(path, ec);
+        if (ec) continue;
+        const auto time = std::filesystem::last_write_time(path, ec);
+        if (ec) continue;
+        files.push_back({path, time, size});
+        total += size;
+    }
+    if (total <= diskLimit_) return;
+    std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.time < b.time; });
+    for (const auto& f : files) {
+        if (total <= diskLimit_) break;
+        if (base::Files::removeItem(f.path)) total -= f.size;
+    }
+}
+
+void ImageCache::setMemoryLimit(size_t bytes) {
+    memoryLimit_ = bytes;
+    evictOverLimit();
+}
+
+void ImageCache::clearMemory() {
+    memory_.clear();
+    recent_.clear();
+    memoryCost_ = 0;
+}
+
+void ImageCache::clearDisk() { base::Files::removeItem(folder()); }
+
+}  // namespace ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/View.h"
+
+namespace ui {
+
+// A read-only text: plain (text, font, colour, alignment) or attributed, where the
+// label's font, colour, alignment and line-break mode hold for what the attributed
+// text leaves unset. The text is centred vertically in the bounds. As on the
+// original platform, a label takes no touches unless user interaction is turned on.
+class Label : public View {
+public:
+    explicit Label(Rect frame = {});
+
+    // Setting the text drops an attributed text; setting an attributed text makes
+    // its characters the text.
+    const std::string& text() const { return text_; }
+    void setText(const std::string& text);
+    const std::optional<AttributedString>& attributedText() const { return attributedText_; }
+    void setAttributedText(std::optional<AttributedString> text);
+
+    const Font& font() const { return font_; }
+    void setFont(const Font& font) { font_ = font; }
+    const Color& textColor() const { return textColor_; }
+    void setTextColor(const Color& color) { textColor_ = color; }
+    TextAlignment textAlignment() const { return textAlignment_; }
+    void setTextAlignment(TextAlignment alignment) { textAlignment_ = alignment; }
+    // 0: as many lines as the text needs.
+    int numberOfLines() const { return numberOfLines_; }
+    void setNumberOfLines(int lines) { numberOfLines_ = lines < 0 ? 0 : lines; }
+    LineBreakMode lineBreakMode() const { return lineBreakMode_; }
+    void setLineBreakMode(LineBreakMode mode) { lineBreakMode_ = mode; }
+
+    // The text laid out as the label sets it, lines wrapping at width.
+    TextLayout textLayout(double width) const;
+    // The text's size: one line as wide as it needs when numberOfLines is 1, else
+    // wrapped at size.width.
+    Size sizeThatFits(Size size) const override;
+    void draw(cairo_t* cr) const override;
+    std::string accessibilityLabel() const override { return text_; }
+
+private:
+    std::string text_;
+    std::optional<AttributedString> attributedText_;
+    Font font_ = Font::systemFont(17);
+    Color textColor_ = Color::black();
+    TextAlignment textAlignment_ = TextAlignment::Natural;
+    LineBreakMode lineBreakMode_ = LineBreakMode::TruncatingTail;
+    int numberOfLines_ = 1;
+};
+
+}  // namespace ui

@@ -1,0 +1,52 @@
+#include "platform/ui/Layer.h"
+
+#include <cmath>
+
+#include "platform/base/Dispatch.h"
+
+namespace ui {
+
+void Layer::addAnimation(LayerAnimation animation, const std::string& key) {
+    removeAnimation(key);
+    const unsigned generation = ++generation_;
+    running_[key] = Running{generation, base::Dispatch::dispatcher().monotonicNow()};
+    const double total = animation.duration * animation.repeatCount * (animation.autoreverses ? 2 : 1);
+    animations_[key] = std::move(animation);
+    if (!std::isfinite(total)) return;
+    // The layer outlives none of its views' blocks: the completion looks the
+    // animation up again and does nothing when it was replaced or removed.
+    base::Dispatch::main().after(total, [this, key, generation, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired()) return;
+        auto it = running_.find(key);
+        if (it == running_.end() || it->second.generation != generation) return;
+        auto stop = animations_[key].didStop;
+        animations_.erase(key);
+        running_.erase(key);
+        if (stop) stop(true);
+    });
+}
+
+void Layer::removeAnimation(const std::string& key) {
+    auto it = animations_.find(key);
+    if (it == animations_.end()) return;
+    auto stop = it->second.didStop;
+    animations_.erase(it);
+    running_.erase(key);
+    if (stop) stop(false);
+}
+
+void Layer::removeAllAnimations() {
+    while (!animations_.empty()) removeAnimation(animations_.begin()->first);
+}
+
+const LayerAnimation* Layer::animationForKey(const std::string& key) const {
+    auto it = animations_.find(key);
+    return it == animations_.end() ? nullptr : &it->second;
+}
+
+double Layer::beganAt(const std::string& key) const {
+    auto it = running_.find(key);
+    return it == running_.end() ? 0 : it->second.began;
+}
+
+}  // namespace ui

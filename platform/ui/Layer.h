@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/base/Value.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Geometry.h"
+
+namespace ui {
+
+// Which corners a rounded mask rounds.
+enum Corner : unsigned {
+    kCornerTopLeft = 1,
+    kCornerTopRight = 2,
+    kCornerBottomLeft = 4,
+    kCornerBottomRight = 8,
+    kCornerAll = 15,
+};
+
+// A keyed layer animation. There is no render clock headlessly: adding one records
+// it, and a finite one calls didStop(true) after duration * repeatCount on the
+// main queue; removing it first calls didStop(false). The painter shows running
+// rotation and position animations at the current time of the loop.
+struct LayerAnimation {
+    std::string keyPath;  // "transform.rotation.z", "position", "transform.scale", "opacity", ...
+    base::Value fromValue;
+    base::Value toValue;
+    double duration = 0.25;
+    double repeatCount = 1;  // kRepeatForever for endless
+    bool autoreverses = false;
+    std::string timing;      // "linear", "easeIn", "easeInEaseOut"
+    std::function<void(bool finished)> didStop;
+
+    static constexpr double kRepeatForever = std::numeric_limits<double>::infinity();
+};
+
+// The look of a view that the original platform keeps on its layer: corners,
+// border, shadow, a corner mask, the anchor point and the keyed animations.
+class Layer {
+public:
+    double cornerRadius = 0;
+    double borderWidth = 0;
+    Color borderColor = Color::black();
+    Color shadowColor = Color::black();
+    double shadowOpacity = 0;
+    double shadowRadius = 3;
+    Size shadowOffset{0, -3};
+    // A rounded-rectangle mask on chosen corners (mask layer with a path).
+    std::optional<unsigned> maskedCorners;
+    Size maskCornerRadii;
+    Point anchorPoint{0.5, 0.5};
+
+    void addAnimation(LayerAnimation animation, const std::string& key);
+    void removeAnimation(const std::string& key);
+    void removeAllAnimations();
+    const LayerAnimation* animationForKey(const std::string& key) const;
+    const std::map<std::string, LayerAnimation>& animations() const { return animations_; }
+    // Loop time (monotonic seconds) at which each animation was added.
+    double beganAt(const std::string& key) const;
+
+private:
+    struct Running {
+        unsigned generation;
+        double began;
+    };
+    std::map<std::string, LayerAnimation> animations_;
+    std::map<std::string, Running> running_;
+    unsigned generation_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // guards pending completions
+};
+
+}  // namespace ui

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Geometry.h"
+
+namespace ui {
+
+// Lays out a plain or attributed text with Pango, measures it and draws it. The
+// font and colour given here hold where the text's runs set none. Coordinates are
+// the layout's own: the first line's top-left corner is (0, 0), and lines are
+// aligned within width() (within the widest line when the width is 0).
+//
+// Line rules: with a width, lines wrap at it unless numberOfLines is 1; a
+// numberOfLines above 0 shows only that many lines, and a truncating line-break
+// mode ends the last shown line with an ellipsis (at the tail, head or middle).
+// Paragraph style (alignment, line spacing, first-line indent, line-break mode) is
+// the one at the text's first character.
+class TextLayout {
+public:
+    TextLayout(AttributedString text, const Font& font, const Color& color = Color::black());
+    TextLayout(std::string_view text, const Font& font, const Color& color = Color::black());
+    ~TextLayout();
+    TextLayout(TextLayout&&) noexcept;
+    TextLayout& operator=(TextLayout&&) noexcept;
+
+    double width() const;
+    // 0: no wrapping; lines break at line feeds only.
+    void setWidth(double width);
+    // 0: any number.
+    void setNumberOfLines(int lines);
+    // Where the text's paragraph style sets none.
+    void setAlignment(TextAlignment alignment);
+    void setLineBreakMode(LineBreakMode mode);
+    // Merged over the attributes of every run that carries a link (a text view's
+    // link colour and underline).
+    void setLinkAttributes(const TextAttributes& attributes);
+
+    // The size of the shown lines, each side rounded up to a whole point; (0, 0)
+    // for an empty text.
+    Size size() const;
+    int lineCount() const;
+    // Draws the shown lines with the layout's (0, 0) at origin.
+    void draw(cairo_t* cr, Point origin) const;
+
+    // The UTF-16 index of the character under point, none when point is on no
+    // character (beside a line, below the last one).
+    std::optional<size_t> characterIndexAt(Point point) const;
+    // The UTF-16 index of the caret position nearest to point.
+    size_t closestPosition(Point point) const;
+    // Where the range starts: from its first character to its end or the end of
+    // that line.
+    Rect firstRectForRange(TextRange range) const;
+
+    // The size of text set in font without a width.
+    static Size sizeOfLine(std::string_view text, const Font& font);
+    // The size of the text wrapped at width with any number of lines; the
+    // attributes' font is the default where runs set none.
+    static Size boundingSize(const AttributedString& text, double width, const Font& font = Font::systemFont(12));
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ui

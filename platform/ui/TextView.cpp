@@ -1,0 +1,181 @@
+#include "platform/ui/TextView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Text.h"
+#include "platform/ui/Drawing.h"
+
+namespace ui {
+namespace {
+
+const Color kTint = Color::rgb(0, 122, 255);
+// A finger that moves further than this scrolls instead of tapping.
+constexpr double kTapSlop = 10;
+
+}  // namespace
+
+TextView::TextView(Rect frame) : View(frame) {
+    setBackgroundColor(Color::white());
+    linkTextAttributes_.foregroundColor = kTint;
+}
+
+void TextView::setText(const std::string& text) {
+    text_ = base::sanitizeUtf8(text);
+    attributedText_.reset();
+    setContentOffset(contentOffset_);
+}
+
+void TextView::setAttributedText(std::optional<AttributedString> text) {
+    attributedText_ = std::move(text);
+    text_ = attributedText_ ? attributedText_->string() : std::string();
+    setContentOffset(contentOffset_);
+}
+
+void TextView::setEditable(bool editable) {
+    editable_ = editable;
+    if (!editable && isFirstResponder()) resignFirstResponder();
+}
+
+TextLayout TextView::textLayout() const {
+    TextLayout layout = attributedText_ ? TextLayout(*attributedText_, font_, textColor_) : TextLayout(text_, font_, textColor_);
+    const EdgeInsets& i = textContainerInset_;
+    layout.setWidth(std::max(1.0, bounds().width() - i.left - i.right - 2 * kLinePadding));
+    layout.setNumberOfLines(0);
+    layout.setAlignment(textAlignment_);
+    layout.setLinkAttributes(linkTextAttributes_);
+    return layout;
+}
+
+Point TextView::textOrigin() const {
+    const Rect b = bounds();
+    return {b.x() + textContainerInset_.left + kLinePadding - contentOffset_.x,
+            b.y() + textContainerInset_.top - contentOffset_.y};
+}
+
+Size TextView::contentSize() const {
+    const double textHeight = std::max(textLayout().size().height, font_.lineHeight());
+    return {bounds().width(), std::ceil(textHeight) + textContainerInset_.top + textContainerInset_.bottom};
+}
+
+void TextView::setContentOffset(Point offset) {
+    const double maxY = std::max(0.0, contentSize().height - bounds().height());
+    contentOffset_ = {0, std::clamp(offset.y, 0.0, maxY)};
+}
+
+size_t TextView::closestPosition(Point point) const {
+    const Point o = textOrigin();
+    return textLayout().closestPosition({point.x - o.x, point.y - o.y});
+}
+
+std::optional<size_t> TextView::characterIndexAt(Point point) const {
+    const Point o = textOrigin();
+    return textLayout().characterIndexAt({point.x - o.x, point.y - o.y});
+}
+
+Rect TextView::firstRectForRange(TextRange range) const {
+    const Point o = textOrigin();
+    return textLayout().firstRectForRange(range).offsetBy(o.x, o.y);
+}
+
+void TextView::tapAt(Point point) {
+    auto keep = weak_from_this().lock();
+    if (!editable_ && selectable_ && attributedText_) {
+        const auto index = characterIndexAt(point);
+        TextRange range;
+        const auto attributes = index ? attributedText_->attributesAt(*index, &range) : TextAttributes{};
+        if (attributes.link) {
+            if (auto d = delegate()) d->textViewShouldInteractWithURL(*this, *attributes.link, range);
+            return;
+        }
+    }
+    if (editable_) becomeFirstResponder();
+}
+
+bool TextView::becomeFirstResponder() {
+    if (isFirstResponder()) return true;
+    if (!canBecomeFirstResponder()) return false;
+    auto keep = weak_from_this().lock();
+    if (auto d = delegate(); d && !d->textViewShouldBeginEditing(*this)) return false;
+    if (!View::becomeFirstResponder()) return false;
+    editing_ = true;
+    if (auto d = delegate()) d->textViewDidBeginEditing(*this);
+    return true;
+}
+
+bool TextView::resignFirstResponder() {
+    auto keep = weak_from_this().lock();
+    View::resignFirstResponder();
+    if (!editing_) return true;
+    editing_ = false;
+    if (auto d = delegate()) d->textViewDidEndEditing(*this);
+    return true;
+}
+
+void TextView::replace(TextRange range, const std::string& replacement) {
+    auto keep = weak_from_this().lock();
+    if (auto d = delegate(); d && !d->textViewShouldChangeText(*this, range, replacement)) return;
+    if (attributedText_) {
+        // Typed text takes the attributes before it, less any link.
+        TextAttributes typing = attributedText_->attributesAt(range.location > 0 ? range.location - 1 : 0);
+        typing.link.reset();
+        AttributedString edited = attributedText_->substring({0, range.location});
+        edited.append(AttributedString(replacement, typing));
+        edited.append(attributedText_->substring({range.end(), attributedText_->length()}));
+        setAttributedText(std::move(edited));
+    } else {
+        setText(replacingRange(text_, range, replacement));
+    }
+    if (auto d = delegate()) d->textViewDidChange(*this);
+}
+
+void TextView::insertText(const std::string& text) {
+    if (!text.empty()) replace({base::utf16Length(text_), 0}, base::sanitizeUtf8(text));
+}
+
+void TextView::deleteBackward() {
+    if (!text_.empty()) replace(lastCharacterRange(text_), "");
+}
+
+void TextView::touchesBegan(const Touch& touch) {
+    touching_ = true;
+    dragging_ = false;
+    touchStart_ = touch.locationInView(this);
+    offsetAtTouchStart_ = contentOffset_;
+}
+
+void TextView::touchesMoved(const Touch& touch) {
+    if (!touching_) return;
+    const Point p = touch.locationInView(this);
+    // The bounds do not move while scrolling here, so the finger is measured from
+    // where it went down in the unscrolled view.
+    const double dy = p.y - touchStart_.y;
+    if (!dragging_ && std::hypot(p.x - touchStart_.x, dy) > kTapSlop) dragging_ = true;
+    if (dragging_ && scrollEnabled_) setContentOffset({0, offsetAtTouchStart_.y - dy});
+}
+
+void TextView::touchesEnded(const Touch& touch) {
+    const bool tap = touching_ && !dragging_;
+    touching_ = dragging_ = false;
+    if (tap) tapAt(touch.locationInView(this));
+}
+
+void TextView::touchesCancelled(const Touch&) { touching_ = dragging_ = false; }
+
+void TextView::draw(cairo_t* cr) const {
+    const Rect b = bounds();
+    const TextLayout layout = textLayout();
+    const Point origin = textOrigin();
+    cairo_save(cr);
+    cairo_rectangle(cr, b.x(), b.y(), b.width(), b.height());
+    cairo_clip(cr);
+    layout.draw(cr, origin);
+    if (isEditing()) {
+        const Rect end = layout.firstRectForRange({base::utf16Length(text_), 0});
+        const double height = end.height() > 0 ? end.height() : font_.lineHeight();
+        Drawing::fillRect(cr, {origin.x + end.x(), origin.y + end.y(), 2, height}, kTint);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace ui

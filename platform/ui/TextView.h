@@ -1,0 +1,132 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/KeyInput.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/TextRange.h"
+#include "platform/ui/View.h"
+
+namespace ui {
+
+class TextView;
+
+// What a text view asks and tells its delegate; every method is optional.
+class TextViewDelegate {
+public:
+    virtual ~TextViewDelegate() = default;
+    virtual bool textViewShouldBeginEditing(TextView&) { return true; }
+    virtual void textViewDidBeginEditing(TextView&) {}
+    // Before the characters of range are replaced; the return key comes as "\n".
+    virtual bool textViewShouldChangeText(TextView&, TextRange, const std::string&) { return true; }
+    virtual void textViewDidChange(TextView&) {}
+    virtual void textViewDidEndEditing(TextView&) {}
+    // A tap on a link: url is the link's value, range the link's characters. The
+    // answer is the platform's permission to open the URL itself; nothing here opens
+    // URLs, so the delegate does what the link should do.
+    virtual bool textViewShouldInteractWithURL(TextView&, const std::string&, TextRange) { return true; }
+};
+
+// A multi-line text, plain or attributed (runs with a link are drawn with the link
+// text attributes), editable or read-only, that scrolls vertically when its text
+// is taller than its bounds. The text sits inside textContainerInset plus 5 points
+// of line padding on each side. A tap on a link asks the delegate about it; any
+// other tap makes an editable view the first responder. Typing goes through
+// insertText() and deleteBackward() at the end of the text.
+class TextView : public View, public KeyInput {
+public:
+    static constexpr double kLinePadding = 5;
+
+    explicit TextView(Rect frame = {});
+
+    const std::string& text() const { return text_; }
+    // Setting the text drops an attributed text.
+    void setText(const std::string& text);
+    const std::optional<AttributedString>& attributedText() const { return attributedText_; }
+    void setAttributedText(std::optional<AttributedString> text);
+    const Font& font() const { return font_; }
+    void setFont(const Font& font) { font_ = font; }
+    const Color& textColor() const { return textColor_; }
+    void setTextColor(const Color& color) { textColor_ = color; }
+    TextAlignment textAlignment() const { return textAlignment_; }
+    void setTextAlignment(TextAlignment alignment) { textAlignment_ = alignment; }
+    const TextAttributes& linkTextAttributes() const { return linkTextAttributes_; }
+    void setLinkTextAttributes(const TextAttributes& attributes) { linkTextAttributes_ = attributes; }
+    bool isEditable() const { return editable_; }
+    void setEditable(bool editable);
+    bool isSelectable() const { return selectable_; }
+    void setSelectable(bool selectable) { selectable_ = selectable; }
+    bool isScrollEnabled() const { return scrollEnabled_; }
+    void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+    bool showsVerticalScrollIndicator() const { return showsVerticalScrollIndicator_; }
+    void setShowsVerticalScrollIndicator(bool shows) { showsVerticalScrollIndicator_ = shows; }
+    bool showsHorizontalScrollIndicator() const { return showsHorizontalScrollIndicator_; }
+    void setShowsHorizontalScrollIndicator(bool shows) { showsHorizontalScrollIndicator_ = shows; }
+    EdgeInsets textContainerInset() const { return textContainerInset_; }
+    void setTextContainerInset(EdgeInsets insets) { textContainerInset_ = insets; }
+    std::shared_ptr<TextViewDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(std::weak_ptr<TextViewDelegate> delegate) { delegate_ = std::move(delegate); }
+
+    // The text's size with its insets; the offset is kept within it.
+    Size contentSize() const;
+    Point contentOffset() const { return contentOffset_; }
+    void setContentOffset(Point offset);
+
+    // The text laid out as drawn; its (0, 0) is at textOrigin() in the bounds.
+    TextLayout textLayout() const;
+    Point textOrigin() const;
+    // The caret position nearest to point (bounds coordinates), in UTF-16 units.
+    size_t closestPosition(Point point) const;
+    // The character under point, none beside the text.
+    std::optional<size_t> characterIndexAt(Point point) const;
+    // The rectangle (bounds coordinates) where range starts.
+    Rect firstRectForRange(TextRange range) const;
+    // Handles a tap at point as a finger would: a link asks the delegate, else an
+    // editable view begins editing.
+    void tapAt(Point point);
+
+    bool isEditing() const { return isFirstResponder(); }
+    bool canBecomeFirstResponder() const override { return editable_; }
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+    bool hasText() const override { return !text_.empty(); }
+    void insertText(const std::string& text) override;
+    void deleteBackward() override;
+
+    bool handlesOwnTaps() const override { return selectable_ || editable_; }
+    void touchesBegan(const Touch& touch) override;
+    void touchesMoved(const Touch& touch) override;
+    void touchesEnded(const Touch& touch) override;
+    void touchesCancelled(const Touch& touch) override;
+    void draw(cairo_t* cr) const override;
+    std::string accessibilityLabel() const override { return text_; }
+
+private:
+    void replace(TextRange range, const std::string& replacement);
+
+    std::string text_;
+    std::optional<AttributedString> attributedText_;
+    Font font_ = Font::systemFont(12);
+    Color textColor_ = Color::black();
+    TextAlignment textAlignment_ = TextAlignment::Natural;
+    TextAttributes linkTextAttributes_;
+    EdgeInsets textContainerInset_{8, 0, 8, 0};
+    std::weak_ptr<TextViewDelegate> delegate_;
+    Point contentOffset_;
+    Point touchStart_;        // in bounds coordinates
+    Point offsetAtTouchStart_;
+    bool dragging_ = false;
+    bool touching_ = false;
+    bool editable_ = true;
+    bool selectable_ = true;
+    bool scrollEnabled_ = true;
+    bool showsVerticalScrollIndicator_ = true;
+    bool showsHorizontalScrollIndicator_ = true;
+    bool editing_ = false;
+};
+
+}  // namespace ui

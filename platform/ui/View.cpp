@@ -1,0 +1,369 @@
+#include "platform/ui/View.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "platform/base/Dispatch.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/Window.h"
+
+namespace ui {
+namespace {
+
+std::weak_ptr<View>& firstResponderSlot() {
+    static std::weak_ptr<View> responder;
+    return responder;
+}
+
+int& animationsDisabledDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+}  // namespace
+
+Point Touch::locationInView(const View* view) const {
+    return view ? view->convertPointFromView(windowLocation, nullptr) : windowLocation;
+}
+
+View::View(Rect frame) { setFrame(frame); }
+
+View::~View() {
+    for (auto& sub : subviews_) sub->superview_ = nullptr;
+    for (auto& r : recognizers_) r->attach(nullptr);
+}
+
+Point View::anchorInBounds() const {
+    return {bounds_.origin.x + layer_.anchorPoint.x * bounds_.size.width,
+            bounds_.origin.y + layer_.anchorPoint.y * bounds_.size.height};
+}
+
+// Maps this view's bounds coordinates into its superview's coordinates.
+AffineTransform View::transformToSuperview() const {
+    const Point anchor = anchorInBounds();
+    return AffineTransform::translation(-anchor.x, -anchor.y)
+        .concat(transform_)
+        .concat(AffineTransform::translation(center_.x, center_.y));
+}
+
+Rect View::frame() const { return transformToSuperview().apply(bounds_); }
+
+void View::setFrame(Rect frame) {
+    const Size old = bounds_.size;
+    bounds_.size = frame.size;
+    center_ = {frame.origin.x + layer_.anchorPoint.x * frame.size.width,
+               frame.origin.y + layer_.anchorPoint.y * frame.size.height};
+    if (old != frame.size) setNeedsLayout();
+}
+
+void View::setBounds(Rect bounds) {
+    if (bounds_.size != bounds.size) setNeedsLayout();
+    bounds_ = bounds;
+}
+
+void View::setCenter(Point center) { center_ = center; }
+
+void View::setTransform(const AffineTransform& transform) { transform_ = transform; }
+
+void View::setX(double v) {
+    Rect f = frame();
+    f.origin.x = v;
+    setFrame(f);
+}
+
+void View::setY(double v) {
+    Rect f = frame();
+    f.origin.y = v;
+    setFrame(f);
+}
+
+void View::setWidth(double v) {
+    Rect f = frame();
+    f.size.width = v;
+    setFrame(f);
+}
+
+void View::setHeight(double v) {
+    Rect f = frame();
+    f.size.height = v;
+    setFrame(f);
+}
+
+void View::setSize(Size s) { setFrame({frame().origin, s}); }
+
+void View::detachFromSuperview() {
+    View* parent = superview_;
+    if (!parent) return;
+    auto& list = parent->subviews_;
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& v) { return v.get() == this; });
+    if (it != list.end()) {
+        auto keep = *it;  // keep this view alive while its old parent lets go of it
+        parent->willRemoveSubview(this);
+        list.erase(it);
+    }
+    superview_ = nullptr;
+}
+
+void View::insertSubviewAt(const std::shared_ptr<View>& view, size_t index) {
+    if (!view || view.get() == this || isDescendantOf(view.get())) return;
+    auto keep = view;
+    const bool sameParent = view->superview_ == this;
+    view->detachFromSuperview();
+    index = std::min(index, subviews_.size());
+    subviews_.insert(subviews_.begin() + static_cast<long>(index), view);
+    view->superview_ = this;
+    didAddSubview(view.get());
+    if (!sameParent) {
+        view->setNeedsLayout();
+        view->didMoveToSuperview();
+    }
+}
+
+void View::addSubview(const std::shared_ptr<View>& view) {
+    if (!view) return;
+    const bool sameParent = view->superview_ == this;
+    insertSubviewAt(view, sameParent ? subviews_.size() - 1 : subviews_.size());
+}
+
+void View::insertSubviewBelow(const std::shared_ptr<View>& view, const View* sibling) {
+    if (!view) return;
+    view->detachFromSuperview();
+    auto it = std::find_if(subviews_.begin(), subviews_.end(), [&](const auto& v) { return v.get() == sibling; });
+    insertSubviewAt(view, it == subviews_.end() ? 0 : size_t(it - subviews_.begin()));
+}
+
+void View::insertSubviewAbove(const std::shared_ptr<View>& view, const View* sibling) {
+    if (!view) return;
+    view->detachFromSuperview();
+    auto it = std::find_if(subviews_.begin(), subviews_.end(), [&](const auto& v) { return v.get() == sibling; });
+    insertSubviewAt(view, it == subviews_.end() ? subviews_.size() : size_t(it - subviews_.begin()) + 1);
+}
+
+void View::removeFromSuperview() {
+    if (!superview_) return;
+    if (auto responder = firstResponderSlot().lock(); responder && responder->isDescendantOf(this)) {
+        responder->resignFirstResponder();
+    }
+    auto keep = weak_from_this().lock();
+    detachFromSuperview();
+    didMoveToSuperview();
+}
+
+void View::bringSubviewToFront(const View* view) {
+    auto it = std::find_if(subviews_.begin(), subviews_.end(), [&](const auto& v) { return v.get() == view; });
+    if (it == subviews_.end()) return;
+    auto v = *it;
+    subviews_.erase(it);
+    subviews_.push_back(v);
+}
+
+void View::sendSubviewToBack(const View* view) {
+    auto it = std::find_if(subviews_.begin(), subviews_.end(), [&](const auto& v) { return v.get() == view; });
+    if (it == subviews_.end()) return;
+    auto v = *it;
+    subviews_.erase(it);
+    subviews_.insert(subviews_.begin(), v);
+}
+
+bool View::isDescendantOf(const View* ancestor) const {
+    for (const View* v = this; v; v = v->superview_) {
+        if (v == ancestor) return true;
+    }
+    return false;
+}
+
+Window* View::window() const {
+    const View* v = this;
+    while (v->superview_) v = v->superview_;
+    return dynamic_cast<Window*>(const_cast<View*>(v));
+}
+
+std::shared_ptr<View> View::viewWithTag(int tag) {
+    if (tag_ == tag) return weak_from_this().lock();
+    for (const auto& sub : subviews_) {
+        if (auto hit = sub->viewWithTag(tag)) return hit;
+    }
+    return nullptr;
+}
+
+void View::layoutIfNeeded() {
+    if (needsLayout_) {
+        needsLayout_ = false;
+        layoutSubviews();
+    }
+    // layoutSubviews may add or remove subviews: walk a copy.
+    const auto children = subviews_;
+    for (const auto& sub : children) sub->layoutIfNeeded();
+}
+
+Size View::sizeThatFits(Size) const { return bounds_.size; }
+
+void View::sizeToFit() {
+    const Size fit = sizeThatFits(bounds_.size);
+    Rect f = frame();
+    f.size = fit;
+    setFrame(f);
+}
+
+EdgeInsets View::safeAreaInsets() const {
+    Window* w = window();
+    if (!w) return {};
+    const EdgeInsets wi = w->windowSafeAreaInsets();
+    const Rect r = frameInWindow();
+    const Rect wb = w->bounds();
+    return {std::max(0.0, wi.top - r.minY()), std::max(0.0, wi.left - r.minX()),
+            std::max(0.0, r.maxY() - (wb.height() - wi.bottom)), std::max(0.0, r.maxX() - (wb.width() - wi.right))};
+}
+
+bool View::becomeFirstResponder() {
+    if (!canBecomeFirstResponder()) return false;
+    auto current = firstResponderSlot().lock();
+    if (current.get() == this) return true;
+    if (current && !current->resignFirstResponder()) return false;
+    firstResponderSlot() = weak_from_this();
+    return true;
+}
+
+bool View::resignFirstResponder() {
+    if (firstResponderSlot().lock().get() == this) firstResponderSlot().reset();
+    return true;
+}
+
+bool View::isFirstResponder() const { return firstResponderSlot().lock().get() == this; }
+
+bool View::endEditing(bool) {
+    auto responder = firstResponderSlot().lock();
+    if (!responder || !responder->isDescendantOf(this)) return false;
+    return responder->resignFirstResponder();
+}
+
+std::shared_ptr<View> View::currentFirstResponder() { return firstResponderSlot().lock(); }
+
+std::shared_ptr<View> View::hitTest(Point point) {
+    if (hidden_ || !userInteractionEnabled_ || alpha_ < 0.01) return nullptr;
+    if (!pointInside(point)) return nullptr;
+    for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
+        const auto& sub = *it;
+        const Point local = sub->transformToSuperview().inverted().apply(point);
+        if (auto hit = sub->hitTest(local)) return hit;
+    }
+    return shared_from_this();
+}
+
+bool View::pointInside(Point point) const { return bounds_.contains(point); }
+
+void View::touchesBegan(const Touch& touch) {
+    if (superview_) superview_->touchesBegan(touch);
+}
+
+void View::touchesMoved(const Touch& touch) {
+    if (superview_) superview_->touchesMoved(touch);
+}
+
+void View::touchesEnded(const Touch& touch) {
+    if (superview_) superview_->touchesEnded(touch);
+}
+
+void View::touchesCancelled(const Touch& touch) {
+    if (superview_) superview_->touchesCancelled(touch);
+}
+
+void View::addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer) {
+    if (!recognizer) return;
+    recognizers_.push_back(recognizer);
+    recognizer->attach(this);
+}
+
+void View::removeGestureRecognizer(const GestureRecognizer* recognizer) {
+    std::erase_if(recognizers_, [&](const auto& r) {
+        if (r.get() != recognizer) return false;
+        r->attach(nullptr);
+        return true;
+    });
+}
+
+Point View::convertPointToView(Point point, const View* view) const {
+    Point p = point;
+    for (const View* v = this; v; v = v->superview_) {
+        if (v == view) return p;
+        if (!v->superview_) break;  // the root's coordinates are the window's
+        p = v->transformToSuperview().apply(p);
+    }
+    return view ? view->convertPointFromView(p, nullptr) : p;
+}
+
+Point View::convertPointFromView(Point point, const View* view) const {
+    // Into root coordinates first, then down the chain from the root to this view.
+    const Point inRoot = view ? view->convertPointToView(point, nullptr) : point;
+    std::vector<const View*> chain;
+    for (const View* v = this; v; v = v->superview_) chain.push_back(v);
+    Point p = inRoot;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!(*it)->superview_) continue;  // the root's own coordinates
+        p = (*it)->transformToSuperview().inverted().apply(p);
+    }
+    return p;
+}
+
+Rect View::convertRectToView(const Rect& rect, const View* view) const {
+    const Point corners[4] = {{rect.minX(), rect.minY()}, {rect.maxX(), rect.minY()},
+                              {rect.minX(), rect.maxY()}, {rect.maxX(), rect.maxY()}};
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const Point& c : corners) {
+        const Point p = convertPointToView(c, view);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect View::convertRectFromView(const Rect& rect, const View* view) const {
+    const Point corners[4] = {{rect.minX(), rect.minY()}, {rect.maxX(), rect.minY()},
+                              {rect.minX(), rect.maxY()}, {rect.maxX(), rect.maxY()}};
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const Point& c : corners) {
+        const Point p = convertPointFromView(c, view);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void View::draw(cairo_t*) const {}
+
+void View::animate(double duration, const std::function<void()>& animations, std::function<void(bool)> completion) {
+    animate(duration, 0, 0, animations, std::move(completion));
+}
+
+void View::animate(double duration, double delay, unsigned, const std::function<void()>& animations,
+                   std::function<void(bool)> completion) {
+    if (animations) animations();
+    if (!completion) return;
+    const double total = areAnimationsEnabled() ? std::max(0.0, delay) + std::max(0.0, duration) : 0;
+    base::Dispatch::main().after(total, [completion = std::move(completion)] { completion(true); });
+}
+
+void View::animateWithSpring(double duration, double delay, double, double, unsigned options,
+                             const std::function<void()>& animations, std::function<void(bool)> completion) {
+    animate(duration, delay, options, animations, std::move(completion));
+}
+
+void View::performWithoutAnimation(const std::function<void()>& actions) {
+    ++animationsDisabledDepth();
+    if (actions) actions();
+    --animationsDisabledDepth();
+}
+
+bool View::areAnimationsEnabled() { return animationsDisabledDepth() == 0; }
+
+std::string View::typeName() const {
+    int status = 0;
+    const char* mangled = typeid(*this).name();
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    return name;
+}
+
+}  // namespace ui

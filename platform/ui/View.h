@@ -1,0 +1,230 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Color.h"
+#include "platform/ui/ContentMode.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Layer.h"
+#include "platform/ui/Touch.h"
+
+namespace ui {
+
+class GestureRecognizer;
+class Window;
+
+// A rectangle of the retained view tree. Views are held by std::shared_ptr; a view
+// owns its subviews and points weakly to its superview. The geometry is the
+// original platform's: bounds (origin and size in the view's own coordinates),
+// centre and transform in the superview, about the layer's anchor point; frame is
+// derived from them. Nothing here draws on its own: gfx::Painter walks the tree,
+// paints each view's background, border and shadow and calls draw() for content.
+class View : public std::enable_shared_from_this<View> {
+public:
+    explicit View(Rect frame = {});
+    virtual ~View();
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    // Geometry.
+    Rect frame() const;
+    virtual void setFrame(Rect frame);
+    Rect bounds() const { return bounds_; }
+    virtual void setBounds(Rect bounds);
+    Point center() const { return center_; }
+    void setCenter(Point center);
+    const AffineTransform& transform() const { return transform_; }
+    void setTransform(const AffineTransform& transform);
+
+    // Frame accessors; each setter changes only its own value.
+    double x() const { return frame().x(); }
+    double y() const { return frame().y(); }
+    double width() const { return frame().width(); }
+    double height() const { return frame().height(); }
+    double left() const { return frame().minX(); }
+    double right() const { return frame().maxX(); }
+    double top() const { return frame().minY(); }
+    double bottom() const { return frame().maxY(); }
+    double centerX() const { return center_.x; }
+    double centerY() const { return center_.y; }
+    Size size() const { return frame().size; }
+    void setX(double v);
+    void setY(double v);
+    void setWidth(double v);
+    void setHeight(double v);
+    void setLeft(double v) { setX(v); }
+    void setTop(double v) { setY(v); }
+    void setRight(double v) { setX(v - width()); }
+    void setBottom(double v) { setY(v - height()); }
+    void setCenterX(double v) { setCenter({v, center_.y}); }
+    void setCenterY(double v) { setCenter({center_.x, v}); }
+    void setSize(Size s);
+
+    // Hierarchy.
+    // Adding a view that already has a superview moves it; re-adding a subview moves
+    // it to the top.
+    void addSubview(const std::shared_ptr<View>& view);
+    void insertSubviewAt(const std::shared_ptr<View>& view, size_t index);
+    void insertSubviewBelow(const std::shared_ptr<View>& view, const View* sibling);
+    void insertSubviewAbove(const std::shared_ptr<View>& view, const View* sibling);
+    void removeFromSuperview();
+    void bringSubviewToFront(const View* view);
+    void sendSubviewToBack(const View* view);
+    const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
+    // Empty while the superview is still being constructed.
+    std::shared_ptr<View> superview() const { return superview_ ? superview_->weak_from_this().lock() : nullptr; }
+    View* superviewPointer() const { return superview_; }
+    bool isDescendantOf(const View* ancestor) const;
+    // The window at the root of this view's tree, if any.
+    Window* window() const;
+    // Depth first, this view included.
+    std::shared_ptr<View> viewWithTag(int tag);
+    template <typename T>
+    std::vector<std::shared_ptr<T>> subviewsOfType() const {
+        std::vector<std::shared_ptr<T>> out;
+        for (const auto& v : subviews_)
+            if (auto t = std::dynamic_pointer_cast<T>(v)) out.push_back(t);
+        return out;
+    }
+
+    // Appearance.
+    bool isHidden() const { return hidden_; }
+    virtual void setHidden(bool hidden) { hidden_ = hidden; }
+    double alpha() const { return alpha_; }
+    void setAlpha(double alpha) { alpha_ = alpha; }
+    Color backgroundColor() const { return backgroundColor_; }
+    virtual void setBackgroundColor(Color color) { backgroundColor_ = color; }
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
+    bool clipsToBounds() const { return clipsToBounds_; }
+    void setClipsToBounds(bool clips) { clipsToBounds_ = clips; }
+    bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+    void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    ContentMode contentMode() const { return contentMode_; }
+    void setContentMode(ContentMode mode) { contentMode_ = mode; }
+    const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
+    // The text a person would read on this view (a label's text, a button's title);
+    // test finders and logs use it.
+    virtual std::string accessibilityLabel() const { return {}; }
+    void setAccessibilityIdentifier(std::string id) { accessibilityIdentifier_ = std::move(id); }
+    Layer& layer() { return layer_; }
+    const Layer& layer() const { return layer_; }
+
+    // Layout.
+    void setNeedsLayout() { needsLayout_ = true; }
+    bool needsLayout() const { return needsLayout_; }
+    // Runs layoutSubviews on this view and its subtree where a layout is pending.
+    void layoutIfNeeded();
+    virtual void layoutSubviews() {}
+    virtual Size sizeThatFits(Size size) const;
+    void sizeToFit();
+    // The window's safe-area insets where they overlap this view.
+    EdgeInsets safeAreaInsets() const;
+
+    // Responders and editing.
+    virtual bool canBecomeFirstResponder() const { return false; }
+    virtual bool becomeFirstResponder();
+    virtual bool resignFirstResponder();
+    bool isFirstResponder() const;
+    // Resigns the first responder if it is this view or inside it.
+    bool endEditing(bool force);
+    static std::shared_ptr<View> currentFirstResponder();
+
+    // Touches and hit testing.
+    // The deepest visible, interactive view under point (in this view's
+    // coordinates), front to back; hidden views, views with alpha below 0.01 and
+    // views with interaction off take no touches, nor does anything inside them.
+    virtual std::shared_ptr<View> hitTest(Point point);
+    virtual bool pointInside(Point point) const;
+    // By default a touch goes on to the superview, as a responder chain would.
+    virtual void touchesBegan(const Touch& touch);
+    virtual void touchesMoved(const Touch& touch);
+    virtual void touchesEnded(const Touch& touch);
+    virtual void touchesCancelled(const Touch& touch);
+    void addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
+    void removeGestureRecognizer(const GestureRecognizer* recognizer);
+    const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return recognizers_; }
+    // A control that handles its own taps (buttons, text fields): a tap recognizer
+    // of an ancestor does not take the tap from it.
+    virtual bool handlesOwnTaps() const { return false; }
+
+    // Coordinates.
+    Point convertPointToView(Point point, const View* view) const;
+    Point convertPointFromView(Point point, const View* view) const;
+    Rect convertRectToView(const Rect& rect, const View* view) const;
+    Rect convertRectFromView(const Rect& rect, const View* view) const;
+    // This view's frame in the coordinates of its root (the window).
+    Rect frameInWindow() const { return convertRectToView(bounds_, nullptr); }
+    // Maps bounds coordinates to the superview's: about the anchor point, by the
+    // transform, to the centre.
+    AffineTransform transformToSuperview() const;
+
+    // Painting hook: draws this view's own content in bounds coordinates, after the
+    // painter has filled the background and before the subviews.
+    virtual void draw(cairo_t* cr) const;
+
+    // Animations: model values change at once; completion(true) runs on the main
+    // queue after delay + duration (at once, after the current event, when
+    // animations are disabled or the duration is 0).
+    enum AnimationOption : unsigned {
+        kAnimationAllowUserInteraction = 1 << 1,
+        kAnimationBeginFromCurrentState = 1 << 2,
+        kAnimationRepeat = 1 << 3,
+        kAnimationAutoreverse = 1 << 4,
+        kAnimationCurveEaseInOut = 0,
+        kAnimationCurveEaseIn = 1 << 16,
+        kAnimationCurveEaseOut = 2 << 16,
+        kAnimationCurveLinear = 3 << 16,
+    };
+    static void animate(double duration, const std::function<void()>& animations,
+                        std::function<void(bool)> completion = nullptr);
+    static void animate(double duration, double delay, unsigned options, const std::function<void()>& animations,
+                        std::function<void(bool)> completion = nullptr);
+    static void animateWithSpring(double duration, double delay, double damping, double velocity, unsigned options,
+                                  const std::function<void()>& animations,
+                                  std::function<void(bool)> completion = nullptr);
+    static void performWithoutAnimation(const std::function<void()>& actions);
+    static bool areAnimationsEnabled();
+
+    // Readable type name for tests and logs ("ui::Button").
+    std::string typeName() const;
+
+protected:
+    // Called when this view moves into another superview (or none).
+    virtual void didMoveToSuperview() {}
+    virtual void willRemoveSubview(View*) {}
+    virtual void didAddSubview(View*) {}
+    Point anchorInBounds() const;
+
+private:
+    void detachFromSuperview();
+
+    Rect bounds_;
+    Point center_;
+    AffineTransform transform_;
+    std::vector<std::shared_ptr<View>> subviews_;
+    // The owner of this view: a parent outlives its membership of its children
+    // (its destructor and removal clear this), so a plain pointer is safe and
+    // lets views build their subviews in their constructors.
+    View* superview_ = nullptr;
+    std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
+    Layer layer_;
+    Color backgroundColor_ = Color::clear();
+    std::string accessibilityIdentifier_;
+    double alpha_ = 1;
+    int tag_ = 0;
+    ContentMode contentMode_ = ContentMode::ScaleToFill;
+    bool hidden_ = false;
+    bool opaque_ = true;
+    bool clipsToBounds_ = false;
+    bool userInteractionEnabled_ = true;
+    bool needsLayout_ = true;
+};
+
+}  // namespace ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/View.h"
+
+namespace ui {
+
+enum class BlurEffectStyle { Dark, Light, ExtraLight };
+
+// A blur over what lies below, drawn as a translucent fill of the style's tint
+// (the painter does not blur). Subviews go into contentView(), which fills it.
+class VisualEffectView : public View {
+public:
+    explicit VisualEffectView(BlurEffectStyle style = BlurEffectStyle::Dark, Rect frame = {});
+
+    BlurEffectStyle style() const { return style_; }
+    // Made on first use, once the view is owned by a std::shared_ptr.
+    const std::shared_ptr<View>& contentView();
+
+    void layoutSubviews() override;
+    void draw(cairo_t* cr) const override;
+
+private:
+    BlurEffectStyle style_;
+    std::shared_ptr<View> contentView_;
+};
+
+}  // namespace ui

@@ -1,0 +1,134 @@
+#include "platform/web/WebView.h"
+
+#include "platform/base/Dispatch.h"
+#include "platform/ui/Drawing.h"
+#include "platform/web/EngineFactory.h"
+
+namespace web {
+
+WebView::WebView(ui::Rect frame, WebViewConfiguration configuration)
+    : ui::View(frame), configuration_(std::move(configuration)), engine_(EngineFactory::make()) {
+    if (!configuration_.userContentController) configuration_.userContentController = std::make_shared<UserContentController>();
+    engine_->setClient(this);
+    configuration_.userContentController->attachEngine(engine_.get());
+    setBackgroundColor(ui::Color::white());
+}
+
+WebView::~WebView() {
+    configuration_.userContentController->detachEngine(engine_.get());
+    engine_->setClient(nullptr);
+}
+
+void WebView::loadRequest(const net::Request& request) { engine_->loadRequest(request); }
+
+void WebView::loadHTMLString(const std::string& html, const std::string& baseUrl) {
+    engine_->loadHTMLString(html, baseUrl);
+}
+
+void WebView::reload() { engine_->reload(); }
+
+void WebView::stopLoading() { engine_->stopLoading(); }
+
+bool WebView::canGoBack() const { return engine_->canGoBack(); }
+
+void WebView::goBack() { engine_->goBack(); }
+
+std::string WebView::url() const { return engine_->currentUrl(); }
+
+bool WebView::isLoading() const { return engine_->isLoading(); }
+
+void WebView::evaluateJavaScript(const std::string& script, Engine::EvaluationCompletion completion) {
+    std::weak_ptr<View> weak = weak_from_this();
+    engine_->evaluateJavaScript(script, [weak, completion = std::move(completion)](base::Value result,
+                                                                                   std::optional<WebError> error) {
+        if (!completion) return;
+        // Completions always arrive from the main queue, never from inside the call.
+        base::Dispatch::main().async([completion, result = std::move(result), error = std::move(error)] {
+            completion(result, error);
+        });
+    });
+}
+
+void WebView::setScrollEnabled(bool enabled) {
+    scrollEnabled_ = enabled;
+    engine_->setScrollEnabled(enabled);
+}
+
+void WebView::setBackgroundColor(ui::Color color) {
+    ui::View::setBackgroundColor(color);
+    engine_->setTransparentBackground(color.isClear());
+}
+
+void WebView::draw(cairo_t* cr) const {
+    const ui::Rect b = bounds();
+    if (engine_->drawsInNativeWidget()) {
+        // Let the native page widget below show through this view's area.
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_rectangle(cr, b.x(), b.y(), b.width(), b.height());
+        cairo_fill(cr);
+        cairo_restore(cr);
+        return;
+    }
+    if (cairo_surface_t* page = engine_->snapshot()) {
+        const double w = cairo_image_surface_get_width(page), h = cairo_image_surface_get_height(page);
+        if (w <= 0 || h <= 0) return;
+        cairo_save(cr);
+        cairo_rectangle(cr, b.x(), b.y(), b.width(), b.height());
+        cairo_clip(cr);
+        cairo_translate(cr, b.x(), b.y());
+        cairo_scale(cr, b.width() / w, b.height() / h);
+        cairo_set_source_surface(cr, page, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+}
+
+void WebView::engineDecidePolicy(const NavigationAction& action, std::function<void(NavigationActionPolicy)> decide) {
+    if (auto delegate = navigationDelegate_.lock()) {
+        delegate->decidePolicyForNavigationAction(*this, action, std::move(decide));
+    } else {
+        decide(NavigationActionPolicy::Allow);
+    }
+}
+
+void WebView::engineDidStartNavigation() {
+    if (auto delegate = navigationDelegate_.lock()) delegate->didStartProvisionalNavigation(*this);
+}
+
+void WebView::engineDidFinishNavigation() {
+    if (auto delegate = navigationDelegate_.lock()) delegate->didFinishNavigation(*this);
+}
+
+void WebView::engineDidFailProvisionalNavigation(const WebError& error) {
+    if (auto delegate = navigationDelegate_.lock()) delegate->didFailProvisionalNavigation(*this, error);
+}
+
+void WebView::engineDidFailNavigation(const WebError& error) {
+    if (auto delegate = navigationDelegate_.lock()) delegate->didFailNavigation(*this, error);
+}
+
+void WebView::engineDidReceiveScriptMessage(const ScriptMessage& message) {
+    configuration_.userContentController->deliver(message);
+}
+
+void WebView::engineRunAlert(const std::string& message, const FrameInfo& frame, std::function<void()> done) {
+    if (auto delegate = uiDelegate_.lock()) delegate->runJavaScriptAlertPanel(*this, message, frame, std::move(done));
+    else done();
+}
+
+void WebView::engineRunConfirm(const std::string& message, const FrameInfo& frame, std::function<void(bool)> done) {
+    if (auto delegate = uiDelegate_.lock()) delegate->runJavaScriptConfirmPanel(*this, message, frame, std::move(done));
+    else done(false);
+}
+
+void WebView::engineRunPrompt(const std::string& prompt, const std::string& defaultText, const FrameInfo& frame,
+                              std::function<void(std::optional<std::string>)> done) {
+    if (auto delegate = uiDelegate_.lock()) {
+        delegate->runJavaScriptTextInputPanel(*this, prompt, defaultText, frame, std::move(done));
+    } else {
+        done(std::nullopt);
+    }
+}
+
+}  // namespace web

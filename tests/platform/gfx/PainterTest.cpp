@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/gfx/Painter.h"
+#include "platform/ui/View.h"
+#include "tests/support/UiTest.h"
+
+using ui::Color;
+using ui::Rect;
+using ui::View;
+
+namespace {
+
+struct Pixel {
+    int r, g, b, a;
+};
+
+// Reads one pixel (in points at the surface's scale) of a painted surface.
+Pixel pixelAt(cairo_surface_t* surface, double x, double y, double scale) {
+    cairo_surface_flush(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int px = int(x * scale), py = int(y * scale);
+    const uint32_t v = *reinterpret_cast<const uint32_t*>(data + py * stride + px * 4);
+    return {int(v >> 16 & 0xFF), int(v >> 8 & 0xFF), int(v & 0xFF), int(v >> 24)};
+}
+
+std::shared_ptr<View> box(Rect frame, Color color) {
+    auto v = std::make_shared<View>(frame);
+    v->setBackgroundColor(color);
+    return v;
+}
+
+}  // namespace
+
+class PainterTest : public testsupport::UiTest {};
+
+TEST_F(PainterTest, PaintsBackgroundsCornersClipsAlphaAndTransforms) {
+    auto root = box({0, 0, 200, 100}, Color::white());
+    auto rounded = box({10, 10, 80, 80}, Color::red());
+    rounded->layer().cornerRadius = 20;
+    auto clipper = box({100, 10, 40, 40}, Color::blue());
+    clipper->setClipsToBounds(true);
+    clipper->addSubview(box({20, 20, 60, 60}, Color::black()));  // sticks out, clipped
+    auto faded = box({150, 10, 40, 40}, Color::black());
+    faded->setAlpha(0.5);
+    auto turned = box({100, 60, 40, 10}, Color::black());
+    turned->setTransform(ui::AffineTransform::rotation(M_PI / 2));  // stands upright about its centre
+    root->addSubview(rounded);
+    root->addSubview(clipper);
+    root->addSubview(faded);
+    root->addSubview(turned);
+
+    cairo_surface_t* s = gfx::Painter::render(*root, 2, false);
+    struct Case {
+        double x, y;
+        Pixel expected;
+        const char* what;
+    };
+    const Case cases[] = {
+        {50, 50, {255, 0, 0, 255}, "inside the rounded box"},
+        {11, 11, {255, 255, 255, 255}, "outside a rounded corner"},
+        {130, 40, {0, 0, 0, 255}, "the clipped child inside its parent"},
+        {130, 55, {255, 255, 255, 255}, "the clipped child outside its parent"},
+        {170, 30, {127, 127, 127, 255}, "half-transparent black over white"},
+        {120, 52, {0, 0, 0, 255}, "the rotated bar, above its unrotated frame"},
+        {105, 65, {255, 255, 255, 255}, "where the unrotated bar would be"},
+    };
+    for (const auto& c : cases) {
+        const Pixel p = pixelAt(s, c.x, c.y, 2);
+        EXPECT_NEAR(p.r, c.expected.r, 2) << c.what;
+        EXPECT_NEAR(p.g, c.expected.g, 2) << c.what;
+        EXPECT_NEAR(p.b, c.expected.b, 2) << c.what;
+        EXPECT_NEAR(p.a, c.expected.a, 2) << c.what;
+    }
+    cairo_surface_destroy(s);
+    testsupport::screenshotOf(*root, "painter-basics");
+}
+
+TEST_F(PainterTest, BordersShadowsAndCornerMasks) {
+    auto root = box({0, 0, 120, 60}, Color::white());
+    auto bordered = box({10, 10, 40, 40}, Color::white());
+    bordered->layer().borderWidth = 4;
+    bordered->layer().borderColor = Color::blue();
+    auto masked = box({70, 10, 40, 40}, Color::red());
+    masked->layer().maskedCorners = ui::kCornerTopLeft;
+    masked->layer().maskCornerRadii = {15, 15};
+    masked->layer().shadowOpacity = 0.8;
+    masked->layer().shadowRadius = 3;
+    masked->layer().shadowOffset = {0, 3};
+    root->addSubview(bordered);
+    root->addSubview(masked);
+    cairo_surface_t* s = gfx::Painter::render(*root, 2, false);
+    EXPECT_EQ(pixelAt(s, 11, 30, 2).b, 255);           // the border
+    EXPECT_EQ(pixelAt(s, 30, 30, 2).r, 255);           // white inside the border
+    EXPECT_EQ(pixelAt(s, 71, 11, 2).g, pixelAt(s, 71, 11, 2).r);  // the masked corner is not red
+    EXPECT_EQ(pixelAt(s, 109, 11, 2).r, 255);          // an unmasked corner is red
+    EXPECT_LT(pixelAt(s, 90, 52, 2).r, 250);           // the shadow darkens below the box
+    cairo_surface_destroy(s);
+}

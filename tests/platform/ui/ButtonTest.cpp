@@ -1,0 +1,151 @@
+#include "platform/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/gfx/Painter.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "tests/platform/ui/TestImages.h"
+#include "tests/support/UiTest.h"
+
+namespace {
+
+using ui::Button;
+using ui::Color;
+using ui::Image;
+using ui::kControlStateDisabled;
+using ui::kControlStateHighlighted;
+using ui::kControlStateNormal;
+using ui::kControlStateSelected;
+using ui::Rect;
+
+class ButtonTest : public testsupport::UiTest {};
+
+TEST_F(ButtonTest, EachStateFallsBackToItsPartsThenToNormal) {
+    auto button = std::make_shared<Button>();
+    button->setTitle("normal");
+    button->setTitle("selected", kControlStateSelected);
+    button->setTitle("disabled", kControlStateDisabled);
+    button->setTitle("both", kControlStateSelected | kControlStateHighlighted);
+    struct Case {
+        unsigned state;
+        const char* title;
+    };
+    const Case cases[] = {
+        {kControlStateNormal, "normal"},
+        {kControlStateHighlighted, "normal"},
+        {kControlStateSelected, "selected"},
+        {kControlStateSelected | kControlStateHighlighted, "both"},
+        {kControlStateDisabled, "disabled"},
+        {kControlStateDisabled | kControlStateSelected, "disabled"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(button->title(c.state), c.title) << c.state;
+    EXPECT_EQ(Button().title(kControlStateNormal), "");
+    EXPECT_EQ(Button().titleColor(kControlStateNormal), Color::white());
+}
+
+TEST_F(ButtonTest, TheCurrentStateDrivesTitleColourAndImages) {
+    auto button = std::make_shared<Button>(Rect{0, 0, 100, 40});
+    const auto check = Image::withColor(Color::blue(), {10, 10});
+    const auto checked = Image::withColor(Color::red(), {10, 10});
+    button->setTitle("同意");
+    button->setTitleColor(Color::black());
+    button->setTitleColor(Color::gray(), kControlStateDisabled);
+    button->setImage(check);
+    button->setImage(checked, kControlStateSelected);
+    button->setBackgroundColor(Color::rgb(56, 57, 61), kControlStateNormal);
+    button->setBackgroundColor(Color::lightGray(), kControlStateDisabled);
+
+    EXPECT_EQ(button->currentTitle(), "同意");
+    EXPECT_EQ(button->accessibilityLabel(), "同意");
+    EXPECT_EQ(button->titleLabel()->text(), "同意");
+    EXPECT_EQ(button->titleLabel()->textColor(), Color::black());
+    EXPECT_EQ(button->imageView()->image(), check);
+    button->setSelected(true);
+    EXPECT_EQ(button->currentImage(), checked);
+    EXPECT_EQ(button->imageView()->image(), checked);
+    button->setEnabled(false);
+    EXPECT_EQ(button->titleLabel()->textColor(), Color::gray());
+    ASSERT_TRUE(button->currentBackgroundImage());
+    EXPECT_EQ(button->currentBackgroundImage()->size(), (ui::Size{1, 1}));
+
+    // The background image fills the bounds.
+    testsupport::Surface surface(gfx::Painter::render(*button, 1, false), &cairo_surface_destroy);
+    EXPECT_TRUE(testsupport::pixelAt(surface.get(), 1, 1).near(Color::lightGray()));
+    EXPECT_TRUE(testsupport::pixelAt(surface.get(), 98, 38).near(Color::lightGray()));
+}
+
+TEST_F(ButtonTest, AttributedTitlesWinOverPlainOnes) {
+    auto button = std::make_shared<Button>();
+    button->setTitle("plain");
+    button->setAttributedTitle(ui::AttributedString("rich"), kControlStateSelected);
+    EXPECT_EQ(button->titleLabel()->text(), "plain");
+    button->setSelected(true);
+    EXPECT_EQ(button->titleLabel()->text(), "rich");
+    EXPECT_TRUE(button->titleLabel()->attributedText().has_value());
+    EXPECT_EQ(button->currentAttributedTitle()->string(), "rich");
+}
+
+TEST_F(ButtonTest, ContentIsCentredAndInsetsMoveItsParts) {
+    auto window = makeKeyWindow();
+    auto button = std::make_shared<Button>(Rect{0, 0, 120, 80});
+    window->addSubview(button);
+    button->setImage(Image::withColor(Color::red(), {20, 20}));
+    button->setTitle("Title");
+    button->layoutIfNeeded();
+    const Rect image = button->imageView()->frame(), title = button->titleLabel()->frame();
+    EXPECT_EQ(image.size, (ui::Size{20, 20}));
+    EXPECT_DOUBLE_EQ(title.minX(), image.maxX());  // side by side
+    EXPECT_DOUBLE_EQ((image.minX() + title.maxX()) / 2, 60);
+    EXPECT_DOUBLE_EQ(image.midY(), 40);
+    EXPECT_DOUBLE_EQ(title.midY(), 40);
+
+    // Image above title, 10 points apart by the original platform's inset rule.
+    const double space = 10, h = space / 2;
+    button->setImageEdgeInsets({-title.height() - h, 0, 0, -title.width()});
+    button->setTitleEdgeInsets({0, -image.width(), -image.height() - h, 0});
+    button->layoutIfNeeded();
+    const Rect above = button->imageView()->frame(), below = button->titleLabel()->frame();
+    EXPECT_DOUBLE_EQ(above.midX(), 60);
+    EXPECT_DOUBLE_EQ(below.midX(), 60);
+    EXPECT_NEAR(below.minY() - above.maxY(), h, 1e-9);
+    EXPECT_LT(above.maxY(), below.minY());
+
+    const ui::Size fit = button->sizeThatFits({});
+    EXPECT_DOUBLE_EQ(fit.width, 20 + title.width());
+    EXPECT_DOUBLE_EQ(fit.height, std::max(20.0, title.height()));
+}
+
+TEST_F(ButtonTest, TouchUpInsideRunsTheActionWithTheButton) {
+    auto window = makeKeyWindow();
+    auto button = std::make_shared<Button>(Rect{10, 10, 95, 35});
+    button->setTitle("不同意");
+    window->addSubview(button);
+    std::vector<ui::Control*> senders;
+    button->addTarget([&](ui::Control& sender) { senders.push_back(&sender); }, ui::kControlEventTouchUpInside);
+    EXPECT_EQ(testsupport::tap(button), button);
+    ASSERT_EQ(senders.size(), 1u);
+    EXPECT_EQ(senders[0], button.get());
+    EXPECT_EQ(testsupport::findByText("不同意"), button);
+    // Its title and image take no touches of their own.
+    button->layoutIfNeeded();
+    EXPECT_EQ(window->hitTest(button->titleLabel()->frameInWindow().center()), button);
+    button->setHidden(true);
+    testsupport::tap(button);
+    EXPECT_EQ(senders.size(), 1u);
+}
+
+TEST_F(ButtonTest, ActionLessCoverButtonTakesTouchesAndDoesNothing) {
+    auto window = makeKeyWindow();
+    int behind = 0;
+    auto under = std::make_shared<Button>(Rect{0, 0, 100, 100});
+    under->addTarget([&](ui::Control&) { ++behind; }, ui::kControlEventTouchUpInside);
+    window->addSubview(under);
+    auto cover = std::make_shared<Button>(window->bounds());
+    cover->setBackgroundColor(Color::black(0.3));
+    window->addSubview(cover);
+    EXPECT_EQ(testsupport::tapAt({50, 50}), cover);
+    EXPECT_EQ(behind, 0);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include "platform/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/Device.h"
+#include "tests/platform/ui/TestImages.h"
+#include "tests/support/PlatformTest.h"
+
+namespace {
+
+using testsupport::drawn;
+using testsupport::gif;
+using testsupport::pixelAt;
+using ui::Color;
+using ui::ContentMode;
+using ui::Image;
+using ui::Rect;
+using ui::Size;
+
+// An image of w x h pixels, left half red and right half blue.
+std::string twoColourPng(int w, int h) {
+    auto surface = drawn(w, h, [&](cairo_t* cr) {
+        cairo_set_source_rgb(cr, 1, 0, 0);
+        cairo_rectangle(cr, 0, 0, w / 2.0, h);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0, 0, 1);
+        cairo_rectangle(cr, w / 2.0, 0, w / 2.0, h);
+        cairo_fill(cr);
+    });
+    return Image::fromSurface(surface.get(), 1)->pngData();
+}
+
+class ImageTest : public testsupport::PlatformTest {};
+
+TEST_F(ImageTest, DecodesPngAndJpegAndRefusesAnythingElse) {
+    const auto png = Image::fromBytes(twoColourPng(8, 4));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->size(), (Size{8, 4}));
+    EXPECT_TRUE(png->frames().empty());
+
+    const auto jpeg = Image::fromBytes(png->jpegData(1.0));
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(jpeg->size(), (Size{8, 4}));
+    EXPECT_EQ(png->jpegData(1.0).substr(0, 3), "\xFF\xD8\xFF");
+    EXPECT_LT(png->jpegData(0.1).size(), png->jpegData(1.0).size() + 1);
+
+    for (const std::string& bad : {std::string(), std::string("not an image"), twoColourPng(8, 4).substr(0, 30)}) {
+        EXPECT_EQ(Image::fromBytes(bad), nullptr) << bad.size();
+    }
+    // Scale: pixels per point.
+    EXPECT_EQ(Image::fromBytes(twoColourPng(8, 4), 2)->size(), (Size{4, 2}));
+}
+
+TEST_F(ImageTest, PngRoundTripKeepsThePixels) {
+    const auto image = Image::fromBytes(twoColourPng(8, 4));
+    const auto again = Image::fromBytes(image->pngData());
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(pixelAt(again->surface(), 1, 1).near(Color::red()));
+    EXPECT_TRUE(pixelAt(again->surface(), 6, 1).near(Color::blue()));
+}
+
+TEST_F(ImageTest, AnimatedGifKeepsEveryFrameOnce) {
+    const auto animated = Image::fromBytes(gif({0, 1, 0}, 10));
+    ASSERT_TRUE(animated);
+    ASSERT_EQ(animated->frames().size(), 3u);
+    EXPECT_DOUBLE_EQ(animated->frameDuration(), 0.1);
+    EXPECT_EQ(animated->frames()[0], animated->surface());
+    EXPECT_TRUE(pixelAt(animated->frames()[0], 0, 0).near(Color::red()));
+    EXPECT_TRUE(pixelAt(animated->frames()[1], 0, 0).near(Color::blue()));
+    EXPECT_TRUE(pixelAt(animated->frames()[2], 0, 0).near(Color::red()));
+
+    const auto still = Image::fromBytes(gif({1}, 0));
+    ASSERT_TRUE(still);
+    EXPECT_TRUE(still->frames().empty());
+    EXPECT_TRUE(pixelAt(still->surface(), 1, 1).near(Color::blue()));
+}
+
+TEST_F(ImageTest, NamedFindsBundleImagesByTheLayersNames) {
+    base::Device::reset();  // scale 2
+    writeBundleFile("VADUVIVO.bundle/loading@2x.png", twoColourPng(40, 40));
+    writeBundleFile("VADUVIVO.bundle/loading.png", twoColourPng(10, 10));
+    writeBundleFile("VEVUZ.bundle/JV_nav_back.png", twoColourPng(25, 25));
+    writeBundleFile("age16@3x.png", twoColourPng(30, 60));
+    writeBundleFile("photo.jpg", Image::fromBytes(twoColourPng(6, 6))->jpegData(1));
+    writeBundleFile("broken.png", "junk");
+    struct Case {
+        const char* name;
+        bool found;
+        Size size;
+        double scale;
+    };
+    const Case cases[] = {
+        {"VADUVIVO.bundle/loading", true, {20, 20}, 2},  // the screen's scale first
+        {"VADUVIVO.bundle/loading.png", true, {20, 20}, 2},
+        {"VEVUZ.bundle/JV_nav_back", true, {25, 25}, 1},
+        {"VEVUZ.bundle/JV_nav_back.png", true, {25, 25}, 1},
+        {"age16", true, {10, 20}, 3},
+        {"photo.jpg", true, {6, 6}, 1},
+        {"VADUVIVO.bundle/missing", false, {}, 0},
+        {"broken", false, {}, 0},
+        {"../GameHost.app/age16", false, {}, 0},
+        {"", false, {}, 0},
+    };
+    for (const auto& c : cases) {
+        const auto image = Image::named(c.name);
+        ASSERT_EQ(image != nullptr, c.found) << c.name;
+        if (!image) continue;
+        EXPECT_EQ(image->name(), c.name);
+        EXPECT_EQ(image->size(), c.size) << c.name;
+        EXPECT_EQ(image->scale(), c.scale) << c.name;
+    }
+}
+
+TEST_F(ImageTest, FromFileAndColourImages) {
+    const auto path = tempDir() / "x.png";
+    writeBundleFile("x.png", twoColourPng(4, 4));
+    EXPECT_TRUE(Image::fromFile(tempDir() / "GameHost.app" / "x.png"));
+    EXPECT_EQ(Image::fromFile(path), nullptr);
+
+    const auto colour = Image::withColor(Color::rgb(56, 57, 61));
+    EXPECT_EQ(colour->size(), (Size{1, 1}));
+    EXPECT_TRUE(pixelAt(colour->surface(), 0, 0).near(Color::rgb(56, 57, 61), 1));
+    const auto translucent = Image::withColor(Color::black(0.3), {3, 2});
+    EXPECT_EQ(translucent->size(), (Size{3, 2}));
+    EXPECT_TRUE(pixelAt(translucent->surface(), 2, 1).near(Color::black(0.3), 2));
+}
+
+TEST_F(ImageTest, ContentModesPlaceTheImage) {
+    const auto image = Image::fromBytes(twoColourPng(20, 10));  // 2:1, red | blue
+    auto paint = [&](ContentMode mode) {
+        return drawn(40, 40, [&](cairo_t* cr) { image->drawInRect(cr, {0, 0, 40, 40}, mode); });
+    };
+    struct Probe {
+        int x, y;
+        Color colour;
+    };
+    struct Case {
+        ContentMode mode;
+        std::vector<Probe> probes;
+    };
+    const Color clear = Color::clear(), red = Color::red(), blue = Color::blue();
+    const Case cases[] = {
+        {ContentMode::ScaleToFill, {{2, 2, red}, {38, 38, blue}}},
+        {ContentMode::ScaleAspectFit, {{2, 2, clear}, {2, 20, red}, {38, 20, blue}, {20, 38, clear}}},
+        {ContentMode::ScaleAspectFill, {{2, 2, red}, {38, 38, blue}, {15, 20, red}}},  // 80 x 40, cut at the sides
+        {ContentMode::Center, {{12, 20, red}, {27, 20, blue}, {5, 20, clear}, {20, 10, clear}}},
+        {ContentMode::TopLeft, {{2, 2, red}, {18, 8, blue}, {25, 5, clear}, {5, 15, clear}}},
+    };
+    for (const auto& c : cases) {
+        auto surface = paint(c.mode);
+        for (const auto& p : c.probes) {
+            EXPECT_TRUE(pixelAt(surface.get(), p.x, p.y).near(p.colour)) << int(c.mode) << " at " << p.x << "," << p.y;
+        }
+    }
+}
+
+TEST_F(ImageTest, CapInsetsStretchOnlyTheMiddle) {
+    // A 12 x 12 image: a 4 point red frame around a blue middle.
+    auto source = drawn(12, 12, [](cairo_t* cr) {
+        cairo_set_source_rgb(cr, 1, 0, 0);
+        cairo_paint(cr);
+        cairo_set_source_rgb(cr, 0, 0, 1);
+        cairo_rectangle(cr, 4, 4, 4, 4);
+        cairo_fill(cr);
+    });
+    const auto plain = Image::fromSurface(source.get(), 1, "frame");
+    const auto stretchy = plain->resizable({4, 4, 4, 4});
+    EXPECT_EQ(stretchy->capInsets(), (ui::EdgeInsets{4, 4, 4, 4}));
+    EXPECT_EQ(stretchy->name(), "frame");
+    EXPECT_FALSE(plain->capInsets().has_value());
+    auto surface = drawn(60, 30, [&](cairo_t* cr) { stretchy->drawInRect(cr, {0, 0, 60, 30}, ContentMode::ScaleToFill); });
+    EXPECT_TRUE(pixelAt(surface.get(), 2, 15).near(Color::red()));   // the left cap keeps 4 points
+    EXPECT_TRUE(pixelAt(surface.get(), 5, 15).near(Color::blue()));  // unstretched this would still be red
+    EXPECT_TRUE(pixelAt(surface.get(), 55, 15).near(Color::blue()));
+    EXPECT_TRUE(pixelAt(surface.get(), 58, 15).near(Color::red()));
+    EXPECT_TRUE(pixelAt(surface.get(), 30, 2).near(Color::red()));
+}
+
+TEST_F(ImageTest, TemplateImagesTakeTheTint) {
+    const auto image = Image::fromBytes(twoColourPng(4, 4));
+    const auto templ = image->withRenderingMode(Image::RenderingMode::AlwaysTemplate);
+    const Color green = Color::rgb(0, 255, 0);
+    auto tinted = drawn(4, 4, [&](cairo_t* cr) { templ->drawInRect(cr, {0, 0, 4, 4}, ContentMode::ScaleToFill, green); });
+    auto original = drawn(4, 4, [&](cairo_t* cr) { image->drawInRect(cr, {0, 0, 4, 4}, ContentMode::ScaleToFill, green); });
+    EXPECT_TRUE(pixelAt(tinted.get(), 0, 0).near(green));
+    EXPECT_TRUE(pixelAt(tinted.get(), 3, 3).near(green));
+    EXPECT_TRUE(pixelAt(original.get(), 0, 0).near(Color::red()));
+}
+
+}  // namespace

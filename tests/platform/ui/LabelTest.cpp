@@ -1,0 +1,81 @@
+#include "platform/ui/Label.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/gfx/Painter.h"
+#include "tests/platform/ui/TestImages.h"
+#include "tests/support/UiTest.h"
+
+namespace {
+
+using testsupport::countPixels;
+using testsupport::Pixel;
+using ui::AttributedString;
+using ui::Font;
+using ui::Label;
+using ui::Size;
+using ui::TextAttributes;
+using ui::TextLayout;
+
+class LabelTest : public testsupport::UiTest {};
+
+TEST_F(LabelTest, StartsAsOneLineOfBlackSystemTextThatTakesNoTouches) {
+    Label label;
+    EXPECT_EQ(label.font(), Font::systemFont(17));
+    EXPECT_EQ(label.textColor(), ui::Color::black());
+    EXPECT_EQ(label.numberOfLines(), 1);
+    EXPECT_EQ(label.lineBreakMode(), ui::LineBreakMode::TruncatingTail);
+    EXPECT_FALSE(label.isUserInteractionEnabled());
+    EXPECT_TRUE(label.backgroundColor().isClear());
+}
+
+TEST_F(LabelTest, SizeThatFitsFollowsTheLineRules) {
+    const std::string text = "请务必审慎阅读充分理解《用户服务协议》和《用户隐私政策》的各条款。";
+    const Size oneLine = TextLayout::sizeOfLine(text, Font::systemFont(15));
+    Label label;
+    label.setFont(Font::systemFont(15));
+    label.setText(text);
+    EXPECT_EQ(label.sizeThatFits({100, 0}), oneLine);  // one line ignores the width
+    label.setNumberOfLines(0);
+    const Size wrapped = label.sizeThatFits({100, 0});
+    EXPECT_LE(wrapped.width, 100);
+    EXPECT_GE(wrapped.height, 5 * oneLine.height);
+    label.setNumberOfLines(2);
+    EXPECT_EQ(label.sizeThatFits({100, 0}).height, 2 * oneLine.height);
+    label.setFrame({0, 0, 100, 10});
+    label.sizeToFit();  // wraps at its own width
+    EXPECT_EQ(label.bounds().size, label.sizeThatFits({100, 0}));
+    label.setText("");
+    EXPECT_EQ(label.sizeThatFits({100, 0}), (Size{0, 0}));
+}
+
+TEST_F(LabelTest, TextAndAttributedTextReplaceEachOther) {
+    Label label;
+    label.setText("plain");
+    label.setAttributedText(AttributedString("rich", TextAttributes().withFont(Font::boldSystemFont(30))));
+    EXPECT_EQ(label.text(), "rich");
+    EXPECT_EQ(label.accessibilityLabel(), "rich");
+    // The attributed font wins over the label's where it is set.
+    EXPECT_GT(label.sizeThatFits({}).height, TextLayout::sizeOfLine("rich", label.font()).height);
+    label.setText("again");
+    EXPECT_FALSE(label.attributedText().has_value());
+    label.setAttributedText(std::nullopt);
+    EXPECT_EQ(label.text(), "");
+}
+
+TEST_F(LabelTest, DrawsItsTextCentredVertically) {
+    auto label = std::make_shared<Label>(ui::Rect{0, 0, 200, 60});
+    label->setText("用户协议");
+    label->setTextAlignment(ui::TextAlignment::Center);
+    testsupport::Surface surface(gfx::Painter::render(*label, 1, false), &cairo_surface_destroy);
+    auto ink = [](Pixel p) { return p.a > 100; };
+    const int top = countPixels(surface.get(), 0, 0, 200, 18, ink);
+    const int middle = countPixels(surface.get(), 0, 20, 200, 40, ink);
+    const int bottom = countPixels(surface.get(), 0, 42, 200, 60, ink);
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(bottom, 0);
+    EXPECT_GT(middle, 50);
+    EXPECT_EQ(countPixels(surface.get(), 0, 0, 60, 60, ink), 0);  // centred: nothing at the left
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Window.h"
+#include "tests/support/UiTest.h"
+
+using ui::Point;
+using ui::Rect;
+using ui::ScrollView;
+
+namespace {
+
+class Recorder : public ui::ScrollViewDelegate {
+public:
+    std::vector<std::string> calls;
+    void scrollViewDidScroll(ScrollView& view) override {
+        calls.push_back("scroll " + std::to_string(int(view.contentOffset().x)) + "," +
+                        std::to_string(int(view.contentOffset().y)));
+    }
+    void scrollViewDidEndDecelerating(ScrollView&) override { calls.push_back("end decelerating"); }
+    void scrollViewDidEndScrollingAnimation(ScrollView&) override { calls.push_back("end animation"); }
+};
+
+}  // namespace
+
+class ScrollViewTest : public testsupport::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        scroll = std::make_shared<ScrollView>(Rect(0, 0, 300, 200));
+        scroll->setContentSize({900, 200});
+        recorder = std::make_shared<Recorder>();
+        scroll->setDelegate(recorder);
+    }
+
+    std::shared_ptr<ScrollView> scroll;
+    std::shared_ptr<Recorder> recorder;
+};
+
+TEST_F(ScrollViewTest, TheOffsetScrollsTheContentForPaintingHitTestingAndConversion) {
+    EXPECT_TRUE(scroll->clipsToBounds());
+    auto child = std::make_shared<ui::View>(Rect(400, 50, 100, 100));
+    scroll->addSubview(child);
+    auto window = makeKeyWindow();
+    scroll->setFrame({20, 10, 300, 200});
+    window->addSubview(scroll);
+
+    scroll->setContentOffset({350, 0});
+    EXPECT_EQ(child->frameInWindow(), Rect(70, 60, 100, 100));
+    EXPECT_EQ(window->hitTest({100, 100}), child);
+    EXPECT_EQ(window->hitTest({10, 100}), window) << "outside the scroll view";
+    EXPECT_EQ(scroll->convertPointFromView({100, 100}, nullptr), Point(430, 90));
+}
+
+TEST_F(ScrollViewTest, AnimatedOffsetChangesAtOnceAndReportsTheEndOnVirtualTime) {
+    scroll->setContentOffset({100, 0}, true);
+    EXPECT_EQ(scroll->contentOffset(), Point(100, 0));
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"scroll 100,0"}));
+    advance(ScrollView::kScrollAnimationDuration / 2);
+    EXPECT_EQ(recorder->calls.size(), 1u);
+    advance(ScrollView::kScrollAnimationDuration);
+    EXPECT_EQ(recorder->calls.back(), "end animation");
+
+    recorder->calls.clear();
+    scroll->setContentOffset({100, 0}, true);  // already there
+    scroll->setContentOffset({200, 0}, false);
+    advance(1);
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"scroll 200,0"})) << "no animation end without an animation";
+
+    scroll->setContentOffset({300, 0}, true);
+    recorder->calls.clear();
+    scroll.reset();  // the pending end must not outlive the view
+    advance(1);
+    EXPECT_TRUE(recorder->calls.empty());
+}
+
+TEST_F(ScrollViewTest, SwipesFollowTheFingerWithinTheContentThenSettle) {
+    struct Case {
+        const char* name;
+        bool bounces, paging;
+        Point start;
+        double dx, dy;
+        Point whileDragging, settled;
+    };
+    const Case cases[] = {
+        {"inside the content", true, false, {0, 0}, -250, 0, {250, 0}, {250, 0}},
+        {"past the end, bouncing", true, false, {500, 0}, -200, 0, {650, 0}, {600, 0}},
+        {"past the start, bouncing", true, false, {0, 0}, 100, 0, {-50, 0}, {0, 0}},
+        {"past the end, no bounce", false, false, {500, 0}, -200, 0, {600, 0}, {600, 0}},
+        {"vertical on horizontal content", true, false, {100, 0}, 0, -80, {100, 0}, {100, 0}},
+        {"paging, past half a page", true, true, {0, 0}, -160, 0, {160, 0}, {300, 0}},
+        {"paging, less than half a page", true, true, {300, 0}, -100, 0, {400, 0}, {300, 0}},
+        {"paging backwards", true, true, {600, 0}, 200, 0, {400, 0}, {300, 0}},
+        {"paging past the last page", true, true, {600, 0}, -400, 0, {800, 0}, {600, 0}},
+    };
+    for (const auto& c : cases) {
+        scroll->setBounces(c.bounces);
+        scroll->setPagingEnabled(c.paging);
+        scroll->setContentOffset(c.start);
+        recorder->calls.clear();
+        scroll->swipe(c.dx, c.dy);
+        const bool moved = c.whileDragging != c.start;
+        if (moved) {
+            ASSERT_FALSE(recorder->calls.empty()) << c.name;
+            EXPECT_EQ(recorder->calls[0], "scroll " + std::to_string(int(c.whileDragging.x)) + ",0") << c.name;
+        }
+        EXPECT_EQ(scroll->contentOffset(), c.settled) << c.name;
+        EXPECT_EQ(scroll->isDecelerating(), moved) << c.name;
+        advance(ScrollView::kDecelerationDuration);
+        EXPECT_FALSE(scroll->isDecelerating()) << c.name;
+        EXPECT_EQ(!recorder->calls.empty() && recorder->calls.back() == "end decelerating", moved) << c.name;
+    }
+}
+
+TEST_F(ScrollViewTest, InsetsWidenTheRangeAndDisabledScrollingIgnoresDrags) {
+    scroll->setContentInset({0, 40, 0, 60});
+    scroll->setBounces(false);
+    scroll->swipe(500, 0);
+    EXPECT_EQ(scroll->contentOffset(), Point(-40, 0));
+    scroll->swipe(-2000, 0);
+    EXPECT_EQ(scroll->contentOffset(), Point(900 + 60 - 300, 0));
+
+    scroll->setScrollEnabled(false);
+    scroll->swipe(300, 0);
+    EXPECT_EQ(scroll->contentOffset(), Point(660, 0));
+    EXPECT_FALSE(scroll->panGestureRecognizer()->isEnabled());
+}
+
+TEST_F(ScrollViewTest, RealTouchesDragTheContentAndTapsDoNot) {
+    auto window = makeKeyWindow();
+    window->addSubview(scroll);
+    testsupport::tapAt({150, 100});
+    EXPECT_EQ(scroll->contentOffset(), Point(0, 0));
+    testsupport::pan({250, 100}, {50, 100});
+    EXPECT_EQ(scroll->contentOffset(), Point(200, 0));
+    EXPECT_FALSE(scroll->isDragging());
+    advance(ScrollView::kDecelerationDuration);
+    EXPECT_EQ(recorder->calls.back(), "end decelerating");
+}
+
+TEST_F(ScrollViewTest, AnInnerScrollViewKeepsItsOwnDragAndLeavesTheOtherAxis) {
+    auto window = makeKeyWindow();
+    auto outer = std::make_shared<ScrollView>(Rect(0, 0, 300, 300));
+    outer->setContentSize({300, 1000});
+    auto across = std::make_shared<ScrollView>(Rect(0, 100, 300, 100));
+    across->setContentSize({1000, 100});
+    auto down = std::make_shared<ScrollView>(Rect(0, 200, 300, 100));
+    down->setContentSize({300, 500});
+    outer->addSubview(across);
+    outer->addSubview(down);
+    window->addSubview(outer);
+
+    testsupport::pan({250, 150}, {150, 150});
+    EXPECT_EQ(across->contentOffset(), Point(100, 0));
+    EXPECT_EQ(outer->contentOffset(), Point(0, 0));
+
+    testsupport::pan({150, 280}, {150, 230});  // same axis as the outer view: the inner one has it
+    EXPECT_EQ(down->contentOffset(), Point(0, 50));
+    EXPECT_EQ(outer->contentOffset(), Point(0, 0));
+
+    testsupport::pan({150, 180}, {150, 120});  // vertical, over the horizontal inner view
+    EXPECT_EQ(across->contentOffset(), Point(100, 0));
+    EXPECT_EQ(outer->contentOffset(), Point(0, 60));
+}

@@ -1,0 +1,259 @@
+#include "platform/ui/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/ui/Image.h"
+#include "tests/platform/ui/TestImages.h"
+
+namespace {
+
+using testsupport::countPixels;
+using testsupport::drawn;
+using testsupport::Pixel;
+using testsupport::pixelAt;
+using ui::AttributedString;
+using ui::Color;
+using ui::Font;
+using ui::LineBreakMode;
+using ui::Size;
+using ui::TextAlignment;
+using ui::TextAttributes;
+using ui::TextLayout;
+
+const Font kFont = Font::systemFont(17);
+
+TEST(TextLayoutTest, ChineseIsWiderThanAsManyNarrowLatinLetters) {
+    const Size latin = TextLayout::sizeOfLine("iiii", kFont);
+    const Size chinese = TextLayout::sizeOfLine("中文字体", kFont);
+    EXPECT_GT(chinese.width, 2 * latin.width);
+    EXPECT_EQ(chinese.height, latin.height);
+    // Each Chinese character is about one em wide.
+    EXPECT_NEAR(chinese.width, 4 * 17, 2);
+}
+
+TEST(TextLayoutTest, SizesAreWholePointsAndTheSameEveryTime) {
+    // The project's fonts (DejaVu Sans, WenQuanYi Micro Hei) make these exact.
+    EXPECT_EQ(TextLayout::sizeOfLine("Hello 世界", kFont), (Size{83, 20}));
+    EXPECT_EQ(TextLayout::sizeOfLine("iiii", kFont), (Size{19, 20}));
+    EXPECT_EQ(TextLayout::sizeOfLine("Hello 世界", kFont), TextLayout::sizeOfLine("Hello 世界", kFont));
+    for (const char* text : {"a", "用户协议与隐私政策", "x y z", "剩余59秒"}) {
+        const Size s = TextLayout::sizeOfLine(text, Font::systemFont(15));
+        EXPECT_EQ(s.width, std::floor(s.width)) << text;
+        EXPECT_EQ(s.height, std::floor(s.height)) << text;
+    }
+    EXPECT_EQ(TextLayout::sizeOfLine("", kFont), (Size{0, 0}));
+    // A line feed starts a new line even without a width.
+    EXPECT_EQ(TextLayout::sizeOfLine("a\nb", kFont).height, 2 * TextLayout::sizeOfLine("a", kFont).height);
+}
+
+TEST(TextLayoutTest, WrappingAtAWidthStacksLines) {
+    const char* text = "中文中文中文中文";
+    const Size line = TextLayout::sizeOfLine(text, kFont);
+    TextLayout half(text, kFont);
+    half.setWidth(line.width / 2 + 2);
+    EXPECT_EQ(half.lineCount(), 2);
+    EXPECT_EQ(half.size().height, 2 * line.height);
+    EXPECT_LE(half.size().width, line.width / 2 + 2);
+
+    const AttributedString attributed(text);
+    EXPECT_EQ(TextLayout::boundingSize(attributed, line.width / 2 + 2, kFont), half.size());
+    // Wide enough: one line.
+    EXPECT_EQ(TextLayout::boundingSize(attributed, line.width + 1, kFont), line);
+}
+
+TEST(TextLayoutTest, NumberOfLinesLimitsWhatIsShown) {
+    const std::string text = "我们非常重视您的个人信息和隐私保护。为了更好地保障您的个人权益，在使用我们的服务前请务必审慎阅读。";
+    const double lineHeight = TextLayout::sizeOfLine("中", kFont).height;
+    TextLayout all(text, kFont);
+    all.setWidth(150);
+    const int allLines = all.lineCount();
+    ASSERT_GT(allLines, 3);
+    struct Case {
+        int lines;
+        LineBreakMode mode;
+        int expectedLines;
+    };
+    const Case cases[] = {
+        {0, LineBreakMode::WordWrapping, allLines},
+        {0, LineBreakMode::TruncatingTail, allLines},  // no limit, nothing to truncate
+        {2, LineBreakMode::WordWrapping, 2},
+        {2, LineBreakMode::TruncatingTail, 2},
+        {1, LineBreakMode::TruncatingTail, 1},
+        {1, LineBreakMode::Clipping, 1},
+    };
+    for (const auto& c : cases) {
+        TextLayout layout(text, kFont);
+        layout.setWidth(150);
+        layout.setNumberOfLines(c.lines);
+        layout.setLineBreakMode(c.mode);
+        EXPECT_EQ(layout.lineCount(), c.expectedLines) << c.lines;
+        EXPECT_NEAR(layout.size().height, c.expectedLines * lineHeight, 1) << c.lines;
+    }
+}
+
+TEST(TextLayoutTest, TruncationKeepsOneLineInsideTheWidth) {
+    const std::string text = "abcdefghijklmnopqrstuvwxyz0123456789";
+    const Size full = TextLayout::sizeOfLine(text, kFont);
+    auto single = [&](LineBreakMode mode) {
+        TextLayout layout(text, kFont);
+        layout.setWidth(100);
+        layout.setNumberOfLines(1);
+        layout.setLineBreakMode(mode);
+        return layout;
+    };
+    EXPECT_LE(single(LineBreakMode::TruncatingTail).size().width, 100);
+    EXPECT_LE(single(LineBreakMode::TruncatingMiddle).size().width, 100);
+    EXPECT_EQ(single(LineBreakMode::Clipping).size().width, full.width);
+    // The tail keeps the start, the middle keeps both ends: the first and last
+    // letters land in different places.
+    auto paint = [&](LineBreakMode mode) {
+        return drawn(100, 20, [&](cairo_t* cr) { single(mode).draw(cr, {0, 0}); });
+    };
+    auto tail = paint(LineBreakMode::TruncatingTail), middle = paint(LineBreakMode::TruncatingMiddle);
+    auto ink = [](Pixel p) { return p.a > 128; };
+    EXPECT_GT(countPixels(middle.get(), 85, 0, 100, 20, ink), 0);  // "9" at the right end
+    EXPECT_NE(countPixels(tail.get(), 40, 0, 100, 20, ink), countPixels(middle.get(), 40, 0, 100, 20, ink));
+}
+
+TEST(TextLayoutTest, ParagraphStyleSpacesAndIndentsLines) {
+    AttributedString text("第一行\n第二行");
+    const Size plain = TextLayout::boundingSize(text, 0, kFont);
+    ui::ParagraphStyle style;
+    style.lineSpacing = 5;
+    style.firstLineHeadIndent = 15;
+    text.addAttributes(TextAttributes().withParagraphStyle(style), {0, 7});
+    const Size styled = TextLayout::boundingSize(text, 0, kFont);
+    EXPECT_EQ(styled.height, plain.height + 5);
+    EXPECT_EQ(styled.width, plain.width + 15);
+}
+
+TEST(TextLayoutTest, AttachmentsTakeTheirBoundsInTheLine) {
+    AttributedString text("ab");
+    text.append(AttributedString::withAttachment({ui::Image::withColor(Color::red(), {30, 30}), {}}));
+    const Size withImage = TextLayout::boundingSize(text, 0, kFont);
+    const Size without = TextLayout::sizeOfLine("ab", kFont);
+    EXPECT_NEAR(withImage.width, without.width + 30, 1);
+    EXPECT_GE(withImage.height, 30);
+    // Drawn on the baseline at the end of the line.
+    TextLayout layout(text, kFont);
+    auto surface = drawn(80, 40, [&](cairo_t* cr) { layout.draw(cr, {0, 0}); });
+    const int x = int(without.width + 15), y = int(withImage.height - 10);
+    EXPECT_TRUE(pixelAt(surface.get(), x, y - 5).near(Color::red())) << x << "," << y;
+}
+
+TEST(TextLayoutTest, AlignmentPlacesLinesInTheWidth) {
+    struct Case {
+        TextAlignment alignment;
+        int lines;
+        double expectedX;  // of the text's first character, for a 30 point wide "abc"
+    };
+    const double w = TextLayout::sizeOfLine("abc", kFont).width;
+    ASSERT_GT(w, 20);
+    for (int lines : {0, 1}) {
+        const Case cases[] = {
+            {TextAlignment::Left, lines, 0},
+            {TextAlignment::Natural, lines, 0},
+            {TextAlignment::Center, lines, 100 - w / 2},
+            {TextAlignment::Right, lines, 200 - w},
+        };
+        for (const auto& c : cases) {
+            TextLayout layout("abc", kFont);
+            layout.setWidth(200);
+            layout.setNumberOfLines(c.lines);
+            layout.setAlignment(c.alignment);
+            EXPECT_NEAR(layout.firstRectForRange({0, 3}).x(), c.expectedX, 1) << int(c.alignment) << " " << lines;
+            EXPECT_NEAR(layout.firstRectForRange({0, 3}).width(), w, 1);
+        }
+    }
+    // A paragraph style's alignment wins over the layout's.
+    ui::ParagraphStyle style;
+    style.alignment = TextAlignment::Center;
+    AttributedString centred("abc", TextAttributes().withParagraphStyle(style));
+    TextLayout layout(centred, kFont);
+    layout.setWidth(200);
+    layout.setAlignment(TextAlignment::Right);
+    EXPECT_NEAR(layout.firstRectForRange({0, 3}).x(), 100 - w / 2, 1);
+}
+
+TEST(TextLayoutTest, CharacterIndexFindsTheCharacterUnderAPoint) {
+    TextLayout layout("ab中文cd", kFont);
+    layout.setWidth(300);
+    layout.setAlignment(TextAlignment::Center);
+    const ui::Rect third = layout.firstRectForRange({2, 1});
+    ASSERT_GT(third.width(), 10);
+    EXPECT_EQ(layout.characterIndexAt(third.center()), 2u);
+    EXPECT_EQ(layout.characterIndexAt(layout.firstRectForRange({5, 1}).center()), 5u);
+    EXPECT_EQ(layout.characterIndexAt({2, third.midY()}), std::nullopt);    // left of the centred line
+    EXPECT_EQ(layout.characterIndexAt({third.midX(), 50}), std::nullopt);  // below it
+    EXPECT_EQ(layout.characterIndexAt({third.midX(), -1}), std::nullopt);
+    EXPECT_EQ(layout.closestPosition({299, 5}), 6u);
+    EXPECT_EQ(layout.closestPosition({0, 5}), 0u);
+    EXPECT_EQ(layout.closestPosition({third.maxX() - 1, third.midY()}), 3u);
+    EXPECT_EQ(TextLayout("", kFont).characterIndexAt({0, 0}), std::nullopt);
+}
+
+TEST(TextLayoutTest, DrawsEachRunInItsOwnColour) {
+    AttributedString text("XXXXXX");
+    text.addAttributes(TextAttributes().withForegroundColor(Color::red()), {2, 2});
+    text.addAttributes(TextAttributes().withLink("privacy://"), {4, 2});
+    TextLayout layout(text, Font::systemFont(20), Color::black());
+    layout.setLinkAttributes(TextAttributes().withForegroundColor(Color::blue()));
+    const double charWidth = layout.firstRectForRange({0, 1}).width();
+    auto surface = drawn(200, 30, [&](cairo_t* cr) { layout.draw(cr, {0, 0}); });
+    auto count = [&](int firstChar, const Color& c) {
+        return countPixels(surface.get(), int(firstChar * charWidth) + 1, 0, int((firstChar + 2) * charWidth) - 1, 30,
+                           [&](Pixel p) { return p.near(c, 10); });
+    };
+    EXPECT_GT(count(0, Color::black()), 20);
+    EXPECT_EQ(count(0, Color::red()), 0);
+    EXPECT_GT(count(2, Color::red()), 20);
+    EXPECT_EQ(count(2, Color::black()), 0);
+    EXPECT_GT(count(4, Color::blue()), 20);
+    EXPECT_EQ(count(4, Color::black()), 0);
+}
+
+TEST(TextLayoutTest, UnderlineAndStrikethroughDrawBarsAcrossTheRun) {
+    auto rowsWithInk = [](const TextAttributes& attributes) {
+        // Blanks have no ink of their own: every inked row is a bar.
+        TextLayout plain(AttributedString("    ", attributes), Font::systemFont(20));
+        auto surface = drawn(100, 30, [&](cairo_t* cr) { plain.draw(cr, {0, 0}); });
+        return countPixels(surface.get(), 20, 0, 21, 30, [](Pixel p) { return p.a > 100; });
+    };
+    EXPECT_EQ(rowsWithInk({}), 0);
+    EXPECT_GT(rowsWithInk(TextAttributes().withUnderline()), 0);
+    EXPECT_GT(rowsWithInk(TextAttributes().withStrikethrough()), 0);
+    EXPECT_GT(rowsWithInk(TextAttributes().withUnderline().withStrikethrough()),
+              rowsWithInk(TextAttributes().withUnderline()));
+}
+
+TEST(TextLayoutTest, StrokeOutlinesOrFillsAndOutlines) {
+    // A full block glyph: its middle is inside the outline.
+    auto paint = [](double stroke) {
+        AttributedString text("\u2588", TextAttributes().withForegroundColor(Color::black()).withStroke(stroke, Color::red()));
+        TextLayout layout(text, Font::systemFont(40));
+        return drawn(60, 60, [&](cairo_t* cr) { layout.draw(cr, {0, 0}); });
+    };
+    auto outline = paint(6), filled = paint(-6), none = paint(0);
+    const int cx = 12, cy = 24;
+    EXPECT_TRUE(pixelAt(outline.get(), cx, cy).isClear());
+    EXPECT_TRUE(pixelAt(filled.get(), cx, cy).near(Color::black()));
+    EXPECT_TRUE(pixelAt(none.get(), cx, cy).near(Color::black()));
+    auto red = [](Pixel p) { return p.near(Color::red(), 30); };
+    EXPECT_GT(countPixels(outline.get(), 0, 0, 60, 60, red), 20);
+    EXPECT_GT(countPixels(filled.get(), 0, 0, 60, 60, red), 20);
+    EXPECT_EQ(countPixels(none.get(), 0, 0, 60, 60, red), 0);
+}
+
+TEST(TextLayoutTest, ShadowIsDrawnAtItsOffset) {
+    ui::TextShadow shadow{Color::blue(), {30, 0}, 0};
+    TextLayout layout(AttributedString("\u2588", TextAttributes().withShadow(shadow)), Font::systemFont(20));
+    auto surface = drawn(80, 30, [&](cairo_t* cr) { layout.draw(cr, {0, 0}); });
+    EXPECT_TRUE(pixelAt(surface.get(), 6, 12).near(Color::black()));
+    EXPECT_TRUE(pixelAt(surface.get(), 36, 12).near(Color::blue()));
+    // The platform's default shadow: a third of black, three points up.
+    EXPECT_EQ(ui::TextShadow{}.offset, (Size{0, -3}));
+}
+
+}  // namespace

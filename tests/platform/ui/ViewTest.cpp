@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
+#include "tests/support/UiTest.h"
+
+using ui::Point;
+using ui::Rect;
+using ui::View;
+
+namespace {
+
+std::shared_ptr<View> makeView(Rect frame, int tag) {
+    auto v = std::make_shared<View>(frame);
+    v->setTag(tag);
+    return v;
+}
+
+void expectNear(Point a, Point b) {
+    EXPECT_NEAR(a.x, b.x, 1e-9);
+    EXPECT_NEAR(a.y, b.y, 1e-9);
+}
+
+}  // namespace
+
+class ViewTest : public testsupport::UiTest {};
+
+TEST_F(ViewTest, FrameAccessorsChangeOnlyTheirOwnValue) {
+    View v(Rect(10, 20, 100, 50));
+    v.setWidth(80);
+    EXPECT_EQ(v.frame(), Rect(10, 20, 80, 50));
+    v.setRight(200);
+    EXPECT_EQ(v.frame(), Rect(120, 20, 80, 50));
+    v.setCenterY(100);
+    EXPECT_EQ(v.frame(), Rect(120, 75, 80, 50));
+    v.setBottom(60);
+    EXPECT_EQ(v.frame(), Rect(120, 10, 80, 50));
+    EXPECT_EQ(v.bounds(), Rect(0, 0, 80, 50));
+}
+
+TEST_F(ViewTest, HierarchyMovesReaddedAndReparentedViews) {
+    auto root = makeView({0, 0, 100, 100}, 1);
+    auto a = makeView({}, 2), b = makeView({}, 3), other = makeView({}, 4);
+    root->addSubview(a);
+    root->addSubview(b);
+    root->addSubview(a);  // re-adding moves it to the top
+    EXPECT_EQ(root->subviews().back(), a);
+    other->addSubview(a);  // adding elsewhere re-parents it
+    EXPECT_EQ(root->subviews().size(), 1u);
+    EXPECT_EQ(a->superview(), other);
+    root->addSubview(root);  // a view cannot contain itself
+    b->addSubview(root);     // nor its own ancestor
+    EXPECT_EQ(root->superview(), nullptr);
+    EXPECT_EQ(root->viewWithTag(3), b);
+    EXPECT_EQ(root->viewWithTag(1), root);
+    EXPECT_EQ(root->viewWithTag(9), nullptr);
+    b->removeFromSuperview();
+    EXPECT_TRUE(root->subviews().empty());
+}
+
+TEST_F(ViewTest, HitTestingRespectsVisibilityInteractionOrderAndTransforms) {
+    auto root = makeView({0, 0, 300, 300}, 1);
+    auto back = makeView({0, 0, 100, 100}, 2);
+    auto front = makeView({50, 50, 100, 100}, 3);
+    auto rotated = makeView({200, 0, 100, 20}, 4);
+    rotated->setTransform(ui::AffineTransform::rotation(M_PI / 2));  // now 20 wide, 100 tall about its centre
+    root->addSubview(back);
+    root->addSubview(front);
+    root->addSubview(rotated);
+
+    struct Case {
+        Point point;
+        int tag;
+    };
+    auto check = [&](std::initializer_list<Case> cases, const char* stage) {
+        for (const auto& c : cases) {
+            auto hit = root->hitTest(c.point);
+            EXPECT_EQ(hit ? hit->tag() : 0, c.tag) << stage << " at " << c.point.x << "," << c.point.y;
+        }
+    };
+    check({{{10, 10}, 2}, {{60, 60}, 3}, {{250, 50}, 4}, {{290, 10}, 1}, {{350, 10}, 0}}, "plain");
+    front->setHidden(true);
+    check({{{60, 60}, 2}}, "hidden");
+    front->setHidden(false);
+    front->setAlpha(0.005);
+    check({{{60, 60}, 2}}, "transparent");
+    front->setAlpha(1);
+    front->setUserInteractionEnabled(false);
+    check({{{60, 60}, 2}}, "no interaction");
+    root->bringSubviewToFront(back.get());
+    front->setUserInteractionEnabled(true);
+    check({{{60, 60}, 2}, {{120, 120}, 3}}, "reordered");
+}
+
+TEST_F(ViewTest, ConvertsPointsThroughTransformsAndScrolledBounds) {
+    auto window = makeKeyWindow();
+    auto parent = makeView({100, 50, 200, 200}, 1);
+    auto child = makeView({10, 10, 40, 40}, 2);
+    window->addSubview(parent);
+    parent->addSubview(child);
+    expectNear(child->convertPointToView({0, 0}, nullptr), {110, 60});
+    parent->setBounds(Rect(0, 30, 200, 200));  // scrolled down by 30
+    expectNear(child->convertPointToView({0, 0}, nullptr), {110, 30});
+    parent->setTransform(ui::AffineTransform::scale(2, 2));  // about the centre (200, 150)
+    const Point p = child->convertPointToView({5, 5}, window.get());
+    expectNear(child->convertPointFromView(p, window.get()), {5, 5});
+    expectNear(parent->convertPointFromView({200, 150}, nullptr), {100, 130});
+}
+
+TEST_F(ViewTest, SafeAreaInsetsAreTheWindowsWhereTheyOverlap) {
+    ui::Screen::setSafeAreaInsets({0, 44, 21, 44});
+    auto window = makeKeyWindow();
+    auto full = makeView(window->bounds(), 1);
+    auto inner = makeView({100, 100, 100, 100}, 2);
+    window->addSubview(full);
+    window->addSubview(inner);
+    EXPECT_EQ(full->safeAreaInsets(), (ui::EdgeInsets{0, 44, 21, 44}));
+    EXPECT_EQ(inner->safeAreaInsets(), (ui::EdgeInsets{}));
+}
+
+TEST_F(ViewTest, AnimationsSetValuesAtOnceAndCompleteAfterTheirDuration) {
+    View v(Rect(0, 0, 10, 10));
+    std::vector<std::string> done;
+    View::animate(0.5, 0.2, 0, [&] { v.setAlpha(0); }, [&](bool finished) { done.push_back(finished ? "a" : "-"); });
+    View::performWithoutAnimation([&] { View::animate(1, [] {}, [&](bool) { done.push_back("b"); }); });
+    EXPECT_EQ(v.alpha(), 0);
+    EXPECT_TRUE(done.empty());
+    drain();
+    EXPECT_EQ(done, std::vector<std::string>{"b"});  // no animation: completes after the current event
+    advance(0.69);
+    EXPECT_EQ(done.size(), 1u);
+    advance(0.01);
+    EXPECT_EQ(done, (std::vector<std::string>{"b", "a"}));
+}
+
+TEST_F(ViewTest, LayerAnimationsCompleteOrStopWhenRemoved) {
+    View v;
+    std::vector<std::string> events;
+    ui::LayerAnimation spin{"transform.rotation.z", 0, -2 * M_PI, 1, ui::LayerAnimation::kRepeatForever};
+    spin.didStop = [&](bool f) { events.push_back(f ? "spin done" : "spin stopped"); };
+    ui::LayerAnimation move{"position", {0, 0}, {10, 0}, 0.25, 5};
+    move.didStop = [&](bool f) { events.push_back(f ? "move done" : "move stopped"); };
+    v.layer().addAnimation(spin, "rotation");
+    v.layer().addAnimation(move, "move");
+    advance(1.25);
+    EXPECT_EQ(events, std::vector<std::string>{"move done"});
+    v.layer().addAnimation(spin, "rotation");  // the same key replaces the running one
+    v.layer().removeAllAnimations();
+    EXPECT_EQ(events, (std::vector<std::string>{"move done", "spin stopped", "spin stopped"}));
+}
+
+TEST_F(ViewTest, TapsReachTheTopmostViewAndItsRecognizers) {
+    auto window = makeKeyWindow();
+    auto panel = makeView({100, 100, 200, 100}, 1);
+    auto cover = makeView(window->bounds(), 2);
+    int panelTaps = 0;
+    panel->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([&](auto&) { ++panelTaps; }));
+    window->addSubview(panel);
+    EXPECT_EQ(testsupport::tap(panel), panel);
+    EXPECT_EQ(panelTaps, 1);
+    window->addSubview(cover);  // a cover above the panel swallows the tap
+    EXPECT_EQ(testsupport::tap(panel), cover);
+    EXPECT_EQ(panelTaps, 1);
+    cover->setUserInteractionEnabled(false);
+    testsupport::tap(panel);
+    EXPECT_EQ(panelTaps, 2);
+    testsupport::pan({150, 150}, {250, 150});  // a drag is not a tap
+    EXPECT_EQ(panelTaps, 2);
+}
+
+TEST_F(ViewTest, PanAndLongPressReportTheirStates) {
+    auto window = makeKeyWindow();
+    auto area = makeView({0, 0, 300, 300}, 1);
+    window->addSubview(area);
+    std::vector<ui::GestureRecognizer::State> states;
+    double travelled = 0;
+    auto panRecognizer = std::make_shared<ui::PanGestureRecognizer>([&](ui::GestureRecognizer& g) {
+        states.push_back(g.state());
+        travelled = static_cast<ui::PanGestureRecognizer&>(g).translationInView(area.get()).x;
+    });
+    area->addGestureRecognizer(panRecognizer);
+    testsupport::pan({10, 10}, {110, 10}, 4);
+    using S = ui::GestureRecognizer::State;
+    EXPECT_EQ(states, (std::vector<S>{S::Began, S::Changed, S::Changed, S::Changed, S::Ended}));
+    EXPECT_DOUBLE_EQ(travelled, 100);
+
+    area->removeGestureRecognizer(panRecognizer.get());
+    int pressed = 0;
+    area->addGestureRecognizer(std::make_shared<ui::LongPressGestureRecognizer>([&](auto& g) {
+        if (g.state() == S::Began) ++pressed;
+    }));
+    ui::Window::routeTouch(ui::TouchPhase::Began, {50, 50});
+    advance(0.6);
+    ui::Window::routeTouch(ui::TouchPhase::Ended, {50, 50});
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(ViewTest, WindowsStackByLevelAndTheFrontOneTakesTouches) {
+    auto main = makeKeyWindow();
+    auto alertWindow = std::make_shared<ui::Window>();
+    alertWindow->setWindowLevel(ui::Window::kLevelStatusBar + 1);
+    alertWindow->setHidden(false);  // visible without becoming key
+    auto normal2 = std::make_shared<ui::Window>();
+    normal2->setHidden(false);
+    const auto windows = ui::Window::windows();
+    ASSERT_EQ(windows.size(), 3u);
+    EXPECT_EQ(windows[0], main);
+    EXPECT_EQ(windows[1], normal2);
+    EXPECT_EQ(windows[2], alertWindow);
+    EXPECT_EQ(ui::Window::keyWindow(), main);
+    EXPECT_EQ(testsupport::tapAt({10, 10}), alertWindow);
+    alertWindow->setHidden(true);
+    EXPECT_EQ(testsupport::tapAt({10, 10}), normal2);
+}
+
+TEST_F(ViewTest, FirstResponderIsResignedWhenItsViewLeaves) {
+    struct Field : View {
+        bool canBecomeFirstResponder() const override { return true; }
+    };
+    auto window = makeKeyWindow();
+    auto container = makeView({0, 0, 100, 100}, 1);
+    auto field = std::make_shared<Field>();
+    container->addSubview(field);
+    window->addSubview(container);
+    EXPECT_FALSE(container->becomeFirstResponder());
+    EXPECT_TRUE(field->becomeFirstResponder());
+    EXPECT_TRUE(window->endEditing(true));
+    EXPECT_FALSE(field->isFirstResponder());
+    field->becomeFirstResponder();
+    container->removeFromSuperview();
+    EXPECT_EQ(View::currentFirstResponder(), nullptr);
+}
