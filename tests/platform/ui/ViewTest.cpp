@@ -140,9 +140,17 @@ TEST_F(ViewTest, AnimationsSetValuesAtOnceAndCompleteAfterTheirDuration) {
 TEST_F(ViewTest, LayerAnimationsCompleteOrStopWhenRemoved) {
     View v;
     std::vector<std::string> events;
-    ui::LayerAnimation spin{"transform.rotation.z", 0, -2 * M_PI, 1, ui::LayerAnimation::kRepeatForever};
+    ui::LayerAnimation spin;
+    spin.keyPath = "transform.rotation.z";
+    spin.toValue = -2 * M_PI;
+    spin.duration = 1;
+    spin.repeatCount = ui::LayerAnimation::kRepeatForever;
     spin.didStop = [&](bool f) { events.push_back(f ? "spin done" : "spin stopped"); };
-    ui::LayerAnimation move{"position", {0, 0}, {10, 0}, 0.25, 5};
+    ui::LayerAnimation move;
+    move.keyPath = "position";
+    move.toValue = {10, 0};
+    move.duration = 0.25;
+    move.repeatCount = 5;
     move.didStop = [&](bool f) { events.push_back(f ? "move done" : "move stopped"); };
     v.layer().addAnimation(spin, "rotation");
     v.layer().addAnimation(move, "move");
