@@ -39,8 +39,9 @@ AffineTransform animatedTransform(const ui::View& view) {
     if (layer.animations().empty()) return view.transformToSuperview();
     AffineTransform extra;
     ui::Point center = view.center();
-    for (const auto& [key, a] : layer.animations()) {
-        const double p = progressOf(layer, key, a);
+    for (const auto& entry : layer.animations()) {
+        const ui::LayerAnimation& a = entry.second;
+        const double p = progressOf(layer, entry.first, a);
         auto lerp = [&](size_t i) { return number(a.fromValue, i) + (number(a.toValue, i) - number(a.fromValue, i)) * p; };
         if (a.keyPath == "transform.rotation.z" || a.keyPath == "transform.rotation") {
             extra = extra.rotated(lerp(0));

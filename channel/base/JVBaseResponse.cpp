@@ -1,0 +1,3 @@
+#include "channel/base/JVBaseResponse.h"
+
+JVBaseResponse JVBaseResponse::responseWithDic(const base::Value&) { return {}; }

@@ -1,0 +1,37 @@
+#include "channel/base/NetWorkManager.h"
+
+#include "channel/base/ChannelPaths.h"
+#include "channel/base/DecodeGzipBase64.h"
+#include "platform/base/Dispatch.h"
+#include "platform/net/UrlLoader.h"
+
+NetWorkManager& NetWorkManager::sharedInstance() {
+    static NetWorkManager instance;
+    return instance;
+}
+
+void NetWorkManager::PostCouponURL(std::string_view path, const base::Value& parameters, Success success,
+                                   Failure failure) {
+    POST(ChannelPaths::url(path), parameters, std::move(success), std::move(failure));
+}
+
+void NetWorkManager::POST(const std::string& url, const base::Value& parameters, Success success, Failure failure) {
+    net::Request request;
+    request.url = url;
+    request.method = "POST";
+    request.timeout = kTimeout;
+    request.setHeader("Content-Type", "text/html");
+    if (std::optional<std::string> body = DecodeGzipBase64::codingJSON(parameters)) request.body = std::move(*body);
+
+    net::UrlLoader::shared().dataTask(
+        std::move(request), base::Dispatch::main(),
+        [success = std::move(success), failure = std::move(failure)](net::Response response) {
+            if (!response.ok()) {
+                if (failure) failure(ChannelError::fromResponse(response));
+            } else if (response.body.empty()) {
+                if (failure) failure({ChannelError::kZeroByteResource, "The reply has no body"});
+            } else if (success) {
+                success(DecodeGzipBase64::decodingJSON(response.body));
+            }
+        });
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "channel/base/ChannelError.h"
+#include "platform/base/Value.h"
+
+// The scrambled transport of the channel server: POSTs the parameters as a body
+// coded by DecodeGzipBase64 (Content-Type "text/html", 10 s timeout) and decodes the
+// reply the same way. Every reply body reaches success, whatever its HTTP status;
+// one that does not decode arrives as no value, which callers treat as a refusal.
+// failure runs only when no reply (or one without a body) arrived. Both blocks run
+// on the main queue. One shared instance for the process; nothing is retried.
+class NetWorkManager {
+public:
+    using Success = std::function<void(const std::optional<base::Value>& reply)>;
+    using Failure = std::function<void(const ChannelError& error)>;
+
+    static constexpr double kTimeout = 10;
+
+    static NetWorkManager& sharedInstance();
+
+    // POST to the channel base address followed by path.
+    void PostCouponURL(std::string_view path, const base::Value& parameters, Success success, Failure failure);
+    // POST to the full address url. Parameters that cannot be coded (no key table,
+    // not a dictionary) are logged and the request goes out without a body.
+    void POST(const std::string& url, const base::Value& parameters, Success success, Failure failure);
+};

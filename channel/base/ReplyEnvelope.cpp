@@ -1,0 +1,35 @@
+#include "channel/base/ReplyEnvelope.h"
+
+#include "platform/base/Json.h"
+
+const base::Value* ReplyEnvelope::field(const std::optional<base::Value>& reply, std::string_view key) {
+    return reply ? base::find(*reply, key) : nullptr;
+}
+
+int32_t ReplyEnvelope::status(const std::optional<base::Value>& reply, std::string_view key) {
+    const base::Value* value = field(reply, key);
+    return value ? base::intValue(*value) : 0;
+}
+
+bool ReplyEnvelope::succeeded(const std::optional<base::Value>& reply, std::string_view key) {
+    return status(reply, key) == 1;
+}
+
+bool ReplyEnvelope::succeededAsText(const std::optional<base::Value>& reply, std::string_view key) {
+    return text(reply, key) == "1";
+}
+
+std::optional<std::string> ReplyEnvelope::text(const base::Value* reply, std::string_view key) {
+    return reply ? base::Json::text(base::find(*reply, key)) : std::nullopt;
+}
+
+std::optional<std::string> ReplyEnvelope::text(const std::optional<base::Value>& reply, std::string_view key) {
+    return base::Json::text(field(reply, key));
+}
+
+bool ReplyEnvelope::flag(const base::Value& reply, std::string_view key) {
+    const base::Value* value = base::find(reply, key);
+    if (!value) return false;
+    if (value->is_string()) return base::boolValue(value->get<std::string>());
+    return base::intValue(*value) != 0 || (value->is_number_float() && value->get<double>() != 0);
+}

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "channel/base/ChannelPaths.h"
+#include "channel/base/DecodeGzipBase64.h"
+#include "platform/base/Decimal.h"
+#include "platform/base/Value.h"
+
+// The local stand-in of the channel server on 127.0.0.1: the login and pay
+// endpoints the channel SDK calls, over the scrambled transport (bodies coded with
+// the same key table as the app) and the plain form transport, as the path table
+// assigns them. Sample accounts and orders are held in memory and start afresh with
+// each server:
+//
+//   user     password  phone        real-named  platform coins  vouchers  star coins
+//   demo01   pass1234  13800000001  yes         1000            50.00     30.00
+//   demo02   pass5678  13800000002  no          0               0         0
+//
+// SMS codes are always "123456". Accounts made by registration or phone login start
+// empty and not real-named; a real-name check with a name and an 18-character
+// identity number passes. A player who is not real-named gets status -2 from the
+// play-time upload once an hour of play has been reported (120 s per upload).
+// Orders by Alipay or WeChat stay unpaid until their pay page (the address in the
+// WeChat answer, "devpay/pay?order=<id>" below the prefix) is opened; a real money
+// of 0 is answered with status 11 (no payment needed).
+//
+// Any path can be told to fail (setFault), and every request is recorded. Handlers
+// run on the server's own threads; every member is safe to call from any thread.
+class ChannelServer {
+public:
+    enum class Fault {
+        None,
+        DropConnection,  // headers promising a body, then the connection closes
+        Delay,           // the normal answer after a delay
+        ServerError,     // HTTP 500 with a plain-text body
+        BadBody,         // HTTP 200 with a body that does not decode
+    };
+
+    struct Recorded {
+        std::string method;
+        std::string path;       // below the prefix: "login/dologin"
+        ChannelPaths::Transport transport = ChannelPaths::Transport::Scrambled;
+        base::Value params;     // decoded parameters; null when the body did not decode
+    };
+
+    ChannelServer(DecodeGzipBase64::KeyTable keyTable, std::string pathPrefix);
+    ~ChannelServer();
+    ChannelServer(const ChannelServer&) = delete;
+    ChannelServer& operator=(const ChannelServer&) = delete;
+
+    // Listens on 127.0.0.1:port (0: an ephemeral port) and serves from threads of
+    // its own; false when the port cannot be bound.
+    bool start(int port = 0);
+    // Stops serving, cutting short any delay; also done by the destructor.
+    void stop();
+    int port() const { return port_; }
+    // The channel base address: "http://127.0.0.1:<port><prefix>".
+    std::string baseUrl() const;
+
+    // Makes every later request to path (below the prefix) fail this way; Fault::None
+    // removes it. delaySeconds is used by Fault::Delay.
+    void setFault(const std::string& path, Fault fault, double delaySeconds = 0);
+    std::vector<Recorded> requests() const;
+
+private:
+    struct Account {
+        std::string userName;
+        std::string password;
+        std::string phone;
+        bool realNamed = false;
+        base::Decimal coins;     // platform coins
+        base::Decimal vouchers;  // yuan
+        base::Decimal stars;     // yuan
+        std::string token;
+        int64_t playSeconds = 0;
+    };
+    struct Order {
+        std::string id;
+        std::string userName;
+        std::string way;
+        std::string amount;
+        bool paid = false;
+        base::Decimal topUpCoins;  // credited when a top-up is paid
+        int64_t createTime = 0;
+    };
+    struct FaultSetting {
+        Fault fault = Fault::None;
+        double delaySeconds = 0;
+    };
+    using Handler = base::Value (ChannelServer::*)(const base::Value& params);
+
+    void handle(const httplib::Request& request, httplib::Response& response);
+    // Waits up to seconds, or until the server stops.
+    void sleepUnlessStopped(double seconds);
+    // The answer of a served path; nullptr for a path this server does not serve.
+    Handler handlerFor(const std::string& path) const;
+    void payPage(const httplib::Request& request, httplib::Response& response);
+
+    // Endpoints; each takes the decoded parameters and gives the reply. The caller
+    // holds mutex_.
+    base::Value phoneLogin(const base::Value& params);
+    base::Value passwordLogin(const base::Value& params);
+    base::Value tokenLogin(const base::Value& params);
+    base::Value registerAccount(const base::Value& params);
+    base::Value suggestAccount(const base::Value& params);
+    base::Value sendSmsCode(const base::Value& params);
+    base::Value realNameCheck(const base::Value& params);
+    base::Value notice(const base::Value& params);
+    base::Value roleReport(const base::Value& params);
+    base::Value playTime(const base::Value& params);
+    base::Value logout(const base::Value& params);
+    base::Value sdkInfo(const base::Value& params);
+    base::Value payWays(const base::Value& params);
+    base::Value coinBalance(const base::Value& params);
+    base::Value voucherBalance(const base::Value& params);
+    base::Value coinPay(const base::Value& params);
+    base::Value voucherPay(const base::Value& params);
+    base::Value starPay(const base::Value& params);
+    base::Value alipayOrder(const base::Value& params);
+    base::Value wechatOrder(const base::Value& params);
+    base::Value webPayOrder(const base::Value& params);
+    base::Value alipayTopUp(const base::Value& params);
+    base::Value wechatTopUp(const base::Value& params);
+    base::Value orderStatus(const base::Value& params);
+    base::Value payRecords(const base::Value& params);
+
+    Account* account(const std::optional<std::string>& userName);
+    base::Value loginReply(Account& account, const base::Value& params);
+    // Pays real money "b" of the balance way out of balance.
+    base::Value balancePay(const base::Value& params, base::Decimal Account::*balance, const char* shortMessage);
+    // Records an unpaid order; no value (and the reply in refusal) when it cannot be
+    // made.
+    std::optional<Order> newOrder(const base::Value& params, const char* userKey, const char* amountKey,
+                                  const char* orderKey, const std::string& way, base::Value& refusal,
+                                  const char* statusKey, const char* messageKey);
+    std::string payPageUrl(const std::string& orderId) const;
+    std::string nextId(const char* prefix);
+
+    const DecodeGzipBase64::KeyTable keyTable_;
+    const std::string prefix_;
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = -1;
+    std::atomic<bool> listenEnded_ = false;
+
+    mutable std::mutex mutex_;
+    std::condition_variable stopped_;
+    bool stopping_ = false;
+    std::deque<Account> accounts_;  // a deque keeps references valid as accounts are added
+    std::vector<Order> orders_;
+    std::map<std::string, std::string> smsCodes_;  // phone -> code
+    std::map<std::string, FaultSetting> faults_;
+    std::vector<Recorded> requests_;
+    int64_t counter_ = 100000;
+};

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "channel/base/JVLoginAPI.h"
+#include "channel/base/ShareVale.h"
+#include "platform/net/UrlError.h"
+#include "tests/channel/support/ChannelTest.h"
+
+using base::Value;
+
+namespace {
+
+std::string show(const std::optional<std::string>& text) { return text.value_or("(nil)"); }
+
+// Blocks that write what they received into outcome, so that a table can name it.
+ReplyEnvelope::MessageCodeFailure failsWithCode(std::string& outcome) {
+    return [&outcome](const std::optional<std::string>& message, const std::optional<std::string>& code) {
+        outcome += "failure " + show(message) + " " + show(code);
+    };
+}
+ReplyEnvelope::MessageFailure fails(std::string& outcome) {
+    return [&outcome](const std::optional<std::string>& message) { outcome += "failure " + show(message); };
+}
+JVLoginAPI::LoginSuccess logsIn(std::string& outcome) {
+    return [&outcome](const LoginResult& result) { outcome += "success " + show(result.userName); };
+}
+
+}  // namespace
+
+class JVLoginAPITest : public testsupport::ChannelTest {
+protected:
+    void SetUp() override {
+        ChannelTest::SetUp();
+        state().setUserName("demo01");
+        state().setLoginToken("tok9");
+        state().setSubUserName("sub1");
+    }
+    ShareVale& state() { return ShareVale::sharedInstance(); }
+
+    // How the pending request is answered.
+    enum class Answer { Coded, PlainJson, Undecodable, TransportFailure };
+    void answer(Answer kind, const Value& reply = Value()) {
+        switch (kind) {
+        case Answer::Coded: respondCoded(reply); break;
+        case Answer::PlainJson: ASSERT_TRUE(loader().respondJson(reply)); break;
+        case Answer::Undecodable: {
+            net::Response response;
+            response.status = 200;
+            response.body = "<html>proxy page</html>";
+            ASSERT_TRUE(loader().respond(response));
+            break;
+        }
+        case Answer::TransportFailure: ASSERT_TRUE(loader().fail(net::UrlError::kCannotConnectToHost)); break;
+        }
+        drain();
+    }
+};
+
+TEST_F(JVLoginAPITest, RequestKeys) {
+    const std::string ad = kAdvertisingId;
+    const Value role = {{"roleId", "r1"},  {"roleName", "勇者"}, {"roleLevel", "10"},
+                        {"zoneId", "z1"},  {"zoneName", "一区"}, {"ext", ""}};
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        const char* path;
+        Value params;
+    };
+    const Case cases[] = {
+        {"phone-code login",
+         [] { JVLoginAPI::doPhoneYzmLoginWithNumber("13800000001", "123456", nullptr, nullptr); },
+         "Login/telregister",
+         {{"z", "13800000001"}, {"c", "3"}, {"d", "g100"}, {"e", ad}, {"f", "agent7"}, {"x", "a200"},
+          {"h", "15.0"}, {"i", "123456"}}},
+        {"password login", [] { JVLoginAPI::LonginWithUsername("demo02", "pass5678", nullptr, nullptr); },
+         "login/dologin",
+         {{"z", "demo02"}, {"b", "pass5678"}, {"c", "3"}, {"d", "g100"}, {"e", ad}, {"f", "agent7"}, {"x", "a200"}}},
+        {"token login", [] { JVLoginAPI::doNoPwdLoginWithSuccess(nullptr, nullptr); }, "Login/auto_login",
+         {{"z", "demo01"}, {"b", ""}, {"c", "3"}, {"d", "g100"}, {"e", ad}, {"f", "agent7"}, {"x", "a200"},
+          {"tk", "tok9"}}},
+        {"registration", [] { JVLoginAPI::registerNewWithUsername("gh100001", "secret1", nullptr, nullptr); },
+         "login/register",
+         {{"z", "gh100001"}, {"b", "secret1"}, {"c", "3"}, {"d", "g100"}, {"e", ad}, {"f", "agent7"}, {"x", "a200"},
+          {"h", "15.0"}}},
+        {"missing password is left out", [] { JVLoginAPI::LonginWithUsername("demo02", std::nullopt, nullptr, nullptr); },
+         "login/dologin",
+         {{"z", "demo02"}, {"c", "3"}, {"d", "g100"}, {"e", ad}, {"f", "agent7"}, {"x", "a200"}}},
+        {"real-name check", [] { JVLoginAPI::postRealNameToServerWithRealName("张三", "11010119900101001X", nullptr, nullptr); },
+         "login/idcheck", {{"id", "11010119900101001X"}, {"r", "张三"}, {"i", "demo01"}, {"g", "g100"}}},
+        {"notice", [] { JVLoginAPI::GetNoticeWithSuccess(nullptr, nullptr); }, "Sdkmsg/getmsg",
+         {{"z", "demo01"}, {"b", "agent7"}, {"c", "g100"}}},
+        {"role report", [&role] { JVLoginAPI::SetRoleInfoWithInfoDic(role, nullptr, nullptr); }, "User/setRole",
+         {{"z", "demo01"}, {"b", "g100"}, {"c", "r1"}, {"d", "勇者"}, {"e", "10"}, {"f", "z1"}, {"x", "一区"},
+          {"h", ""}, {"i", "a200"}, {"xh", "sub1"}}},
+        {"play-time upload", [] { JVLoginAPI::doUploadUserOlineTimeBlock(nullptr); }, "login/setTime",
+         {{"n", "demo01"}, {"g", "g100"}}},
+        {"logout", [] { JVLoginAPI::LonginOutSendToService(); }, "login/logout",
+         {{"z", "demo01"}, {"b", "3"}, {"c", "g100"}, {"e", "agent7"}, {"f", "a200"}, {"h", "15.0"}, {"d", ad}}},
+    };
+    for (const Case& c : cases) {
+        const size_t before = loader().requests().size();
+        c.send();
+        ASSERT_EQ(loader().requests().size(), before + 1) << c.name;
+        const net::Request& request = loader().lastRequest();
+        EXPECT_EQ(request.url, std::string(kBaseUrl) + c.path) << c.name;
+        EXPECT_EQ(decodedParams(request), c.params) << c.name;
+    }
+}
+
+TEST_F(JVLoginAPITest, SmsCodeGoesAsAPlainForm) {
+    JVLoginAPI::getSdkCodeWithNumber("13800000001", "", "8", nullptr, nullptr);
+    JVLoginAPI::getSdkCodeWithNumber("", state().userName(), "7", nullptr, nullptr);
+    ASSERT_EQ(loader().requests().size(), 2u);
+    EXPECT_EQ(loader().requests()[0].url, std::string(kBaseUrl) + "Sdkhome/yzm");
+    EXPECT_EQ(loader().requests()[0].body, "sj=13800000001&username=&type=8");
+    EXPECT_EQ(loader().requests()[1].body, "sj=&username=demo01&type=7");
+}
+
+TEST_F(JVLoginAPITest, Answers) {
+    struct Case {
+        const char* name;
+        std::function<void(std::string& outcome)> send;
+        Answer kind;
+        Value reply;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // Logins: status 1 succeeds; any other status passes the message "x" and the status on.
+        {"phone login accepted", [](std::string& o) { JVLoginAPI::doPhoneYzmLoginWithNumber("1", "2", logsIn(o), failsWithCode(o)); },
+         Answer::Coded, {{"z", 1}, {"b", "p138"}}, "success p138"},
+        {"phone login refused", [](std::string& o) { JVLoginAPI::doPhoneYzmLoginWithNumber("1", "2", logsIn(o), failsWithCode(o)); },
+         Answer::Coded, {{"z", 0}, {"x", "验证码错误"}}, "failure 验证码错误 0"},
+        {"phone login status as text", [](std::string& o) { JVLoginAPI::doPhoneYzmLoginWithNumber("1", "2", logsIn(o), failsWithCode(o)); },
+         Answer::Coded, {{"z", "1"}, {"b", "p138"}}, "success p138"},
+        {"phone login failed", [](std::string& o) { JVLoginAPI::doPhoneYzmLoginWithNumber("1", "2", logsIn(o), failsWithCode(o)); },
+         Answer::TransportFailure, {}, "failure 服务器错误 501"},
+        {"password login undecodable", [](std::string& o) { JVLoginAPI::LonginWithUsername("u", "p", logsIn(o), failsWithCode(o)); },
+         Answer::Undecodable, {}, "failure (nil) (nil)"},
+        {"password login refused with a text status", [](std::string& o) { JVLoginAPI::LonginWithUsername("u", "p", logsIn(o), failsWithCode(o)); },
+         Answer::Coded, {{"z", "-3"}, {"x", "密码错误"}}, "failure 密码错误 -3"},
+        {"password login failed", [](std::string& o) { JVLoginAPI::LonginWithUsername("u", "p", logsIn(o), failsWithCode(o)); },
+         Answer::TransportFailure, {}, "failure 服务器错误 501"},
+        {"token login failed", [](std::string& o) { JVLoginAPI::doNoPwdLoginWithSuccess(logsIn(o), failsWithCode(o)); },
+         Answer::TransportFailure, {}, "failure 无法连接服务器 501"},
+        {"token login accepted", [](std::string& o) { JVLoginAPI::doNoPwdLoginWithSuccess(logsIn(o), failsWithCode(o)); },
+         Answer::Coded, {{"z", 1}, {"b", "demo01"}, {"tk", "new"}}, "success demo01"},
+        // Registration: the message is "d".
+        {"registration accepted", [](std::string& o) { JVLoginAPI::registerNewWithUsername("u", "p", [&o](const RegisterResult& r) { o += "success " + show(r.userName) + " " + show(r.userPwd); }, fails(o)); },
+         Answer::Coded, {{"z", 1}, {"b", "u"}, {"c", "p"}, {"d", "注册成功"}}, "success u p"},
+        {"registration refused", [](std::string& o) { JVLoginAPI::registerNewWithUsername("u", "p", nullptr, fails(o)); },
+         Answer::Coded, {{"z", 0}, {"d", "该账号已被注册"}}, "failure 该账号已被注册"},
+        {"registration failed", [](std::string& o) { JVLoginAPI::registerNewWithUsername("u", "p", nullptr, fails(o)); },
+         Answer::TransportFailure, {}, "failure 服务器错误"},
+        // SMS code: the account envelope over the plain transport.
+        {"code sent", [](std::string& o) { JVLoginAPI::getSdkCodeWithNumber("1", "", "8", [&o](const JVBaseResponse& r) { o += "success " + show(r.mesage); }, fails(o)); },
+         Answer::PlainJson, {{"a", 1}, {"b", "ok"}}, "success 验证码已发送"},
+        {"code refused", [](std::string& o) { JVLoginAPI::getSdkCodeWithNumber("1", "", "8", nullptr, fails(o)); },
+         Answer::PlainJson, {{"a", 0}, {"b", "请输入正确的手机号"}}, "failure 请输入正确的手机号"},
+        {"code failed", [](std::string& o) { JVLoginAPI::getSdkCodeWithNumber("1", "", "8", nullptr, fails(o)); },
+         Answer::TransportFailure, {}, "failure 服务器错误"},
+        // Real-name check.
+        {"real name passed", [](std::string& o) { JVLoginAPI::postRealNameToServerWithRealName("n", "i", [&o](const rzResult& r) { o += "success " + show(r.rzStatus) + (r.isMustRZ ? " must" : " free"); }, fails(o)); },
+         Answer::Coded, {{"z", 1}, {"b", "认证成功"}, {"nrz", "1"}, {"frz", 0}}, "success 1 free"},
+        {"real name refused", [](std::string& o) { JVLoginAPI::postRealNameToServerWithRealName("n", "i", nullptr, fails(o)); },
+         Answer::Coded, {{"z", 0}, {"b", "身份信息有误"}}, "failure 身份信息有误"},
+        // Notice: the code envelope.
+        {"notice", [](std::string& o) { JVLoginAPI::GetNoticeWithSuccess([&o](const GetNotice& n) { o += "success " + show(n.content); }, failsWithCode(o)); },
+         Answer::Coded, {{"code", 1}, {"data", {{"content", "公告"}}}}, "success 公告"},
+        {"notice refused", [](std::string& o) { JVLoginAPI::GetNoticeWithSuccess(nullptr, failsWithCode(o)); },
+         Answer::Coded, {{"code", 0}, {"msg", "无"}}, "failure 获取失败 0"},
+        {"notice failed", [](std::string& o) { JVLoginAPI::GetNoticeWithSuccess(nullptr, failsWithCode(o)); },
+         Answer::TransportFailure, {}, "failure 服务器错误 501"},
+        // Role report: "code" must be 1; a letter status does not count.
+        {"role accepted", [](std::string& o) { JVLoginAPI::SetRoleInfoWithInfoDic(Value::object(), [&o] { o += "success"; }, fails(o)); },
+         Answer::Coded, {{"code", 1}}, "success"},
+        {"role with z but no code", [](std::string& o) { JVLoginAPI::SetRoleInfoWithInfoDic(Value::object(), [&o] { o += "success"; }, fails(o)); },
+         Answer::Coded, {{"z", 1}}, "failure 信息错误"},
+        {"role failed", [](std::string& o) { JVLoginAPI::SetRoleInfoWithInfoDic(Value::object(), nullptr, fails(o)); },
+         Answer::TransportFailure, {}, "failure 服务器错误"},
+        // Play-time upload: only -2 reaches the block.
+        {"play time used up", [](std::string& o) { JVLoginAPI::doUploadUserOlineTimeBlock([&o](const std::optional<std::string>& m) { o += "used up " + show(m); }); },
+         Answer::Coded, {{"z", -2}, {"b", "时长已用完"}}, "used up 时长已用完"},
+        {"play time other status", [](std::string& o) { JVLoginAPI::doUploadUserOlineTimeBlock([&o](const std::optional<std::string>&) { o += "called"; }); },
+         Answer::Coded, {{"z", -1}, {"b", "x"}}, ""},
+        {"play time failed", [](std::string& o) { JVLoginAPI::doUploadUserOlineTimeBlock([&o](const std::optional<std::string>&) { o += "called"; }); },
+         Answer::TransportFailure, {}, ""},
+    };
+    for (const Case& c : cases) {
+        std::string outcome;
+        c.send(outcome);
+        answer(c.kind, c.reply);
+        EXPECT_EQ(outcome, c.expected) << c.name;
+    }
+}
+
+TEST_F(JVLoginAPITest, LoginsStoreTokenAndBoxAddress) {
+    JVLoginAPI::doPhoneYzmLoginWithNumber("1", "2", nullptr, nullptr);
+    answer(Answer::Coded, {{"z", 1}, {"tk", "tk1"}, {"url", "http://box/1"}});
+    EXPECT_EQ(state().loginToken(), "tk1");
+    EXPECT_EQ(state().iosWapBoxUrl(), "http://box/1");
+
+    // A phone login without "tk" and "url" removes both and still succeeds.
+    bool succeeded = false;
+    JVLoginAPI::doPhoneYzmLoginWithNumber("1", "2", [&](const LoginResult&) { succeeded = true; }, nullptr);
+    answer(Answer::Coded, {{"z", 1}});
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(state().loginToken(), std::nullopt);
+    EXPECT_EQ(state().iosWapBoxUrl(), std::nullopt);
+
+    // The password login stores the box address and leaves the token alone.
+    state().setLoginToken("kept");
+    JVLoginAPI::LonginWithUsername("u", "p", nullptr, nullptr);
+    answer(Answer::Coded, {{"z", 1}, {"tk", "ignored"}, {"url", "http://box/2"}});
+    EXPECT_EQ(state().loginToken(), "kept");
+    EXPECT_EQ(state().iosWapBoxUrl(), "http://box/2");
+
+    // The token login stores the token and leaves the box address alone.
+    JVLoginAPI::doNoPwdLoginWithSuccess(nullptr, nullptr);
+    answer(Answer::Coded, {{"z", 1}, {"tk", "tk3"}, {"url", "http://box/3"}});
+    EXPECT_EQ(state().loginToken(), "tk3");
+    EXPECT_EQ(state().iosWapBoxUrl(), "http://box/2");
+
+    // A refusal stores nothing.
+    JVLoginAPI::doPhoneYzmLoginWithNumber("1", "2", nullptr, nullptr);
+    answer(Answer::Coded, {{"z", 0}, {"tk", "tk4"}});
+    EXPECT_EQ(state().loginToken(), "tk3");
+}
+
+TEST_F(JVLoginAPITest, LogoutClearsTheUserNameOnAnyAnswer) {
+    JVLoginAPI::LonginOutSendToService();
+    answer(Answer::TransportFailure);
+    EXPECT_EQ(state().userName(), "demo01");
+    JVLoginAPI::LonginOutSendToService();
+    answer(Answer::Undecodable);
+    EXPECT_EQ(state().userName(), "");
+    state().setUserName("demo01");
+    JVLoginAPI::LonginOutSendToService();
+    answer(Answer::Coded, {{"z", 0}});
+    EXPECT_EQ(state().userName(), "");
+}

@@ -1,0 +1,60 @@
+#include "tests/channel/support/ChannelTest.h"
+
+#include "channel/base/ShareVale.h"
+#include "platform/base/Device.h"
+#include "platform/base/Plist.h"
+#include "platform/base/Settings.h"
+
+namespace testsupport {
+
+void ChannelTest::SetUp() {
+    PlatformTest::SetUp();
+    ShareVale::distroyInstance();
+    writeSettings(kBaseUrl);
+    writeJVPlist({{"QELBIX_APPKEY", "appkey-1"},
+                  {"QELBIX_GAMEID", "g100"},
+                  {"QELBIX_APPID", "a200"},
+                  {"QELBIX_AGENT", "agent7"}});
+    base::DeviceInfo device = base::Device::current();
+    device.systemVersion = "15.0";
+    device.advertisingId = kAdvertisingId;
+    device.advertisingTrackingEnabled = true;
+    base::Device::install(device);
+}
+
+void ChannelTest::TearDown() {
+    ShareVale::distroyInstance();
+    base::Device::reset();
+    PlatformTest::TearDown();
+}
+
+void ChannelTest::writeSettings(const std::string& baseUrl) {
+    const base::Value settings = {{"channelBaseURL", baseUrl},
+                                  {"channelBoxDownloadURL", "http://channel.test/cdcloud/welcome/box"},
+                                  {"channelPayReferer", "channel.test://"},
+                                  {"channelKeyTable", kKeyTableText},
+                                  {"channelWebSignKey", "websignkey"}};
+    writeBundleFile("Settings.plist", base::Plist::writeXml(settings));
+    base::Settings::reload();
+}
+
+void ChannelTest::writeJVPlist(const base::Value& entries) { writeBundleFile("JV.plist", base::Plist::writeXml(entries)); }
+
+const DecodeGzipBase64::KeyTable& ChannelTest::keyTable() {
+    static const DecodeGzipBase64::KeyTable table = *DecodeGzipBase64::keyTableFromText(kKeyTableText);
+    return table;
+}
+
+base::Value ChannelTest::decodedParams(const net::Request& request) {
+    return DecodeGzipBase64::decodingRequest(request.body, keyTable()).value_or(base::Value());
+}
+
+void ChannelTest::respondCoded(const base::Value& json, int status) {
+    net::Response response;
+    response.status = status;
+    response.body = DecodeGzipBase64::codingReply(json, keyTable()).value_or("");
+    response.headers = {{"Content-Type", "text/html"}};
+    ASSERT_TRUE(loader().respond(response));
+}
+
+}  // namespace testsupport
