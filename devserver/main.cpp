@@ -4,8 +4,11 @@
 #include <csignal>
 #include <cstdio>
 
+#include "devserver/AggregationServer.h"
 #include "devserver/ChannelServer.h"
 #include "devserver/DevSettings.h"
+#include "devserver/GameServiceServer.h"
+#include "devserver/PageServer.h"
 
 int main() {
     // Block the stop signals before any server thread starts, so that only sigwait
@@ -28,6 +31,9 @@ int main() {
     }
     std::printf("channel server: %s\n", channel.baseUrl().c_str());
     std::fflush(stdout);
+    const auto aggregation = AggregationServer::startFromSettings();
+    const auto gameService = GameServiceServer::startFromSettings();
+    const auto page = PageServer::startFromSettings();
 
     int received = 0;
     sigwait(&stopSignals, &received);

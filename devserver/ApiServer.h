@@ -1,0 +1,91 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/base/Value.h"
+
+// The common part of the local aggregation and game-service servers on 127.0.0.1:
+// every GET and POST reaches one handler that reads the request's fields (the query,
+// a form body, or an encrypted JSON body: Base64 of 3DES-CBC with the cipherKey and
+// cipherIV settings, as the app's clients send it), records the request, and
+// answers with the endpoint's reply for the path, or else with the default reply
+// {"code":200,"msg":"ok","data":{}}. An encrypted body that does not decrypt is
+// answered with HTTP 400.
+//
+// Handlers run on the server's own threads; every member is safe to call from any
+// thread.
+class ApiServer {
+public:
+    struct Recorded {
+        std::string method;
+        std::string path;
+        httplib::Headers headers;
+        std::string body;        // as it came
+        bool encrypted = false;  // the body was read as an encrypted JSON object
+        base::Value params;      // the fields; null when the body could not be read
+    };
+    // The reply (a JSON value) to one request of a path.
+    using Endpoint = std::function<base::Value(const Recorded& request)>;
+
+    // cipherKey: at least 24 characters (the first 24 are the key); cipherIV: 8.
+    ApiServer(std::string cipherKey, std::string cipherIV);
+    // With the cipherKey and cipherIV settings of Settings.plist.
+    ApiServer();
+    virtual ~ApiServer();
+    ApiServer(const ApiServer&) = delete;
+    ApiServer& operator=(const ApiServer&) = delete;
+
+    // Listens on 127.0.0.1:port (0: an ephemeral port) and serves from threads of
+    // its own; false when the port cannot be bound or the server already runs.
+    bool start(int port = 0);
+    // Stops serving; also done by the destructor.
+    void stop();
+    int port() const { return port_; }
+    // "http://127.0.0.1:<port>", the servers' base address (paths follow it).
+    std::string baseUrl() const;
+
+    void setDefaultReply(base::Value reply);
+    // Answers path with endpoint from now on; an empty endpoint removes it.
+    void setEndpoint(const std::string& path, Endpoint endpoint);
+    std::vector<Recorded> requests() const;
+
+    // The port of the address in the setting key (its scheme's default when it
+    // names none); no value when the setting is missing or not an address.
+    static std::optional<int> portOfSetting(std::string_view key);
+
+protected:
+    // Starts server on the port of the setting key and prints its address under
+    // name; nullptr (after printing why) when it cannot.
+    template <typename Server>
+    static std::unique_ptr<Server> startFromSettings(std::unique_ptr<Server> server, std::string_view key,
+                                                     std::string_view name) {
+        return startOnSetting(*server, key, name) ? std::move(server) : nullptr;
+    }
+
+private:
+    static bool startOnSetting(ApiServer& server, std::string_view key, std::string_view name);
+    void handle(const httplib::Request& request, httplib::Response& response);
+    // The JSON object of an encrypted body; no value when it does not decrypt.
+    std::optional<base::Value> decrypt(const std::string& body) const;
+
+    const std::string cipherKey_;
+    const std::string cipherIV_;
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = -1;
+
+    mutable std::mutex mutex_;
+    base::Value defaultReply_;
+    std::map<std::string, Endpoint> endpoints_;
+    std::vector<Recorded> requests_;
+};

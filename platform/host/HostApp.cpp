@@ -1,0 +1,122 @@
+#include "platform/host/HostApp.h"
+
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/base/Dispatch.h"
+#include "platform/base/Log.h"
+#include "platform/base/Process.h"
+#include "platform/base/Settings.h"
+#include "platform/base/Text.h"
+#include "platform/host/HostDispatcher.h"
+#include "platform/host/HostOptions.h"
+#include "platform/host/HostWindow.h"
+#include "platform/net/Url.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ApplicationDelegate.h"
+#include "platform/ui/Window.h"
+#include "platform/web/EngineFactory.h"
+#include "platform/web/WebKitEngine.h"
+
+namespace host {
+namespace {
+
+// Only the scheme and host of an address go to the log: the rest may carry account data.
+std::string shortAddress(const std::string& url) {
+    const auto parsed = net::Url::parse(url);
+    return parsed ? parsed->scheme() + "://" + parsed->host() : "(not an address)";
+}
+
+}  // namespace
+
+bool HostApp::openInBrowser(const std::string& url) {
+    const auto parsed = net::Url::parse(url);
+    const std::string scheme = parsed ? base::toLowerAscii(parsed->scheme()) : "";
+    if (scheme != "http" && scheme != "https") {
+        base::logf("openURL: no application on this desktop opens %@", shortAddress(url));
+        return false;
+    }
+    GError* error = nullptr;
+    const bool opened = g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error);
+    if (!opened) base::logf("openURL: the browser did not open %@: %@", shortAddress(url), error ? error->message : "");
+    g_clear_error(&error);
+    return opened;
+}
+
+int HostApp::main(int argc, char** argv, const DelegateMaker& makeDelegate, const ControllerMaker& makeRootController) {
+    const HostOptions options = HostOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.help) {
+        std::fputs(HostOptions::usage().c_str(), stdout);
+        return 0;
+    }
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "gamehost: %s\n%s", options.error.c_str(), HostOptions::usage().c_str());
+        return 2;
+    }
+    if (options.settingsPath) {
+        setenv("GAMEHOST_SETTINGS", options.settingsPath->c_str(), 1);
+        base::Settings::reload();
+    }
+    if (!gtk_init_check(&argc, &argv)) {
+        std::fprintf(stderr, "gamehost: cannot open a display (set DISPLAY, or run under xvfb-run)\n");
+        return 1;
+    }
+
+    auto dispatcher = std::make_shared<HostDispatcher>();
+    base::Dispatch::install(dispatcher);
+    web::EngineFactory::setMaker([] { return std::make_unique<web::WebKitEngine>(); });
+    options.profile.install();
+
+    int status = 0;
+    GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+    base::Process::setExitHook([&status, loop](int code) {
+        status = code;
+        g_main_loop_quit(loop);
+    });
+    {
+        HostWindow window(options.profile);
+        dispatcher->setBlockObserver([&window] { window.setNeedsDisplay(); });
+        web::WebKitEngine::setActivityObserver([&window] { window.setNeedsDisplay(); });
+        window.setCloseHandler([] { ui::Application::shared().terminate(0); });
+
+        ui::Application& application = ui::Application::shared();
+        if (options.openBrowser) application.setUrlOpener(&HostApp::openInBrowser);
+        window.show();
+        application.run(makeDelegate(), makeRootController);
+
+        if (options.openUrl) {
+            base::Dispatch::main().async([url = *options.openUrl] {
+                const bool handled = ui::Application::shared().deliverOpenURL(url);
+                base::logf("open-URL event %@: %@", shortAddress(url), handled ? "handled" : "not handled");
+            });
+        }
+        for (const auto& shot : options.screenshots) {
+            base::Dispatch::main().after(shot.afterSeconds, [&window, path = shot.path] {
+                window.screenshot(path, [path](bool ok) {
+                    base::logf(ok ? "screenshot written: %@" : "screenshot failed: %@", path);
+                });
+            });
+        }
+        if (options.exitAfterSeconds) {
+            base::Dispatch::main().after(*options.exitAfterSeconds, [] { ui::Application::shared().terminate(0); });
+        }
+
+        g_main_loop_run(loop);
+
+        // Let go of the application's views (and their pages) while GTK still runs.
+        application.reset();
+        ui::Window::resetAll();
+        web::WebKitEngine::setActivityObserver(nullptr);
+        dispatcher->setBlockObserver(nullptr);
+    }
+    web::EngineFactory::setMaker(nullptr);
+    base::Process::resetExitHook();
+    g_main_loop_unref(loop);
+    return status;
+}
+
+}  // namespace host

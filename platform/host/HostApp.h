@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace ui {
+class ApplicationDelegate;
+class ViewController;
+}  // namespace ui
+
+namespace host {
+
+// Runs the application on the desktop, as the phone's system would: reads the
+// command line (host::HostOptions), sets up GTK, the main loop (GLib's, driving the
+// main queue), the WebKit engine for web views and the device profile, opens the
+// host window, starts the application with its delegate and main interface (the
+// root controller of its first window), hands it the open-URL argument after
+// launch, and runs until the application terminates (base::Process::exit, which
+// the window's close button reaches through ui::Application::terminate).
+class HostApp {
+public:
+    using DelegateMaker = std::function<std::shared_ptr<ui::ApplicationDelegate>()>;
+    using ControllerMaker = std::function<std::shared_ptr<ui::ViewController>()>;
+
+    // Returns the process's exit status.
+    static int main(int argc, char** argv, const DelegateMaker& makeDelegate,
+                    const ControllerMaker& makeRootController);
+
+    // Opens an http or https address in the desktop's browser; false for any other
+    // address or when no browser takes it.
+    static bool openInBrowser(const std::string& url);
+};
+
+}  // namespace host

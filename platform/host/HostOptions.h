@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/host/DeviceProfile.h"
+
+namespace host {
+
+// The host's command line:
+//
+//   gamehost [--profile=NAME] [--settings=PATH] [--screenshot-after=SECONDS]
+//            [--screenshot=PATH]... [--exit-after=SECONDS] [--no-browser] [URL]
+//
+// Each --screenshot takes a picture of the window that many seconds after launch
+// as the last --screenshot-after before it says (0 when none does). URL is handed
+// to the application as an open-URL event after launch, as the phone does with an
+// address of the app's scheme.
+struct HostOptions {
+    struct Screenshot {
+        double afterSeconds = 0;
+        std::string path;
+    };
+
+    DeviceProfile profile = DeviceProfile::defaultProfile();
+    std::optional<std::string> settingsPath;
+    std::vector<Screenshot> screenshots;
+    std::optional<double> exitAfterSeconds;
+    std::optional<std::string> openUrl;
+    // Addresses the application opens outside itself go to the desktop browser.
+    bool openBrowser = true;
+    bool help = false;
+    // Empty when the arguments were understood; else what was wrong.
+    std::string error;
+
+    // Reads the arguments that follow the program name.
+    static HostOptions parse(const std::vector<std::string>& arguments);
+    static std::string usage();
+};
+
+}  // namespace host

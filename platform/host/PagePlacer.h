@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/ui/Geometry.h"
+
+typedef struct _GtkFixed GtkFixed;
+
+namespace ui {
+class View;
+}  // namespace ui
+
+namespace web {
+class WebKitEngine;
+}  // namespace web
+
+namespace host {
+
+// Keeps each web view's page widget where its web::WebView is: walks the visible
+// windows, puts every web view's widget into the container (the host window's base
+// layer) at the view's frame on screen, shows it when the view and all its
+// ancestors are shown (not hidden, alpha of at least 0.01), and hides the widgets of
+// web views that left the visible windows. Main thread.
+class PagePlacer {
+public:
+    explicit PagePlacer(GtkFixed* container) : container_(container) {}
+
+    // Places the pages after laying out the windows. Returns true when a view in the
+    // visible windows runs a layer animation (the window keeps repainting then).
+    bool update();
+    // The page under a point of the screen: when the frontmost view there is a web
+    // view shown in this window; nullptr when a native view is there, or nothing.
+    web::WebKitEngine* pageAt(ui::Point screenPoint) const;
+    // The pages shown now, back to front.
+    std::vector<web::WebKitEngine*> shownPages() const;
+
+private:
+    void place(ui::View& view, ui::Point windowOrigin, std::vector<std::weak_ptr<ui::View>>& seen, bool& animating);
+
+    GtkFixed* container_;
+    std::vector<std::weak_ptr<ui::View>> placed_;  // the web views of the last update, back to front
+};
+
+}  // namespace host

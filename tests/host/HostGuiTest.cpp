@@ -1,0 +1,493 @@
+// The host window with the real WebKitGTK engine, against the demo game page served
+// in-process. Needs a display: scripts/test runs these under xvfb-run. Waits are in
+// real time with the GLib loop turning, and every wait is bounded.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/PageServer.h"
+#include "platform/base/Device.h"
+#include "platform/base/Dispatch.h"
+#include "platform/base/Json.h"
+#include "platform/host/DeviceProfile.h"
+#include "platform/host/HostDispatcher.h"
+#include "platform/host/HostWindow.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
+#include "platform/web/EngineFactory.h"
+#include "platform/web/WebKitEngine.h"
+#include "platform/web/WebView.h"
+#include "tests/support/UiTest.h"
+
+namespace {
+
+constexpr double kWaitSeconds = 30;
+
+// Turns GLib's main loop until done() holds or seconds of real time pass.
+bool runUntil(const std::function<bool()>& done, double seconds = kWaitSeconds) {
+    const gint64 deadline = g_get_monotonic_time() + static_cast<gint64>(seconds * 1e6);
+    const guint wake = g_timeout_add(
+        10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+    bool ok = true;
+    while (!done()) {
+        if (g_get_monotonic_time() > deadline) {
+            ok = false;
+            break;
+        }
+        g_main_context_iteration(nullptr, TRUE);
+    }
+    g_source_remove(wake);
+    return ok;
+}
+
+// The app's side of the page: records messages, navigations and panels.
+struct PageRecorder : web::ScriptMessageHandler, web::NavigationDelegate, web::UIDelegate {
+    std::vector<web::ScriptMessage> messages;
+    std::vector<web::NavigationAction> navigations;
+    std::vector<std::string> events;  // "finish", "fail provisional -1004", "fail -999"
+    std::vector<std::string> panels;
+    std::string cancelPrefix = "\x01";  // navigations to addresses starting so are cancelled
+
+    void didReceiveScriptMessage(web::UserContentController&, const web::ScriptMessage& message) override {
+        messages.push_back(message);
+    }
+    void decidePolicyForNavigationAction(web::WebView&, const web::NavigationAction& action,
+                                         std::function<void(web::NavigationActionPolicy)> decide) override {
+        navigations.push_back(action);
+        decide(action.request.url.rfind(cancelPrefix, 0) == 0 ? web::NavigationActionPolicy::Cancel
+                                                              : web::NavigationActionPolicy::Allow);
+    }
+    void didFinishNavigation(web::WebView&) override { events.push_back("finish"); }
+    void didFailProvisionalNavigation(web::WebView&, const web::WebError& e) override {
+        events.push_back("fail provisional " + std::to_string(e.code));
+    }
+    void didFailNavigation(web::WebView&, const web::WebError& e) override {
+        events.push_back("fail " + std::to_string(e.code));
+    }
+
+    // Panels are answered later, from the main queue, as an alert on screen would be.
+    void runJavaScriptAlertPanel(web::WebView&, const std::string& message, const web::FrameInfo& frame,
+                                 std::function<void()> done) override {
+        panels.push_back("alert " + message + " " + frame.securityOrigin);
+        base::Dispatch::main().async(std::move(done));
+    }
+    void runJavaScriptConfirmPanel(web::WebView&, const std::string& message, const web::FrameInfo& frame,
+                                   std::function<void(bool)> done) override {
+        panels.push_back("confirm " + message + " " + frame.securityOrigin);
+        base::Dispatch::main().async([done = std::move(done)] { done(true); });
+    }
+    void runJavaScriptTextInputPanel(web::WebView&, const std::string& prompt, const std::string& defaultText,
+                                     const web::FrameInfo&,
+                                     std::function<void(std::optional<std::string>)> done) override {
+        panels.push_back("prompt " + prompt + " " + defaultText);
+        base::Dispatch::main().async([done = std::move(done)] { done(std::string("typed 文字")); });
+    }
+
+    size_t finished() const { return std::count(events.begin(), events.end(), "finish"); }
+};
+
+// A loopback port that takes connections and never answers.
+class SilentPort {
+public:
+    SilentPort() {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(address);
+        if (bind(fd_, reinterpret_cast<sockaddr*>(&address), size) == 0 && listen(fd_, 4) == 0 &&
+            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
+            port_ = ntohs(address.sin_port);
+        }
+    }
+    ~SilentPort() { close(fd_); }
+    int port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = -1;
+};
+
+uint32_t pixelAt(cairo_surface_t* image, int x, int y) {
+    const unsigned char* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
+    return reinterpret_cast<const uint32_t*>(row)[x] & 0xffffff;
+}
+
+}  // namespace
+
+class HostGuiTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { displayOpen_ = gtk_init_check(nullptr, nullptr); }
+
+    void SetUp() override {
+        ASSERT_TRUE(displayOpen_) << "window tests need a display: run them under xvfb-run";
+        dispatcher_ = std::make_shared<host::HostDispatcher>();
+        base::Dispatch::install(dispatcher_);
+        web::EngineFactory::setMaker([] { return std::make_unique<web::WebKitEngine>(); });
+        ui::Window::resetAll();
+        profile_.install();
+        ASSERT_TRUE(server_.start());
+        window_ = std::make_unique<host::HostWindow>(profile_);
+        dispatcher_->setBlockObserver([this] { window_->setNeedsDisplay(); });
+        web::WebKitEngine::setActivityObserver([this] { window_->setNeedsDisplay(); });
+        window_->show();
+        screen_ = std::make_shared<ui::Window>();
+        screen_->setBackgroundColor(ui::Color::black());
+        screen_->makeKeyAndVisible();
+        recorder_ = std::make_shared<PageRecorder>();
+    }
+
+    void TearDown() override {
+        webView_.reset();
+        screen_.reset();
+        ui::Window::resetAll();
+        if (dispatcher_) dispatcher_->setBlockObserver(nullptr);
+        web::WebKitEngine::setActivityObserver(nullptr);
+        window_.reset();
+        web::EngineFactory::setMaker(nullptr);
+        ui::Screen::setSafeAreaInsets({});
+        base::Device::reset();
+        server_.stop();
+    }
+
+    std::string pageUrl() const { return server_.baseUrl() + "/index.html"; }
+
+    // A web view of the screen's size in the window, with the recorder as its
+    // message handler and delegates.
+    void addWebView() {
+        web::WebViewConfiguration configuration;
+        configuration.userContentController->addScriptMessageHandler(recorder_, "eventComplete");
+        webView_ = std::make_shared<web::WebView>(ui::Rect(0, 0, 667, 375), configuration);
+        webView_->setNavigationDelegate(recorder_);
+        webView_->setUIDelegate(recorder_);
+        screen_->addSubview(webView_);
+    }
+    // Loads request in a new web view; true once the page has loaded.
+    bool openPage(const net::Request& request) {
+        addWebView();
+        webView_->loadRequest(request);
+        return runUntil([this] { return recorder_->finished() > 0; });
+    }
+    bool openPage() {
+        net::Request request;
+        request.url = pageUrl();
+        return openPage(request);
+    }
+
+    web::WebKitEngine& engine() { return dynamic_cast<web::WebKitEngine&>(webView_->engine()); }
+
+    // Evaluates script in the page and waits for its result.
+    base::Value evaluate(const std::string& script) {
+        struct Outcome {
+            bool done = false;
+            base::Value result;
+            std::optional<web::WebError> error;
+        };
+        auto outcome = std::make_shared<Outcome>();
+        webView_->evaluateJavaScript(script, [outcome](base::Value result, std::optional<web::WebError> error) {
+            *outcome = Outcome{true, std::move(result), std::move(error)};
+        });
+        EXPECT_TRUE(runUntil([outcome] { return outcome->done; })) << script;
+        EXPECT_FALSE(outcome->error) << script << ": " << (outcome->error ? outcome->error->description : "");
+        return outcome->result;
+    }
+
+    // The page shows in the window at the web view's frame.
+    bool pageShown() {
+        return runUntil([this] {
+            GtkWidget* widget = engine().widget();
+            GtkAllocation place;
+            gtk_widget_get_allocation(widget, &place);
+            const ui::Rect frame = webView_->frame();
+            return gtk_widget_get_mapped(widget) && place.x == frame.x() && place.y == frame.y() &&
+                   place.width == frame.width() && place.height == frame.height();
+        });
+    }
+
+    // The centre of a page element, in screen points.
+    ui::Point centreOf(const std::string& elementId) {
+        const base::Value rect = *base::Json::parse(
+            evaluate("JSON.stringify(document.getElementById('" + elementId + "').getBoundingClientRect())")
+                .get<std::string>());
+        return {webView_->frame().x() + rect["x"].get<double>() + rect["width"].get<double>() / 2,
+                webView_->frame().y() + rect["y"].get<double>() + rect["height"].get<double>() / 2};
+    }
+
+    // A mouse click at a screen point, through the window's input routing.
+    void click(ui::Point point) {
+        GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+        for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+            GdkEvent* event = gdk_event_new(type);
+            event->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window_->widget())));
+            event->button.x = point.x;
+            event->button.y = point.y;
+            event->button.button = GDK_BUTTON_PRIMARY;
+            event->button.time = GDK_CURRENT_TIME;
+            gdk_event_set_device(event, pointer);
+            window_->input().buttonEvent(&event->button);
+            gdk_event_free(event);
+        }
+    }
+
+    void pressKey(guint keyval) {
+        GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+        event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window_->widget())));
+        event->key.keyval = keyval;
+        event->key.time = GDK_CURRENT_TIME;
+        gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
+        window_->input().keyEvent(&event->key);
+        gdk_event_free(event);
+    }
+
+    static inline bool displayOpen_ = false;
+    host::DeviceProfile profile_ = host::DeviceProfile::defaultProfile();
+    std::shared_ptr<host::HostDispatcher> dispatcher_;
+    PageServer server_;
+    std::unique_ptr<host::HostWindow> window_;
+    std::shared_ptr<ui::Window> screen_;
+    std::shared_ptr<PageRecorder> recorder_;
+    std::shared_ptr<web::WebView> webView_;
+};
+
+TEST_F(HostGuiTest, PageMessagesAndCallbacksTravelBothWays) {
+    ASSERT_TRUE(openPage());
+    EXPECT_EQ(recorder_->events, (std::vector<std::string>{"finish"}));
+
+    EXPECT_EQ(evaluate("actions.login()"), true);  // the page found its native bridge
+    ASSERT_TRUE(runUntil([this] { return recorder_->messages.size() == 1; }));
+    const web::ScriptMessage& login = recorder_->messages[0];
+    EXPECT_EQ(login.name, "eventComplete");
+    EXPECT_EQ(login.body, R"({"action":"login"})");  // JSON text, kept as text
+    EXPECT_TRUE(login.frameInfo.isMainFrame);
+    EXPECT_EQ(login.frameInfo.securityOrigin, server_.baseUrl());
+
+    // Values other than text arrive as the values they are.
+    evaluate("window.webkit.messageHandlers.eventComplete.postMessage({n: 6, ok: true, list: ['钻石', null]})");
+    ASSERT_TRUE(runUntil([this] { return recorder_->messages.size() == 2; }));
+    // (an object's members may come in another order than the page wrote them)
+    EXPECT_EQ(nlohmann::json::parse(recorder_->messages[1].body.dump()),
+              nlohmann::json::parse(R"({"n":6,"ok":true,"list":["钻石",null]})"));
+
+    const std::string callback = R"({"action":"loginNotify","data":{"super_user_id":"42","token":"t0k"}})";
+    evaluate("CallbackFromIOS('" + callback + "')");
+    const base::Value recorded = *base::Json::parse(evaluate("JSON.stringify(window.__callbacks)").get<std::string>());
+    EXPECT_EQ(recorded, base::Value::array({callback}));
+    EXPECT_EQ(evaluate("document.getElementById('status').textContent"), "已登录 Logged in: 42");
+}
+
+TEST_F(HostGuiTest, EveryPageActionArrivesAsJsonText) {
+    ASSERT_TRUE(openPage());
+    const char* actions[] = {
+        "login", "uploadGameRoleInfo", "pay", "logout", "openStore", "openResourseStore", "onOpenSuperDiscount"};
+    for (const char* action : actions) evaluate(std::string("actions.") + action + "()");
+    ASSERT_TRUE(runUntil([&] { return recorder_->messages.size() == std::size(actions); }));
+    for (size_t i = 0; i < std::size(actions); ++i) {
+        ASSERT_TRUE(recorder_->messages[i].body.is_string()) << actions[i];
+        const auto message = base::Json::parse(recorder_->messages[i].body.get<std::string>());
+        ASSERT_TRUE(message) << actions[i];
+        EXPECT_EQ((*message)["action"], actions[i]);
+    }
+    const base::Value role = *base::Json::parse(recorder_->messages[1].body.get<std::string>());
+    EXPECT_EQ(role["data"]["role_id"], "10001");
+    EXPECT_EQ(role["data"]["service_name"], "一区 Server 1");
+    const base::Value pay = *base::Json::parse(recorder_->messages[2].body.get<std::string>());
+    EXPECT_EQ(pay["data"]["money"], "6");
+    EXPECT_EQ(pay["data"]["good_id"], "gem_60");
+}
+
+TEST_F(HostGuiTest, MessagesFromOtherFramesCarryTheirFrameInfo) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("host-gui-frame-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "frame.html")
+        << "<script>window.webkit.messageHandlers.eventComplete.postMessage('from another origin')</script>";
+    PageServer other(folder);
+    ASSERT_TRUE(other.start());
+
+    ASSERT_TRUE(openPage());
+    // The native handler lives in a script world the page cannot reach.
+    EXPECT_EQ(evaluate("typeof window.webkit.messageHandlers.gamehostBridge"), "undefined");
+    evaluate("var f = document.createElement('iframe'); f.src = '" + other.baseUrl() +
+             "/frame.html'; document.body.appendChild(f);"
+             "var d = document.createElement('iframe');"
+             "d.src = \"data:text/html,<script>window.webkit.messageHandlers.eventComplete.postMessage('from "
+             "data')</script>\";"
+             "document.body.appendChild(d); true");
+    ASSERT_TRUE(runUntil([this] { return recorder_->messages.size() == 2; }));
+    for (const auto& message : recorder_->messages) {
+        EXPECT_FALSE(message.frameInfo.isMainFrame) << message.body;
+        // The other server's frame has its origin; a data: frame has none.
+        const std::string expected = message.body == "from another origin" ? other.baseUrl() : "";
+        EXPECT_EQ(message.frameInfo.securityOrigin, expected) << message.body;
+    }
+    // A page cannot pass its own message off as another frame's: whatever it puts
+    // in the event, the frame info is the frame's own.
+    evaluate(
+        "document.dispatchEvent(new CustomEvent('gamehost-script-message', {detail: {name: 'eventComplete',"
+        " body: 'forged', isMainFrame: false, origin: 'https://bank.test'}}))");
+    ASSERT_TRUE(runUntil([this] { return recorder_->messages.size() == 3; }));
+    EXPECT_TRUE(recorder_->messages[2].frameInfo.isMainFrame);
+    EXPECT_EQ(recorder_->messages[2].frameInfo.securityOrigin, server_.baseUrl());
+    other.stop();
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(HostGuiTest, ScreenshotShowsThePageUnderANativePanel) {
+    ASSERT_TRUE(openPage());
+    evaluate("CallbackFromIOS('{\"action\":\"loginNotify\",\"data\":{\"super_user_id\":\"42\"}}')");
+    auto panel = std::make_shared<ui::View>(ui::Rect(200, 120, 280, 120));
+    panel->setBackgroundColor(ui::Color::white());
+    panel->layer().cornerRadius = 12;
+    auto label = std::make_shared<ui::Label>(ui::Rect(0, 40, 280, 40));
+    label->setText("原生面板 Native panel");
+    label->setTextAlignment(ui::TextAlignment::Center);
+    label->setFont(ui::Font::boldSystemFont(18));
+    panel->addSubview(label);
+    screen_->addSubview(panel);
+    ASSERT_TRUE(pageShown());
+
+    const std::filesystem::path path = testsupport::screenshotDir() / "host-page-with-native-panel.png";
+    std::filesystem::remove(path);
+    std::optional<bool> written;
+    window_->screenshot(path, [&written](bool ok) { written = ok; });
+    ASSERT_TRUE(runUntil([&written] { return written.has_value(); }));
+    ASSERT_TRUE(*written);
+
+    cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(image), 667 * 2);
+    EXPECT_EQ(cairo_image_surface_get_height(image), 375 * 2);
+    EXPECT_EQ(pixelAt(image, 2 * 340, 2 * 130), 0xffffffu);  // the panel, painted over the page
+    const uint32_t page = pixelAt(image, 2 * 5, 2 * 300);    // the page's dark blue, not the black behind it
+    EXPECT_NE(page, 0u);
+    EXPECT_GT(page & 0xff, (page >> 16) & 0xff) << std::hex << page;
+    cairo_surface_destroy(image);
+}
+
+TEST_F(HostGuiTest, ClicksReachThePageUnlessANativeViewIsOnTop) {
+    ASSERT_TRUE(openPage());
+    ASSERT_TRUE(pageShown());
+    const ui::Point login = centreOf("login");
+    const ui::Point logout = centreOf("logout");
+
+    click(login);
+    ASSERT_TRUE(runUntil([this] { return recorder_->messages.size() == 1; }));
+    EXPECT_EQ(recorder_->messages[0].body, R"({"action":"login"})");
+
+    // A native view over the login button takes the next click there.
+    struct Counter : ui::View {
+        using ui::View::View;
+        int touches = 0;
+        void touchesEnded(const ui::Touch&) override { ++touches; }
+    };
+    auto cover = std::make_shared<Counter>(ui::Rect(login.x - 30, login.y - 15, 60, 30));
+    cover->setBackgroundColor(ui::Color::red());
+    screen_->addSubview(cover);
+    click(login);
+    EXPECT_EQ(cover->touches, 1);
+    click(logout);  // still the page's
+    ASSERT_TRUE(runUntil([this] { return recorder_->messages.size() >= 2; }));
+    EXPECT_EQ(recorder_->messages.size(), 2u);
+    EXPECT_EQ(recorder_->messages[1].body, R"({"action":"logout"})");
+}
+
+TEST_F(HostGuiTest, KeysTypeIntoTheNativeFirstResponder) {
+    auto field = std::make_shared<ui::TextField>(ui::Rect(20, 20, 200, 30));
+    screen_->addSubview(field);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    for (guint key : {guint(GDK_KEY_a), gdk_unicode_to_keyval(0x4e2d), guint(GDK_KEY_b), guint(GDK_KEY_BackSpace)})
+        pressKey(key);
+    EXPECT_EQ(field->text(), "a中");
+    // Without a native first responder the keys are left to GTK (and the page).
+    field->resignFirstResponder();
+    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+    event->key.keyval = GDK_KEY_c;
+    EXPECT_FALSE(window_->input().keyEvent(&event->key));
+    gdk_event_free(event);
+    EXPECT_EQ(field->text(), "a中");
+}
+
+TEST_F(HostGuiTest, LoadFailuresAndPoliciesUseTheUrlLoadingCodes) {
+    SilentPort silent;
+    ASSERT_GT(silent.port(), 0);
+    net::Request slow;
+    slow.url = "http://127.0.0.1:" + std::to_string(silent.port()) + "/index.html";
+    slow.timeout = 1;
+    addWebView();
+    webView_->loadRequest(slow);
+    ASSERT_TRUE(runUntil([this] { return !recorder_->events.empty(); }));
+    EXPECT_EQ(recorder_->events, (std::vector<std::string>{"fail provisional -1001"}));
+
+    PageServer closed;
+    ASSERT_TRUE(closed.start());
+    const std::string closedUrl = closed.baseUrl() + "/index.html";
+    closed.stop();
+    recorder_->events.clear();
+    net::Request refused;
+    refused.url = closedUrl;
+    webView_->loadRequest(refused);
+    ASSERT_TRUE(runUntil([this] { return !recorder_->events.empty(); }));
+    EXPECT_EQ(recorder_->events, (std::vector<std::string>{"fail provisional -1004"}));
+
+    recorder_->events.clear();
+    net::Request good;
+    good.url = pageUrl();
+    webView_->loadRequest(good);
+    ASSERT_TRUE(runUntil([this] { return recorder_->finished() == 1; }));
+
+    // A cancelled navigation is no failure, and the page stays.
+    recorder_->cancelPrefix = "weixin://";
+    recorder_->navigations.clear();
+    evaluate("location.href = 'weixin://wap/pay?prepayid=1'; true");
+    ASSERT_TRUE(runUntil([this] { return !recorder_->navigations.empty(); }));
+    EXPECT_EQ(recorder_->navigations[0].request.url, "weixin://wap/pay?prepayid=1");
+    evaluate("1");  // a round trip to the page, after which a failure would have arrived
+    EXPECT_EQ(recorder_->events, (std::vector<std::string>{"finish"}));
+    // Allowed, an address the page cannot show fails as an unsupported URL.
+    recorder_->cancelPrefix = "\x01";
+    evaluate("location.href = 'weixin://wap/pay?prepayid=2'; true");
+    ASSERT_TRUE(runUntil([this] { return recorder_->events.size() == 2; }));
+    EXPECT_EQ(recorder_->events[1], "fail provisional -1002");
+    EXPECT_EQ(webView_->url(), pageUrl());
+    EXPECT_EQ(evaluate("typeof actions"), "object");
+}
+
+TEST_F(HostGuiTest, ScriptPanelsWaitForTheirAnswers) {
+    ASSERT_TRUE(openPage());
+    EXPECT_EQ(evaluate("confirm('确定?')"), true);
+    EXPECT_EQ(evaluate("prompt('name?', 'def')"), "typed 文字");
+    EXPECT_EQ(evaluate("alert('hi'); 'after'"), "after");
+    EXPECT_EQ(recorder_->panels, (std::vector<std::string>{"confirm 确定? " + server_.baseUrl(), "prompt name? def",
+                                                           "alert hi " + server_.baseUrl()}));
+}
+
+TEST_F(HostGuiTest, RequestsCarryTheirHeadersAndNavigationsShowThem) {
+    net::Request request;
+    request.url = pageUrl();
+    request.setHeader("Referer", "127.0.0.1://");
+    request.setHeader("X-Demo", "1");
+    ASSERT_TRUE(openPage(request));
+    const auto requests = server_.requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.front().path, "/index.html");
+    EXPECT_EQ(net::headerValue(requests.front().headers, "X-Demo"), "1");
+    EXPECT_EQ(net::headerValue(requests.front().headers, "Referer"), "127.0.0.1://");
+
+    ASSERT_FALSE(recorder_->navigations.empty());
+    const web::NavigationAction& first = recorder_->navigations.front();
+    EXPECT_EQ(first.request.url, pageUrl());
+    EXPECT_EQ(first.request.header("X-Demo"), "1");
+    EXPECT_TRUE(first.targetsMainFrame);
+}
