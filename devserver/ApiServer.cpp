@@ -64,6 +64,12 @@ void ApiServer::setEndpoint(const std::string& path, Endpoint endpoint) {
     else endpoints_.erase(path);
 }
 
+void ApiServer::setFault(const std::string& path, Fault fault) {
+    std::lock_guard lock(mutex_);
+    if (fault == Fault::None) faults_.erase(path);
+    else faults_[path] = fault;
+}
+
 std::vector<ApiServer::Recorded> ApiServer::requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
@@ -122,11 +128,29 @@ void ApiServer::handle(const httplib::Request& request, httplib::Response& respo
 
     Endpoint endpoint;
     base::Value reply;
+    Fault fault = Fault::None;
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(recorded);
         if (auto found = endpoints_.find(request.path); found != endpoints_.end()) endpoint = found->second;
+        if (auto found = faults_.find(request.path); found != faults_.end()) fault = found->second;
         reply = defaultReply_;
+    }
+    switch (fault) {
+    case Fault::DropConnection:
+        // A provider that refuses to write makes the server close the connection
+        // after the headers.
+        response.set_content_provider(16, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
+        return;
+    case Fault::ServerError:
+        response.status = 500;
+        response.set_content("Internal Server Error", "text/plain");
+        return;
+    case Fault::BadBody:
+        response.set_content("<html>not a reply</html>", "text/html");
+        return;
+    case Fault::None:
+        break;
     }
     if (recorded.params.is_null()) {
         response.status = 400;

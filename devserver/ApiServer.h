@@ -20,7 +20,8 @@
 // cipherIV settings, as the app's clients send it), records the request, and
 // answers with the endpoint's reply for the path, or else with the default reply
 // {"code":200,"msg":"ok","data":{}}. An encrypted body that does not decrypt is
-// answered with HTTP 400.
+// answered with HTTP 400. Any path can be told to fail (setFault); its requests are
+// still recorded.
 //
 // Handlers run on the server's own threads; every member is safe to call from any
 // thread.
@@ -36,6 +37,12 @@ public:
     };
     // The reply (a JSON value) to one request of a path.
     using Endpoint = std::function<base::Value(const Recorded& request)>;
+    enum class Fault {
+        None,
+        DropConnection,  // headers promising a body, then the connection closes
+        ServerError,     // HTTP 500 with a plain-text body
+        BadBody,         // HTTP 200 with a body that is no JSON
+    };
 
     // cipherKey: at least 24 characters (the first 24 are the key); cipherIV: 8.
     ApiServer(std::string cipherKey, std::string cipherIV);
@@ -57,6 +64,8 @@ public:
     void setDefaultReply(base::Value reply);
     // Answers path with endpoint from now on; an empty endpoint removes it.
     void setEndpoint(const std::string& path, Endpoint endpoint);
+    // Makes every later request of path fail this way; Fault::None removes it.
+    void setFault(const std::string& path, Fault fault);
     std::vector<Recorded> requests() const;
 
     // The port of the address in the setting key (its scheme's default when it
@@ -87,5 +96,6 @@ private:
     mutable std::mutex mutex_;
     base::Value defaultReply_;
     std::map<std::string, Endpoint> endpoints_;
+    std::map<std::string, Fault> faults_;
     std::vector<Recorded> requests_;
 };

@@ -12,6 +12,8 @@
 #include "platform/base/Process.h"
 #include "platform/base/Settings.h"
 #include "platform/base/Text.h"
+#include "platform/base/Files.h"
+#include "platform/host/DemoWalk.h"
 #include "platform/host/HostDispatcher.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostWindow.h"
@@ -61,6 +63,17 @@ int HostApp::main(int argc, char** argv, const DelegateMaker& makeDelegate, cons
         setenv("GAMEHOST_SETTINGS", options.settingsPath->c_str(), 1);
         base::Settings::reload();
     }
+    std::vector<DemoWalk::Step> walkSteps;
+    if (options.walkPath) {
+        const auto text = base::Files::readFile(*options.walkPath);
+        std::string error = text ? "" : "cannot read the file";
+        auto steps = text ? DemoWalk::parse(*text, error) : std::nullopt;
+        if (!steps) {
+            std::fprintf(stderr, "gamehost: walk %s: %s\n", options.walkPath->c_str(), error.c_str());
+            return 2;
+        }
+        walkSteps = std::move(*steps);
+    }
     if (!gtk_init_check(&argc, &argv)) {
         std::fprintf(stderr, "gamehost: cannot open a display (set DISPLAY, or run under xvfb-run)\n");
         return 1;
@@ -101,6 +114,8 @@ int HostApp::main(int argc, char** argv, const DelegateMaker& makeDelegate, cons
                 });
             });
         }
+        DemoWalk walk(std::move(walkSteps), window);
+        walk.start();
         if (options.exitAfterSeconds) {
             base::Dispatch::main().after(*options.exitAfterSeconds, [] { ui::Application::shared().terminate(0); });
         }

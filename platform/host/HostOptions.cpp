@@ -56,6 +56,8 @@ HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
             auto s = seconds(value);
             if (!s) return fail("--exit-after needs a number of seconds");
             options.exitAfterSeconds = *s;
+        } else if (flag == "--walk" && !value.empty()) {
+            options.walkPath = value;
         } else if (base::hasPrefix(argument, "-")) {
             return fail("unknown option or missing value: " + argument);
         } else if (options.openUrl) {
@@ -71,7 +73,7 @@ HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
 
 std::string HostOptions::usage() {
     return "usage: gamehost [--profile=NAME] [--settings=PATH] [--screenshot-after=SECONDS] [--screenshot=PATH]...\n"
-           "                [--exit-after=SECONDS] [--no-browser] [URL]\n"
+           "                [--exit-after=SECONDS] [--walk=FILE] [--no-browser] [URL]\n"
            "profiles: " +
            base::join(DeviceProfile::names(), ", ") + "\n";
 }

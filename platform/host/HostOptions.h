@@ -11,7 +11,7 @@ namespace host {
 // The host's command line:
 //
 //   gamehost [--profile=NAME] [--settings=PATH] [--screenshot-after=SECONDS]
-//            [--screenshot=PATH]... [--exit-after=SECONDS] [--no-browser] [URL]
+//            [--screenshot=PATH]... [--exit-after=SECONDS] [--walk=FILE] [--no-browser] [URL]
 //
 // Each --screenshot takes a picture of the window that many seconds after launch
 // as the last --screenshot-after before it says (0 when none does). URL is handed
@@ -27,6 +27,8 @@ struct HostOptions {
     std::optional<std::string> settingsPath;
     std::vector<Screenshot> screenshots;
     std::optional<double> exitAfterSeconds;
+    // A scripted walk (see DemoWalk) run after launch.
+    std::optional<std::string> walkPath;
     std::optional<std::string> openUrl;
     // Addresses the application opens outside itself go to the desktop browser.
     bool openBrowser = true;

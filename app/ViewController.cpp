@@ -1,0 +1,293 @@
+#include "app/ViewController.h"
+
+#include <string_view>
+#include <vector>
+
+#include "core/ZOVCoreEntity.h"
+#include "platform/base/Dispatch.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+#include "platform/base/Settings.h"
+#include "platform/base/Text.h"
+#include "platform/net/Url.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/AlertAction.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TextField.h"
+#include "platform/web/UserContentController.h"
+#include "platform/web/WebView.h"
+
+namespace {
+
+constexpr char kGamePageSetting[] = "gamePageURL";
+constexpr char kAllowedOriginsSetting[] = "allowedPageOrigins";
+
+// "scheme://host[:port]" in lower case, the port only when it is not the scheme's
+// default; no value for a text that is no absolute address with a host.
+std::optional<std::string> originOf(std::string_view address) {
+    std::optional<net::Url> url = net::Url::parse(address);
+    if (!url || url->host().empty()) return std::nullopt;
+    const std::string scheme = base::toLowerAscii(url->scheme());
+    std::string origin = scheme + "://" + base::toLowerAscii(url->host());
+    const bool defaultPort = (scheme == "http" && url->port() == 80) || (scheme == "https" && url->port() == 443);
+    if (url->port() && !defaultPort) origin += ":" + std::to_string(*url->port());
+    return origin;
+}
+
+// Whether a message from this frame may drive the core: its origin must be one of
+// the allowed origins, which default to the game page's own.
+bool isAllowedOrigin(const web::FrameInfo& frame) {
+    const std::optional<std::string> origin = originOf(frame.securityOrigin);
+    if (!origin) return false;
+    std::vector<std::string> allowed;
+    if (std::optional<base::Value> list = base::Settings::value(kAllowedOriginsSetting); list && list->is_array()) {
+        for (const base::Value& entry : *list) {
+            if (!entry.is_string()) continue;
+            if (std::optional<std::string> normalized = originOf(entry.get<std::string>())) allowed.push_back(*normalized);
+        }
+    }
+    if (allowed.empty()) {
+        if (std::optional<std::string> page = originOf(base::Settings::stringOr(kGamePageSetting, ""))) {
+            allowed.push_back(*page);
+        }
+    }
+    for (const std::string& entry : allowed) {
+        if (entry == *origin) return true;
+    }
+    return false;
+}
+
+// The text as the body of a single-quoted script string: the script engine turns
+// the literal back into exactly this text, and nothing in it can end the string.
+std::string escapeForSingleQuotes(std::string_view text) {
+    constexpr std::string_view kLineSeparator = "\u2028";
+    constexpr std::string_view kParagraphSeparator = "\u2029";
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with(kLineSeparator)) {
+            out += "\\u2028";
+            i += kLineSeparator.size() - 1;
+            continue;
+        }
+        if (rest.starts_with(kParagraphSeparator)) {
+            out += "\\u2029";
+            i += kParagraphSeparator.size() - 1;
+            continue;
+        }
+        switch (text[i]) {
+            case '\\': out += "\\\\"; break;
+            case '\'': out += "\\'"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += text[i];
+        }
+    }
+    return out;
+}
+
+// Required role fields: neither empty nor "(null)" (a JSON null, "<null>", passes).
+bool isGiven(const std::string& text) { return !text.empty() && text != "(null)"; }
+
+}  // namespace
+
+void ViewController::viewDidLoad() {
+    view()->setBackgroundColor(ui::Color::black());
+    auto self = std::static_pointer_cast<ViewController>(shared_from_this());
+    ZOVCoreEntity::sharedInstance().vzjh_setStartLoginListener(std::weak_ptr<ZOVCoreEntityDelegate>(self));
+
+    web::WebViewConfiguration configuration;
+    configuration.userContentController = std::make_shared<web::UserContentController>();
+    configuration.userContentController->addScriptMessageHandler(std::weak_ptr<web::ScriptMessageHandler>(self),
+                                                                 kMessageName);
+    configuration.prefersMobileContent = true;
+    wkWebView_ = std::make_shared<web::WebView>(ui::Screen::bounds(), configuration);
+    view()->addSubview(wkWebView_);
+    wkWebView_->setAdjustsContentInsets(false);
+    wkWebView_->setBackgroundColor(ui::Color::clear());
+    wkWebView_->setUIDelegate(std::weak_ptr<web::UIDelegate>(self));
+    wkWebView_->setNavigationDelegate(std::weak_ptr<web::NavigationDelegate>(self));
+    wkWebView_->setScrollEnabled(false);
+    loadGamePage();
+
+    activityIndicator_ = std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorStyle::Gray);
+    view()->addSubview(activityIndicator_);
+    activityIndicator_->setFrame({100, 100, 100, 100});
+    const ui::Rect bounds = view()->bounds();
+    activityIndicator_->setCenter({bounds.midX(), bounds.midY()});
+    activityIndicator_->setColor(ui::Color::black());
+    activityIndicator_->startAnimating();
+}
+
+void ViewController::viewWillLayoutSubviews() {
+    if (wkWebView_) wkWebView_->setFrame(safeAreaLayoutGuideFrame());
+}
+
+void ViewController::loadGamePage() {
+    std::optional<std::string> address = base::Settings::string(kGamePageSetting);
+    if (!address) {
+        base::log("ViewController: the gamePageURL setting is missing; no game page to load");
+        return;
+    }
+    net::Request request;
+    request.url = *address;
+    wkWebView_->loadRequest(request);
+}
+
+void ViewController::stopSpinner() {
+    if (activityIndicator_) activityIndicator_->stopAnimating();
+}
+
+void ViewController::didFinishNavigation(web::WebView&) { stopSpinner(); }
+
+void ViewController::didFailProvisionalNavigation(web::WebView&, const web::WebError& error) {
+    base::logf("ViewController: the game page failed to load (%d %@); loading it again", error.code,
+               error.description);
+    loadGamePage();
+    activityIndicator_->startAnimating();
+}
+
+void ViewController::runJavaScriptAlertPanel(web::WebView&, const std::string&, const web::FrameInfo&,
+                                             std::function<void()> done) {
+    done();
+}
+
+void ViewController::runJavaScriptConfirmPanel(web::WebView&, const std::string& message, const web::FrameInfo&,
+                                               std::function<void(bool)> done) {
+    stopSpinner();
+    auto alert = ui::AlertController::alertControllerWithTitle("提示", message);
+    alert->addAction(ui::AlertAction::actionWithTitle("取消", ui::AlertAction::Style::Cancel,
+                                                      [done](ui::AlertAction&) { done(false); }));
+    alert->addAction(ui::AlertAction::actionWithTitle("确认", ui::AlertAction::Style::Default,
+                                                      [done](ui::AlertAction&) { done(true); }));
+    presentViewController(alert, true);
+}
+
+void ViewController::runJavaScriptTextInputPanel(web::WebView&, const std::string& prompt,
+                                                 const std::string& defaultText, const web::FrameInfo&,
+                                                 std::function<void(std::optional<std::string>)> done) {
+    auto alert = ui::AlertController::alertControllerWithTitle(prompt, "");
+    alert->addTextField([&defaultText](ui::TextField& field) { field.setText(defaultText); });
+    std::weak_ptr<ui::AlertController> weakAlert = alert;
+    alert->addAction(ui::AlertAction::actionWithTitle("完成", ui::AlertAction::Style::Default,
+                                                      [weakAlert, done](ui::AlertAction&) {
+                                                          auto shown = weakAlert.lock();
+                                                          done(shown && !shown->textFields().empty()
+                                                                   ? shown->textFields().front()->text()
+                                                                   : std::string());
+                                                      }));
+    presentViewController(alert, true);
+}
+
+void ViewController::didReceiveScriptMessage(web::UserContentController&, const web::ScriptMessage& message) {
+    stopSpinner();
+    if (message.name != kMessageName) return;
+    if (!isAllowedOrigin(message.frameInfo)) {
+        base::logf("ViewController: dropped a page message from the origin \"%@\"", message.frameInfo.securityOrigin);
+        return;
+    }
+    const std::optional<base::Value> json = base::Json::parseLenient(base::describe(message.body));
+    if (!json) return;
+    const std::string action = base::describeKey(*json, "action");
+    const base::Value* dataValue = base::find(*json, "data");
+    const base::Value data = dataValue && dataValue->is_object() ? *dataValue : base::Value::object();
+
+    ZOVCoreEntity& core = ZOVCoreEntity::sharedInstance();
+    if (action == "pay") sendOrder(data);
+    else if (action == "login") core.vzjh_lightLoginStart();
+    else if (action == "uploadGameRoleInfo") sendRole(data);
+    else if (action == "logout") core.vzjh_logout();
+    else if (action == "openStore") core.vzjh_openGmShop();
+    else if (action == "openResourseStore") core.vzjh_openResourceStore();
+    else if (action == "onOpenSuperDiscount") core.vzjh_openSuperDiscount();
+}
+
+void ViewController::sendOrder(const base::Value& data) {
+    auto text = [&data](const char* key) { return base::describeKey(data, key); };
+    base::Value order = base::Value::object();
+    order["good_id"] = text("good_id");
+    order["good_name"] = text("good_name");
+    order["game_order_sn"] = text("game_order_sn");
+    order["role_level"] = text("role_level");
+    if (super_user_id_) order["super_user_id"] = *super_user_id_;
+    order["money"] = text("money");
+    order["service_id"] = text("service_id");
+    order["service_name"] = text("service_name");
+    order["role_id"] = text("role_id");
+    order["role_name"] = text("role_name");
+    order["remark"] = text("remark");
+    base::Dispatch::main().async(
+        [json = base::Json::writePretty(order)] { ZOVCoreEntity::sharedInstance().vzjh_superOrder(json); });
+}
+
+void ViewController::sendRole(const base::Value& data) {
+    auto text = [&data](const char* key) { return base::describeKey(data, key); };
+    for (const char* required : {"role_id", "service_id", "service_name", "role_name"}) {
+        if (!isGiven(text(required))) return;
+    }
+    std::string level = text("role_level");
+    if (!isGiven(level)) level = "1";
+    base::Value role = base::Value::object();
+    if (super_user_id_) role["super_user_id"] = *super_user_id_;
+    role["service_id"] = text("service_id");
+    role["service_name"] = text("service_name");
+    role["role_id"] = text("role_id");
+    role["role_name"] = text("role_name");
+    role["role_level"] = level;
+    role["power_value"] = text("power_value");
+    role["describe"] = "";
+    role["money"] = "金币";
+    role["experience"] = "";
+    ZOVCoreEntity::sharedInstance().vzjh_superRoleUpdate(base::Json::writePretty(role));
+}
+
+void ViewController::vzjh_LightGetChannelLoginCallBack(const base::Value& result) {
+    super_user_id_ = base::describeKey(result, "super_user_id");
+    serviceToken_ = base::describeKey(result, "token");
+    callJS({{"action", "loginNotify"}, {"data", {{"super_user_id", *super_user_id_}, {"token", *serviceToken_}}}});
+}
+
+void ViewController::getUpdateRoleCallBack(const base::Value&) {
+    callJS({{"action", "uploadGameRoleInfo"}, {"data", ""}});
+}
+
+void ViewController::canEnterListenCallBack(const std::string&) {}
+
+void ViewController::getPaySuccessCallBack(const base::Value& result) { payNotify("1", result); }
+
+void ViewController::getPayFailCallBack(const base::Value& result) { payNotify("2", result); }
+
+void ViewController::payNotify(const char* status, const base::Value& result) {
+    // order_id and channel_order both carry the aggregation order id.
+    const std::string orderId = base::describeKey(result, "order_id");
+    callJS({{"action", "payNotify"},
+            {"data",
+             {{"status", status},
+              {"order_id", orderId},
+              {"channel_order", orderId},
+              {"cp_order", base::describeKey(result, "cpOrder")}}}});
+}
+
+void ViewController::logOutCallBack(const std::string&) {
+    callJS({{"action", "clientlogout"}, {"data", ""}});
+    // The reload starts now; the queued page call runs in a later turn.
+    loadGamePage();
+    activityIndicator_->startAnimating();
+}
+
+void ViewController::rechargeCallBack(const std::string&) { callJS({{"action", "goPay"}}); }
+
+void ViewController::callJS(const base::Value& dic) {
+    const std::string script = "CallbackFromIOS('" + escapeForSingleQuotes(base::Json::writeCompact(dic)) + "')";
+    auto weak = std::weak_ptr<ui::ViewController>(shared_from_this());
+    base::Dispatch::main().async([weak, script] {
+        auto self = std::static_pointer_cast<ViewController>(weak.lock());
+        if (!self || !self->wkWebView_) return;
+        self->wkWebView_->evaluateJavaScript(script, [](base::Value result, std::optional<web::WebError> error) {
+            if (error) base::logf("CallbackFromIOS failed: %@", error->description);
+            else base::logf("CallbackFromIOS returned %@", result);
+        });
+    });
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/Value.h"
+
+namespace ui {
+class Window;
+}
+
+// The channel SDK's one entry: class operations only, called on the main queue by
+// the aggregation core's channel adapter. Each hands its call on to the part of the
+// SDK that does the work and answers through the blocks passed in, always on the
+// main queue; the codes reaching those blocks are integers.
+//
+// FIXME: the login window, the role report to the channel server, the pay centre,
+// the logout request and the return addresses of the channel's payment come with
+// the channel SDK's screens. Until then this entry is a stand-in: a login succeeds
+// at once with a fixed account (or fails with a code a test chose), every other
+// operation is recorded in standIn() and reports nothing.
+class JVtaSDK {
+public:
+    // Login time, user name, sign, real-name status.
+    using LoginSuccess = std::function<void(const std::string& loginTime, const std::string& userName,
+                                            const std::string& sign, const std::string& realNameStatus)>;
+    using LoginFailure = std::function<void(long code, const std::string& message)>;
+    using RoleBlock = std::function<void(long status)>;
+    // Message and order amount.
+    using PaySuccess = std::function<void(const std::string& message, const std::string& amount)>;
+    // Message, code and order amount.
+    using PayFailure = std::function<void(const std::string& message, long code, const std::string& amount)>;
+
+    // The channel SDK's start-up.
+    static void didFinishLaunching();
+    // Opens the channel login window; success and failed are called on the main
+    // queue.
+    static void loadLoginViewResultSuccess(LoginSuccess success, LoginFailure failed);
+    // Reports the player's role to the channel server; block receives 1 (accepted),
+    // 0 (refused or failed) or 2 (a required text was empty).
+    static void SetUserInfoDataWithRoleId(const std::string& roleId, const std::string& roleName,
+                                          const std::string& roleLevel, const std::string& zoneId,
+                                          const std::string& zoneName, const std::string& attach, RoleBlock block);
+    // Opens the pay centre for one order.
+    static void loadToPayVCWithroleid(const std::string& roleid, const std::string& money, const std::string& serverid,
+                                      const std::string& productName, const std::string& productDesc,
+                                      const std::string& attach, PaySuccess success, PayFailure faild);
+    // Ends the channel login.
+    static void LoginOut();
+    // The three open-address events; only the address is used.
+    static void handleOpenURL(const std::string& url);
+    static void openURL(const std::string& url, const std::string& sourceApplication, const base::Value& annotation);
+    static void openURL(const std::string& url, const base::Value& options);
+    // The application's orientation mask, from the Info entry
+    // UISupportedInterfaceOrientations: portrait and landscape entries give both
+    // landscapes and portrait, portrait entries alone portrait, anything else
+    // (no list included) both landscapes.
+    static unsigned supportedInterfaceOrientationsForWindow(const ui::Window* window);
+
+    // What the stand-in does and saw. Main queue only.
+    struct StandIn {
+        static constexpr char kLoginTime[] = "1735689600";
+        static constexpr char kUserName[] = "demo_player";
+        static constexpr char kSign[] = "0d5cc8e3bd1f7d3f1c1f1a8a1e0f4d2b";
+        static constexpr char kRealNameStatus[] = "1";
+
+        struct Call {
+            std::string name;
+            std::vector<std::string> arguments;
+        };
+        struct Failure {
+            long code = 0;
+            std::string message;
+        };
+
+        // Every call, oldest first.
+        std::vector<Call> calls;
+        // When set, logins fail with it instead of succeeding.
+        std::optional<Failure> loginFailure;
+        // The blocks of the newest pay-centre opening, for a test to answer.
+        PaySuccess paySuccess;
+        PayFailure payFailure;
+
+        // The newest call's name, "" when none.
+        std::string lastCall() const { return calls.empty() ? "" : calls.back().name; }
+        // Back to the state at start: no calls, logins succeed, no pay blocks.
+        void reset() { *this = StandIn(); }
+    };
+    static StandIn& standIn();
+};

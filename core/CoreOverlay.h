@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/ui/MessageOverlay.h"
+
+// The aggregation core's own progress-and-message overlay, for the messages of its
+// checks and of replies with code "400". Made on first use; lives for the process.
+ui::MessageOverlay& coreMessageOverlay();

@@ -1,0 +1,5 @@
+#include "core/SVZDetectParam.h"
+
+#include "core/CoreOverlay.h"
+
+SVZDetectParam::SVZDetectParam() : DetectParamRules(coreMessageOverlay()) {}

@@ -1,0 +1,36 @@
+#include "core/SVZJHNetworkManager.h"
+
+#include "core/CoreOverlay.h"
+#include "core/VZJHUUID.h"
+#include "core/libVZJHLightChannel.h"
+#include "platform/base/Settings.h"
+
+HttpClientEngine::Profile SVZJHNetworkManager::profile() {
+    Profile profile;
+    profile.platformId = [] { return libVZJHLightChannel::sharedInstance().platformId(); };
+    // Computed afresh for every request that sends it.
+    profile.devicesInfo = [] { return VZJHUUID::uuidForDevice(); };
+    profile.messageOverlay = &coreMessageOverlay();
+    profile.showsLoadingOverlay = false;
+    profile.prettyEncryptedJson = true;
+    return profile;
+}
+
+std::string SVZJHNetworkManager::aggregationURL(std::string_view path) {
+    return base::Settings::stringOr("aggregationBaseURL", "") + std::string(path);
+}
+
+void SVZJHNetworkManager::getWithURL(const std::string& url, const base::Value& params, Success success,
+                                     Failure failure) {
+    get(profile(), url, params, std::move(success), std::move(failure));
+}
+
+void SVZJHNetworkManager::PostWithURL(const std::string& url, const base::Value& params, Success success,
+                                      Failure failure) {
+    post(profile(), url, params, std::move(success), std::move(failure));
+}
+
+void SVZJHNetworkManager::cryptPostWithURL(const std::string& url, const base::Value& params, Success success,
+                                           Failure failure) {
+    cryptPost(profile(), url, params, std::move(success), std::move(failure));
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "props/core/DataFormatRules.h"
+
+// The aggregation core's own name for the shared text and device helpers; the core
+// calls only this one.
+class VZJHGokDataFormat : public DataFormatRules {};

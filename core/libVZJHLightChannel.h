@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/VZJHChannelOrderInfo.h"
+#include "core/VZJHChannelRoleInfo.h"
+#include "core/VZJHLightChannelDelegate.h"
+#include "platform/ui/ApplicationDelegate.h"
+
+// The channel adapter: the one place where the aggregation core meets the channel
+// SDK (JVtaSDK). It gives the core the platform id and the aggregation server's
+// login and order addresses, turns the core's login, role, order and logout
+// requests into channel SDK calls, and reports the outcomes to its delegate on the
+// main queue after a hop through the global queue (the logout directly). Channel
+// login failures are dropped, except -9, the account centre's logout, which reaches
+// the delegate as a logout. One instance for the process; main queue only.
+class libVZJHLightChannel : public ui::ApplicationDelegate {
+public:
+    static constexpr char kPlatformId[] = "256";
+    // The channel SDK's login failure code for a logout in its account centre.
+    static constexpr long kAccountCentreLogout = -9;
+
+    static libVZJHLightChannel& sharedInstance();
+
+    // Always "256".
+    std::string platformId() const { return kPlatformId; }
+    // The aggregation server's address followed by "/login/index" and "/order/index".
+    std::string loginUrl() const;
+    std::string orderUrl() const;
+
+    std::shared_ptr<VZJHLightChannelDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(std::weak_ptr<VZJHLightChannelDelegate> delegate) { delegate_ = std::move(delegate); }
+    // The same as setDelegate.
+    void vzjhChannel_setStartLoginListener(std::weak_ptr<VZJHLightChannelDelegate> listener);
+
+    // Opens the channel login window: a success reaches the delegate as
+    // {channel_code, uid, token}; failure -9 as a logout; any other failure nothing.
+    void vzjhChannel_lightLoginStart();
+    // Confirms the role to the delegate at once and reports it to the channel SDK.
+    void vzjhChannel_superRoleUpdate(const VZJHChannelRoleInfo& role);
+    // Opens the channel pay centre; its success or failure (any code) reaches the
+    // delegate.
+    void vzjhChannel_superOrder(const VZJHChannelOrderInfo& order);
+    // Ends the channel login and tells the delegate at once.
+    void vzjhChannel_logout();
+
+    // Application events: start-up, the open-address events (always accepted) and
+    // the orientation query go to the channel SDK; the others change nothing.
+    bool didFinishLaunching(const base::Value& launchOptions) override;
+    bool openURL(const std::string& url, const base::Value& options) override;
+    bool openURL(const std::string& url, const std::string& sourceApplication, const base::Value& annotation) override;
+    bool handleOpenURL(const std::string& url) override;
+    unsigned supportedInterfaceOrientationsForWindow(const ui::Window* window) override;
+
+private:
+    libVZJHLightChannel() = default;
+    // Hands result to the delegate's callback on the main queue after the global hop.
+    void report(void (VZJHLightChannelDelegate::*callback)(const base::Value&), base::Value result) const;
+
+    std::weak_ptr<VZJHLightChannelDelegate> delegate_;
+};

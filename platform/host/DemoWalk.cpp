@@ -1,0 +1,129 @@
+#include "platform/host/DemoWalk.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/base/Dispatch.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+#include "platform/base/Text.h"
+#include "platform/host/HostWindow.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Window.h"
+#include "platform/web/WebView.h"
+
+namespace host {
+namespace {
+
+std::shared_ptr<web::WebView> firstShownWebView(const std::shared_ptr<ui::View>& view) {
+    if (!view || view->isHidden()) return nullptr;
+    if (auto page = std::dynamic_pointer_cast<web::WebView>(view)) return page;
+    for (const auto& sub : view->subviews()) {
+        if (auto page = firstShownWebView(sub)) return page;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ui::View> viewReading(const std::shared_ptr<ui::View>& view, const std::string& text) {
+    if (!view || view->isHidden()) return nullptr;
+    // Front to back: later subviews lie above earlier ones.
+    const auto& subs = view->subviews();
+    for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
+        if (auto hit = viewReading(*it, text)) return hit;
+    }
+    return view->accessibilityLabel() == text ? view : nullptr;
+}
+
+}  // namespace
+
+std::optional<std::vector<DemoWalk::Step>> DemoWalk::parse(const std::string& text, std::string& error) {
+    std::vector<Step> steps;
+    int number = 0;
+    for (const std::string& raw : base::split(base::normalizeNewlines(text), "\n")) {
+        ++number;
+        const std::string line = base::trim(raw);
+        if (line.empty() || base::hasPrefix(line, "#")) continue;
+        const auto space = line.find(' ');
+        Step step{line.substr(0, space), space == std::string::npos ? "" : base::trim(line.substr(space + 1))};
+        const bool needsArgument = step.verb == "wait" || step.verb == "page" || step.verb == "tap" ||
+                                   step.verb == "screenshot" || step.verb == "log";
+        if (!needsArgument && step.verb != "exit") {
+            error = "line " + std::to_string(number) + ": unknown step \"" + step.verb + "\"";
+            return std::nullopt;
+        }
+        if (needsArgument && step.argument.empty()) {
+            error = "line " + std::to_string(number) + ": \"" + step.verb + "\" needs an argument";
+            return std::nullopt;
+        }
+        if (step.verb == "wait") {
+            char* end = nullptr;
+            const double seconds = std::strtod(step.argument.c_str(), &end);
+            if (*end != '\0' || !std::isfinite(seconds) || seconds < 0) {
+                error = "line " + std::to_string(number) + ": \"wait\" needs a number of seconds";
+                return std::nullopt;
+            }
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+DemoWalk::DemoWalk(std::vector<Step> steps, HostWindow& window) : steps_(std::move(steps)), window_(window) {}
+
+void DemoWalk::start() {
+    base::Dispatch::main().async([this] { runNext(); });
+}
+
+void DemoWalk::runNext() {
+    if (next_ >= steps_.size()) return;
+    const Step step = steps_[next_++];
+    base::logf("walk: %@ %@", step.verb, step.argument);
+    if (step.verb == "wait") {
+        base::Dispatch::main().after(std::strtod(step.argument.c_str(), nullptr), [this] { runNext(); });
+        return;
+    }
+    if (step.verb == "screenshot") {
+        window_.screenshot(step.argument, [this, path = step.argument](bool ok) {
+            base::logf(ok ? "screenshot written: %@" : "screenshot failed: %@", path);
+            runNext();
+        });
+        return;
+    }
+    if (step.verb == "exit") {
+        ui::Application::shared().terminate(0);
+        return;
+    }
+    if (step.verb == "page") clickPageElement(step.argument);
+    if (step.verb == "tap") tapNativeText(step.argument);
+    base::Dispatch::main().async([this] { runNext(); });
+}
+
+void DemoWalk::clickPageElement(const std::string& id) {
+    for (const auto& window : ui::Window::windows()) {
+        if (auto page = firstShownWebView(window)) {
+            // The id goes into the script as a JSON string literal, so it stays an id.
+            page->evaluateJavaScript("document.getElementById(" + base::Json::writeCompact(base::Value(id)) +
+                                     ").click()");
+            return;
+        }
+    }
+    base::log("walk: no web page is shown");
+}
+
+void DemoWalk::tapNativeText(const std::string& text) {
+    const auto windows = ui::Window::windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        auto view = viewReading(*it, text);
+        if (!view) continue;
+        ui::Window* window = view->window();
+        const ui::Point inWindow = view->convertPointToView(view->bounds().center(), nullptr);
+        const ui::Rect frame = window->frame();
+        const ui::Point onScreen{inWindow.x + frame.x() - window->bounds().x(), inWindow.y + frame.y() - window->bounds().y()};
+        ui::Window::routeTouch(ui::TouchPhase::Began, onScreen);
+        ui::Window::routeTouch(ui::TouchPhase::Ended, onScreen);
+        return;
+    }
+    base::logf("walk: nothing on screen reads \"%@\"", text);
+}
+
+}  // namespace host

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class HostWindow;
+
+// A scripted walk through the running app, for the headless demo: one step per
+// line of a small text file, run one after another on the main queue.
+//
+//   wait SECONDS        let the app run
+//   page ELEMENT-ID     click an element of the game page (the first shown web view)
+//   tap TEXT            tap the frontmost native view that reads TEXT
+//   screenshot PATH     write the window to a PNG
+//   log TEXT            print a line
+//   exit                end the application
+//
+// Blank lines and lines starting with "#" are skipped. A step that finds nothing
+// to act on is logged and the walk goes on, so one picture shows what went wrong.
+class DemoWalk {
+public:
+    struct Step {
+        std::string verb;
+        std::string argument;
+    };
+
+    // The steps of a walk file's text, or the first error ("line 3: ...").
+    static std::optional<std::vector<Step>> parse(const std::string& text, std::string& error);
+
+    DemoWalk(std::vector<Step> steps, HostWindow& window);
+    void start();
+
+private:
+    void runNext();
+    void clickPageElement(const std::string& id);
+    void tapNativeText(const std::string& text);
+
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    HostWindow& window_;
+};
+
+}  // namespace host

@@ -1,0 +1,183 @@
+#include "props/core/HttpClientEngine.h"
+
+#include "platform/base/Base64.h"
+#include "platform/base/Bundle.h"
+#include "platform/base/Dispatch.h"
+#include "platform/base/Format.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+#include "platform/base/Percent.h"
+#include "platform/base/Settings.h"
+#include "platform/base/Text.h"
+#include "platform/base/TripleDes.h"
+#include "platform/net/Request.h"
+#include "platform/net/UrlError.h"
+#include "platform/net/UrlLoader.h"
+#include "platform/ui/MessageOverlay.h"
+#include "props/core/DataFormatRules.h"
+#include "props/core/VZJHProgressView.h"
+
+namespace {
+
+// Paths whose requests run without the loading overlay (background reports and
+// the lists the screens load behind their own spinners). A GET also spares the
+// red-dot list.
+const char* const kQuietPaths[] = {"/report/online", "/boot/level", "/crash/index", "/report/boot",
+                                   "/newmenu/index", "/shop/gift", "/shop/index"};
+constexpr char kQuietGetPath[] = "/boot/redlist";
+
+void setCommonHeaders(net::Request& request, const std::function<std::optional<std::string>()>& platformId,
+                      const std::function<std::optional<std::string>()>& devicesInfo) {
+    auto set = [&request](const char* name, const std::optional<std::string>& value) {
+        if (value) request.setHeader(name, *value);
+    };
+    set("gameId", DataFormatRules::VZJHGetGameID());
+    set("platformId", platformId ? platformId() : std::nullopt);
+    set("packageName", base::Bundle::main().infoString("CFBundleIdentifier"));
+    set("osType", "2");
+    set("deviceName", DataFormatRules::getCurrentDeviceModel());
+    set("sdkVersion", HttpClientEngine::kSdkVersion);
+    set("devicesInfo", devicesInfo ? devicesInfo() : std::nullopt);
+}
+
+void setBody(net::Request& request, std::string body, const char* contentType) {
+    request.method = "POST";
+    request.setHeader("Content-Type", contentType);
+    request.setHeader("Content-Length", base::format("%lu", static_cast<unsigned long>(body.size())));
+    request.body = std::move(body);
+    request.timeout = HttpClientEngine::kTimeout;
+}
+
+std::optional<base::Value> parseReply(const std::string& body) { return base::Json::parse(body); }
+
+// The failure's code: the HTTP status when a reply came with the error, else the
+// loader's own error code.
+std::optional<std::string> errorText(const net::Response& response) {
+    return HttpClientEngine::showErrorInfoWithStatusCode(response.status != 0 ? response.status : response.errorCode);
+}
+
+}  // namespace
+
+std::string HttpClientEngine::dealWithParam(const base::Value& params) {
+    if (!params.is_object()) return "";
+    std::string text;
+    for (const auto& [key, value] : params.items()) {
+        text += base::encodeFormValue(key) + "=" + base::encodeFormValue(base::describe(value)) + "&";
+    }
+    if (!text.empty()) text.pop_back();
+    return text;
+}
+
+std::optional<std::string> HttpClientEngine::showErrorInfoWithStatusCode(int code) {
+    switch (code) {
+        case 401: return std::nullopt;
+        case 500: return "服务器异常！";
+        case net::UrlError::kTimedOut: return "网络请求超时，请稍后重试！";
+        case net::UrlError::kUnsupportedUrl: return "不支持的URL！";
+        case net::UrlError::kCannotFindHost: return "未能找到指定的服务器！";
+        case net::UrlError::kCannotConnectToHost: return "服务器连接失败！";
+        case net::UrlError::kNetworkConnectionLost: return "连接丢失，请稍后重试！";
+        case net::UrlError::kNotConnectedToInternet: return "互联网连接似乎是离线！";
+        case net::UrlError::kUserCancelledAuthentication: return "操作无法完成！";
+        default: return "网络请求发生未知错误，请稍后再试！";
+    }
+}
+
+std::optional<std::string> HttpClientEngine::doEncryptStr(std::string_view text) {
+    const std::string key = base::Settings::stringOr("cipherKey", "");
+    const std::string iv = base::Settings::stringOr("cipherIV", "");
+    if (key.size() < base::TripleDes::kKeySize || iv.size() != base::TripleDes::kIvSize) return std::nullopt;
+    std::optional<std::string> cipher =
+        base::TripleDes::encrypt(text, std::string_view(key).substr(0, base::TripleDes::kKeySize), iv);
+    if (!cipher) return std::nullopt;
+    return base::Base64::encode(*cipher);
+}
+
+bool HttpClientEngine::isQuiet(std::string_view text, bool isGet) {
+    for (const char* path : kQuietPaths) {
+        if (base::contains(text, path)) return true;
+    }
+    return isGet && base::contains(text, kQuietGetPath);
+}
+
+void HttpClientEngine::get(const Profile& profile, const std::string& url, const base::Value& params, Success success,
+                           Failure failure) {
+    const std::string query = params.is_null() ? "" : "?" + dealWithParam(params);
+    if (profile.showsLoadingOverlay && !isQuiet(url + query, true)) {
+        base::Dispatch::main().async([] { VZJHProgressView::show(); });
+    }
+    net::Request request;
+    // The query is encoded already; only the address itself needs escaping.
+    request.url = base::encodeUrlQuery(url) + query;
+    request.timeout = kTimeout;
+    setCommonHeaders(request, profile.platformId, profile.devicesInfo);
+    const bool overlay = profile.showsLoadingOverlay;
+    net::UrlLoader::shared().dataTask(
+        std::move(request), base::Dispatch::loader(),
+        [overlay, success = std::move(success), failure = std::move(failure)](net::Response response) {
+            base::Dispatch::main().async([overlay, success, failure, response = std::move(response)] {
+                if (overlay) VZJHProgressView::dissmiss();
+                if (response.ok()) {
+                    if (success) success(parseReply(response.body));
+                } else if (failure) {
+                    failure(errorText(response));
+                }
+            });
+        });
+}
+
+void HttpClientEngine::post(const Profile& profile, const std::string& url, const base::Value& params, Success success,
+                            Failure failure) {
+    if (profile.showsLoadingOverlay && !isQuiet(url, false)) VZJHProgressView::show();
+    net::Request request;
+    request.url = url;
+    setBody(request, dealWithParam(params), "application/x-www-form-urlencoded");
+    setCommonHeaders(request, profile.platformId, profile.devicesInfo);
+    net::UrlLoader::shared().dataTask(std::move(request), base::Dispatch::loader(),
+                                      [profile, success = std::move(success),
+                                       failure = std::move(failure)](net::Response response) {
+                                          finishPost(profile, response, success, failure);
+                                      });
+}
+
+void HttpClientEngine::cryptPost(const Profile& profile, const std::string& url, const base::Value& params,
+                                 Success success, Failure failure) {
+    if (profile.showsLoadingOverlay && !isQuiet(url, false)) VZJHProgressView::show();
+    const base::Value& object = params.is_null() ? base::Value::object() : params;
+    const std::string json =
+        profile.prettyEncryptedJson ? base::Json::writePretty(object) : base::Json::writeCompact(object);
+    std::optional<std::string> body = doEncryptStr(json);
+    if (!body) {
+        // Without the cipher settings the server could not read the request; it
+        // fails here like a request that could not be sent.
+        base::log("cipherKey or cipherIV setting missing or malformed; encrypted request not sent");
+        base::Dispatch::loader().async([profile, success, failure] {
+            finishPost(profile, net::Response::failure(net::UrlError::kUnknown), success, failure);
+        });
+        return;
+    }
+    net::Request request;
+    request.url = url;
+    setBody(request, std::move(*body), "application/json");
+    net::UrlLoader::shared().dataTask(std::move(request), base::Dispatch::loader(),
+                                      [profile, success = std::move(success),
+                                       failure = std::move(failure)](net::Response response) {
+                                          finishPost(profile, response, success, failure);
+                                      });
+}
+
+void HttpClientEngine::finishPost(const Profile& profile, const net::Response& response, const Success& success,
+                                  const Failure& failure) {
+    if (profile.showsLoadingOverlay) VZJHProgressView::dissmiss();
+    if (!response.ok()) {
+        if (failure) failure(errorText(response));
+        return;
+    }
+    std::optional<base::Value> reply = parseReply(response.body);
+    const base::Value envelope = reply.value_or(base::Value());
+    if (base::describeKey(envelope, "code") == "400" && profile.messageOverlay) {
+        // The overlay queues its own work on the main queue.
+        profile.messageOverlay->showError(base::describeKey(envelope, "msg"));
+    }
+    if (success) success(reply);
+}

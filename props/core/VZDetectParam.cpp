@@ -1,0 +1,5 @@
+#include "props/core/VZDetectParam.h"
+
+#include "props/core/PropsOverlay.h"
+
+VZDetectParam::VZDetectParam() : DetectParamRules(propsMessageOverlay()) {}

@@ -1,0 +1,157 @@
+// The login road from the game page through the shell and the aggregation core:
+// page "login", the consent step, the channel login, the login exchange, and the
+// page's "loginNotify" or the failure alert over the game screen.
+#include <gtest/gtest.h>
+
+#include "app/ViewController.h"
+#include "core/VZJHUUID.h"
+#include "core/VZUserProtocolAlerView.h"
+#include "core/ZOVCoreEntity.h"
+#include "devserver/AggregationServer.h"
+#include "platform/base/Json.h"
+#include "platform/net/CurlLoader.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Pasteboard.h"
+#include "platform/web/ScriptedEngine.h"
+#include "platform/web/WebView.h"
+#include "tests/core/support/CoreTest.h"
+
+using base::Value;
+
+class LoginRoadTest : public testsupport::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        controller_ = std::make_shared<ViewController>();
+        window_->setRootViewController(controller_);
+        drain();
+        engine().finishLoad();
+    }
+    web::ScriptedEngine& engine() { return dynamic_cast<web::ScriptedEngine&>(controller_->wkWebView()->engine()); }
+    ZOVCoreEntity& core() { return ZOVCoreEntity::sharedInstance(); }
+    void pageLogin() {
+        ASSERT_TRUE(engine().postMessage(ViewController::kMessageName, R"({"action":"login","data":{}})",
+                                         {true, kGamePageOrigin}));
+    }
+    // The arguments the page's CallbackFromIOS received, as JSON.
+    std::vector<Value> pageCalls() {
+        std::vector<Value> calls;
+        const std::string prefix = "CallbackFromIOS('";
+        for (const std::string& script : engine().scripts()) {
+            EXPECT_TRUE(script.starts_with(prefix) && script.ends_with("')")) << script;
+            calls.push_back(base::Json::parse(script.substr(prefix.size(), script.size() - prefix.size() - 2))
+                                .value_or(Value()));
+        }
+        return calls;
+    }
+    // The index of the newest request to the aggregation server's path.
+    std::optional<size_t> lastRequestTo(const std::string& path) {
+        for (size_t i = loader().requests().size(); i-- > 0;) {
+            if (loader().requests()[i].url == std::string(kAggregationUrl) + path) return i;
+        }
+        return std::nullopt;
+    }
+    void answerLogin(const Value& reply) {
+        const std::optional<size_t> login = lastRequestTo("/login/index");
+        ASSERT_TRUE(login);
+        net::Response response;
+        response.status = 200;
+        response.body = base::Json::writeCompact(reply);
+        loader().respond(*login, response);
+    }
+
+    std::shared_ptr<ViewController> controller_;
+};
+
+TEST_F(LoginRoadTest, PageLoginEndsInLoginNotify) {
+    core().didFinishLaunching(Value::object());
+    pageLogin();
+    drain();
+    answerLogin({{"code", 200}, {"msg", "ok"}, {"data", {{"super_user_id", 9001}, {"token", "abcdef"}}}});
+    drain();
+    ASSERT_EQ(pageCalls(), std::vector<Value>({{{"action", "loginNotify"},
+                                                 {"data", {{"super_user_id", "9001"}, {"token", "abcdef"}}}}}));
+    EXPECT_EQ(controller_->super_user_id(), "9001");
+}
+
+TEST_F(LoginRoadTest, ConsentAlertOverTheGameScreen) {
+    writeConfiguration({{"privacy", "1"}});
+    core().didFinishLaunching(Value::object());
+    pageLogin();
+    drain();
+    ASSERT_FALSE(window_->subviewsOfType<VZUserProtocolAlerView>().empty());
+    EXPECT_FALSE(lastRequestTo("/login/index"));
+    testsupport::screenshot("consent_alert_over_game");
+
+    testsupport::tap(testsupport::findByText("同意"));
+    advance(0.5);
+    drain();
+    answerLogin({{"code", 200}, {"data", {{"super_user_id", "9001"}, {"token", "abcdef"}}}});
+    drain();
+    ASSERT_EQ(pageCalls().size(), 1u);
+    EXPECT_EQ(pageCalls()[0]["action"], "loginNotify");
+}
+
+TEST_F(LoginRoadTest, RefusedLoginAlertOverTheGameScreen) {
+    core().didFinishLaunching(Value::object());
+    pageLogin();
+    drain();
+    answerLogin({{"code", 500}, {"msg", "登录失败：账号已被封禁"}});
+    advance(1);
+    auto alert = ui::AlertController::topAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->presentingViewController(), controller_);
+    EXPECT_EQ(alert->message(), "登录失败：账号已被封禁");
+    testsupport::screenshot("login_failure_alert");
+    testsupport::tap(testsupport::findByText("复制设备码"));
+    advance(1);
+    EXPECT_EQ(ui::Pasteboard::general().string(), VZJHUUID::uuidForDevice());
+    EXPECT_TRUE(engine().scripts().empty());
+}
+
+// The same road against the devserver's aggregation server over loopback, with the
+// real loader.
+class LoginRoadIntegrationTest : public LoginRoadTest {
+protected:
+    void SetUp() override {
+        LoginRoadTest::SetUp();
+        ASSERT_TRUE(server_.start());
+        writeSettings({{"platformWebURL", kPlatformWebUrl}, {"aggregationBaseURL", server_.baseUrl()}});
+        previous_ = net::UrlLoader::setShared(std::make_shared<net::CurlLoader>());
+    }
+    void TearDown() override {
+        net::UrlLoader::setShared(previous_);
+        LoginRoadTest::TearDown();
+    }
+
+    AggregationServer server_{kCipherKey, kCipherIV};
+    std::shared_ptr<net::UrlLoader> previous_;
+};
+
+TEST_F(LoginRoadIntegrationTest, PageLoginEndsInLoginNotify) {
+    core().didFinishLaunching(Value::object());
+    pageLogin();
+    ASSERT_TRUE(clock().runUntil([this] { return !engine().scripts().empty(); }, 10));
+    const std::vector<Value> calls = pageCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0]["action"], "loginNotify");
+    EXPECT_EQ(calls[0]["data"]["super_user_id"], "9001");
+    EXPECT_EQ(calls[0]["data"]["token"].get<std::string>().size(), 32u);
+
+    const std::vector<ApiServer::Recorded> requests = server_.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].path, "/init");
+    EXPECT_EQ(requests[1].path, "/login/index");
+    EXPECT_EQ(requests[1].params["uid"], "demo_player");
+    EXPECT_EQ(requests[1].params["platform_id"], "256");
+    EXPECT_EQ(requests[1].headers.find("platformId")->second, "256");
+}
+
+TEST_F(LoginRoadIntegrationTest, RefusedLoginShowsTheServersMessage) {
+    server_.setLoginRefusal(AggregationServer::Refusal{500, "账号已被封禁"});
+    core().didFinishLaunching(Value::object());
+    pageLogin();
+    ASSERT_TRUE(clock().runUntil([] { return ui::AlertController::topAlert() != nullptr; }, 10));
+    EXPECT_EQ(ui::AlertController::topAlert()->message(), "账号已被封禁");
+    EXPECT_TRUE(engine().scripts().empty());
+}

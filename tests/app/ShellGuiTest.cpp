@@ -1,0 +1,141 @@
+// The game shell in the real host: a GTK window with the WebKit engine shows the
+// demo page from the devserver's page server; the page's own login button reaches
+// the core, and a core callback reaches the page's CallbackFromIOS.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "app/AppDelegate.h"
+#include "app/ViewController.h"
+#include "core/ZOVCoreEntity.h"
+#include "devserver/PageServer.h"
+#include "platform/base/Dispatch.h"
+#include "platform/base/Json.h"
+#include "platform/base/Plist.h"
+#include "platform/base/Settings.h"
+#include "platform/host/DeviceProfile.h"
+#include "platform/host/HostDispatcher.h"
+#include "platform/host/HostWindow.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Application.h"
+#include "platform/web/EngineFactory.h"
+#include "platform/web/WebKitEngine.h"
+#include "platform/web/WebView.h"
+#include "tests/support/UiTest.h"
+
+class ShellGuiTest : public testsupport::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display: run under xvfb-run";
+        ASSERT_TRUE(pages_.start());
+        writeBundleFile("Settings.plist",
+                        base::Plist::writeXml({{"gamePageURL", pages_.baseUrl() + "/index.html"},
+                                               {"allowedPageOrigins", base::Value::array({pages_.baseUrl()})}}));
+        base::Settings::reload();
+
+        base::Dispatch::install(dispatcher_);
+        web::EngineFactory::setMaker([] { return std::make_unique<web::WebKitEngine>(); });
+        profile_.install();
+        window_ = std::make_unique<host::HostWindow>(profile_);
+        dispatcher_->setBlockObserver([this] { window_->setNeedsDisplay(); });
+        web::WebKitEngine::setActivityObserver([this] { window_->setNeedsDisplay(); });
+        window_->show();
+        ZOVCoreEntity::sharedInstance().clearCalls();
+    }
+
+    void TearDown() override {
+        if (window_) {
+            ui::Application::shared().reset();
+            ui::Window::resetAll();
+            runFor(0.2);
+            web::WebKitEngine::setActivityObserver(nullptr);
+            dispatcher_->setBlockObserver(nullptr);
+            window_.reset();
+            web::EngineFactory::setMaker(nullptr);
+        }
+        UiTest::TearDown();
+    }
+
+    // Runs the GLib loop until done() or seconds pass.
+    bool runUntil(const std::function<bool()>& done, double seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            if (!g_main_context_iteration(nullptr, FALSE)) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    void runFor(double seconds) {
+        runUntil([] { return false; }, seconds);
+    }
+
+    // The result of a script in the game page.
+    std::optional<base::Value> evaluate(const std::string& script) {
+        auto result = std::make_shared<std::optional<base::Value>>();
+        auto finished = std::make_shared<bool>(false);
+        controller()->wkWebView()->evaluateJavaScript(
+            script, [result, finished](base::Value value, std::optional<web::WebError> error) {
+                if (!error) *result = std::move(value);
+                *finished = true;
+            });
+        runUntil([finished] { return *finished; }, 10);
+        return *result;
+    }
+
+    std::shared_ptr<ViewController> controller() const {
+        auto delegate = ui::Application::shared().delegate();
+        auto window = delegate ? delegate->window() : nullptr;
+        return window ? std::dynamic_pointer_cast<ViewController>(window->rootViewController()) : nullptr;
+    }
+
+    PageServer pages_;
+    std::shared_ptr<host::HostDispatcher> dispatcher_ = std::make_shared<host::HostDispatcher>();
+    host::DeviceProfile profile_ = host::DeviceProfile::defaultProfile();
+    std::unique_ptr<host::HostWindow> window_;
+};
+
+TEST_F(ShellGuiTest, DemoPageLoginReachesTheCoreAndTheCoreAnswerReachesThePage) {
+    ASSERT_TRUE(ui::Application::shared().run(std::make_shared<AppDelegate>()));
+    auto shell = controller();
+    ASSERT_TRUE(shell);
+    ZOVCoreEntity& core = ZOVCoreEntity::sharedInstance();
+    EXPECT_EQ(core.listener().get(), static_cast<ZOVCoreEntityDelegate*>(shell.get()));
+
+    // The page has loaded when the spinner stops.
+    ASSERT_TRUE(runUntil([&] { return !shell->activityIndicator()->isAnimating(); }, 30));
+    ASSERT_FALSE(pages_.requests().empty());
+    EXPECT_EQ(pages_.requests()[0].path, "/index.html");
+
+    // The page's own login button posts {"action":"login"} on eventComplete.
+    core.clearCalls();
+    evaluate("document.getElementById('login').click(); true");
+    ASSERT_TRUE(runUntil([&] { return core.lastCall() == "vzjh_lightLoginStart"; }, 10));
+
+    // The core's login answer becomes CallbackFromIOS in the page, intact.
+    const std::string user = "O'Neil \\ 勇者";
+    core.listener()->vzjh_LightGetChannelLoginCallBack({{"channel_id", "256"}, {"super_user_id", user}, {"token", "t-1"}});
+    std::optional<base::Value> callbacks;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            callbacks = evaluate("JSON.stringify(window.__callbacks)");
+            return callbacks && callbacks->is_string() && *callbacks != "[]";
+        },
+        10));
+    const std::optional<base::Value> received = base::Json::parse(callbacks->get<std::string>());
+    ASSERT_TRUE(received && received->is_array() && received->size() == 1) << *callbacks;
+    const std::optional<base::Value> argument = base::Json::parse((*received)[0].get<std::string>());
+    ASSERT_TRUE(argument);
+    EXPECT_EQ(*argument, base::Value({{"action", "loginNotify"}, {"data", {{"super_user_id", user}, {"token", "t-1"}}}}));
+    const std::optional<base::Value> status = evaluate("document.getElementById('status').textContent");
+    EXPECT_EQ(status, base::Value("已登录 Logged in: " + user));
+
+    auto written = std::make_shared<std::optional<bool>>();
+    window_->screenshot(testsupport::screenshotDir() / "shell_gui_logged_in.png",
+                        [written](bool ok) { *written = ok; });
+    runUntil([written] { return written->has_value(); }, 10);
+    EXPECT_EQ(*written, true);
+}

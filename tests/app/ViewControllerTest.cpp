@@ -1,0 +1,374 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "app/ViewController.h"
+#include "core/ZOVCoreEntity.h"
+#include "platform/base/Json.h"
+#include "platform/base/Text.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TextField.h"
+#include "platform/web/ScriptedEngine.h"
+#include "platform/web/WebView.h"
+#include "tests/props/support/LayerTest.h"
+
+namespace {
+
+constexpr char kPrefix[] = "CallbackFromIOS('";
+
+// What a script engine makes of the single-quoted string literal that opens the
+// script: its text, and whether the literal ends exactly at the script's final
+// "')". No value when the literal is malformed.
+std::optional<std::string> literalOf(const std::string& script, bool* endsAtTheEnd) {
+    if (!script.starts_with(kPrefix)) return std::nullopt;
+    std::string out;
+    for (size_t i = std::strlen(kPrefix); i < script.size(); ++i) {
+        const char c = script[i];
+        if (c == '\'') {
+            *endsAtTheEnd = script.substr(i) == "')";
+            return out;
+        }
+        if (c == '\n' || c == '\r') return std::nullopt;  // a raw line break ends a script string
+        if (script.compare(i, 3, "\u2028") == 0 || script.compare(i, 3, "\u2029") == 0) return std::nullopt;
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (++i >= script.size()) return std::nullopt;
+        switch (script[i]) {
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 'u': {
+                const char32_t code = static_cast<char32_t>(std::stoul(script.substr(i + 1, 4), nullptr, 16));
+                base::appendUtf8(out, code);
+                i += 4;
+                break;
+            }
+            default: out += script[i];  // \\ and \'
+        }
+    }
+    return std::nullopt;
+}
+
+// The JSON argument the page's CallbackFromIOS receives from a script.
+base::Value pageArgument(const std::string& script) {
+    bool endsAtTheEnd = false;
+    const std::optional<std::string> literal = literalOf(script, &endsAtTheEnd);
+    EXPECT_TRUE(literal) << script;
+    EXPECT_TRUE(endsAtTheEnd) << script;
+    return literal ? base::Json::parse(*literal).value_or(base::Value()) : base::Value();
+}
+
+}  // namespace
+
+class ViewControllerTest : public testsupport::LayerTest {
+protected:
+    void SetUp() override {
+        LayerTest::SetUp();
+        ZOVCoreEntity::sharedInstance().clearCalls();
+        controller_ = std::make_shared<ViewController>();
+        window_->setRootViewController(controller_);
+        ZOVCoreEntity::sharedInstance().clearCalls();
+        drain();
+    }
+
+    web::ScriptedEngine& engine() { return dynamic_cast<web::ScriptedEngine&>(controller_->wkWebView()->engine()); }
+    ZOVCoreEntity& core() { return ZOVCoreEntity::sharedInstance(); }
+    bool spinning() { return controller_->activityIndicator()->isAnimating(); }
+    void post(const base::Value& body, const std::string& origin = kGamePageOrigin) {
+        ASSERT_TRUE(engine().postMessage(ViewController::kMessageName, body, {true, origin}));
+    }
+    // The page's arguments of every script evaluated so far.
+    std::vector<base::Value> pageCalls() {
+        std::vector<base::Value> calls;
+        for (const std::string& script : engine().scripts()) calls.push_back(pageArgument(script));
+        return calls;
+    }
+    void login(const base::Value& result) {
+        core().listener()->vzjh_LightGetChannelLoginCallBack(result);
+        drain();
+    }
+
+    std::shared_ptr<ViewController> controller_;
+};
+
+TEST_F(ViewControllerTest, LoadsTheGamePageWithTheSpinnerRunning) {
+    EXPECT_EQ(controller_->view()->backgroundColor(), ui::Color::black());
+    EXPECT_EQ(core().listener().get(), static_cast<ZOVCoreEntityDelegate*>(controller_.get()));
+    ASSERT_EQ(engine().loads().size(), 1u);
+    const net::Request& request = engine().loads()[0].request;
+    EXPECT_EQ(request.url, kGamePageUrl);
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_TRUE(request.headers.empty());
+    EXPECT_TRUE(engine().messageNames().count("eventComplete"));
+    EXPECT_FALSE(engine().scrollEnabled());
+    EXPECT_FALSE(controller_->wkWebView()->adjustsContentInsets());
+    EXPECT_TRUE(controller_->wkWebView()->configuration().prefersMobileContent);
+    EXPECT_EQ(controller_->wkWebView()->backgroundColor(), ui::Color::clear());
+    EXPECT_TRUE(controller_->prefersStatusBarHidden());
+    EXPECT_TRUE(spinning());
+    const ui::Rect spinner = controller_->activityIndicator()->frame();
+    EXPECT_EQ(spinner.width(), 100);
+    EXPECT_EQ(spinner.midX(), 667 / 2.0);
+    EXPECT_EQ(spinner.midY(), 375 / 2.0);
+    engine().finishLoad();
+    EXPECT_FALSE(spinning());
+}
+
+TEST_F(ViewControllerTest, AFailedLoadIsRetriedAtOnceWithoutLimit) {
+    const int failures = 5;
+    for (int i = 0; i < failures; ++i) {
+        engine().failProvisionalLoad(-1009, "offline");
+        EXPECT_TRUE(spinning());
+    }
+    ASSERT_EQ(engine().loads().size(), size_t(failures + 1));
+    for (const auto& load : engine().loads()) EXPECT_EQ(load.request.url, kGamePageUrl);
+    engine().finishLoad();
+    EXPECT_FALSE(spinning());
+    // A failure after content arrived is left alone.
+    engine().failLoad(-1005);
+    EXPECT_EQ(engine().loads().size(), size_t(failures + 1));
+}
+
+TEST_F(ViewControllerTest, TheWebViewCoversTheSafeArea) {
+    ui::Screen::setSafeAreaInsets({0, 44, 21, 44});
+    controller_->view()->setNeedsLayout();
+    window_->layoutIfNeeded();
+    EXPECT_EQ(controller_->wkWebView()->frame(), ui::Rect(44, 0, 667 - 88, 375 - 21));
+    ui::Screen::setSafeAreaInsets({});
+    controller_->view()->setNeedsLayout();
+    window_->layoutIfNeeded();
+    EXPECT_EQ(controller_->wkWebView()->frame(), ui::Rect(0, 0, 667, 375));
+}
+
+TEST_F(ViewControllerTest, PageActionsReachTheCore) {
+    const base::Value role = {{"service_id", "1"}, {"service_name", "S1"}, {"role_id", "7"}, {"role_name", "A"}};
+    auto with = [&role](const base::Value& changes) {
+        base::Value data = role;
+        for (const auto& [key, value] : changes.items()) {
+            if (value.is_null() && key != "role_id") data.erase(key);
+            else data[key] = value;
+        }
+        return base::Json::writeCompact({{"action", "uploadGameRoleInfo"}, {"data", data}});
+    };
+    auto roleJson = [](const char* roleId, const char* level, const char* power) {
+        return base::Value({{"service_id", "1"},
+                            {"service_name", "S1"},
+                            {"role_id", roleId},
+                            {"role_name", "A"},
+                            {"role_level", level},
+                            {"power_value", power},
+                            {"describe", ""},
+                            {"money", "金币"},
+                            {"experience", ""}});
+    };
+    struct Case {
+        base::Value body;
+        const char* call;      // "" for none
+        base::Value argument;  // the JSON handed to the core, when the call takes one
+    };
+    const Case cases[] = {
+        {R"({"action":"login"})", "vzjh_lightLoginStart", {}},
+        {R"({"action":"login","data":"x"})", "vzjh_lightLoginStart", {}},
+        {R"({"action":"logout","data":{}})", "vzjh_logout", {}},
+        {R"({"action":"openStore"})", "vzjh_openGmShop", {}},
+        {R"({"action":"openResourseStore"})", "vzjh_openResourceStore", {}},
+        {R"({"action":"openResourceStore"})", "", {}},
+        {R"({"action":"onOpenSuperDiscount"})", "vzjh_openSuperDiscount", {}},
+        {R"({"action":"Login"})", "", {}},
+        {R"({"data":{}})", "", {}},
+        {"not json", "", {}},
+        {"", "", {}},
+        {R"(["login"])", "", {}},
+        {base::Value({{"action", "login"}}), "", {}},  // an object, not JSON text
+        {"{\"action\":\"login\",\"note\":\"\xff\"}", "vzjh_lightLoginStart", {}},
+        {with({}), "vzjh_superRoleUpdate", roleJson("7", "1", "(null)")},
+        {with({{"role_level", "(null)"}, {"power_value", 99}}), "vzjh_superRoleUpdate", roleJson("7", "1", "99")},
+        {with({{"role_level", 12}}), "vzjh_superRoleUpdate", roleJson("7", "12", "(null)")},
+        {with({{"role_id", base::Value()}}), "vzjh_superRoleUpdate", roleJson("<null>", "1", "(null)")},
+        {with({{"role_name", base::Value()}}), "", {}},  // missing
+        {with({{"role_id", ""}}), "", {}},
+        {with({{"service_id", "(null)"}}), "", {}},
+        {with({{"service_name", ""}}), "", {}},
+        {R"({"action":"uploadGameRoleInfo","data":[1]})", "", {}},
+    };
+    for (const Case& c : cases) {
+        core().clearCalls();
+        post(c.body);
+        drain();
+        EXPECT_EQ(core().lastCall(), c.call) << c.body.dump();
+        if (!c.argument.is_null() && !core().calls().empty()) {
+            EXPECT_EQ(base::Json::parse(core().calls().back().argument), c.argument) << c.body.dump();
+            EXPECT_NE(core().calls().back().argument.find('\n'), std::string::npos) << "pretty-printed";
+        }
+        EXPECT_LE(core().calls().size(), 1u);
+        EXPECT_TRUE(engine().scripts().empty()) << "no answer to the page";
+    }
+}
+
+TEST_F(ViewControllerTest, PayReachesTheCoreInALaterTurnWithTheLoggedInUser) {
+    const base::Value data = {{"money", "6"},        {"good_name", "60 gems"}, {"remark", "r"},
+                              {"good_id", "g1"},     {"game_order_sn", "sn1"}, {"role_id", "7"},
+                              {"role_name", "A"},    {"role_level", "3"},      {"service_id", "1"},
+                              {"service_name", "S1"}, {"power_value", "99"}};
+    post(base::Json::writeCompact({{"action", "pay"}, {"data", data}}));
+    EXPECT_EQ(core().lastCall(), "");
+    drain();
+    ASSERT_EQ(core().lastCall(), "vzjh_superOrder");
+    EXPECT_EQ(base::Json::parse(core().calls().back().argument),
+              base::Value({{"good_id", "g1"},
+                           {"good_name", "60 gems"},
+                           {"game_order_sn", "sn1"},
+                           {"role_level", "3"},
+                           {"money", "6"},
+                           {"service_id", "1"},
+                           {"service_name", "S1"},
+                           {"role_id", "7"},
+                           {"role_name", "A"},
+                           {"remark", "r"}}));
+
+    login({{"channel_id", "256"}, {"super_user_id", 12345}, {"token", "t1"}, {"auth", "1"}});
+    EXPECT_EQ(controller_->super_user_id(), "12345");
+    EXPECT_EQ(controller_->serviceToken(), "t1");
+    core().clearCalls();
+    post(R"({"action":"pay"})");
+    drain();
+    const base::Value order = base::Json::parse(core().calls().back().argument).value_or(base::Value());
+    EXPECT_EQ(order["super_user_id"], "12345");
+    EXPECT_EQ(order["good_id"], "(null)");
+    EXPECT_EQ(order.size(), 11u);
+    EXPECT_FALSE(order.contains("power_value"));
+
+    post(base::Json::writeCompact({{"action", "uploadGameRoleInfo"},
+                                   {"data", {{"service_id", "1"}, {"service_name", "S1"}, {"role_id", "7"}, {"role_name", "A"}}}}));
+    const base::Value role = base::Json::parse(core().calls().back().argument).value_or(base::Value());
+    EXPECT_EQ(role.begin().key(), "super_user_id");
+    EXPECT_EQ(role["super_user_id"], "12345");
+}
+
+TEST_F(ViewControllerTest, MessagesFromOtherOriginsAreDropped) {
+    struct Case {
+        base::Value settings;  // overrides of the fixture's settings
+        const char* origin;
+        bool reaches;
+    };
+    const Case cases[] = {
+        {base::Value::object(), "https://game.test", true},
+        {base::Value::object(), "HTTPS://Game.Test:443", true},
+        {base::Value::object(), "https://evil.test", false},
+        {base::Value::object(), "http://game.test", false},
+        {base::Value::object(), "https://game.test:8443", false},
+        {base::Value::object(), "", false},
+        {base::Value::object(), "null", false},
+        {{{"allowedPageOrigins", {"https://game.test", "https://cdn.game.test:8443"}}}, "https://cdn.game.test:8443", true},
+        {{{"allowedPageOrigins", base::Value()}}, "https://game.test", true},
+        {{{"allowedPageOrigins", base::Value()}}, "https://other.test", false},
+        {{{"allowedPageOrigins", base::Value::array()}}, "https://game.test", true},
+    };
+    for (const Case& c : cases) {
+        writeSettings(c.settings);
+        core().clearCalls();
+        controller_->activityIndicator()->startAnimating();
+        post(R"({"action":"login"})", c.origin);
+        EXPECT_EQ(core().lastCall() == "vzjh_lightLoginStart", c.reaches) << c.origin << " " << c.settings.dump();
+        EXPECT_FALSE(spinning()) << "any message stops the spinner";
+    }
+}
+
+TEST_F(ViewControllerTest, CoreCallbacksBecomePageCalls) {
+    auto listener = core().listener();
+    ASSERT_TRUE(listener);
+    listener->vzjh_LightGetChannelLoginCallBack({{"channel_id", "256"}, {"super_user_id", "u1"}, {"token", "t1"}});
+    EXPECT_TRUE(engine().scripts().empty()) << "evaluated from a block on the main queue";
+    drain();
+    ASSERT_EQ(engine().scripts().size(), 1u);
+    EXPECT_EQ(engine().scripts()[0],
+              R"(CallbackFromIOS('{"action":"loginNotify","data":{"super_user_id":"u1","token":"t1"}}'))");
+
+    listener->getUpdateRoleCallBack({{"code", 200}});
+    listener->getPaySuccessCallBack({{"order_id", "o1"}, {"cpOrder", "c1"}});
+    listener->getPayFailCallBack({{"order_id", 9}});
+    listener->rechargeCallBack("openChargeView");
+    listener->canEnterListenCallBack("1");
+    drain();
+    const std::vector<base::Value> calls = pageCalls();
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[1], base::Value({{"action", "uploadGameRoleInfo"}, {"data", ""}}));
+    EXPECT_EQ(calls[2], base::Value({{"action", "payNotify"},
+                                     {"data", {{"status", "1"}, {"order_id", "o1"}, {"channel_order", "o1"}, {"cp_order", "c1"}}}}));
+    EXPECT_EQ(calls[3], base::Value({{"action", "payNotify"},
+                                     {"data", {{"status", "2"}, {"order_id", "9"}, {"channel_order", "9"}, {"cp_order", "(null)"}}}}));
+    EXPECT_EQ(engine().scripts()[4], R"(CallbackFromIOS('{"action":"goPay"}'))");
+}
+
+TEST_F(ViewControllerTest, LogoutReloadsThePageBeforeThePageHearsOfIt) {
+    login({{"super_user_id", "u1"}, {"token", "t1"}});
+    engine().finishLoad();
+    const size_t loads = engine().loads().size();
+    const size_t scripts = engine().scripts().size();
+    core().listener()->logOutCallBack("success");
+    EXPECT_EQ(engine().loads().size(), loads + 1);
+    EXPECT_EQ(engine().loads().back().request.url, kGamePageUrl);
+    EXPECT_TRUE(spinning());
+    EXPECT_EQ(engine().scripts().size(), scripts);
+    drain();
+    ASSERT_EQ(engine().scripts().size(), scripts + 1);
+    EXPECT_EQ(pageCalls().back(), base::Value({{"action", "clientlogout"}, {"data", ""}}));
+    // The last login is kept across the logout.
+    EXPECT_EQ(controller_->super_user_id(), "u1");
+}
+
+TEST_F(ViewControllerTest, EscapedJsonReachesThePageIntact) {
+    const std::string names[] = {
+        "O'Neil\\", "'); alert(1); ('", "a\\'b", "line\nbreak\r", "sep\u2028par\u2029end", "\"quoted\" 中文 😀", "\\u0027",
+    };
+    for (const std::string& name : names) {
+        login({{"super_user_id", name}, {"token", "t"}});
+        const base::Value argument = pageArgument(engine().scripts().back());
+        EXPECT_EQ(argument["data"]["super_user_id"], name) << engine().scripts().back();
+    }
+}
+
+TEST_F(ViewControllerTest, ScriptPanels) {
+    bool alerted = false;
+    engine().runAlert("hello", [&alerted] { alerted = true; });
+    EXPECT_TRUE(alerted);
+    EXPECT_FALSE(ui::AlertController::topAlert());
+
+    struct Case {
+        const char* button;
+        bool answer;
+    };
+    for (const Case& c : {Case{"取消", false}, Case{"确认", true}}) {
+        std::optional<bool> answer;
+        controller_->activityIndicator()->startAnimating();
+        engine().runConfirm("Leave?", [&answer](bool yes) { answer = yes; });
+        EXPECT_FALSE(spinning());
+        advance(1);
+        auto alert = ui::AlertController::topAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), "提示");
+        EXPECT_EQ(alert->message(), "Leave?");
+        ASSERT_TRUE(alert->tapActionWithTitle(c.button));
+        advance(1);
+        EXPECT_EQ(answer, c.answer) << c.button;
+    }
+
+    for (const bool typed : {false, true}) {
+        std::optional<std::string> text;
+        engine().runPrompt("Your name", "Anna", [&text](std::optional<std::string> t) { text = t; });
+        advance(1);
+        auto alert = ui::AlertController::topAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), "Your name");
+        EXPECT_EQ(alert->message(), "");
+        ASSERT_EQ(alert->textFields().size(), 1u);
+        EXPECT_EQ(alert->textFields()[0]->text(), "Anna");
+        if (typed) alert->textFields()[0]->setText("Bo");
+        ASSERT_TRUE(alert->tapActionWithTitle("完成"));
+        advance(1);
+        EXPECT_EQ(text, typed ? "Bo" : "Anna");
+    }
+}

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "channel/sdk/JVtaSDK.h"
+#include "core/libVZJHLightChannel.h"
+#include "tests/core/support/CoreTest.h"
+
+using base::Value;
+
+namespace {
+
+// A channel adapter delegate that records its callbacks.
+class RecordingChannelDelegate : public VZJHLightChannelDelegate {
+public:
+    struct Callback {
+        std::string name;
+        Value argument;
+    };
+    void vzjhChannel_LightGetChannelLoginCallBack(const Value& result) override { add("login", result); }
+    void vzjhChannel_getUpdateRoleCallBack(const Value& result) override { add("role", result); }
+    void vzjhChannel_getPaySuccessCallBack(const Value& result) override { add("paySuccess", result); }
+    void vzjhChannel_getPayFailCallBack(const Value& result) override { add("payFail", result); }
+    void vzjhChannel_logOutCallBack(const std::string& message) override { add("logout", message); }
+
+    std::vector<Callback> callbacks;
+
+private:
+    void add(const char* name, Value argument) { callbacks.push_back({name, std::move(argument)}); }
+};
+
+}  // namespace
+
+class libVZJHLightChannelTest : public testsupport::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        adapter().vzjhChannel_setStartLoginListener(delegate_);
+    }
+    static libVZJHLightChannel& adapter() { return libVZJHLightChannel::sharedInstance(); }
+    std::vector<std::string> names() const {
+        std::vector<std::string> names;
+        for (const auto& callback : delegate_->callbacks) names.push_back(callback.name);
+        return names;
+    }
+
+    std::shared_ptr<RecordingChannelDelegate> delegate_ = std::make_shared<RecordingChannelDelegate>();
+};
+
+TEST_F(libVZJHLightChannelTest, PlatformIdAndAddresses) {
+    EXPECT_EQ(adapter().platformId(), "256");
+    EXPECT_EQ(adapter().loginUrl(), "https://aggregation.test/login/index");
+    EXPECT_EQ(adapter().orderUrl(), "https://aggregation.test/order/index");
+    EXPECT_EQ(adapter().delegate(), delegate_);
+}
+
+TEST_F(libVZJHLightChannelTest, ChannelLoginSuccessBecomesTheCoresLoginResult) {
+    adapter().vzjhChannel_lightLoginStart();
+    EXPECT_EQ(JVtaSDK::standIn().lastCall(), "loadLoginViewResultSuccess");
+    drain();
+    ASSERT_EQ(names(), std::vector<std::string>{"login"});
+    EXPECT_EQ(delegate_->callbacks[0].argument, Value({{"channel_code", JVtaSDK::StandIn::kLoginTime},
+                                                       {"uid", JVtaSDK::StandIn::kUserName},
+                                                       {"token", JVtaSDK::StandIn::kSign}}));
+}
+
+TEST_F(libVZJHLightChannelTest, OnlyTheAccountCentreLogoutOfTheLoginFailuresReachesTheCore) {
+    struct Case {
+        long code;
+        const char* callback;  // "" for none
+    };
+    const Case cases[] = {{-9, "logout"}, {-10, ""}, {-8, ""}, {501, ""}, {0, ""}, {9, ""}};
+    for (const Case& c : cases) {
+        delegate_->callbacks.clear();
+        JVtaSDK::standIn().loginFailure = JVtaSDK::StandIn::Failure{c.code, "m"};
+        adapter().vzjhChannel_lightLoginStart();
+        drain();
+        EXPECT_EQ(names(), c.callback[0] ? std::vector<std::string>{c.callback} : std::vector<std::string>{})
+            << c.code;
+        if (!delegate_->callbacks.empty()) {
+            EXPECT_EQ(delegate_->callbacks[0].argument, "success");
+        }
+    }
+}
+
+TEST_F(libVZJHLightChannelTest, AnOutcomeForADelegateThatWentAwayIsDropped) {
+    adapter().vzjhChannel_lightLoginStart();
+    delegate_.reset();
+    drain();
+    EXPECT_FALSE(adapter().delegate());
+}
+
+TEST_F(libVZJHLightChannelTest, RoleIsConfirmedAtOnceAndReportedToTheChannel) {
+    VZJHChannelRoleInfo role;
+    role.serviceId = "s1";
+    role.serviceName = "Server 1";
+    role.roleId = "55";
+    role.roleName = "Anna";
+    role.roleLevel = "7";
+    role.powerValue = "99";
+    adapter().vzjhChannel_superRoleUpdate(role);
+    ASSERT_EQ(JVtaSDK::standIn().lastCall(), "SetUserInfoDataWithRoleId");
+    EXPECT_EQ(JVtaSDK::standIn().calls.back().arguments,
+              (std::vector<std::string>{"55", "Anna", "7", "s1", "Server 1", ""}));
+    EXPECT_TRUE(delegate_->callbacks.empty());
+    drain();
+    ASSERT_EQ(names(), std::vector<std::string>{"role"});
+    EXPECT_EQ(delegate_->callbacks[0].argument, Value({{"status", "success"}}));
+}
+
+TEST_F(libVZJHLightChannelTest, OrderOpensThePayCentreAndMapsItsOutcome) {
+    VZJHChannelOrderInfo order;
+    order.goodID = "10";
+    order.payMoney = "6";
+    order.goodName = "60 gems";
+    order.gameOrderSn = "S9";
+    order.serviceId = "s1";
+    order.serviceName = "Server 1";
+    order.roleId = "55";
+    order.roleName = "Anna";
+    struct Case {
+        bool paid;
+        long code;
+        const char* callback;
+    };
+    for (const Case& c : {Case{true, 0, "paySuccess"}, Case{false, 1, "payFail"}, Case{false, 501, "payFail"},
+                          Case{false, -3, "payFail"}}) {
+        delegate_->callbacks.clear();
+        adapter().vzjhChannel_superOrder(order);
+        ASSERT_EQ(JVtaSDK::standIn().lastCall(), "loadToPayVCWithroleid");
+        EXPECT_EQ(JVtaSDK::standIn().calls.back().arguments,
+                  (std::vector<std::string>{"55", "6", "s1", "60 gems", "60 gems", "S9"}));
+        if (c.paid) JVtaSDK::standIn().paySuccess("ok", "6");
+        else JVtaSDK::standIn().payFailure("m", c.code, "6");
+        drain();
+        ASSERT_EQ(names(), std::vector<std::string>{c.callback}) << c.code;
+        EXPECT_EQ(delegate_->callbacks[0].argument, Value({{"status", "success"}}));
+    }
+}
+
+TEST_F(libVZJHLightChannelTest, LogoutTellsTheChannelAndTheDelegateAtOnce) {
+    adapter().vzjhChannel_logout();
+    EXPECT_EQ(JVtaSDK::standIn().lastCall(), "LoginOut");
+    ASSERT_EQ(names(), std::vector<std::string>{"logout"});
+    EXPECT_EQ(delegate_->callbacks[0].argument, "success");
+}
+
+TEST_F(libVZJHLightChannelTest, ApplicationEvents) {
+    EXPECT_TRUE(adapter().didFinishLaunching(Value::object()));
+    EXPECT_EQ(JVtaSDK::standIn().lastCall(), "didFinishLaunching");
+    EXPECT_TRUE(adapter().handleOpenURL("QelBixAliPayScheme1://safepay?x=1"));
+    EXPECT_EQ(JVtaSDK::standIn().calls.back().arguments, std::vector<std::string>{"QelBixAliPayScheme1://safepay?x=1"});
+    EXPECT_TRUE(adapter().openURL("a://b", "src", Value("note")));
+    EXPECT_EQ(JVtaSDK::standIn().calls.back().arguments, (std::vector<std::string>{"a://b", "src", "\"note\""}));
+    EXPECT_TRUE(adapter().openURL("a://c", Value::object()));
+    EXPECT_EQ(JVtaSDK::standIn().lastCall(), "openURL:options");
+    const size_t calls = JVtaSDK::standIn().calls.size();
+    adapter().applicationDidEnterBackground();
+    adapter().applicationWillTerminate();
+    EXPECT_EQ(JVtaSDK::standIn().calls.size(), calls);
+    EXPECT_EQ(adapter().supportedInterfaceOrientationsForWindow(window_.get()),
+              JVtaSDK::supportedInterfaceOrientationsForWindow(window_.get()));
+}

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "platform/host/DemoWalk.h"
+
+using host::DemoWalk;
+
+TEST(DemoWalkTest, ParsesStepsAndSkipsCommentsAndBlankLines) {
+    std::string error;
+    auto steps = DemoWalk::parse("# the walk\r\nwait 1.5\n\npage login\ntap 同意\nscreenshot out/a b.png\nexit\n", error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 5u);
+    EXPECT_EQ((*steps)[0].verb, "wait");
+    EXPECT_EQ((*steps)[0].argument, "1.5");
+    EXPECT_EQ((*steps)[2].argument, "同意");
+    EXPECT_EQ((*steps)[3].argument, "out/a b.png");
+    EXPECT_EQ((*steps)[4].verb, "exit");
+}
+
+TEST(DemoWalkTest, RefusesUnknownStepsMissingArgumentsAndBadWaits) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"jump 3", "line 1: unknown step \"jump\""},
+        {"wait 1\ntap", "line 2: \"tap\" needs an argument"},
+        {"wait soon", "line 1: \"wait\" needs a number of seconds"},
+        {"wait -1", "line 1: \"wait\" needs a number of seconds"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(DemoWalk::parse(c.text, error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+}

@@ -1,0 +1,58 @@
+#include "tests/props/support/LayerTest.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/base/Base64.h"
+#include "platform/base/Device.h"
+#include "platform/base/Plist.h"
+#include "platform/base/Settings.h"
+#include "platform/base/TripleDes.h"
+#include "props/core/PropsOverlay.h"
+#include "props/core/VZPropsSDK.h"
+
+namespace testsupport {
+
+void LayerTest::SetUp() {
+    UiTest::SetUp();
+    writeSettings();
+    writeBundleFile("VZJHPLIST.plist", base::Plist::writeXml({{"game_id", kGameId}}));
+    base::DeviceInfo device = base::Device::current();
+    device.machine = kMachine;
+    base::Device::install(device);
+    VZPropsSDK::sharedInstance().props_initDatasWithDevicesInfo(kPropsDeviceId, kPropsPlatformId);
+    window_ = makeKeyWindow();
+    watch(propsMessageOverlay());
+}
+
+void LayerTest::writeSettings(const base::Value& overrides) {
+    base::Value settings = {{"gamePageURL", kGamePageUrl},
+                            {"allowedPageOrigins", base::Value::array({kGamePageOrigin})},
+                            {"aggregationBaseURL", kAggregationUrl},
+                            {"gameServiceBaseURL", kGameServiceUrl},
+                            {"cipherKey", kCipherKey},
+                            {"cipherIV", kCipherIV}};
+    for (const auto& [key, value] : overrides.items()) {
+        if (value.is_null()) settings.erase(key);
+        else settings[key] = value;
+    }
+    writeBundleFile("Settings.plist", base::Plist::writeXml(settings));
+    base::Settings::reload();
+}
+
+std::optional<std::string> LayerTest::decryptBody(const std::string& body) {
+    std::optional<std::string> cipher = base::Base64::decodeStrict(body);
+    if (!cipher) return std::nullopt;
+    return base::TripleDes::decrypt(*cipher, std::string_view(kCipherKey).substr(0, 24), kCipherIV);
+}
+
+void LayerTest::watch(const ui::MessageOverlay& overlay) { watched_[&overlay] = overlay.shownTexts().size(); }
+
+std::vector<std::string> LayerTest::messagesOf(const ui::MessageOverlay& overlay) const {
+    const std::vector<std::string>& all = overlay.shownTexts();
+    auto found = watched_.find(&overlay);
+    const size_t start = std::min(found == watched_.end() ? 0 : found->second, all.size());
+    return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(start), all.end());
+}
+
+}  // namespace testsupport

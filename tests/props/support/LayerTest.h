@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/Value.h"
+#include "platform/ui/MessageOverlay.h"
+#include "platform/ui/Window.h"
+#include "tests/support/UiTest.h"
+
+namespace testsupport {
+
+// The fixture of the core, props and shell tests: UiTest plus a Settings.plist with
+// the server addresses, cipher key and IV and the game page address, a VZJHPLIST
+// with game id "1001", device facts of a known phone, the props SDK set up with a
+// device identifier and platform id, and a key window.
+class LayerTest : public UiTest {
+protected:
+    static constexpr char kAggregationUrl[] = "https://aggregation.test";
+    static constexpr char kGameServiceUrl[] = "https://gameservice.test";
+    static constexpr char kGamePageUrl[] = "https://game.test/h5/index.html";
+    static constexpr char kGamePageOrigin[] = "https://game.test";
+    static constexpr char kCipherKey[] = "35dae6d8ebacc8553d608f8c28c416ce";
+    static constexpr char kCipherIV[] = "23194875";
+    static constexpr char kGameId[] = "1001";
+    static constexpr char kMachine[] = "iPhone10,4";
+    static constexpr char kPropsDeviceId[] = "PROPS-DEVICE-ID";
+    static constexpr char kPropsPlatformId[] = "256";
+
+    void SetUp() override;
+
+    // Writes Settings.plist with these entries over the defaults above (a null value
+    // removes an entry) and reloads the settings.
+    void writeSettings(const base::Value& overrides = base::Value::object());
+    // The plain text of an encrypted request body, as the servers decrypt it.
+    static std::optional<std::string> decryptBody(const std::string& body);
+    // Overlays live for the process: watch() notes how many messages one has shown
+    // so far, and messagesOf() gives those shown since (all of them for an overlay
+    // never watched). The props SDK's overlay is watched from the start.
+    void watch(const ui::MessageOverlay& overlay);
+    std::vector<std::string> messagesOf(const ui::MessageOverlay& overlay) const;
+
+    std::shared_ptr<ui::Window> window_;
+
+private:
+    std::map<const ui::MessageOverlay*, size_t> watched_;
+};
+
+}  // namespace testsupport
