@@ -1,6 +1,5 @@
 #include "devserver/ApiServer.h"
 
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -23,10 +22,11 @@ base::Value okReply() { return {{"code", 200}, {"msg", "ok"}, {"data", base::Val
 
 ApiServer::ApiServer(std::string cipherKey, std::string cipherIV)
     : cipherKey_(std::move(cipherKey)), cipherIV_(std::move(cipherIV)), defaultReply_(okReply()) {
-    server_.set_keep_alive_timeout(kKeepAliveSeconds);
+    httplib::Server& server = host_.server();
+    server.set_keep_alive_timeout(kKeepAliveSeconds);
     auto handler = [this](const httplib::Request& request, httplib::Response& response) { handle(request, response); };
-    server_.Get(".*", handler);
-    server_.Post(".*", handler);
+    server.Get(".*", handler);
+    server.Post(".*", handler);
 }
 
 ApiServer::ApiServer()
@@ -34,24 +34,12 @@ ApiServer::ApiServer()
 
 ApiServer::~ApiServer() { stop(); }
 
-bool ApiServer::start(int port) {
-    if (thread_.joinable()) return false;
-    port_ = port == 0 ? server_.bind_to_any_port("127.0.0.1") : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
-    if (port_ < 0) return false;
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // httplib ignores stop() on a server that is not running yet; wait until it
-    // runs. The socket already listens, so no request is lost meanwhile.
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return true;
-}
+bool ApiServer::start(int port) { return host_.start(port); }
 
 void ApiServer::stop() {
-    if (!thread_.joinable()) return;
-    server_.stop();
-    thread_.join();
+    faults_.stop();
+    host_.stop();
 }
-
-std::string ApiServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 void ApiServer::setDefaultReply(base::Value reply) {
     std::lock_guard lock(mutex_);
@@ -64,15 +52,8 @@ void ApiServer::setEndpoint(const std::string& path, Endpoint endpoint) {
     else endpoints_.erase(path);
 }
 
-void ApiServer::setFault(const std::string& path, Fault fault) {
-    std::lock_guard lock(mutex_);
-    if (fault == Fault::None) faults_.erase(path);
-    else faults_[path] = fault;
-}
-
-std::vector<ApiServer::Recorded> ApiServer::requests() const {
-    std::lock_guard lock(mutex_);
-    return requests_;
+void ApiServer::setFault(const std::string& path, Fault fault, double delaySeconds) {
+    faults_.set(path, fault, delaySeconds);
 }
 
 std::optional<int> ApiServer::portOfSetting(std::string_view key) {
@@ -126,31 +107,14 @@ void ApiServer::handle(const httplib::Request& request, httplib::Response& respo
         for (const auto& [key, value] : request.params) recorded.params[key] = value;
     }
 
+    requests_.add(recorded);
+    if (faults_.apply(request.path, response)) return;
     Endpoint endpoint;
     base::Value reply;
-    Fault fault = Fault::None;
     {
         std::lock_guard lock(mutex_);
-        requests_.push_back(recorded);
         if (auto found = endpoints_.find(request.path); found != endpoints_.end()) endpoint = found->second;
-        if (auto found = faults_.find(request.path); found != faults_.end()) fault = found->second;
         reply = defaultReply_;
-    }
-    switch (fault) {
-    case Fault::DropConnection:
-        // A provider that refuses to write makes the server close the connection
-        // after the headers.
-        response.set_content_provider(16, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
-        return;
-    case Fault::ServerError:
-        response.status = 500;
-        response.set_content("Internal Server Error", "text/plain");
-        return;
-    case Fault::BadBody:
-        response.set_content("<html>not a reply</html>", "text/html");
-        return;
-    case Fault::None:
-        break;
     }
     if (recorded.params.is_null()) {
         response.status = 400;

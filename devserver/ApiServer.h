@@ -9,9 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
+#include "devserver/FaultSwitch.h"
+#include "devserver/HttpServerHost.h"
+#include "devserver/RequestLog.h"
 #include "platform/base/Value.h"
 
 // The common part of the local aggregation and game-service servers on 127.0.0.1:
@@ -37,12 +39,7 @@ public:
     };
     // The reply (a JSON value) to one request of a path.
     using Endpoint = std::function<base::Value(const Recorded& request)>;
-    enum class Fault {
-        None,
-        DropConnection,  // headers promising a body, then the connection closes
-        ServerError,     // HTTP 500 with a plain-text body
-        BadBody,         // HTTP 200 with a body that is no JSON
-    };
+    using Fault = FaultSwitch::Fault;
 
     // cipherKey: at least 24 characters (the first 24 are the key); cipherIV: 8.
     ApiServer(std::string cipherKey, std::string cipherIV);
@@ -55,18 +52,19 @@ public:
     // Listens on 127.0.0.1:port (0: an ephemeral port) and serves from threads of
     // its own; false when the port cannot be bound or the server already runs.
     bool start(int port = 0);
-    // Stops serving; also done by the destructor.
+    // Stops serving, cutting short any delay; also done by the destructor.
     void stop();
-    int port() const { return port_; }
+    int port() const { return host_.port(); }
     // "http://127.0.0.1:<port>", the servers' base address (paths follow it).
-    std::string baseUrl() const;
+    std::string baseUrl() const { return host_.baseUrl(); }
 
     void setDefaultReply(base::Value reply);
     // Answers path with endpoint from now on; an empty endpoint removes it.
     void setEndpoint(const std::string& path, Endpoint endpoint);
     // Makes every later request of path fail this way; Fault::None removes it.
-    void setFault(const std::string& path, Fault fault);
-    std::vector<Recorded> requests() const;
+    // delaySeconds is used by Fault::Delay.
+    void setFault(const std::string& path, Fault fault, double delaySeconds = 0);
+    std::vector<Recorded> requests() const { return requests_.all(); }
 
     // The port of the address in the setting key (its scheme's default when it
     // names none); no value when the setting is missing or not an address.
@@ -89,13 +87,10 @@ private:
 
     const std::string cipherKey_;
     const std::string cipherIV_;
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = -1;
-
-    mutable std::mutex mutex_;
+    FaultSwitch faults_;
+    RequestLog<Recorded> requests_;
+    std::mutex mutex_;
     base::Value defaultReply_;
     std::map<std::string, Endpoint> endpoints_;
-    std::map<std::string, Fault> faults_;
-    std::vector<Recorded> requests_;
+    HttpServerHost host_;  // last: destroyed first, so no handler outlives the state it uses
 };

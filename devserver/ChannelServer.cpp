@@ -1,6 +1,5 @@
 #include "devserver/ChannelServer.h"
 
-#include <chrono>
 #include <ctime>
 
 #include "platform/base/Json.h"
@@ -76,55 +75,26 @@ ChannelServer::ChannelServer(DecodeGzipBase64::KeyTable keyTable, std::string pa
     accounts_.push_back({"demo01", "pass1234", "13800000001", true, base::Decimal(1000),
                          *base::Decimal::parse("50.00"), *base::Decimal::parse("30.00"), "", 0});
     accounts_.push_back({"demo02", "pass5678", "13800000002", false, {}, {}, {}, "", 0});
-    server_.set_keep_alive_timeout(kKeepAliveSeconds);
+    httplib::Server& server = host_.server();
+    server.set_keep_alive_timeout(kKeepAliveSeconds);
     auto handler = [this](const httplib::Request& request, httplib::Response& response) { handle(request, response); };
-    server_.Get(".*", handler);
-    server_.Post(".*", handler);
+    server.Get(".*", handler);
+    server.Post(".*", handler);
 }
 
 ChannelServer::~ChannelServer() { stop(); }
 
-bool ChannelServer::start(int port) {
-    if (thread_.joinable()) return false;
-    port_ = port == 0 ? server_.bind_to_any_port("127.0.0.1") : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
-    if (port_ < 0) return false;
-    thread_ = std::thread([this] {
-        server_.listen_after_bind();
-        listenEnded_ = true;
-    });
-    // httplib ignores stop() on a server that is not running yet; wait until it
-    // runs. The socket already listens, so no request is lost meanwhile.
-    while (!server_.is_running() && !listenEnded_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return !listenEnded_;
-}
+bool ChannelServer::start(int port) { return host_.start(port); }
 
 void ChannelServer::stop() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    stopped_.notify_all();
-    if (!thread_.joinable()) return;
-    server_.stop();
-    thread_.join();
+    faults_.stop();
+    host_.stop();
 }
 
-std::string ChannelServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + prefix_; }
+std::string ChannelServer::baseUrl() const { return host_.baseUrl() + prefix_; }
 
 void ChannelServer::setFault(const std::string& path, Fault fault, double delaySeconds) {
-    std::lock_guard lock(mutex_);
-    if (fault == Fault::None) faults_.erase(path);
-    else faults_[path] = {fault, delaySeconds};
-}
-
-std::vector<ChannelServer::Recorded> ChannelServer::requests() const {
-    std::lock_guard lock(mutex_);
-    return requests_;
-}
-
-void ChannelServer::sleepUnlessStopped(double seconds) {
-    std::unique_lock lock(mutex_);
-    stopped_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping_; });
+    faults_.set(path, fault, delaySeconds);
 }
 
 void ChannelServer::handle(const httplib::Request& request, httplib::Response& response) {
@@ -152,32 +122,8 @@ void ChannelServer::handle(const httplib::Request& request, httplib::Response& r
                                                          : std::string_view(request.target).substr(query + 1));
     }
 
-    FaultSetting fault;
-    {
-        std::lock_guard lock(mutex_);
-        requests_.push_back({request.method, path, *transport, params});
-        if (auto found = faults_.find(path); found != faults_.end()) fault = found->second;
-    }
-    switch (fault.fault) {
-    case Fault::DropConnection:
-        response.status = 200;
-        // A provider that refuses to write makes the server close the connection
-        // after the headers.
-        response.set_content_provider(16, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
-        return;
-    case Fault::ServerError:
-        response.status = 500;
-        response.set_content("Internal Server Error", "text/plain");
-        return;
-    case Fault::BadBody:
-        response.set_content("<html>not a channel reply</html>", "text/html");
-        return;
-    case Fault::Delay:
-        sleepUnlessStopped(fault.delaySeconds);
-        break;
-    case Fault::None:
-        break;
-    }
+    requests_.add({request.method, path, *transport, params});
+    if (faults_.apply(path, response)) return;
 
     if (!params.is_object()) {
         response.status = 400;
@@ -229,8 +175,8 @@ ChannelServer::Handler ChannelServer::handlerFor(const std::string& path) const 
 
 // The stand-in of the payment page: opening it pays the order.
 void ChannelServer::payPage(const httplib::Request& request, httplib::Response& response) {
+    requests_.add({request.method, kPayPagePath, ChannelPaths::Transport::WebPage, Value::object()});
     std::lock_guard lock(mutex_);
-    requests_.push_back({request.method, kPayPagePath, ChannelPaths::Transport::WebPage, Value::object()});
     const std::string orderId = request.get_param_value("order");
     for (Order& order : orders_) {
         if (order.id != orderId) continue;
@@ -415,21 +361,17 @@ Value ChannelServer::payWays(const Value& params) {
     return reply;
 }
 
-Value ChannelServer::coinBalance(const Value& params) {
+Value ChannelServer::balanceReply(const Value& params, base::Decimal Account::*balance) {
     const Account* found = account(text(params, "b"));
     if (!found) return letters(0, "c", "用户不存在");
     Value reply = letters(1, "c", "获取成功");
-    reply["b"] = found->coins.text();
+    reply["b"] = (found->*balance).text();
     return reply;
 }
 
-Value ChannelServer::voucherBalance(const Value& params) {
-    const Account* found = account(text(params, "b"));
-    if (!found) return letters(0, "c", "用户不存在");
-    Value reply = letters(1, "c", "获取成功");
-    reply["b"] = found->vouchers.text();
-    return reply;
-}
+Value ChannelServer::coinBalance(const Value& params) { return balanceReply(params, &Account::coins); }
+
+Value ChannelServer::voucherBalance(const Value& params) { return balanceReply(params, &Account::vouchers); }
 
 Value ChannelServer::balancePay(const Value& params, base::Decimal Account::*balance, const char* shortMessage) {
     Account* found = account(text(params, "f"));

@@ -2,19 +2,19 @@
 
 #include <httplib.h>
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/DecodeGzipBase64.h"
+#include "devserver/FaultSwitch.h"
+#include "devserver/HttpServerHost.h"
+#include "devserver/RequestLog.h"
 #include "platform/base/Decimal.h"
 #include "platform/base/Value.h"
 
@@ -40,13 +40,7 @@
 // run on the server's own threads; every member is safe to call from any thread.
 class ChannelServer {
 public:
-    enum class Fault {
-        None,
-        DropConnection,  // headers promising a body, then the connection closes
-        Delay,           // the normal answer after a delay
-        ServerError,     // HTTP 500 with a plain-text body
-        BadBody,         // HTTP 200 with a body that does not decode
-    };
+    using Fault = FaultSwitch::Fault;
 
     struct Recorded {
         std::string method;
@@ -65,14 +59,14 @@ public:
     bool start(int port = 0);
     // Stops serving, cutting short any delay; also done by the destructor.
     void stop();
-    int port() const { return port_; }
+    int port() const { return host_.port(); }
     // The channel base address: "http://127.0.0.1:<port><prefix>".
     std::string baseUrl() const;
 
     // Makes every later request to path (below the prefix) fail this way; Fault::None
     // removes it. delaySeconds is used by Fault::Delay.
     void setFault(const std::string& path, Fault fault, double delaySeconds = 0);
-    std::vector<Recorded> requests() const;
+    std::vector<Recorded> requests() const { return requests_.all(); }
 
 private:
     struct Account {
@@ -95,15 +89,9 @@ private:
         base::Decimal topUpCoins;  // credited when a top-up is paid
         int64_t createTime = 0;
     };
-    struct FaultSetting {
-        Fault fault = Fault::None;
-        double delaySeconds = 0;
-    };
     using Handler = base::Value (ChannelServer::*)(const base::Value& params);
 
     void handle(const httplib::Request& request, httplib::Response& response);
-    // Waits up to seconds, or until the server stops.
-    void sleepUnlessStopped(double seconds);
     // The answer of a served path; nullptr for a path this server does not serve.
     Handler handlerFor(const std::string& path) const;
     void payPage(const httplib::Request& request, httplib::Response& response);
@@ -138,6 +126,8 @@ private:
 
     Account* account(const std::optional<std::string>& userName);
     base::Value loginReply(Account& account, const base::Value& params);
+    // The balance of the account named "b".
+    base::Value balanceReply(const base::Value& params, base::Decimal Account::*balance);
     // Pays real money "b" of the balance way out of balance.
     base::Value balancePay(const base::Value& params, base::Decimal Account::*balance, const char* shortMessage);
     // Records an unpaid order; no value (and the reply in refusal) when it cannot be
@@ -150,18 +140,13 @@ private:
 
     const DecodeGzipBase64::KeyTable keyTable_;
     const std::string prefix_;
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = -1;
-    std::atomic<bool> listenEnded_ = false;
+    FaultSwitch faults_;
+    RequestLog<Recorded> requests_;
 
-    mutable std::mutex mutex_;
-    std::condition_variable stopped_;
-    bool stopping_ = false;
+    std::mutex mutex_;
     std::deque<Account> accounts_;  // a deque keeps references valid as accounts are added
     std::vector<Order> orders_;
     std::map<std::string, std::string> smsCodes_;  // phone -> code
-    std::map<std::string, FaultSetting> faults_;
-    std::vector<Recorded> requests_;
     int64_t counter_ = 100000;
+    HttpServerHost host_;  // last: destroyed first, so no handler outlives the state it uses
 };

@@ -1,6 +1,5 @@
 #include "devserver/PageServer.h"
 
-#include <chrono>
 #include <cstdio>
 
 #include "platform/base/Files.h"
@@ -41,47 +40,21 @@ const char* contentType(const std::string& name) {
 PageServer::PageServer(fs::path root) : root_(std::move(root)) {
     // One request per connection: a browser's idle keep-alive connection would
     // otherwise hold stop() for httplib's keep-alive timeout.
-    server_.set_keep_alive_max_count(1);
-    server_.Get(".*",
-                [this](const httplib::Request& request, httplib::Response& response) { serve(request, response); });
+    host_.server().set_keep_alive_max_count(1);
+    host_.server().Get(
+        ".*", [this](const httplib::Request& request, httplib::Response& response) { serve(request, response); });
 }
 
 PageServer::~PageServer() { stop(); }
 
-bool PageServer::start(int port) {
-    if (thread_.joinable()) return false;
-    port_ = port == 0 ? server_.bind_to_any_port("127.0.0.1") : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
-    if (port_ < 0) return false;
-    thread_ = std::thread([this] {
-        server_.listen_after_bind();
-        listenEnded_ = true;
-    });
-    // httplib ignores stop() on a server that is not running yet; wait until it
-    // runs. The socket already listens, so no request is lost meanwhile.
-    while (!server_.is_running() && !listenEnded_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return !listenEnded_;
-}
+bool PageServer::start(int port) { return host_.start(port); }
 
-void PageServer::stop() {
-    if (!thread_.joinable()) return;
-    server_.stop();
-    thread_.join();
-}
-
-std::string PageServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-std::vector<PageServer::Recorded> PageServer::requests() const {
-    std::lock_guard lock(mutex_);
-    return requests_;
-}
+void PageServer::stop() { host_.stop(); }
 
 void PageServer::serve(const httplib::Request& request, httplib::Response& response) {
-    {
-        std::lock_guard lock(mutex_);
-        Recorded recorded{request.path, {}};
-        for (const auto& [name, value] : request.headers) recorded.headers.emplace_back(name, value);
-        requests_.push_back(std::move(recorded));
-    }
+    Recorded recorded{request.path, {}};
+    for (const auto& [name, value] : request.headers) recorded.headers.emplace_back(name, value);
+    requests_.add(std::move(recorded));
     const std::string name = request.path == "/" ? "index.html" : request.path.substr(1);
     std::error_code ec;
     const fs::path file = root_ / name;

@@ -2,14 +2,13 @@
 
 #include <httplib.h>
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "devserver/HttpServerHost.h"
+#include "devserver/RequestLog.h"
 #include "platform/net/Headers.h"
 
 // Serves the demo game page on 127.0.0.1: the files of one folder (by default
@@ -35,10 +34,10 @@ public:
     // be bound.
     bool start(int port = 0);
     void stop();
-    int port() const { return port_; }
+    int port() const { return host_.port(); }
     // "http://127.0.0.1:<port>".
-    std::string baseUrl() const;
-    std::vector<Recorded> requests() const;
+    std::string baseUrl() const { return host_.baseUrl(); }
+    std::vector<Recorded> requests() const { return requests_.all(); }
 
     static std::filesystem::path defaultRoot();
     // A server of the default folder on the port of Settings.plist's gamePageURL;
@@ -49,10 +48,6 @@ private:
     void serve(const httplib::Request& request, httplib::Response& response);
 
     const std::filesystem::path root_;
-    httplib::Server server_;
-    std::thread thread_;
-    std::atomic<bool> listenEnded_{false};
-    int port_ = -1;
-    mutable std::mutex mutex_;
-    std::vector<Recorded> requests_;
+    RequestLog<Recorded> requests_;
+    HttpServerHost host_;  // last: destroyed first, so no handler outlives the state it uses
 };

@@ -51,12 +51,12 @@ std::string formatArgs(std::string_view fmt, std::initializer_list<FormatArg> ar
             continue;
         }
         size_t j = i + 1;
-        std::string spec = "%";
-        while (j < fmt.size() && std::string_view("-+ #0").find(fmt[j]) != std::string_view::npos) spec += fmt[j++];
-        while (j < fmt.size() && fmt[j] >= '0' && fmt[j] <= '9') spec += fmt[j++];
+        std::string directive = "%";
+        while (j < fmt.size() && std::string_view("-+ #0").find(fmt[j]) != std::string_view::npos) directive += fmt[j++];
+        while (j < fmt.size() && fmt[j] >= '0' && fmt[j] <= '9') directive += fmt[j++];
         if (j < fmt.size() && fmt[j] == '.') {
-            spec += fmt[j++];
-            while (j < fmt.size() && fmt[j] >= '0' && fmt[j] <= '9') spec += fmt[j++];
+            directive += fmt[j++];
+            while (j < fmt.size() && fmt[j] >= '0' && fmt[j] <= '9') directive += fmt[j++];
         }
         while (j < fmt.size() && std::string_view("hlqjztL").find(fmt[j]) != std::string_view::npos) ++j;
         if (j >= fmt.size()) {
@@ -69,10 +69,10 @@ std::string formatArgs(std::string_view fmt, std::initializer_list<FormatArg> ar
             case '@':
             case 's': {
                 const std::string text = take().text();
-                if (spec == "%") {
+                if (directive == "%") {
                     out += text;
                 } else {
-                    std::snprintf(buf, sizeof buf, (spec + "s").c_str(), text.c_str());
+                    std::snprintf(buf, sizeof buf, (directive + "s").c_str(), text.c_str());
                     out += buf;
                 }
                 break;
@@ -83,11 +83,11 @@ std::string formatArgs(std::string_view fmt, std::initializer_list<FormatArg> ar
             case 'x':
             case 'X':
             case 'o':
-                std::snprintf(buf, sizeof buf, (spec + "ll" + conv).c_str(), static_cast<long long>(take().integer()));
+                std::snprintf(buf, sizeof buf, (directive + "ll" + conv).c_str(), static_cast<long long>(take().integer()));
                 out += buf;
                 break;
             case 'c':
-                std::snprintf(buf, sizeof buf, (spec + "c").c_str(), static_cast<int>(take().integer()));
+                std::snprintf(buf, sizeof buf, (directive + "c").c_str(), static_cast<int>(take().integer()));
                 out += buf;
                 break;
             case 'f':
@@ -96,7 +96,7 @@ std::string formatArgs(std::string_view fmt, std::initializer_list<FormatArg> ar
             case 'E':
             case 'g':
             case 'G': {
-                const std::string s = spec + conv;
+                const std::string s = directive + conv;
                 const int n = std::snprintf(buf, sizeof buf, s.c_str(), take().real());
                 if (n >= static_cast<int>(sizeof buf)) {
                     std::vector<char> big(static_cast<size_t>(n) + 1);

@@ -20,6 +20,15 @@ uInt chunkOf(size_t remaining) {
     return static_cast<uInt>(std::min(remaining, kChunk));
 }
 
+// Hands zlib the next chunk of bytes once it has taken the last one; inLeft counts
+// the bytes not yet handed over.
+void feed(z_stream& stream, std::string_view bytes, size_t& inLeft) {
+    if (stream.avail_in != 0 || inLeft == 0) return;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data())) + (bytes.size() - inLeft);
+    stream.avail_in = chunkOf(inLeft);
+    inLeft -= stream.avail_in;
+}
+
 }  // namespace
 
 std::string gzipCompress(std::string_view bytes) {
@@ -29,16 +38,11 @@ std::string gzipCompress(std::string_view bytes) {
     }
     // The bound is room enough to finish in one call.
     std::string out(deflateBound(&stream, bytes.size()), '\0');
-    auto* in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
     size_t inLeft = bytes.size();
     size_t outUsed = 0;
     int rc = Z_OK;
     while (rc != Z_STREAM_END) {
-        if (stream.avail_in == 0 && inLeft > 0) {
-            stream.next_in = in + (bytes.size() - inLeft);
-            stream.avail_in = chunkOf(inLeft);
-            inLeft -= stream.avail_in;
-        }
+        feed(stream, bytes, inLeft);
         if (outUsed == out.size()) out.resize(out.size() + out.size() / 2);  // past the bound: not expected
         stream.next_out = reinterpret_cast<Bytef*>(out.data() + outUsed);
         stream.avail_out = chunkOf(out.size() - outUsed);
@@ -57,15 +61,10 @@ std::optional<std::string> gunzip(std::string_view bytes, size_t maxOutput) {
     z_stream stream{};
     if (inflateInit2(&stream, kAutoDetectWindow) != Z_OK) return std::nullopt;
     std::array<Bytef, 64 * 1024> buffer;
-    auto* in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
     size_t inLeft = bytes.size();
     int rc = Z_OK;
     while (rc != Z_STREAM_END) {
-        if (stream.avail_in == 0 && inLeft > 0) {
-            stream.next_in = in + (bytes.size() - inLeft);
-            stream.avail_in = chunkOf(inLeft);
-            inLeft -= stream.avail_in;
-        }
+        feed(stream, bytes, inLeft);
         stream.next_out = buffer.data();
         stream.avail_out = static_cast<uInt>(buffer.size());
         rc = inflate(&stream, Z_NO_FLUSH);

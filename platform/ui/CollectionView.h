@@ -10,8 +10,7 @@
 #include "platform/ui/CollectionViewDataSource.h"
 #include "platform/ui/CollectionViewFlowLayout.h"
 #include "platform/ui/IndexPath.h"
-#include "platform/ui/ReusePool.h"
-#include "platform/ui/ScrollView.h"
+#include "platform/ui/ListView.h"
 
 namespace ui {
 
@@ -22,7 +21,7 @@ class CollectionViewDelegate;
 // item comes into view and sends cells that leave the view back to the reuse pool
 // of their identifier, from which dequeueReusableCell hands them out again.
 //
-// Loading follows the table's rule: the data source is read on the first layout
+// Loading follows ListView's rule: the data source is read on the first layout
 // pass or query, and again on the first of those after the data source or delegate
 // changes; reloadData() reloads at once. Scrolling, resizing and layout changes lay
 // out the items in view at once (layout changes at the next layout pass or query).
@@ -31,7 +30,7 @@ class CollectionViewDelegate;
 // without telling the delegate; a tap on an item deselects the previous one
 // (didDeselectItemAtIndexPath) and selects the tapped one (didSelectItemAtIndexPath,
 // also when it was selected already). reloadData() clears the selection.
-class CollectionView : public ScrollView {
+class CollectionView : public ListView {
 public:
     // Where scrollToItemAtIndexPath brings an item: one vertical and one
     // horizontal position may be combined; none leaves that axis alone.
@@ -67,10 +66,7 @@ public:
     std::shared_ptr<CollectionViewCell> dequeueReusableCell(const std::string& reuseIdentifier,
                                                             const IndexPath& indexPath);
 
-    void reloadData();
-
-    long numberOfSections();
-    long numberOfItemsInSection(long section);
+    long numberOfItemsInSection(long section) { return numberOfItems(section); }
     // The cell of an item in view, else nullptr.
     std::shared_ptr<CollectionViewCell> cellForItemAtIndexPath(const IndexPath& indexPath);
     // The cells in view, in index-path order.
@@ -84,31 +80,22 @@ public:
     // Brings the item to the position, clamped to the content and its insets.
     void scrollToItemAtIndexPath(const IndexPath& indexPath, unsigned scrollPosition, bool animated);
 
-    void layoutSubviews() override;
-
 protected:
-    void visibleRectDidChange() override;
+    long numberOfSectionsInDataSource() override;
+    long numberOfItemsInDataSource(long section) override;
+    void countsDidLoad() override;
+    std::vector<std::pair<IndexPath, Rect>> placeContent() override;
+    std::shared_ptr<ReusableCell> cellFromDataSource(const IndexPath& indexPath) override;
+    void setCellSelected(ReusableCell& cell, bool selected, bool animated) override;
+    void didDeselect(const IndexPath& indexPath) override;
+    void didSelect(const IndexPath& indexPath) override;
 
 private:
-    void loadIfNeeded();
     void updateIfNeeded();
-    void load();
-    void layOutItems();
-    void markNeedsReload();
-    bool exists(const IndexPath& indexPath) const;
-    std::shared_ptr<ReusableCell> makeCell(const IndexPath& indexPath);
-    void setSelection(std::optional<IndexPath> indexPath);
-    void userTapped(ReusableCell& cell);
 
     std::shared_ptr<CollectionViewFlowLayout> layout_;
     std::weak_ptr<CollectionViewDataSource> dataSource_;
-    ReusePool pool_;
-    std::vector<long> itemCounts_;
-    std::optional<IndexPath> selected_;
     Size laidOutSize_;  // the size the layout was prepared for
-    bool loaded_ = false;
-    bool reloadPending_ = false;
-    bool layingOut_ = false;  // while asking the data source for cells
 };
 
 }  // namespace ui

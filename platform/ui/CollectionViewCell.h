@@ -11,11 +11,7 @@ class CollectionViewCell : public ReusableCell {
 public:
     explicit CollectionViewCell(Rect frame = {}) : ReusableCell(frame) {}
 
-    bool isSelected() const { return selected_; }
-    virtual void setSelected(bool selected) { selected_ = selected; }
-
-private:
-    bool selected_ = false;
+    virtual void setSelected(bool selected) { setSelectedState(selected); }
 };
 
 }  // namespace ui

@@ -9,8 +9,9 @@
 namespace ui {
 
 // What table and collection cells share: a content view that always fills the cell
-// and takes the cell's own subviews, a reuse identifier, a one-time setup hook and
-// the reuse hook. The list showing the cell hears its taps.
+// and takes the cell's own subviews, a reuse identifier, a one-time setup hook, the
+// reuse hook and the selected state (each cell type has its own setSelected). The
+// list showing the cell hears its taps.
 //
 // A view cannot link subviews to itself inside its constructor (it is not yet
 // owned by a shared_ptr), so a cell builds its subviews in setupCell(), which runs
@@ -22,6 +23,7 @@ public:
 
     const std::string& reuseIdentifier() const { return reuseIdentifier_; }
     const std::shared_ptr<View>& contentView() const { return contentView_; }
+    bool isSelected() const { return selected_; }
 
     // Attaches the content view and runs setupCell(), once.
     void setUpIfNeeded();
@@ -44,6 +46,8 @@ protected:
     // The cell's own initialisation (build its subviews here).
     virtual void setupCell() {}
     void didMoveToSuperview() override;
+    // For the cell types' setSelected.
+    void setSelectedState(bool selected) { selected_ = selected; }
 
 private:
     friend class ReusePool;
@@ -54,6 +58,7 @@ private:
     std::function<void(ReusableCell&)> tapHandler_;
     bool setUp_ = false;
     bool tracking_ = false;
+    bool selected_ = false;
 };
 
 }  // namespace ui

@@ -8,7 +8,7 @@
 
 namespace ui {
 
-TableView::TableView(Rect frame, Style style) : ScrollView(frame), style_(style) {
+TableView::TableView(Rect frame, Style style) : ListView(frame), style_(style) {
     setBackgroundColor(Color::white());
 }
 
@@ -24,13 +24,6 @@ void TableView::setDataSource(std::weak_ptr<TableViewDataSource> dataSource) {
 void TableView::setDelegate(std::weak_ptr<TableViewDelegate> delegate) {
     ScrollView::setDelegate(std::weak_ptr<ScrollViewDelegate>(std::move(delegate)));
     markNeedsReload();
-}
-
-// The data (and the heights a delegate gives) are read again on the next layout
-// pass or query.
-void TableView::markNeedsReload() {
-    reloadPending_ = true;
-    setNeedsLayout();
 }
 
 void TableView::setSeparatorStyle(SeparatorStyle style) {
@@ -49,38 +42,40 @@ void TableView::setSeparatorInset(EdgeInsets insets) {
 }
 
 void TableView::updateSeparators() {
-    for (const auto& [indexPath, cell] : pool_.visibleCells()) {
-        static_cast<TableViewCell&>(*cell).showSeparator(separatorStyle_ == SeparatorStyle::SingleLine,
-                                                         separatorColor_, separatorInset_);
-    }
+    for (const auto& [indexPath, cell] : pool().visibleCells()) willShowCell(*cell);
+}
+
+void TableView::willShowCell(ReusableCell& cell) {
+    static_cast<TableViewCell&>(cell).showSeparator(separatorStyle_ == SeparatorStyle::SingleLine, separatorColor_,
+                                                    separatorInset_);
 }
 
 void TableView::setTableHeaderView(std::shared_ptr<View> view) {
     if (header_) header_->removeFromSuperview();
     header_ = std::move(view);
     if (header_) addSubview(header_);
-    layOutRows();
+    layOutCells();
 }
 
 void TableView::setTableFooterView(std::shared_ptr<View> view) {
     if (footer_) footer_->removeFromSuperview();
     footer_ = std::move(view);
     if (footer_) addSubview(footer_);
-    layOutRows();
+    layOutCells();
 }
 
 void TableView::registerClass(CellFactory factory, const std::string& reuseIdentifier) {
-    pool_.registerFactory(reuseIdentifier,
-                          [factory = std::move(factory), reuseIdentifier](const Rect&) -> std::shared_ptr<ReusableCell> {
-                              return factory ? factory(TableViewCell::Style::Default, reuseIdentifier) : nullptr;
-                          });
+    pool().registerFactory(reuseIdentifier,
+                           [factory = std::move(factory), reuseIdentifier](const Rect&) -> std::shared_ptr<ReusableCell> {
+                               return factory ? factory(TableViewCell::Style::Default, reuseIdentifier) : nullptr;
+                           });
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string& reuseIdentifier,
                                                               const IndexPath& indexPath) {
     const auto index = rowIndex(indexPath);
     const Rect frame = index ? rowRect(*index) : Rect({0, 0}, TableViewCell::kDefaultSize);
-    auto cell = std::static_pointer_cast<TableViewCell>(pool_.dequeue(reuseIdentifier, frame));
+    auto cell = std::static_pointer_cast<TableViewCell>(pool().dequeue(reuseIdentifier, frame));
     if (!cell) {
         base::logf("TableView: no cell class registered for reuse identifier \"%@\"", reuseIdentifier);
         cell = std::make_shared<TableViewCell>(TableViewCell::Style::Default, reuseIdentifier);
@@ -90,39 +85,26 @@ std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string&
     return cell;
 }
 
-void TableView::reloadData() {
-    selected_.reset();
-    load();
+long TableView::numberOfSectionsInDataSource() {
+    auto source = dataSource();
+    return source ? source->numberOfSectionsInTableView(*this) : 0;
 }
 
-void TableView::loadIfNeeded() {
-    if (!loaded_ || reloadPending_) load();
+long TableView::numberOfItemsInDataSource(long section) {
+    auto source = dataSource();
+    return source ? source->numberOfRowsInSection(*this, section) : 0;
 }
 
-void TableView::load() {
-    if (layingOut_) {  // the data source reloads from inside cellForRowAtIndexPath
-        markNeedsReload();
-        return;
-    }
-    auto keep = weak_from_this().lock();
-    loaded_ = true;
-    reloadPending_ = false;
-    pool_.recycleAll();
-    rowCounts_.clear();
+// Measures the rows of the loaded counts.
+void TableView::countsDidLoad() {
     rows_.clear();
-    if (auto source = dataSource()) {
-        const long sections = std::max(0L, source->numberOfSectionsInTableView(*this));
-        for (long s = 0; s < sections; ++s) rowCounts_.push_back(std::max(0L, source->numberOfRowsInSection(*this, s)));
-    }
-    for (long s = 0; s < long(rowCounts_.size()); ++s) {
-        for (long r = 0; r < rowCounts_[size_t(s)]; ++r) {
+    for (long s = 0; s < long(counts().size()); ++s) {
+        for (long r = 0; r < counts()[size_t(s)]; ++r) {
             const IndexPath indexPath{s, r};
             rows_.push_back({indexPath, 0, heightForRow(indexPath)});
         }
     }
     stackRows();
-    if (selected_ && !rowIndex(*selected_)) selected_.reset();
-    layOutRows();
 }
 
 double TableView::heightForRow(const IndexPath& indexPath) {
@@ -139,35 +121,24 @@ void TableView::stackRows() {
     }
 }
 
-bool TableView::rowCountsChanged() {
-    auto source = dataSource();
-    if (!source) return !rowCounts_.empty();
-    if (std::max(0L, source->numberOfSectionsInTableView(*this)) != long(rowCounts_.size())) return true;
-    for (size_t s = 0; s < rowCounts_.size(); ++s) {
-        if (std::max(0L, source->numberOfRowsInSection(*this, long(s))) != rowCounts_[s]) return true;
-    }
-    return false;
-}
-
 void TableView::reloadRowsAtIndexPaths(const std::vector<IndexPath>& indexPaths, RowAnimation) {
-    if (layingOut_) return markNeedsReload();
-    if (!loaded_ || reloadPending_ || rowCountsChanged()) return load();
+    if (isLayingOut()) return markNeedsReload();
+    if (needsLoad() || countsChanged()) return load();
     for (const auto& indexPath : indexPaths) {
         const auto index = rowIndex(indexPath);
         if (!index) continue;
         rows_[*index].height = heightForRow(indexPath);
-        pool_.recycle(indexPath);
-        if (selected_ == indexPath) selected_.reset();
+        pool().recycle(indexPath);
+        if (selection() == indexPath) setSelection(std::nullopt, false);
     }
     stackRows();
-    layOutRows();
+    layOutCells();
 }
 
 std::optional<size_t> TableView::rowIndex(const IndexPath& indexPath) const {
-    if (indexPath.section < 0 || indexPath.section >= long(rowCounts_.size())) return std::nullopt;
-    if (indexPath.row < 0 || indexPath.row >= rowCounts_[size_t(indexPath.section)]) return std::nullopt;
+    if (!exists(indexPath)) return std::nullopt;
     size_t index = 0;
-    for (long s = 0; s < indexPath.section; ++s) index += size_t(rowCounts_[size_t(s)]);
+    for (long s = 0; s < indexPath.section; ++s) index += size_t(counts()[size_t(s)]);
     return index + size_t(indexPath.row);
 }
 
@@ -177,15 +148,9 @@ Rect TableView::rowRect(size_t index) const {
     return {0, headerHeight() + rows_[index].top, bounds().width(), rows_[index].height};
 }
 
-// Places the header and footer, sets the content size and shows the cells of the
-// rows that meet the bounds.
-void TableView::layOutRows() {
-    if (!loaded_) return;
-    if (layingOut_) {
-        setNeedsLayout();
-        return;
-    }
-    auto keep = weak_from_this().lock();
+// Places the header and footer, sets the content size and gives the rows that meet
+// the bounds.
+std::vector<std::pair<IndexPath, Rect>> TableView::placeContent() {
     const double width = bounds().width();
     const double header = headerHeight();
     const double rowsHeight = rows_.empty() ? 0 : rows_.back().top + rows_.back().height;
@@ -200,12 +165,10 @@ void TableView::layOutRows() {
     for (; it != rows_.end() && it->top < bottom; ++it) {
         if (it->height > 0) wanted.emplace_back(it->indexPath, Rect(0, header + it->top, width, it->height));
     }
-    layingOut_ = true;
-    pool_.tile(*this, wanted, [this](const IndexPath& indexPath) { return makeCell(indexPath); });
-    layingOut_ = false;
+    return wanted;
 }
 
-std::shared_ptr<ReusableCell> TableView::makeCell(const IndexPath& indexPath) {
+std::shared_ptr<ReusableCell> TableView::cellFromDataSource(const IndexPath& indexPath) {
     auto source = dataSource();
     std::shared_ptr<TableViewCell> cell = source ? source->cellForRowAtIndexPath(*this, indexPath) : nullptr;
     if (!cell) {
@@ -213,31 +176,11 @@ std::shared_ptr<ReusableCell> TableView::makeCell(const IndexPath& indexPath) {
                    indexPath.section);
         cell = std::make_shared<TableViewCell>();
     }
-    cell->setUpIfNeeded();
-    std::weak_ptr<View> weak = weak_from_this();
-    cell->setTapHandler([weak](ReusableCell& tapped) {
-        if (auto self = weak.lock()) static_cast<TableView&>(*self).userTapped(tapped);
-    });
-    cell->showSeparator(separatorStyle_ == SeparatorStyle::SingleLine, separatorColor_, separatorInset_);
-    cell->setSelected(selected_ == indexPath, false);
     return cell;
 }
 
-void TableView::layoutSubviews() {
-    if (!loaded_ || reloadPending_) load();
-    else layOutRows();
-}
-
-void TableView::visibleRectDidChange() { layOutRows(); }
-
-long TableView::numberOfSections() {
-    loadIfNeeded();
-    return long(rowCounts_.size());
-}
-
-long TableView::numberOfRowsInSection(long section) {
-    loadIfNeeded();
-    return section >= 0 && section < long(rowCounts_.size()) ? rowCounts_[size_t(section)] : 0;
+void TableView::setCellSelected(ReusableCell& cell, bool selected, bool animated) {
+    static_cast<TableViewCell&>(cell).setSelected(selected, animated);
 }
 
 Rect TableView::rectForRowAtIndexPath(const IndexPath& indexPath) {
@@ -248,29 +191,17 @@ Rect TableView::rectForRowAtIndexPath(const IndexPath& indexPath) {
 
 std::shared_ptr<TableViewCell> TableView::cellForRowAtIndexPath(const IndexPath& indexPath) {
     loadIfNeeded();
-    return std::static_pointer_cast<TableViewCell>(pool_.visibleCell(indexPath));
+    return std::static_pointer_cast<TableViewCell>(pool().visibleCell(indexPath));
 }
 
 std::vector<std::shared_ptr<TableViewCell>> TableView::visibleCells() {
     loadIfNeeded();
     std::vector<std::shared_ptr<TableViewCell>> cells;
-    for (const auto& [indexPath, cell] : pool_.visibleCells()) cells.push_back(std::static_pointer_cast<TableViewCell>(cell));
+    for (const auto& [indexPath, cell] : pool().visibleCells()) cells.push_back(std::static_pointer_cast<TableViewCell>(cell));
     return cells;
 }
 
-std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell* cell) const { return pool_.indexPathOf(cell); }
-
-// Moves the single selection, updating the cells in view.
-void TableView::setSelection(std::optional<IndexPath> indexPath, bool animated) {
-    auto shown = [this](const IndexPath& at) { return std::static_pointer_cast<TableViewCell>(pool_.visibleCell(at)); };
-    if (selected_ && selected_ != indexPath) {
-        if (auto cell = shown(*selected_)) cell->setSelected(false, animated);
-    }
-    selected_ = indexPath;
-    if (selected_) {
-        if (auto cell = shown(*selected_); cell && !cell->isSelected()) cell->setSelected(true, animated);
-    }
-}
+std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell* cell) const { return pool().indexPathOf(cell); }
 
 void TableView::selectRowAtIndexPath(const IndexPath& indexPath, bool animated, ScrollPosition scrollPosition) {
     loadIfNeeded();
@@ -283,7 +214,7 @@ void TableView::selectRowAtIndexPath(const IndexPath& indexPath, bool animated, 
 }
 
 void TableView::deselectRowAtIndexPath(const IndexPath& indexPath, bool animated) {
-    if (selected_ == indexPath) setSelection(std::nullopt, animated);
+    if (selection() == indexPath) setSelection(std::nullopt, animated);
 }
 
 void TableView::scrollToRowAtIndexPath(const IndexPath& indexPath, ScrollPosition scrollPosition, bool animated) {
@@ -306,18 +237,12 @@ void TableView::scrollToRowAtIndexPath(const IndexPath& indexPath, ScrollPositio
     setContentOffset(clampedContentOffset({b.x(), y}), animated);
 }
 
-void TableView::userTapped(ReusableCell& cell) {
-    auto keep = weak_from_this().lock();
-    const auto indexPath = pool_.indexPathOf(&cell);
-    if (!indexPath) return;
-    if (selected_ && selected_ != indexPath) {
-        const IndexPath previous = *selected_;
-        setSelection(std::nullopt, false);
-        if (auto d = delegate()) d->didDeselectRowAtIndexPath(*this, previous);
-    }
-    if (!rowIndex(*indexPath)) return;  // the delegate reloaded without this row
-    setSelection(indexPath, false);
-    if (auto d = delegate()) d->didSelectRowAtIndexPath(*this, *indexPath);
+void TableView::didDeselect(const IndexPath& indexPath) {
+    if (auto d = delegate()) d->didDeselectRowAtIndexPath(*this, indexPath);
+}
+
+void TableView::didSelect(const IndexPath& indexPath) {
+    if (auto d = delegate()) d->didSelectRowAtIndexPath(*this, indexPath);
 }
 
 }  // namespace ui

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "platform/ui/IndexPath.h"
-#include "platform/ui/ReusePool.h"
-#include "platform/ui/ScrollView.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TableViewDataSource.h"
 
@@ -22,18 +21,18 @@ class TableViewDelegate;
 // row comes into view and sends cells that leave the view back to the reuse pool of
 // their identifier, from which dequeueReusableCell hands them out again.
 //
-// Loading is deterministic: the table reads its data source on its first layout
-// pass or first query (row counts, cells, rects, selection, scrolling), whichever
-// comes first, and again on the first of those after the data source or delegate
-// changes; reloadData() reloads at once, before it returns. Scrolling and resizing
-// lay out the rows in view at once too.
+// Loading is deterministic (ListView's rule): the table reads its data source on
+// its first layout pass or first query (row counts, cells, rects, selection,
+// scrolling), whichever comes first, and again on the first of those after the data
+// source or delegate changes; reloadData() reloads at once, before it returns.
+// Scrolling and resizing lay out the rows in view at once too.
 //
 // Selection is single: selectRowAtIndexPath and deselectRowAtIndexPath change it
 // without telling the delegate; a tap on a row (a touch that lifts on its cell, not
 // a drag) deselects the previous row (didDeselectRowAtIndexPath) and selects the
 // tapped one (didSelectRowAtIndexPath, also when it was selected already).
 // reloadData() clears the selection, as reloading a row clears that row's.
-class TableView : public ScrollView {
+class TableView : public ListView {
 public:
     enum class Style { Plain };
     enum class SeparatorStyle { None, SingleLine };
@@ -85,13 +84,11 @@ public:
     // a programming error: it is logged and a plain cell comes back.
     std::shared_ptr<TableViewCell> dequeueReusableCell(const std::string& reuseIdentifier, const IndexPath& indexPath);
 
-    void reloadData();
     // Asks again for the heights and cells of these rows (all rows when the
     // number of rows changed).
     void reloadRowsAtIndexPaths(const std::vector<IndexPath>& indexPaths, RowAnimation animation = RowAnimation::None);
 
-    long numberOfSections();
-    long numberOfRowsInSection(long section);
+    long numberOfRowsInSection(long section) { return numberOfItems(section); }
     // In the table's content coordinates; empty for a row that does not exist.
     Rect rectForRowAtIndexPath(const IndexPath& indexPath);
     // The cell of a row in view, else nullptr.
@@ -100,16 +97,22 @@ public:
     std::vector<std::shared_ptr<TableViewCell>> visibleCells();
     std::optional<IndexPath> indexPathForCell(const TableViewCell* cell) const;
 
-    std::optional<IndexPath> indexPathForSelectedRow() const { return selected_; }
+    std::optional<IndexPath> indexPathForSelectedRow() const { return selection(); }
     void selectRowAtIndexPath(const IndexPath& indexPath, bool animated, ScrollPosition scrollPosition);
     void deselectRowAtIndexPath(const IndexPath& indexPath, bool animated);
     // Brings the row to the position, within the content and its insets.
     void scrollToRowAtIndexPath(const IndexPath& indexPath, ScrollPosition scrollPosition, bool animated);
 
-    void layoutSubviews() override;
-
 protected:
-    void visibleRectDidChange() override;
+    long numberOfSectionsInDataSource() override;
+    long numberOfItemsInDataSource(long section) override;
+    void countsDidLoad() override;
+    std::vector<std::pair<IndexPath, Rect>> placeContent() override;
+    std::shared_ptr<ReusableCell> cellFromDataSource(const IndexPath& indexPath) override;
+    void willShowCell(ReusableCell& cell) override;
+    void setCellSelected(ReusableCell& cell, bool selected, bool animated) override;
+    void didDeselect(const IndexPath& indexPath) override;
+    void didSelect(const IndexPath& indexPath) override;
 
 private:
     struct Row {
@@ -118,37 +121,23 @@ private:
         double height = 0;
     };
 
-    void loadIfNeeded();
-    void load();
-    void layOutRows();
-    void markNeedsReload();
     std::optional<size_t> rowIndex(const IndexPath& indexPath) const;
     double headerHeight() const;
     Rect rowRect(size_t index) const;
     double heightForRow(const IndexPath& indexPath);
     void stackRows();
-    bool rowCountsChanged();
-    std::shared_ptr<ReusableCell> makeCell(const IndexPath& indexPath);
     void updateSeparators();
-    void setSelection(std::optional<IndexPath> indexPath, bool animated);
-    void userTapped(ReusableCell& cell);
 
     Style style_;
     std::weak_ptr<TableViewDataSource> dataSource_;
-    ReusePool pool_;
-    std::vector<long> rowCounts_;
     std::vector<Row> rows_;
     std::shared_ptr<View> header_;
     std::shared_ptr<View> footer_;
-    std::optional<IndexPath> selected_;
     double rowHeight_ = kDefaultRowHeight;
     double estimatedRowHeight_ = 0;
     SeparatorStyle separatorStyle_ = SeparatorStyle::SingleLine;
     Color separatorColor_ = Color::rgb(200, 199, 204);
     EdgeInsets separatorInset_{0, 15, 0, 0};
-    bool loaded_ = false;
-    bool reloadPending_ = false;
-    bool layingOut_ = false;  // while asking the data source for cells
 };
 
 }  // namespace ui

@@ -15,7 +15,7 @@ TableViewCell::TableViewCell(Style style, std::string reuseIdentifier)
     setBackgroundColor(Color::white());
 }
 
-void TableViewCell::setSelected(bool selected, bool) { selected_ = selected; }
+void TableViewCell::setSelected(bool selected, bool) { setSelectedState(selected); }
 
 void TableViewCell::showSeparator(bool visible, Color color, EdgeInsets insets) {
     if (!visible) {
@@ -42,7 +42,7 @@ void TableViewCell::layoutSubviews() {
 }
 
 void TableViewCell::draw(cairo_t* cr) const {
-    if (selected_ && selectionStyle_ != SelectionStyle::None) Drawing::fillRect(cr, bounds(), kSelectedBackground);
+    if (isSelected() && selectionStyle_ != SelectionStyle::None) Drawing::fillRect(cr, bounds(), kSelectedBackground);
 }
 
 }  // namespace ui

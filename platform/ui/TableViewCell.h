@@ -25,7 +25,6 @@ public:
     Style style() const { return style_; }
     SelectionStyle selectionStyle() const { return selectionStyle_; }
     void setSelectionStyle(SelectionStyle style) { selectionStyle_ = style; }
-    bool isSelected() const { return selected_; }
     virtual void setSelected(bool selected, bool animated);
 
     void layoutSubviews() override;
@@ -40,7 +39,6 @@ private:
     SelectionStyle selectionStyle_ = SelectionStyle::Default;
     std::shared_ptr<View> separator_;
     EdgeInsets separatorInset_;
-    bool selected_ = false;
 };
 
 }  // namespace ui

@@ -6,17 +6,6 @@
 
 using base::Value;
 
-namespace {
-
-// The fields of a form request, in order.
-Value formOf(const net::Request& request) {
-    Value fields = Value::object();
-    for (const auto& [key, value] : net::FakeLoader::formFields(request)) fields[key] = value;
-    return fields;
-}
-
-}  // namespace
-
 class SVZJHToolTest : public testsupport::LayerTest {
 protected:
     void SetUp() override {

@@ -35,13 +35,6 @@ protected:
                                    [this] { taken_.push_back("private"); }, [this] { taken_.push_back("delegate"); });
         return alert;
     }
-    // Taps the styled text where mark begins.
-    void tapMark(const VZUserProtocolAlerView& alert, const std::string& mark) {
-        const std::string& text = alert.strContent();
-        const ui::TextRange range{base::utf16IndexOfUtf8Offset(text, text.find(mark)) + 1, 1};
-        const ui::Rect rect = alert.textView()->firstRectForRange(range);
-        testsupport::tapAt(alert.textView()->convertPointToView(rect.center(), nullptr));
-    }
 
     std::vector<std::string> taken_;
 };
@@ -160,8 +153,8 @@ TEST_F(VZUserProtocolAlerViewTest, DeclineRunsTheCancelBlockAndLeavesTheAlertUp)
 
 TEST_F(VZUserProtocolAlerViewTest, LinksRunTheirBlocksAndTheCoverNothing) {
     auto alert = show();
-    tapMark(*alert, VZUserProtocolAlerView::kPrivacyMark);
-    tapMark(*alert, VZUserProtocolAlerView::kAgreementMark);
+    testsupport::tapText(*alert->textView(), VZUserProtocolAlerView::kPrivacyMark);
+    testsupport::tapText(*alert->textView(), VZUserProtocolAlerView::kAgreementMark);
     testsupport::tapAt({4, 4});
     // Text outside the links.
     testsupport::tapAt(alert->textView()->convertPointToView({20, 20}, nullptr));

@@ -11,7 +11,6 @@
 #include "platform/base/Dates.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Json.h"
-#include "platform/base/Text.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
@@ -22,17 +21,6 @@
 #include "tests/core/support/CoreTest.h"
 
 using base::Value;
-
-namespace {
-
-// The fields of a form request, in order.
-Value formOf(const net::Request& request) {
-    Value fields = Value::object();
-    for (const auto& [key, value] : net::FakeLoader::formFields(request)) fields[key] = value;
-    return fields;
-}
-
-}  // namespace
 
 class ZOVCoreEntityTest : public testsupport::CoreTest {
 protected:
@@ -82,13 +70,6 @@ protected:
         return window_->subviewsOfType<VZUserProtocolAlerView>().empty()
                    ? nullptr
                    : window_->subviewsOfType<VZUserProtocolAlerView>().back();
-    }
-    // Taps the link of the consent text that covers mark.
-    void tapLink(const VZUserProtocolAlerView& alert, const std::string& mark) {
-        const std::string& text = alert.strContent();
-        const ui::TextRange range{base::utf16IndexOfUtf8Offset(text, text.find(mark)) + 1, 1};
-        const ui::Rect rect = alert.textView()->firstRectForRange(range);
-        testsupport::tapAt(alert.textView()->convertPointToView(rect.center(), nullptr));
     }
 
     std::shared_ptr<testsupport::RecordingListener> listener_;
@@ -365,8 +346,8 @@ TEST_F(ZOVCoreEntityTest, LinksOpenTheAgreementPagesAndKeepTheAlert) {
     drain();
     auto alert = consentAlert();
     ASSERT_TRUE(alert);
-    tapLink(*alert, VZUserProtocolAlerView::kPrivacyMark);
-    tapLink(*alert, VZUserProtocolAlerView::kAgreementMark);
+    testsupport::tapText(*alert->textView(), VZUserProtocolAlerView::kPrivacyMark);
+    testsupport::tapText(*alert->textView(), VZUserProtocolAlerView::kAgreementMark);
     EXPECT_EQ(ui::Application::shared().openedURLs(),
               (std::vector<std::string>{
                   "http://platform.test/gamePrivacy/index.html?gameId=1001&platformId=256&type=privacy",

@@ -7,6 +7,7 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
 #include "platform/base/NotificationCenter.h"
+#include "platform/base/Plist.h"
 #include "platform/base/SecureStore.h"
 #include "platform/base/Settings.h"
 #include "platform/base/UserDefaults.h"
@@ -66,6 +67,11 @@ void PlatformTest::TearDown() {
 
 void PlatformTest::writeBundleFile(const std::string& relativePath, const std::string& contents) {
     ASSERT_TRUE(base::Files::writeAtomically(tempDir_ / "GameHost.app" / relativePath, contents));
+}
+
+void PlatformTest::installSettings(const base::Value& settings) {
+    writeBundleFile("Settings.plist", base::Plist::writeXml(settings));
+    base::Settings::reload();
 }
 
 void PlatformTest::setEnv(const char* name, const char* value) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/TestDispatcher.h"
+#include "platform/base/Value.h"
 #include "platform/net/FakeLoader.h"
 
 namespace testsupport {
@@ -31,6 +32,8 @@ protected:
     const std::filesystem::path& tempDir() const { return tempDir_; }
     // Writes a file into the test's main bundle, creating its folders.
     void writeBundleFile(const std::string& relativePath, const std::string& contents);
+    // Writes settings as the test bundle's Settings.plist and reloads the settings.
+    void installSettings(const base::Value& settings);
     // Sets an environment variable for this test (nullptr unsets it); restored after
     // the test. SetUp unsets GAMEHOST_BUNDLE, GAMEHOST_DATA_DIR and GAMEHOST_SETTINGS.
     void setEnv(const char* name, const char* value);

@@ -1,6 +1,7 @@
 #include "tests/support/UiTest.h"
 
 #include "platform/base/Device.h"
+#include "platform/base/Text.h"
 #include "platform/gfx/Painter.h"
 #include "platform/ui/Screen.h"
 
@@ -49,6 +50,13 @@ std::shared_ptr<ui::View> tapAt(ui::Point screenPoint) {
     ui::Window::routeTouch(ui::TouchPhase::Began, screenPoint);
     ui::Window::routeTouch(ui::TouchPhase::Ended, screenPoint);
     return taken;
+}
+
+std::shared_ptr<ui::View> tapText(const ui::TextView& view, const std::string& mark) {
+    const std::string& text = view.text();
+    const ui::TextRange range{base::utf16IndexOfUtf8Offset(text, text.find(mark)) + 1, 1};
+    const ui::Rect rect = view.firstRectForRange(range);
+    return tapAt(view.convertPointToView(rect.center(), nullptr));
 }
 
 std::shared_ptr<ui::View> tap(const std::shared_ptr<ui::View>& view) {

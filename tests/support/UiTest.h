@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/TextView.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "tests/support/PlatformTest.h"
@@ -34,6 +35,9 @@ std::shared_ptr<ui::View> findByTag(int tag, const std::shared_ptr<ui::View>& ro
 std::shared_ptr<ui::View> tap(const std::shared_ptr<ui::View>& view);
 // Taps a point in screen coordinates.
 std::shared_ptr<ui::View> tapAt(ui::Point screenPoint);
+// Taps the text view's text just inside the first occurrence of mark (on its second
+// character), as a finger on a link there would.
+std::shared_ptr<ui::View> tapText(const ui::TextView& view, const std::string& mark);
 // Drags from one screen point to another in steps.
 void pan(ui::Point from, ui::Point to, int steps = 5);
 

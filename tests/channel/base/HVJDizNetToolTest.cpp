@@ -5,26 +5,14 @@
 #include "channel/base/HVJDizNetTool.h"
 #include "platform/net/UrlError.h"
 #include "tests/channel/support/ChannelTest.h"
+#include "tests/channel/support/Outcomes.h"
 
 using base::Value;
+using testsupport::fail;
+using testsupport::succeed;
+using Outcome = testsupport::TransportOutcome;
 
-class HVJDizNetToolTest : public testsupport::ChannelTest {
-protected:
-    struct Outcome {
-        int successes = 0;
-        std::optional<Value> reply;
-        std::optional<ChannelError> error;
-    };
-    HVJDizNetTool::Success succeed(Outcome& outcome) {
-        return [&outcome](const std::optional<Value>& reply) {
-            ++outcome.successes;
-            outcome.reply = reply;
-        };
-    }
-    HVJDizNetTool::Failure fail(Outcome& outcome) {
-        return [&outcome](const ChannelError& error) { outcome.error = error; };
-    }
-};
+class HVJDizNetToolTest : public testsupport::ChannelTest {};
 
 TEST_F(HVJDizNetToolTest, PostSendsAPercentEncodedForm) {
     Outcome outcome;

@@ -5,25 +5,16 @@
 #include <vector>
 
 #include "channel/base/JVLoginAPI.h"
-#include "channel/base/ShareVale.h"
-#include "platform/net/UrlError.h"
 #include "tests/channel/support/ChannelTest.h"
+#include "tests/channel/support/Outcomes.h"
 
 using base::Value;
+using testsupport::fails;
+using testsupport::failsWithCode;
+using testsupport::show;
 
 namespace {
 
-std::string show(const std::optional<std::string>& text) { return text.value_or("(nil)"); }
-
-// Blocks that write what they received into outcome, so that a table can name it.
-ReplyEnvelope::MessageCodeFailure failsWithCode(std::string& outcome) {
-    return [&outcome](const std::optional<std::string>& message, const std::optional<std::string>& code) {
-        outcome += "failure " + show(message) + " " + show(code);
-    };
-}
-ReplyEnvelope::MessageFailure fails(std::string& outcome) {
-    return [&outcome](const std::optional<std::string>& message) { outcome += "failure " + show(message); };
-}
 JVLoginAPI::LoginSuccess logsIn(std::string& outcome) {
     return [&outcome](const LoginResult& result) { outcome += "success " + show(result.userName); };
 }
@@ -37,25 +28,6 @@ protected:
         state().setUserName("demo01");
         state().setLoginToken("tok9");
         state().setSubUserName("sub1");
-    }
-    ShareVale& state() { return ShareVale::sharedInstance(); }
-
-    // How the pending request is answered.
-    enum class Answer { Coded, PlainJson, Undecodable, TransportFailure };
-    void answer(Answer kind, const Value& reply = Value()) {
-        switch (kind) {
-        case Answer::Coded: respondCoded(reply); break;
-        case Answer::PlainJson: ASSERT_TRUE(loader().respondJson(reply)); break;
-        case Answer::Undecodable: {
-            net::Response response;
-            response.status = 200;
-            response.body = "<html>proxy page</html>";
-            ASSERT_TRUE(loader().respond(response));
-            break;
-        }
-        case Answer::TransportFailure: ASSERT_TRUE(loader().fail(net::UrlError::kCannotConnectToHost)); break;
-        }
-        drain();
     }
 };
 

@@ -4,25 +4,17 @@
 #include <string>
 
 #include "channel/base/JVPayAPI.h"
-#include "channel/base/ShareVale.h"
 #include "platform/base/Json.h"
-#include "platform/net/UrlError.h"
 #include "tests/channel/support/ChannelTest.h"
+#include "tests/channel/support/Outcomes.h"
 
 using base::Value;
+using testsupport::fails;
+using testsupport::failsWithCode;
+using testsupport::show;
 
 namespace {
 
-std::string show(const std::optional<std::string>& text) { return text.value_or("(nil)"); }
-
-ReplyEnvelope::MessageCodeFailure failsWithCode(std::string& outcome) {
-    return [&outcome](const std::optional<std::string>& message, const std::optional<std::string>& code) {
-        outcome += "failure " + show(message) + " " + show(code);
-    };
-}
-ReplyEnvelope::MessageFailure fails(std::string& outcome) {
-    return [&outcome](const std::optional<std::string>& message) { outcome += "failure " + show(message); };
-}
 std::function<void(const JVPayAPI::Data&)> gotData(std::string& outcome) {
     return [&outcome](const JVPayAPI::Data& data) { outcome += "success " + (data ? data->dump() : "(nil)"); };
 }
@@ -70,22 +62,6 @@ protected:
         // Differs from the advertising identifier, so the table shows which one a
         // request sends.
         state().setIdfaStr("STORED-DEVICE-ID");
-    }
-    ShareVale& state() { return ShareVale::sharedInstance(); }
-
-    enum class Answer { Coded, Undecodable, TransportFailure };
-    void answer(Answer kind, const Value& reply = Value()) {
-        if (kind == Answer::Coded) {
-            respondCoded(reply);
-        } else if (kind == Answer::Undecodable) {
-            net::Response response;
-            response.status = 200;
-            response.body = "garbage";
-            ASSERT_TRUE(loader().respond(response));
-        } else {
-            ASSERT_TRUE(loader().fail(net::UrlError::kTimedOut));
-        }
-        drain();
     }
 };
 

@@ -5,24 +5,16 @@
 #include "channel/base/NetWorkManager.h"
 #include "platform/net/UrlError.h"
 #include "tests/channel/support/ChannelTest.h"
+#include "tests/channel/support/Outcomes.h"
 
 using base::Value;
+using Outcome = testsupport::TransportOutcome;
 
 class NetWorkManagerTest : public testsupport::ChannelTest {
 protected:
-    struct Outcome {
-        int successes = 0;
-        std::optional<Value> reply;
-        std::optional<ChannelError> error;
-    };
     void post(Outcome& outcome, const Value& params = {{"z", "demo01"}}) {
-        NetWorkManager::sharedInstance().PostCouponURL(
-            "login/dologin", params,
-            [&outcome](const std::optional<Value>& reply) {
-                ++outcome.successes;
-                outcome.reply = reply;
-            },
-            [&outcome](const ChannelError& error) { outcome.error = error; });
+        NetWorkManager::sharedInstance().PostCouponURL("login/dologin", params, testsupport::succeed(outcome),
+                                                       testsupport::fail(outcome));
     }
 };
 

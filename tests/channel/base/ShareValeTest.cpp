@@ -22,7 +22,6 @@ protected:
         base::SecureStore::resetShared();
         ShareVale::distroyInstance();
     }
-    ShareVale& state() { return ShareVale::sharedInstance(); }
 
     void writeInfo(const char* channel) {
         std::string entry = channel ? std::string("<key>channel</key><string>") + channel + "</string>" : "";

@@ -13,14 +13,12 @@
 #include "platform/net/CurlLoader.h"
 #include "platform/net/UrlLoader.h"
 #include "tests/channel/support/ChannelTest.h"
+#include "tests/channel/support/Outcomes.h"
 
 using base::Value;
-
-namespace {
-
-std::string show(const std::optional<std::string>& text) { return text.value_or("(nil)"); }
-
-}  // namespace
+using testsupport::fails;
+using testsupport::failsWithCode;
+using testsupport::show;
 
 // The channel SDK's requests through the real loader against the devserver's channel
 // server, started in-process on an ephemeral port.
@@ -38,7 +36,6 @@ protected:
         server_.reset();
         ChannelTest::TearDown();
     }
-    ShareVale& state() { return ShareVale::sharedInstance(); }
     // Runs the main queue until outcome is filled (the loader's thread posts there).
     void waitFor(const std::string& outcome) {
         ASSERT_TRUE(clock().runUntil([&] { return !outcome.empty(); }, 10.0));
@@ -49,17 +46,14 @@ protected:
         std::string outcome;
         JVLoginAPI::LonginWithUsername(
             userName, password, [&](const LoginResult& r) { outcome = "success " + show(r.userName); },
-            [&](const std::optional<std::string>& m, const std::optional<std::string>& c) {
-                outcome = "failure " + show(m) + " " + show(c);
-            });
+            failsWithCode(outcome));
         waitFor(outcome);
         ASSERT_EQ(outcome, std::string("success ") + userName);
         state().setUserName(userName);
     }
     std::string coinBalance() {
         std::string outcome;
-        JVPayAPI::GetMyPtbMoneyWithsuccess([&](const GetMyPtbResult& r) { outcome = show(r.ptb); },
-                                           [&](const std::optional<std::string>& m) { outcome = "failure " + show(m); });
+        JVPayAPI::GetMyPtbMoneyWithsuccess([&](const GetMyPtbResult& r) { outcome = show(r.ptb); }, fails(outcome));
         waitFor(outcome);
         return outcome;
     }
@@ -68,9 +62,7 @@ protected:
         JVPayAPI::doPtbPayWithMoney(
             coins, coins, std::nullopt, "0", "ord1", "1.00", "role1", "s1", "gem", "gems", "agg-1",
             [&](const PtbPay& p) { outcome = "success " + show(p.mesage); },
-            [&](const std::optional<std::string>& m, const std::optional<std::string>& c) {
-                outcome = "failure " + show(m) + " " + show(c);
-            });
+            failsWithCode(outcome));
         waitFor(outcome);
         return outcome;
     }
@@ -96,10 +88,7 @@ TEST_F(ChannelServerIntegrationTest, PasswordLoginAndPlatformCoinPayment) {
 
 TEST_F(ChannelServerIntegrationTest, RefusedLogin) {
     std::string outcome;
-    JVLoginAPI::LonginWithUsername("demo01", "wrong", nullptr,
-                                   [&](const std::optional<std::string>& m, const std::optional<std::string>& c) {
-                                       outcome = "failure " + show(m) + " " + show(c);
-                                   });
+    JVLoginAPI::LonginWithUsername("demo01", "wrong", nullptr, failsWithCode(outcome));
     waitFor(outcome);
     EXPECT_EQ(outcome, "failure 用户名或密码错误 0");
 }
@@ -107,7 +96,7 @@ TEST_F(ChannelServerIntegrationTest, RefusedLogin) {
 TEST_F(ChannelServerIntegrationTest, PhoneCodeOverThePlainTransportThenTokenLogin) {
     std::string sent;
     JVLoginAPI::getSdkCodeWithNumber("13800000001", "", "8", [&](const JVBaseResponse& r) { sent = show(r.mesage); },
-                                     [&](const std::optional<std::string>& m) { sent = "failure " + show(m); });
+                                     fails(sent));
     waitFor(sent);
     EXPECT_EQ(sent, "验证码已发送");
 
@@ -135,7 +124,7 @@ TEST_F(ChannelServerIntegrationTest, WechatOrderIsPaidByItsPage) {
     std::string page;
     JVPayAPI::doWxPayWithMoney("6", "6", std::nullopt, "0", "ord77", "1.00", "role1", "s1", "gem", "gems", "agg-1",
                                ChannelPaths::kWxh5BillionH5pay, [&](const NotifyServer& n) { page = show(n.url); },
-                               [&](const std::optional<std::string>& m) { page = "failure " + show(m); });
+                               fails(page));
     waitFor(page);
     ASSERT_EQ(page, server_->baseUrl() + "devpay/pay?order=ord77");
 
@@ -238,9 +227,7 @@ TEST_F(ChannelServerIntegrationTest, FaultsReachTheRefusalPaths) {
         std::string outcome;
         JVLoginAPI::LonginWithUsername(
             "demo01", "pass1234", [&](const LoginResult& r) { outcome = "success " + show(r.userName); },
-            [&](const std::optional<std::string>& m, const std::optional<std::string>& code) {
-                outcome = "failure " + show(m) + " " + show(code);
-            });
+            failsWithCode(outcome));
         waitFor(outcome);
         EXPECT_EQ(outcome, c.expected) << c.name;
     }
@@ -248,8 +235,7 @@ TEST_F(ChannelServerIntegrationTest, FaultsReachTheRefusalPaths) {
     // The plain transport refuses a body that is not JSON.
     server_->setFault(ChannelPaths::kSdkhomeYzm, ChannelServer::Fault::BadBody);
     std::string sms;
-    JVLoginAPI::getSdkCodeWithNumber("13800000001", "", "8", nullptr,
-                                     [&](const std::optional<std::string>& m) { sms = "failure " + show(m); });
+    JVLoginAPI::getSdkCodeWithNumber("13800000001", "", "8", nullptr, fails(sms));
     waitFor(sms);
     EXPECT_EQ(sms, "failure 服务器错误");
 }

@@ -1,9 +1,8 @@
 #include "tests/channel/support/ChannelTest.h"
 
-#include "channel/base/ShareVale.h"
 #include "platform/base/Device.h"
 #include "platform/base/Plist.h"
-#include "platform/base/Settings.h"
+#include "platform/net/UrlError.h"
 
 namespace testsupport {
 
@@ -34,8 +33,7 @@ void ChannelTest::writeSettings(const std::string& baseUrl) {
                                   {"channelPayReferer", "channel.test://"},
                                   {"channelKeyTable", kKeyTableText},
                                   {"channelWebSignKey", "websignkey"}};
-    writeBundleFile("Settings.plist", base::Plist::writeXml(settings));
-    base::Settings::reload();
+    installSettings(settings);
 }
 
 void ChannelTest::writeJVPlist(const base::Value& entries) { writeBundleFile("JV.plist", base::Plist::writeXml(entries)); }
@@ -55,6 +53,22 @@ void ChannelTest::respondCoded(const base::Value& json, int status) {
     response.body = DecodeGzipBase64::codingReply(json, keyTable()).value_or("");
     response.headers = {{"Content-Type", "text/html"}};
     ASSERT_TRUE(loader().respond(response));
+}
+
+void ChannelTest::answer(Answer kind, const base::Value& reply) {
+    switch (kind) {
+    case Answer::Coded: respondCoded(reply); break;
+    case Answer::PlainJson: ASSERT_TRUE(loader().respondJson(reply)); break;
+    case Answer::Undecodable: {
+        net::Response response;
+        response.status = 200;
+        response.body = "<html>proxy page</html>";
+        ASSERT_TRUE(loader().respond(response));
+        break;
+    }
+    case Answer::TransportFailure: ASSERT_TRUE(loader().fail(net::UrlError::kCannotConnectToHost)); break;
+    }
+    drain();
 }
 
 }  // namespace testsupport

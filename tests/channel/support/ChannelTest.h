@@ -4,6 +4,7 @@
 #include <string>
 
 #include "channel/base/DecodeGzipBase64.h"
+#include "channel/base/ShareVale.h"
 #include "platform/base/Value.h"
 #include "platform/net/Request.h"
 #include "tests/support/PlatformTest.h"
@@ -19,8 +20,19 @@ protected:
     static constexpr char kKeyTableText[] = "O7Xy*-j0Tp+fA(/][,Du\\t3Bi|%2$Ixm6@{HsJ}aQkzKYNw;vWqRd1Er8C^ncU`Z";
     static constexpr char kAdvertisingId[] = "AD000000-1111-2222-3333-444444444444";
 
+    // How a test answers the oldest pending request.
+    enum class Answer {
+        Coded,             // the reply coded as the server codes it
+        PlainJson,         // the reply as plain JSON, as over the form transport
+        Undecodable,       // HTTP 200 with a body that is neither
+        TransportFailure,  // the connection cannot be made
+    };
+
     void SetUp() override;
     void TearDown() override;
+
+    // The login state, fresh for each test.
+    static ShareVale& state() { return ShareVale::sharedInstance(); }
 
     // Writes Settings.plist into the test bundle with the key table, the given
     // channel base address and the other channel settings, and reloads settings.
@@ -35,6 +47,9 @@ protected:
     // Answers the oldest pending request with json coded as the server codes a
     // reply.
     void respondCoded(const base::Value& json, int status = 200);
+    // Answers the oldest pending request (reply for Coded and PlainJson) and runs
+    // what is due.
+    void answer(Answer kind, const base::Value& reply = base::Value());
 };
 
 }  // namespace testsupport

@@ -6,8 +6,8 @@
 #include "platform/base/Base64.h"
 #include "platform/base/Device.h"
 #include "platform/base/Plist.h"
-#include "platform/base/Settings.h"
 #include "platform/base/TripleDes.h"
+#include "platform/net/FakeLoader.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZPropsSDK.h"
 
@@ -36,14 +36,19 @@ void LayerTest::writeSettings(const base::Value& overrides) {
         if (value.is_null()) settings.erase(key);
         else settings[key] = value;
     }
-    writeBundleFile("Settings.plist", base::Plist::writeXml(settings));
-    base::Settings::reload();
+    installSettings(settings);
 }
 
 std::optional<std::string> LayerTest::decryptBody(const std::string& body) {
     std::optional<std::string> cipher = base::Base64::decodeStrict(body);
     if (!cipher) return std::nullopt;
     return base::TripleDes::decrypt(*cipher, std::string_view(kCipherKey).substr(0, 24), kCipherIV);
+}
+
+base::Value LayerTest::formOf(const net::Request& request) {
+    base::Value fields = base::Value::object();
+    for (const auto& [key, value] : net::FakeLoader::formFields(request)) fields[key] = value;
+    return fields;
 }
 
 void LayerTest::watch(const ui::MessageOverlay& overlay) { watched_[&overlay] = overlay.shownTexts().size(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Value.h"
+#include "platform/net/Request.h"
 #include "platform/ui/MessageOverlay.h"
 #include "platform/ui/Window.h"
 #include "tests/support/UiTest.h"
@@ -37,6 +38,8 @@ protected:
     void writeSettings(const base::Value& overrides = base::Value::object());
     // The plain text of an encrypted request body, as the servers decrypt it.
     static std::optional<std::string> decryptBody(const std::string& body);
+    // The fields of a form request, in order.
+    static base::Value formOf(const net::Request& request);
     // Overlays live for the process: watch() notes how many messages one has shown
     // so far, and messagesOf() gives those shown since (all of them for an overlay
     // never watched). The props SDK's overlay is watched from the start.

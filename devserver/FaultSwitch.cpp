@@ -1,0 +1,44 @@
+#include "devserver/FaultSwitch.h"
+
+#include <chrono>
+
+void FaultSwitch::set(const std::string& path, Fault fault, double delaySeconds) {
+    std::lock_guard lock(mutex_);
+    if (fault == Fault::None) faults_.erase(path);
+    else faults_[path] = {fault, delaySeconds};
+}
+
+bool FaultSwitch::apply(const std::string& path, httplib::Response& response) {
+    std::unique_lock lock(mutex_);
+    auto found = faults_.find(path);
+    const Setting setting = found == faults_.end() ? Setting() : found->second;
+    switch (setting.fault) {
+    case Fault::DropConnection:
+        response.status = 200;
+        // A provider that refuses to write makes the server close the connection
+        // after the headers.
+        response.set_content_provider(16, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
+        return true;
+    case Fault::ServerError:
+        response.status = 500;
+        response.set_content("Internal Server Error", "text/plain");
+        return true;
+    case Fault::BadBody:
+        response.set_content("<html>not a reply</html>", "text/html");
+        return true;
+    case Fault::Delay:
+        stopped_.wait_for(lock, std::chrono::duration<double>(setting.delaySeconds), [this] { return stopping_; });
+        return false;
+    case Fault::None:
+        return false;
+    }
+    return false;
+}
+
+void FaultSwitch::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    stopped_.notify_all();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+
+// The faults a local server can be told to answer with, per path, so that tests
+// cover a server that fails. The server's handler asks apply() before it answers;
+// stop() ends every delay at once, so that stopping the server never waits for one.
+// Safe to use from any thread.
+class FaultSwitch {
+public:
+    enum class Fault {
+        None,
+        DropConnection,  // headers promising a body, then the connection closes
+        Delay,           // the normal answer after a delay
+        ServerError,     // HTTP 500 with a plain-text body
+        BadBody,         // HTTP 200 with a body that is no reply
+    };
+
+    // Makes every later request of path fail this way; Fault::None removes it.
+    // delaySeconds is used by Fault::Delay.
+    void set(const std::string& path, Fault fault, double delaySeconds = 0);
+    // The fault set for path: fills response and gives true when the fault replaces
+    // the answer; waits out a delay (cut short by stop()) and gives false when the
+    // normal answer follows.
+    bool apply(const std::string& path, httplib::Response& response);
+    // Ends any running delay, and skips every later one.
+    void stop();
+
+private:
+    struct Setting {
+        Fault fault = Fault::None;
+        double delaySeconds = 0;
+    };
+
+    std::mutex mutex_;
+    std::condition_variable stopped_;
+    bool stopping_ = false;
+    std::map<std::string, Setting> faults_;
+};

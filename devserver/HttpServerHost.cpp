@@ -1,0 +1,28 @@
+#include "devserver/HttpServerHost.h"
+
+#include <chrono>
+
+HttpServerHost::~HttpServerHost() { stop(); }
+
+bool HttpServerHost::start(int port) {
+    if (thread_.joinable()) return false;
+    port_ = port == 0 ? server_.bind_to_any_port("127.0.0.1") : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
+    if (port_ < 0) return false;
+    listenEnded_ = false;
+    thread_ = std::thread([this] {
+        server_.listen_after_bind();
+        listenEnded_ = true;
+    });
+    // httplib ignores stop() on a server that is not running yet; wait until it
+    // runs. The socket already listens, so no request is lost meanwhile.
+    while (!server_.is_running() && !listenEnded_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return !listenEnded_;
+}
+
+void HttpServerHost::stop() {
+    if (!thread_.joinable()) return;
+    server_.stop();
+    thread_.join();
+}
+
+std::string HttpServerHost::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
