@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "platform/base/CrashGuard.h"
+#include "platform/base/Format.h"
+
 namespace base {
 
 NotificationCenter::Registration::Registration(Registration&& other) noexcept
@@ -33,7 +36,11 @@ void NotificationCenter::resetDefault() { defaultCenter().removeAllObservers(); 
 
 NotificationCenter::Token NotificationCenter::addObserver(std::string_view name, Handler handler,
                                                           const void* owner) {
-    if (!handler) return Token{};
+    if (!handler) {
+        CrashGuard::shared().report(MisuseKind::NotificationCenter,
+                                    format("observer of \"%@\" added without a handler", std::string(name)));
+        return Token{};
+    }
     std::lock_guard lock(mutex_);
     auto observer = std::make_shared<Observer>();
     observer->token = Token{++lastToken_};

@@ -69,7 +69,7 @@ public:
 
     // Observes name (every name when name is empty). owner, when given, lets
     // removeObserver(owner) remove all of that owner's observers at once. An empty
-    // handler registers nothing and gives Token{}.
+    // handler registers nothing, gives Token{} and is reported to the crash guard.
     Token addObserver(std::string_view name, Handler handler, const void* owner = nullptr);
     // addObserver() whose removal is tied to the returned registration's lifetime.
     [[nodiscard]] Registration observe(std::string_view name, Handler handler);

@@ -2,6 +2,9 @@
 
 #include <regex>
 
+#include "platform/base/CrashGuard.h"
+#include "platform/base/Format.h"
+
 namespace base {
 namespace {
 
@@ -127,6 +130,12 @@ size_t utf16IndexOfUtf8Offset(std::string_view text, size_t offset) {
 }
 
 std::string utf16Substring(std::string_view text, size_t location, size_t length) {
+    const size_t textLength = utf16Length(text);
+    if (location > textLength || length > textLength - location) {
+        CrashGuard::shared().report(MisuseKind::String,
+                                    format("range {%zu, %zu} out of bounds; string length %zu", location, length,
+                                           textLength));
+    }
     const size_t begin = utf8OffsetOfUtf16Index(text, location);
     const size_t end = utf8OffsetOfUtf16Index(text, location + std::min(length, text.size() * 2 + 2));
     return std::string(text.substr(begin, end - begin));

@@ -16,7 +16,8 @@ std::u16string utf8ToUtf16(std::string_view text);
 std::string utf16ToUtf8(std::u16string_view text);
 size_t utf16Length(std::string_view text);
 // The UTF-16 range [location, location + length) of text, clamped to the text.
-// A range that splits a surrogate pair keeps the whole character.
+// A range that does not lie inside the text is a misuse, reported to the crash
+// guard. A range that splits a surrogate pair keeps the whole character.
 std::string utf16Substring(std::string_view text, size_t location, size_t length);
 // Byte offset of the UTF-16 index (clamped to the text's end).
 size_t utf8OffsetOfUtf16Index(std::string_view text, size_t index);

@@ -58,6 +58,8 @@ public:
     // engine places its native widget there.
     virtual void setScreenFrame(double x, double y, double width, double height, bool visible) = 0;
     virtual void setScrollEnabled(bool) {}
+    // Ask pages for the content they give phones.
+    virtual void setPrefersMobileContent(bool) {}
     virtual void setTransparentBackground(bool) {}
     // The last rendered image of the page, for screenshots (nullptr when none);
     // owned by the engine.

@@ -33,12 +33,14 @@ public:
     void removeScriptMessageName(const std::string& name) override { names_.erase(name); }
     void setScreenFrame(double x, double y, double width, double height, bool visible) override;
     void setScrollEnabled(bool enabled) override { scrollEnabled_ = enabled; }
+    void setPrefersMobileContent(bool prefers) override { prefersMobileContent_ = prefers; }
 
     // What the app did.
     const std::vector<Load>& loads() const { return loads_; }
     const std::vector<std::string>& scripts() const { return scripts_; }
     const std::set<std::string>& messageNames() const { return names_; }
     bool scrollEnabled() const { return scrollEnabled_; }
+    bool prefersMobileContent() const { return prefersMobileContent_; }
     size_t pendingEvaluations() const { return evaluations_.size(); }
 
     // Acting as the page. A message is delivered only under a registered name, as a
@@ -70,6 +72,7 @@ private:
     std::optional<base::Value> autoAnswer_;
     bool loading_ = false;
     bool scrollEnabled_ = true;
+    bool prefersMobileContent_ = false;
 };
 
 }  // namespace web

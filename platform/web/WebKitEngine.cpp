@@ -595,6 +595,13 @@ void WebKitEngine::setScreenFrame(double x, double y, double width, double heigh
     shown_ = show;
 }
 
+void WebKitEngine::setPrefersMobileContent(bool prefers) {
+    // Pages pick their phone layout from the user agent: the mobile one names the
+    // application "Mobile" after the engine's own agent text.
+    WebKitSettings* settings = webkit_web_view_get_settings(webView_);
+    webkit_settings_set_user_agent_with_application_details(settings, prefers ? "Mobile" : nullptr, nullptr);
+}
+
 void WebKitEngine::setTransparentBackground(bool transparent) {
     const GdkRGBA color = transparent ? GdkRGBA{0, 0, 0, 0} : GdkRGBA{1, 1, 1, 1};
     webkit_web_view_set_background_color(webView_, &color);

@@ -10,6 +10,7 @@ WebView::WebView(ui::Rect frame, WebViewConfiguration configuration)
     : ui::View(frame), configuration_(std::move(configuration)), engine_(EngineFactory::make()) {
     if (!configuration_.userContentController) configuration_.userContentController = std::make_shared<UserContentController>();
     engine_->setClient(this);
+    engine_->setPrefersMobileContent(configuration_.prefersMobileContent);
     configuration_.userContentController->attachEngine(engine_.get());
     setBackgroundColor(ui::Color::white());
 }

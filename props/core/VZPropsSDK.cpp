@@ -1,5 +1,9 @@
 #include "props/core/VZPropsSDK.h"
 
+#include "platform/base/CrashGuard.h"
+#include "platform/base/Dispatch.h"
+#include "platform/base/Format.h"
+
 VZPropsSDK& VZPropsSDK::sharedInstance() {
     static VZPropsSDK* sdk = new VZPropsSDK();  // never destroyed, so exit order cannot matter
     return *sdk;
@@ -13,6 +17,17 @@ void VZPropsSDK::props_initDatasWithDevicesInfo(const std::string& devicesInfo, 
     devicesInfo_ = devicesInfo;
     platformId_ = platformId;
     record("props_initDatasWithDevicesInfo", devicesInfo + " " + platformId);
+    registerWithCrashGuard();
+}
+
+void VZPropsSDK::registerWithCrashGuard() {
+    base::CrashGuard& guard = base::CrashGuard::shared();
+    // Catches may come on any thread; they are recorded on the main queue.
+    guard.registerHandler([this](const std::string&, long kind, const base::Value&) {
+        base::Dispatch::main().async([this, kind] { record("crash", base::format("%ld", kind + 200)); });
+    });
+    guard.setMask(kGuardedMisuse);
+    guard.start();
 }
 
 void VZPropsSDK::props_roleUpdateWithRoleModel(const VZJSuperRoleModel& role) {

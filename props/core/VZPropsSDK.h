@@ -13,7 +13,7 @@
 // client sends with every request; told of accepted roles, paid orders and logout;
 // asked to open its three screens. Used on the main queue.
 //
-// FIXME: the boot request, the pop-up queue, the crash reporter, the countdowns,
+// FIXME: the boot request, the pop-up queue, the crash report upload, the countdowns,
 // the screens and the notifications come with the props SDK's boot and screens.
 // Until then every operation besides keeping the set-up texts and the delegate is
 // only recorded (calls()), so the core can be built and tested against it.
@@ -27,7 +27,9 @@ public:
 
     static VZPropsSDK& sharedInstance();
 
-    // Keeps both texts for the requests of the props client.
+    // Keeps both texts for the requests of the props client and becomes the crash
+    // guard's handler for the kinds of kGuardedMisuse; each catch is recorded as a
+    // "crash" call with its report type (the kind's number plus 200).
     void props_initDatasWithDevicesInfo(const std::string& devicesInfo, const std::string& platformId);
     std::shared_ptr<VZPropsSDKDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<VZPropsSDKDelegate> delegate) { delegate_ = std::move(delegate); }
@@ -51,8 +53,13 @@ public:
     void clearCalls() { calls_.clear(); }
 
 private:
+    // Unrecognised messages, dictionaries, arrays and sets, the notification centre
+    // and strings.
+    static constexpr long kGuardedMisuse = 398;
+
     VZPropsSDK() = default;
     void record(std::string name, std::string argument = "");
+    void registerWithCrashGuard();
 
     std::optional<std::string> devicesInfo_;
     std::optional<std::string> platformId_;

@@ -166,8 +166,9 @@ protected:
 
     // A web view of the screen's size in the window, with the recorder as its
     // message handler and delegates.
-    void addWebView() {
+    void addWebView(bool prefersMobileContent = false) {
         web::WebViewConfiguration configuration;
+        configuration.prefersMobileContent = prefersMobileContent;
         configuration.userContentController->addScriptMessageHandler(recorder_, "eventComplete");
         webView_ = std::make_shared<web::WebView>(ui::Rect(0, 0, 667, 375), configuration);
         webView_->setNavigationDelegate(recorder_);
@@ -175,8 +176,8 @@ protected:
         screen_->addSubview(webView_);
     }
     // Loads request in a new web view; true once the page has loaded.
-    bool openPage(const net::Request& request) {
-        addWebView();
+    bool openPage(const net::Request& request, bool prefersMobileContent = false) {
+        addWebView(prefersMobileContent);
         webView_->loadRequest(request);
         return runUntil([this] { return recorder_->finished() > 0; });
     }
@@ -285,6 +286,18 @@ TEST_F(HostGuiTest, PageMessagesAndCallbacksTravelBothWays) {
     const base::Value recorded = *base::Json::parse(evaluate("JSON.stringify(window.__callbacks)").get<std::string>());
     EXPECT_EQ(recorded, base::Value::array({callback}));
     EXPECT_EQ(evaluate("document.getElementById('status').textContent"), "已登录 Logged in: 42");
+}
+
+TEST_F(HostGuiTest, PagesAskedForMobileContentSeeAMobileUserAgent) {
+    net::Request request;
+    request.url = pageUrl();
+    ASSERT_TRUE(openPage(request, true));
+    EXPECT_NE(evaluate("navigator.userAgent").get<std::string>().find(" Mobile"), std::string::npos);
+
+    webView_->removeFromSuperview();
+    recorder_->events.clear();
+    ASSERT_TRUE(openPage());
+    EXPECT_EQ(evaluate("navigator.userAgent").get<std::string>().find(" Mobile"), std::string::npos);
 }
 
 TEST_F(HostGuiTest, EveryPageActionArrivesAsJsonText) {

@@ -4,6 +4,7 @@
 
 #include "platform/base/AppData.h"
 #include "platform/base/Bundle.h"
+#include "platform/base/CrashGuard.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
 #include "platform/base/NotificationCenter.h"
@@ -24,12 +25,13 @@ constexpr char kTestInfoPlist[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </plist>
 )";
 
-// Forgets every shared instance that caches the data folder, the bundle or
-// observers, so that no test sees another's state.
+// Forgets every shared instance that caches the data folder, the bundle,
+// observers or a crash handler, so that no test sees another's state.
 void resetSharedState() {
     base::UserDefaults::resetStandard();
     base::SecureStore::resetShared();
     base::NotificationCenter::resetDefault();
+    base::CrashGuard::shared().reset();
     base::Settings::reload();
 }
 
