@@ -38,8 +38,35 @@ bool PagePlacer::update() {
         if (stillSeen) continue;
         if (auto* engine = engineOf(view.get())) engine->setScreenFrame(0, 0, 0, 0, false);
     }
+    restack(seen);
     placed_ = std::move(seen);
     return animating;
+}
+
+void PagePlacer::restack(const std::vector<std::weak_ptr<ui::View>>& seen) {
+    std::vector<GtkWidget*> wanted;  // back to front
+    for (const auto& weak : seen) {
+        auto view = weak.lock();
+        if (auto* engine = view ? engineOf(view.get()) : nullptr) wanted.push_back(engine->widget());
+    }
+    std::vector<GtkWidget*> current;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(container_));
+    for (GList* child = children; child; child = child->next) {
+        auto* widget = GTK_WIDGET(child->data);
+        if (std::find(wanted.begin(), wanted.end(), widget) != wanted.end()) current.push_back(widget);
+    }
+    g_list_free(children);
+    if (current == wanted) return;
+    // A fixed container draws its children in the order they were put, the last on
+    // top: put the pages again, back to front. The page and its process stay.
+    for (GtkWidget* widget : wanted) {
+        int x = 0, y = 0;
+        gtk_container_child_get(GTK_CONTAINER(container_), widget, "x", &x, "y", &y, nullptr);
+        g_object_ref(widget);
+        gtk_container_remove(GTK_CONTAINER(container_), widget);
+        gtk_fixed_put(container_, widget, x, y);
+        g_object_unref(widget);
+    }
 }
 
 void PagePlacer::place(ui::View& view, ui::Point windowOrigin, std::vector<std::weak_ptr<ui::View>>& seen,

@@ -20,8 +20,9 @@ namespace host {
 // Keeps each web view's page widget where its web::WebView is: walks the visible
 // windows, puts every web view's widget into the container (the host window's base
 // layer) at the view's frame on screen, shows it when the view and all its
-// ancestors are shown (not hidden, alpha of at least 0.01), and hides the widgets of
-// web views that left the visible windows. Main thread.
+// ancestors are shown (not hidden, alpha of at least 0.01), stacks the widgets in
+// the order of the views (back to front through the windows and their subviews),
+// and hides the widgets of web views that left the visible windows. Main thread.
 class PagePlacer {
 public:
     explicit PagePlacer(GtkFixed* container) : container_(container) {}
@@ -37,6 +38,7 @@ public:
 
 private:
     void place(ui::View& view, ui::Point windowOrigin, std::vector<std::weak_ptr<ui::View>>& seen, bool& animating);
+    void restack(const std::vector<std::weak_ptr<ui::View>>& seen);
 
     GtkFixed* container_;
     std::vector<std::weak_ptr<ui::View>> placed_;  // the web views of the last update, back to front

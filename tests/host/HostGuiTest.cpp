@@ -389,6 +389,33 @@ TEST_F(HostGuiTest, ScreenshotShowsThePageUnderANativePanel) {
     cairo_surface_destroy(image);
 }
 
+TEST_F(HostGuiTest, OverlappingPagesStackAsTheirViewsDo) {
+    ASSERT_TRUE(openPage());
+    const auto first = webView_;
+    recorder_->events.clear();
+    ASSERT_TRUE(openPage());  // a second page over the first
+    const auto second = webView_;
+    const auto widgetOf = [](const std::shared_ptr<web::WebView>& view) {
+        return dynamic_cast<web::WebKitEngine&>(view->engine()).widget();
+    };
+    // The page widgets in the window's base layer, back to front.
+    const auto stack = [&] {
+        std::vector<GtkWidget*> widgets;
+        GList* children = gtk_container_get_children(GTK_CONTAINER(gtk_widget_get_parent(widgetOf(first))));
+        for (GList* child = children; child; child = child->next) widgets.push_back(GTK_WIDGET(child->data));
+        g_list_free(children);
+        return widgets;
+    };
+    EXPECT_EQ(stack(), (std::vector<GtkWidget*>{widgetOf(first), widgetOf(second)}));
+
+    screen_->bringSubviewToFront(first.get());
+    window_->updateNow();
+    EXPECT_EQ(stack(), (std::vector<GtkWidget*>{widgetOf(second), widgetOf(first)}));
+    webView_ = first;  // the restacked page still runs and shows
+    EXPECT_EQ(evaluate("document.getElementById('login') !== null"), true);
+    EXPECT_TRUE(pageShown());
+}
+
 TEST_F(HostGuiTest, ClicksReachThePageUnlessANativeViewIsOnTop) {
     ASSERT_TRUE(openPage());
     ASSERT_TRUE(pageShown());
