@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "platform/gfx/Painter.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebKitEngine.h"
+#include "platform/web/WebView.h"
 
 namespace host {
 
@@ -22,9 +24,16 @@ struct HostWindow::Signals {
         return static_cast<HostWindow*>(data)->input_.keyEvent(event);
     }
     // Behind the pages: black, as the phone's screen is where nothing is drawn.
-    static gboolean drawBase(GtkWidget*, cairo_t* cr, gpointer) {
+    // Under the pages: black, and the views behind any page with a transparent
+    // background; the pages are drawn over it.
+    static gboolean drawBase(GtkWidget*, cairo_t* cr, gpointer data) {
+        auto* self = static_cast<HostWindow*>(data);
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_paint(cr);
+        if (self->underPages_) {
+            cairo_set_source_surface(cr, self->underPages_, 0, 0);
+            cairo_paint(cr);
+        }
         return FALSE;
     }
     static gboolean drawSurface(GtkWidget*, cairo_t* cr, gpointer data) {
@@ -95,6 +104,7 @@ HostWindow::~HostWindow() {
     g_signal_handlers_disconnect_by_data(surface_, this);
     gtk_widget_destroy(window_);
     if (painted_) cairo_surface_destroy(painted_);
+    if (underPages_) cairo_surface_destroy(underPages_);
 }
 
 void HostWindow::show() {
@@ -124,16 +134,31 @@ bool HostWindow::frame() {
 }
 
 void HostWindow::renderNativeViews() {
+    paintWindows(painted_);
+    const auto pages = pages_.shownPages();
+    const bool transparentPage =
+        std::any_of(pages.begin(), pages.end(), [](web::WebKitEngine* page) { return page->hasTransparentBackground(); });
+    if (transparentPage) {
+        web::WebView::PaintingUnderPages under;
+        paintWindows(underPages_);
+        gtk_widget_queue_draw(base_);
+    } else if (underPages_) {
+        cairo_surface_destroy(underPages_);
+        underPages_ = nullptr;
+        gtk_widget_queue_draw(base_);
+    }
+}
+
+void HostWindow::paintWindows(cairo_surface_t*& target) {
     const int scale = gtk_widget_get_scale_factor(surface_);
     const int width = static_cast<int>(std::lround(profile_.size().width)) * scale;
     const int height = static_cast<int>(std::lround(profile_.size().height)) * scale;
-    if (!painted_ || cairo_image_surface_get_width(painted_) != width ||
-        cairo_image_surface_get_height(painted_) != height) {
-        if (painted_) cairo_surface_destroy(painted_);
-        painted_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-        cairo_surface_set_device_scale(painted_, scale, scale);
+    if (!target || cairo_image_surface_get_width(target) != width || cairo_image_surface_get_height(target) != height) {
+        if (target) cairo_surface_destroy(target);
+        target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_surface_set_device_scale(target, scale, scale);
     }
-    cairo_t* cr = cairo_create(painted_);
+    cairo_t* cr = cairo_create(target);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);

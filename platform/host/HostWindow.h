@@ -54,7 +54,11 @@ private:
     void scheduleTick();
     // One frame: layout, pages, native views; returns whether to keep ticking.
     bool frame();
+    // Paints the native views; for pages with a transparent background also the
+    // views behind them, for the layer under the pages.
     void renderNativeViews();
+    // Paints the visible windows into target, (re)made at the window's size.
+    void paintWindows(cairo_surface_t*& target);
 
     DeviceProfile profile_;
     GtkWidget* window_ = nullptr;
@@ -62,7 +66,8 @@ private:
     GtkWidget* surface_ = nullptr;  // GtkDrawingArea above it, painting the native views
     PagePlacer pages_;
     InputRouter input_;
-    cairo_surface_t* painted_ = nullptr;  // the last painting of the native views
+    cairo_surface_t* painted_ = nullptr;     // the last painting of the native views
+    cairo_surface_t* underPages_ = nullptr;  // the views behind transparent pages, or none
     unsigned tick_ = 0;                   // GLib source of the repaint tick, 0 when idle
     bool dirty_ = true;
     bool animating_ = false;

@@ -607,6 +607,12 @@ void WebKitEngine::setTransparentBackground(bool transparent) {
     webkit_web_view_set_background_color(webView_, &color);
 }
 
+bool WebKitEngine::hasTransparentBackground() const {
+    GdkRGBA background;
+    webkit_web_view_get_background_color(webView_, &background);
+    return background.alpha < 1;
+}
+
 bool WebKitEngine::drawsInNativeWidget() const { return shown_ && snapshotPaintings() == 0; }
 
 GtkWidget* WebKitEngine::widget() const { return GTK_WIDGET(webView_); }
@@ -618,10 +624,8 @@ void WebKitEngine::takeSnapshot(std::function<void(bool)> done) {
         });
         return;
     }
-    GdkRGBA background;
-    webkit_web_view_get_background_color(webView_, &background);
     const auto options =
-        background.alpha < 1 ? WEBKIT_SNAPSHOT_OPTIONS_TRANSPARENT_BACKGROUND : WEBKIT_SNAPSHOT_OPTIONS_NONE;
+        hasTransparentBackground() ? WEBKIT_SNAPSHOT_OPTIONS_TRANSPARENT_BACKGROUND : WEBKIT_SNAPSHOT_OPTIONS_NONE;
     webkit_web_view_get_snapshot(webView_, WEBKIT_SNAPSHOT_REGION_VISIBLE, options, cancellable_,
                                  Signals::snapshotTaken, new SnapshotRequest{alive_, this, std::move(done)});
 }

@@ -57,6 +57,7 @@ public:
     void setScreenFrame(double x, double y, double width, double height, bool visible) override;
     void setScrollEnabled(bool enabled) override { scrollEnabled_ = enabled; }
     void setTransparentBackground(bool transparent) override;
+    bool hasTransparentBackground() const;
     void setPrefersMobileContent(bool prefers) override;
     cairo_surface_t* snapshot() const override { return snapshot_; }
     bool drawsInNativeWidget() const override;

@@ -63,6 +63,7 @@ void WebView::setBackgroundColor(ui::Color color) {
 void WebView::draw(cairo_t* cr) const {
     const ui::Rect b = bounds();
     if (engine_->drawsInNativeWidget()) {
+        if (PaintingUnderPages::depth_ > 0) return;
         // Let the native page widget below show through this view's area.
         cairo_save(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);

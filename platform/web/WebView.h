@@ -51,6 +51,20 @@ public:
     // shows the page.
     void draw(cairo_t* cr) const override;
 
+    // While one of these lives, a web view whose page shows in a native widget draws
+    // nothing, not even its hole: the host paints the views behind the pages so, for
+    // pages with a transparent background. Main thread.
+    class PaintingUnderPages {
+    public:
+        PaintingUnderPages() { ++depth_; }
+        ~PaintingUnderPages() { --depth_; }
+        PaintingUnderPages(const PaintingUnderPages&) = delete;
+        PaintingUnderPages& operator=(const PaintingUnderPages&) = delete;
+    private:
+        friend class WebView;
+        static inline int depth_ = 0;
+    };
+
 private:
     void engineDecidePolicy(const NavigationAction& action, std::function<void(NavigationActionPolicy)> decide) override;
     void engineDidStartNavigation() override;

@@ -416,6 +416,39 @@ TEST_F(HostGuiTest, OverlappingPagesStackAsTheirViewsDo) {
     EXPECT_TRUE(pageShown());
 }
 
+TEST_F(HostGuiTest, NativeViewsBehindATransparentPageShowThroughIt) {
+    auto behind = std::make_shared<ui::View>(ui::Rect(0, 0, 667, 375));
+    behind->setBackgroundColor(ui::Color::rgb(255, 0, 0));
+    screen_->addSubview(behind);
+    addWebView();
+    webView_->setBackgroundColor(ui::Color::clear());
+    webView_->loadHTMLString("<p style='margin:0;height:40px;background:#0000ff'></p>", pageUrl());
+    ASSERT_TRUE(runUntil([this] { return recorder_->finished() > 0; }));
+    ASSERT_TRUE(pageShown());
+
+    // What the window shows, drawn the way GTK draws it on screen.
+    const auto windowPixels = [this](int x, int y) {
+        std::optional<uint32_t> pixel;
+        EXPECT_TRUE(runUntil([&] {
+            window_->updateNow();
+            cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 667, 375);
+            cairo_t* cr = cairo_create(image);
+            gtk_widget_draw(gtk_bin_get_child(GTK_BIN(window_->widget())), cr);
+            cairo_destroy(cr);
+            cairo_surface_flush(image);
+            const uint32_t top = pixelAt(image, x, 10);
+            pixel = pixelAt(image, x, y);
+            cairo_surface_destroy(image);
+            return top == 0x0000ffu;  // the page has painted
+        }));
+        return pixel.value_or(0);
+    };
+    EXPECT_EQ(windowPixels(300, 200), 0xff0000u);  // the native view, through the page
+
+    behind->setHidden(true);
+    EXPECT_EQ(windowPixels(300, 200), 0x000000u);  // nothing behind: the window's black
+}
+
 TEST_F(HostGuiTest, ClicksReachThePageUnlessANativeViewIsOnTop) {
     ASSERT_TRUE(openPage());
     ASSERT_TRUE(pageShown());
