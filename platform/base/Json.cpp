@@ -32,7 +32,7 @@ std::string Json::writePretty(const Value& value) {
 }
 
 const Value* Json::atPath(const Value& root, std::string_view keyPath) {
-    if (hasPrefix(keyPath, "@")) return find(root, keyPath.substr(1));
+    if (hasPrefix(keyPath, "@")) return find(root, keyPath);
     const Value* current = &root;
     for (const std::string& key : split(keyPath, ".")) {
         current = find(*current, key);

@@ -179,7 +179,7 @@ bool safeBool(const Value& value) {
     if (value.is_string()) {
         const std::string t = toLowerAscii(trim(value.get_ref<const std::string&>()));
         if (t == "true" || t == "yes") return true;
-        return doubleValue(t) != 0;
+        return intValue(t) == 1;
     }
     return false;
 }

@@ -39,7 +39,7 @@ double doubleValue(const Value& value);
 // is one of Y y T t 1-9.
 bool boolValue(std::string_view text);
 // A forgiving truth of a value: true; a non-zero number; a text that trimmed and in
-// any case is "true" or "yes", or whose number is non-zero.
+// any case is "true" or "yes", or whose integer value is exactly 1 ("2" is false).
 bool safeBool(const Value& value);
 
 // A text converts to a Value too; these overloads keep text calls unambiguous.

@@ -32,9 +32,10 @@ TEST(JsonTest, WritersKeepUtf8AndNeverThrow) {
 }
 
 TEST(JsonTest, KeyPathsAndModelReadings) {
-    const Value root = {{"a", {{"b", 5}}}, {"a.b", "plain"}, {"n", nullptr}, {"t", "12x"}, {"f", false}};
+    const Value root = {{"a", {{"b", 5}}}, {"@a.b", "plain"}, {"n", nullptr}, {"t", "12x"}, {"f", false}};
     EXPECT_EQ(*Json::atPath(root, "a.b"), 5);
-    EXPECT_EQ(*Json::atPath(root, "@a.b"), "plain");
+    EXPECT_EQ(*Json::atPath(root, "@a.b"), "plain");  // the whole key, "@" included
+    EXPECT_EQ(Json::atPath(root, "@a"), nullptr);
     EXPECT_EQ(Json::atPath(root, "a.c"), nullptr);
     EXPECT_EQ(Json::atPath(root, "t.x"), nullptr);
 

@@ -92,8 +92,9 @@ TEST(ValueTest, TruthOfTextsAndValues) {
     };
     const Case cases[] = {
         {"YES", true, true},  {"yes", true, true},   {" true ", true, true}, {"T", true, false},
-        {"1", true, true},    {"007", true, true},   {"0", false, false},    {"NO", false, false},
-        {"", false, false},   {"-3", true, true},    {"false", false, false}, {"Yak", true, false},
+        {"1", true, true},    {"007", true, false},   {"0", false, false},    {"NO", false, false},
+        {"", false, false},   {"-3", true, false},   {"false", false, false}, {"Yak", true, false},
+        {"2", true, false},   {" 1.9", true, true},  {"0.5", false, false}, {"001", true, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(base::boolValue(c.text), c.boolValue) << c.text;
