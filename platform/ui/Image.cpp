@@ -214,6 +214,13 @@ std::shared_ptr<const Image> Image::withColor(const Color& color, Size size) {
     return std::shared_ptr<Image>(new Image(surface, 1, ""));
 }
 
+std::shared_ptr<const Image> Image::empty() {
+    // Immutable, so one instance serves every caller.
+    static const std::shared_ptr<const Image> image(
+        new Image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0), 1, ""));
+    return image;
+}
+
 std::shared_ptr<Image> Image::copy() const {
     std::shared_ptr<Image> out(new Image(cairo_surface_reference(surface_), scale_, name_));
     for (cairo_surface_t* frame : frames_) out->frames_.push_back(cairo_surface_reference(frame));
@@ -257,8 +264,9 @@ std::string Image::jpegData(double quality) const {
     const int width = cairo_image_surface_get_width(surface_), height = cairo_image_surface_get_height(surface_);
     const int stride = cairo_image_surface_get_stride(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
+    if (width <= 0 || height <= 0 || !data) return {};
     GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
-    if (!pixbuf || !data) return {};
+    if (!pixbuf) return {};
     guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
     const int rowstride = gdk_pixbuf_get_rowstride(pixbuf);
     for (int y = 0; y < height; ++y) {

@@ -30,6 +30,9 @@ public:
     static std::shared_ptr<const Image> fromSurface(cairo_surface_t* surface, double scale, std::string name = "");
     // A 1 x 1 point image of one colour.
     static std::shared_ptr<const Image> withColor(const Color& color, Size size = {1, 1});
+    // An image of 0 x 0 points that draws nothing. Unlike no image (nullptr) it is a
+    // value: a button state given it shows no image instead of the normal state's.
+    static std::shared_ptr<const Image> empty();
 
     ~Image();
     Image(const Image&) = delete;
@@ -49,6 +52,7 @@ public:
     const std::optional<EdgeInsets>& capInsets() const { return capInsets_; }
     RenderingMode renderingMode() const { return renderingMode_; }
 
+    // The encoded image; empty when it cannot be encoded (an empty image).
     std::string pngData() const;
     std::string jpegData(double quality) const;
 

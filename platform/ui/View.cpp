@@ -94,6 +94,8 @@ void View::setHeight(double v) {
 
 void View::setSize(Size s) { setFrame({frame().origin, s}); }
 
+void View::setFramePreservingHeight(Rect frame) { setFrame({frame.origin, {frame.width(), height()}}); }
+
 void View::detachFromSuperview() {
     View* parent = superview_;
     if (!parent) return;

@@ -63,6 +63,10 @@ public:
     void setCenterX(double v) { setCenter({v, center_.y}); }
     void setCenterY(double v) { setCenter({center_.x, v}); }
     void setSize(Size s);
+    // The centre point as it is, not moved to the pixel grid (the layers call it so).
+    Point sharpCenter() const { return center_; }
+    // Takes the origin and the width from frame and keeps the current height.
+    void setFramePreservingHeight(Rect frame);
 
     // Hierarchy.
     // Adding a view that already has a superview moves it; re-adding a subview moves

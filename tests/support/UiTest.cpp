@@ -3,10 +3,16 @@
 #include "platform/base/Device.h"
 #include "platform/base/Text.h"
 #include "platform/gfx/Painter.h"
+#include "platform/ui/KeyInput.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/ViewController.h"
 
 namespace testsupport {
 namespace {
+
+// How far beyond a view's right edge touchUpOutside lifts the finger: plainly outside.
+constexpr double kLiftedOutside = 50;
 
 template <typename Pred>
 std::shared_ptr<ui::View> findEverywhere(const std::shared_ptr<ui::View>& root, Pred pred) {
@@ -18,12 +24,33 @@ std::shared_ptr<ui::View> findEverywhere(const std::shared_ptr<ui::View>& root, 
     return nullptr;
 }
 
-ui::Point screenPointOf(const ui::View& view) {
-    const ui::Point inRoot = view.convertPointToView(view.bounds().center(), nullptr);
+// A point in view's coordinates, in screen coordinates.
+ui::Point screenPointOf(const ui::View& view, ui::Point point) {
+    const ui::Point inRoot = view.convertPointToView(point, nullptr);
     ui::Window* window = view.window();
     if (!window) return inRoot;
     const ui::Rect f = window->frame();
     return {inRoot.x + f.minX() - window->bounds().x(), inRoot.y + f.minY() - window->bounds().y()};
+}
+
+// Where a finger touches view: its centre on screen, after the layout the host runs
+// before it paints.
+ui::Point touchPointOf(const ui::View& view) {
+    if (auto* w = view.window()) w->layoutIfNeeded();
+    return screenPointOf(view, view.bounds().center());
+}
+
+// Puts a finger down at screenPoint; returns the view of the frontmost window that
+// took it.
+std::shared_ptr<ui::View> fingerDown(ui::Point screenPoint) {
+    std::shared_ptr<ui::View> taken;
+    const auto windows = ui::Window::windows();
+    for (auto it = windows.rbegin(); it != windows.rend() && !taken; ++it) {
+        const auto& w = *it;
+        taken = w->hitTest(w->fromScreen(screenPoint));
+    }
+    ui::Window::routeTouch(ui::TouchPhase::Began, screenPoint);
+    return taken;
 }
 
 }  // namespace
@@ -41,13 +68,7 @@ std::shared_ptr<ui::View> findByTag(int tag, const std::shared_ptr<ui::View>& ro
 }
 
 std::shared_ptr<ui::View> tapAt(ui::Point screenPoint) {
-    std::shared_ptr<ui::View> taken;
-    const auto windows = ui::Window::windows();
-    for (auto it = windows.rbegin(); it != windows.rend() && !taken; ++it) {
-        const auto& w = *it;
-        taken = w->hitTest(w->fromScreen(screenPoint));
-    }
-    ui::Window::routeTouch(ui::TouchPhase::Began, screenPoint);
+    auto taken = fingerDown(screenPoint);
     ui::Window::routeTouch(ui::TouchPhase::Ended, screenPoint);
     return taken;
 }
@@ -56,13 +77,60 @@ std::shared_ptr<ui::View> tapText(const ui::TextView& view, const std::string& m
     const std::string& text = view.text();
     const ui::TextRange range{base::utf16IndexOfUtf8Offset(text, text.find(mark)) + 1, 1};
     const ui::Rect rect = view.firstRectForRange(range);
-    return tapAt(view.convertPointToView(rect.center(), nullptr));
+    return tapAt(screenPointOf(view, rect.center()));
 }
 
 std::shared_ptr<ui::View> tap(const std::shared_ptr<ui::View>& view) {
     if (!view) return nullptr;
-    if (auto* w = view->window()) w->layoutIfNeeded();
-    return tapAt(screenPointOf(*view));
+    return tapAt(touchPointOf(*view));
+}
+
+std::shared_ptr<ui::View> touchDown(const std::shared_ptr<ui::View>& view) {
+    if (!view) return nullptr;
+    return fingerDown(touchPointOf(*view));
+}
+
+void touchUpInside(const std::shared_ptr<ui::View>& view) {
+    if (!view) return;
+    ui::Window::routeTouch(ui::TouchPhase::Ended, touchPointOf(*view));
+}
+
+void touchUpOutside(const std::shared_ptr<ui::View>& view) {
+    if (!view) return;
+    const ui::Rect b = view->bounds();
+    const ui::Point outside = screenPointOf(*view, {b.maxX() + kLiftedOutside, b.midY()});
+    ui::Window::routeTouch(ui::TouchPhase::Moved, outside);
+    ui::Window::routeTouch(ui::TouchPhase::Ended, outside);
+}
+
+bool typeText(const std::string& text) {
+    bool typed = true;
+    base::forEachCodePoint(text, [&](char32_t c) {
+        if (!typed) return;
+        // Asked again for every key: a Return may end editing or move it elsewhere.
+        const auto responder = ui::View::currentFirstResponder();
+        auto* input = dynamic_cast<ui::KeyInput*>(responder.get());
+        if (!input) {
+            typed = false;
+            return;
+        }
+        std::string key;
+        base::appendUtf8(key, c);
+        input->insertText(key);
+    });
+    return typed;
+}
+
+std::shared_ptr<ui::View> selectRow(ui::TableView& table, const ui::IndexPath& indexPath) {
+    table.scrollToRowAtIndexPath(indexPath, ui::TableView::ScrollPosition::None, false);
+    return tap(table.cellForRowAtIndexPath(indexPath));
+}
+
+std::shared_ptr<ui::ViewController> presentedController(const ui::Window& window) {
+    const auto root = window.rootViewController();
+    std::shared_ptr<ui::ViewController> top;
+    for (auto c = root ? root->presentedViewController() : nullptr; c; c = c->presentedViewController()) top = c;
+    return top;
 }
 
 void pan(ui::Point from, ui::Point to, int steps) {

@@ -5,10 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/IndexPath.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "tests/support/PlatformTest.h"
+
+namespace ui {
+class TableView;
+class ViewController;
+}  // namespace ui
 
 namespace testsupport {
 
@@ -40,6 +46,22 @@ std::shared_ptr<ui::View> tapAt(ui::Point screenPoint);
 std::shared_ptr<ui::View> tapText(const ui::TextView& view, const std::string& mark);
 // Drags from one screen point to another in steps.
 void pan(ui::Point from, ui::Point to, int steps = 5);
+// One finger through the windows' touch routing, in two halves: it goes down on the
+// centre of view (returns the view that took it) and is lifted there, or dragged
+// out of view's bounds and lifted outside them.
+std::shared_ptr<ui::View> touchDown(const std::shared_ptr<ui::View>& view);
+void touchUpInside(const std::shared_ptr<ui::View>& view);
+void touchUpOutside(const std::shared_ptr<ui::View>& view);
+// Types text into the current first responder as the host's keyboard does: one
+// character at a time, "\n" as the Return key. False when typing stopped because
+// no first responder took it (none, one that takes no typing, or it resigned).
+bool typeText(const std::string& text);
+// Taps the cell of the row, scrolled into view first, as a user selects it. Returns
+// the view that took the tap (nullptr for a row that does not exist).
+std::shared_ptr<ui::View> selectRow(ui::TableView& table, const ui::IndexPath& indexPath);
+// The top-most controller of the chain presented on the window's root controller;
+// nullptr when nothing is presented.
+std::shared_ptr<ui::ViewController> presentedController(const ui::Window& window);
 
 // The folder where tests write their screenshots (inside the build folder).
 std::filesystem::path screenshotDir();

@@ -19,6 +19,14 @@ using ui::kControlStateNormal;
 using ui::kControlStateSelected;
 using ui::Rect;
 
+// A view that counts the touches that reach it.
+class TouchCounter : public ui::View {
+public:
+    using View::View;
+    void touchesBegan(const ui::Touch&) override { ++began; }
+    int began = 0;
+};
+
 class ButtonTest : public testsupport::UiTest {};
 
 TEST_F(ButtonTest, EachStateFallsBackToItsPartsThenToNormal) {
@@ -73,6 +81,77 @@ TEST_F(ButtonTest, TheCurrentStateDrivesTitleColourAndImages) {
     testsupport::Surface surface(gfx::Painter::render(*button, 1, false), &cairo_surface_destroy);
     EXPECT_TRUE(testsupport::pixelAt(surface.get(), 1, 1).near(Color::lightGray()));
     EXPECT_TRUE(testsupport::pixelAt(surface.get(), 98, 38).near(Color::lightGray()));
+}
+
+TEST_F(ButtonTest, AnEmptyImageIsTheStatesOwnAndShowsNothing) {
+    auto window = makeKeyWindow();
+    auto button = std::make_shared<Button>(Rect{0, 0, 100, 40});
+    window->addSubview(button);
+    const auto normal = Image::withColor(Color::red(), {20, 20});
+    button->setImage(normal);
+    button->setImage(Image::empty(), kControlStateSelected);
+    button->setBackgroundColor(Color::blue(), kControlStateNormal);
+    button->setBackgroundImage(Image::empty(), kControlStateSelected);
+    struct Case {
+        unsigned state;
+        bool empty;
+    };
+    const Case cases[] = {
+        {kControlStateNormal, false},
+        {kControlStateHighlighted, false},
+        {kControlStateSelected, true},
+        {kControlStateSelected | kControlStateHighlighted, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(button->image(c.state), c.empty ? Image::empty() : normal) << c.state;
+        EXPECT_EQ(button->backgroundImage(c.state) == Image::empty(), c.empty) << c.state;
+    }
+
+    button->setSelected(true);
+    button->layoutIfNeeded();
+    EXPECT_EQ(button->imageView()->image(), Image::empty());
+    testsupport::Surface surface(gfx::Painter::render(*button, 1, false), &cairo_surface_destroy);
+    EXPECT_TRUE(testsupport::pixelAt(surface.get(), 50, 20).isClear()) << "neither the normal image nor background";
+    EXPECT_TRUE(testsupport::pixelAt(surface.get(), 2, 2).isClear());
+
+    button->setImage(nullptr, kControlStateSelected);  // no image of its own: back to the normal one
+    EXPECT_EQ(button->currentImage(), normal);
+}
+
+TEST_F(ButtonTest, OnlyAFingerLiftedInsideAnEnabledButtonRunsItsAction) {
+    auto window = makeKeyWindow();
+    auto backdrop = std::make_shared<TouchCounter>(window->bounds());
+    window->addSubview(backdrop);
+    auto button = std::make_shared<Button>(Rect{10, 10, 95, 35});
+    backdrop->addSubview(button);
+    const auto pressed = Image::withColor(Color::blue(), {10, 10});
+    button->setImage(Image::withColor(Color::red(), {10, 10}));
+    button->setImage(pressed, kControlStateHighlighted);
+    std::vector<unsigned> events;
+    for (unsigned event : {ui::kControlEventTouchDown, ui::kControlEventTouchUpInside, ui::kControlEventTouchUpOutside}) {
+        button->addTarget([&events, event](ui::Control&) { events.push_back(event); }, event);
+    }
+    struct Case {
+        const char* what;
+        bool enabled;
+        bool liftedInside;
+        std::vector<unsigned> events;
+    };
+    const Case cases[] = {
+        {"lifted inside", true, true, {ui::kControlEventTouchDown, ui::kControlEventTouchUpInside}},
+        {"lifted outside", true, false, {ui::kControlEventTouchDown, ui::kControlEventTouchUpOutside}},
+        {"disabled, lifted inside", false, true, {}},
+    };
+    for (const auto& c : cases) {
+        events.clear();
+        button->setEnabled(c.enabled);
+        EXPECT_EQ(testsupport::touchDown(button), button) << c.what;
+        EXPECT_EQ(button->imageView()->image() == pressed, c.enabled) << c.what << ": pressed look while down";
+        c.liftedInside ? testsupport::touchUpInside(button) : testsupport::touchUpOutside(button);
+        EXPECT_EQ(events, c.events) << c.what;
+        EXPECT_FALSE(button->isHighlighted()) << c.what;
+    }
+    EXPECT_EQ(backdrop->began, 0) << "a button, even a disabled one, keeps its touches from the view behind";
 }
 
 TEST_F(ButtonTest, AttributedTitlesWinOverPlainOnes) {

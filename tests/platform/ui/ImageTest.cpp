@@ -125,6 +125,24 @@ TEST_F(ImageTest, FromFileAndColourImages) {
     EXPECT_TRUE(pixelAt(translucent->surface(), 2, 1).near(Color::black(0.3), 2));
 }
 
+TEST_F(ImageTest, TheEmptyImageIsARealImageThatDrawsNothing) {
+    const auto empty = Image::empty();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty, Image::empty());
+    EXPECT_EQ(empty->size(), (Size{0, 0}));
+    for (ContentMode mode : {ContentMode::ScaleToFill, ContentMode::ScaleAspectFit, ContentMode::Center}) {
+        auto surface = drawn(4, 4, [&](cairo_t* cr) { empty->drawInRect(cr, {0, 0, 4, 4}, mode); });
+        EXPECT_TRUE(pixelAt(surface.get(), 2, 2).isClear()) << int(mode);
+    }
+    auto stretched = drawn(4, 4, [&](cairo_t* cr) {
+        empty->resizable({1, 1, 1, 1})->drawInRect(cr, {0, 0, 4, 4}, ContentMode::ScaleToFill);
+    });
+    EXPECT_TRUE(pixelAt(stretched.get(), 2, 2).isClear());
+    // Nothing to encode: no bytes rather than a broken file.
+    EXPECT_EQ(empty->pngData(), "");
+    EXPECT_EQ(empty->jpegData(1.0), "");
+}
+
 TEST_F(ImageTest, ContentModesPlaceTheImage) {
     const auto image = Image::fromBytes(twoColourPng(20, 10));  // 2:1, red | blue
     auto paint = [&](ContentMode mode) {

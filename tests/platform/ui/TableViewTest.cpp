@@ -286,6 +286,33 @@ TEST_F(TableViewTest, TapsSelectRowsThroughHitTestingAndDragsDoNot) {
     EXPECT_EQ(table->contentOffset().y, 200);
 }
 
+TEST_F(TableViewTest, AUserSelectsARowOutOfViewAfterScrollingToIt) {
+    auto window = makeKeyWindow();
+    table->setFrame({100, 40, 320, 300});
+    window->addSubview(table);
+    struct Case {
+        long row;
+        double offset;  // the least scrolling that shows the whole row
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {50, 51 * 44 - 300, {"select 50"}},
+        {49, 51 * 44 - 300, {"deselect 50", "select 49"}},
+        {10, 10 * 44, {"deselect 49", "select 10"}},
+    };
+    for (const auto& c : cases) {
+        rows->calls.clear();
+        auto hit = testsupport::selectRow(*table, IndexPath::forRow(c.row));
+        EXPECT_TRUE(hit && hit->isDescendantOf(rowCell(*table, c.row).get())) << c.row;
+        EXPECT_EQ(table->contentOffset().y, c.offset) << c.row;
+        EXPECT_EQ(rows->calls, c.calls) << c.row;
+        EXPECT_EQ(table->indexPathForSelectedRow(), IndexPath::forRow(c.row));
+    }
+    rows->calls.clear();
+    EXPECT_EQ(testsupport::selectRow(*table, IndexPath::forRow(100)), nullptr);
+    EXPECT_TRUE(rows->calls.empty());
+}
+
 TEST_F(TableViewTest, CellsAreSetUpOnceAndTheirContentViewFollowsTheirSize) {
     rows->count = 1;
     auto cell = rowCell(*table, 0);

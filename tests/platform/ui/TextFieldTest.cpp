@@ -81,6 +81,24 @@ TEST_F(TextFieldTest, TheFirstResponderTakesTypingAsKeyInput) {
     EXPECT_EQ(field_->text(), "ab");
 }
 
+TEST_F(TextFieldTest, KeysGoToTheFirstResponderOnlyOneAtATime) {
+    auto other = std::make_shared<TextField>(ui::Rect{20, 80, 200, 40});
+    window_->addSubview(other);
+    EXPECT_FALSE(testsupport::typeText("x")) << "nobody is editing";
+    testsupport::tap(other);
+    EXPECT_TRUE(testsupport::typeText("中a"));
+    EXPECT_EQ(other->text(), "中a");
+    EXPECT_EQ(field_->text(), "");
+
+    testsupport::tap(field_);
+    delegate_->calls.clear();
+    EXPECT_FALSE(testsupport::typeText("ab\ncd")) << "Return ends editing; the keys after it reach no field";
+    EXPECT_EQ(field_->text(), "ab");
+    EXPECT_EQ(other->text(), "中a");
+    EXPECT_EQ(delegate_->calls, (std::vector<std::string>{"change 0+0 'a'", "change 1+0 'b'", "change 2+0 '\n'",
+                                                           "shouldReturn", "didEnd"}));
+}
+
 TEST_F(TextFieldTest, TypingAsksTheDelegateWithUtf16Ranges) {
     int changes = 0;
     field_->addTarget([&](ui::Control&) { ++changes; }, ui::kControlEventEditingChanged);

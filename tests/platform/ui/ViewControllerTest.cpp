@@ -250,7 +250,7 @@ TEST_F(ViewControllerTest, DismissFromThePresentedGoesThroughThePresentersOverri
 
 TEST_F(ViewControllerTest, APresentedControllerCanRefuseItsOwnDismissal) {
     auto a = make("A");
-    showRoot(a);
+    auto window = showRoot(a);
     auto centre = std::make_shared<GuardedController>("Centre", log_);
     auto tab = make("Tab");
     centre->addChildViewController(tab);
@@ -270,9 +270,11 @@ TEST_F(ViewControllerTest, APresentedControllerCanRefuseItsOwnDismissal) {
     tab->presentViewController(alert, false);
     EXPECT_EQ(alert->presentingViewController(), centre);
     EXPECT_EQ(tab->presentedViewController(), alert);
+    EXPECT_EQ(testsupport::presentedController(*window), alert);
     alert->dismissViewControllerAnimated(false);
     EXPECT_EQ(centre->presentedViewController(), nullptr);
     EXPECT_EQ(a->presentedViewController(), centre);
+    EXPECT_EQ(testsupport::presentedController(*window), centre);
 
     // A child's request goes to the presenter of its container, past the centre's override.
     const int before = centre->dismissCalls;
@@ -291,9 +293,11 @@ TEST_F(ViewControllerTest, DismissingAPresenterRemovesTheWholeChainAbove) {
     c->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
     b->presentViewController(c, false);
     drain();
+    EXPECT_EQ(testsupport::presentedController(*window), c);
     log_->clear();
     a->dismissViewControllerAnimated(false);
     drain();
+    EXPECT_EQ(testsupport::presentedController(*window), nullptr);
     EXPECT_EQ(takeLog(), (Log{"C.willDisappear", "B.willDisappear", "A.willAppear", "C.didDisappear", "B.didDisappear",
                               "A.didAppear"}));
     EXPECT_EQ(b->presentedViewController(), nullptr);

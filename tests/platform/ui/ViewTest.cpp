@@ -242,3 +242,25 @@ TEST_F(ViewTest, FirstResponderIsResignedWhenItsViewLeaves) {
     container->removeFromSuperview();
     EXPECT_EQ(View::currentFirstResponder(), nullptr);
 }
+
+TEST_F(ViewTest, FramePreservingHeightTakesOriginAndWidthAndSharpCenterIsTheCentre) {
+    struct Case {
+        Rect start;
+        Rect given;
+        Rect expected;
+        bool relayout;  // the size changed, so the subviews are laid out again
+    };
+    const Case cases[] = {
+        {{10, 20, 100, 50}, {5, 6, 30, 999}, {5, 6, 30, 50}, true},
+        {{10, 20, 100, 50}, {0, 0, 100, 0}, {0, 0, 100, 50}, false},
+        {{0, 0, 7, 3}, {1.5, 1, 7, 100}, {1.5, 1, 7, 3}, false},  // odd sizes keep their half-point centre
+    };
+    for (const auto& c : cases) {
+        View v(c.start);
+        v.layoutIfNeeded();
+        v.setFramePreservingHeight(c.given);
+        EXPECT_EQ(v.frame(), c.expected) << c.given;
+        EXPECT_EQ(v.needsLayout(), c.relayout) << c.given;
+        EXPECT_EQ(v.sharpCenter(), c.expected.center()) << c.given;
+    }
+}
