@@ -456,11 +456,17 @@ Value ChannelServer::webPayOrder(const Value& params) {
     return reply;
 }
 
+std::optional<ChannelServer::Order> ChannelServer::newTopUp(const Value& params, const std::string& way,
+                                                            Value& refusal) {
+    std::optional<Order> order = newOrder(params, "c", "b", nullptr, way, refusal, "z", "b");
+    if (order) orders_.back().topUpCoins = *base::Decimal::parse(order->amount) * 10;
+    return order;
+}
+
 Value ChannelServer::alipayTopUp(const Value& params) {
     Value refusal;
-    std::optional<Order> order = newOrder(params, "c", "b", nullptr, "zfb", refusal, "z", "b");
+    std::optional<Order> order = newTopUp(params, "zfb", refusal);
     if (!order) return refusal;
-    orders_.back().topUpCoins = *base::Decimal::parse(order->amount) * 10;
     Value reply = letters(1, "b", "下单成功");
     reply["c"] = "out_trade_no=" + order->id + "&total_amount=" + order->amount + "&subject=ptb";
     return reply;
@@ -468,9 +474,8 @@ Value ChannelServer::alipayTopUp(const Value& params) {
 
 Value ChannelServer::wechatTopUp(const Value& params) {
     Value refusal;
-    std::optional<Order> order = newOrder(params, "c", "b", nullptr, "wx", refusal, "z", "b");
+    std::optional<Order> order = newTopUp(params, "wx", refusal);
     if (!order) return refusal;
-    orders_.back().topUpCoins = *base::Decimal::parse(order->amount) * 10;
     Value reply = letters(1, "b", "下单成功");
     reply["c"] = payPageUrl(order->id);
     return reply;

@@ -135,6 +135,8 @@ private:
     std::optional<Order> newOrder(const base::Value& params, const char* userKey, const char* amountKey,
                                   const char* orderKey, const std::string& way, base::Value& refusal,
                                   const char* statusKey, const char* messageKey);
+    // A platform-coin top-up order of way "zfb" or "wx": ten coins per unit of money.
+    std::optional<Order> newTopUp(const base::Value& params, const std::string& way, base::Value& refusal);
     std::string payPageUrl(const std::string& orderId) const;
     std::string nextId(const char* prefix);
 
