@@ -1,6 +1,6 @@
 #pragma once
 
-#include "props/core/DetectParamRules.h"
+#include "sdkkit/DetectParamRules.h"
 
 // The aggregation core's role and order checks; messages go to the core's overlay.
 // The core keeps one, made on first use, and runs it before a role report and an

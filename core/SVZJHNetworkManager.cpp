@@ -11,7 +11,6 @@ HttpClientEngine::Profile SVZJHNetworkManager::profile() {
     // Computed afresh for every request that sends it.
     profile.devicesInfo = [] { return VZJHUUID::uuidForDevice(); };
     profile.messageOverlay = &coreMessageOverlay();
-    profile.showsLoadingOverlay = false;
     profile.prettyEncryptedJson = true;
     return profile;
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "props/core/HttpClientEngine.h"
+#include "sdkkit/HttpClientEngine.h"
 
 // The aggregation core's client of the aggregation and game-service servers. Its
 // requests carry the channel adapter's platform id and a device identifier

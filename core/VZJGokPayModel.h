@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/base/Value.h"
-#include "props/core/VZJSuperPayModel.h"
+#include "sdkkit/VZJSuperPayModel.h"
 
 // The aggregation core's order: the fifteen order texts, built from the order JSON
 // that the page or the props SDK hands over. superOrderID is the aggregation

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "props/core/DataFormatRules.h"
+#include "sdkkit/DataFormatRules.h"
 
 // The aggregation core's own name for the shared text and device helpers; the core
 // calls only this one.

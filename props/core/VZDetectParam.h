@@ -1,6 +1,6 @@
 #pragma once
 
-#include "props/core/DetectParamRules.h"
+#include "sdkkit/DetectParamRules.h"
 
 // The props SDK's role and order checks; messages go to the props SDK's overlay.
 // VZPropsSDK keeps one, made on first use, and checks the role before it opens a

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "props/core/DataFormatRules.h"
+#include "sdkkit/DataFormatRules.h"
 
 // The props SDK's own name for the shared text and device helpers; the props
 // layers call only this one.

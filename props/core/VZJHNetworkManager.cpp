@@ -1,14 +1,36 @@
 #include "props/core/VZJHNetworkManager.h"
 
+#include "platform/base/Text.h"
 #include "props/core/PropsOverlay.h"
+#include "props/core/VZJHProgressView.h"
 #include "props/core/VZPropsSDK.h"
+
+namespace {
+
+// Paths whose requests run without the loading overlay (background reports and
+// the lists the screens load behind their own spinners). A GET also spares the
+// red-dot list.
+const char* const kQuietPaths[] = {"/report/online", "/boot/level", "/crash/index", "/report/boot",
+                                   "/newmenu/index", "/shop/gift", "/shop/index"};
+constexpr char kQuietGetPath[] = "/boot/redlist";
+
+bool isQuiet(std::string_view address, bool isGet) {
+    for (const char* path : kQuietPaths) {
+        if (base::contains(address, path)) return true;
+    }
+    return isGet && base::contains(address, kQuietGetPath);
+}
+
+}  // namespace
 
 HttpClientEngine::Profile VZJHNetworkManager::profile() {
     Profile profile;
     profile.platformId = [] { return VZPropsSDK::sharedInstance().platformId(); };
     profile.devicesInfo = [] { return VZPropsSDK::sharedInstance().devicesInfo(); };
     profile.messageOverlay = &propsMessageOverlay();
-    profile.showsLoadingOverlay = true;
+    profile.loading.shownFor = [](std::string_view address, bool isGet) { return !isQuiet(address, isGet); };
+    profile.loading.show = [] { VZJHProgressView::show(); };
+    profile.loading.dismiss = [] { VZJHProgressView::dissmiss(); };
     profile.prettyEncryptedJson = false;
     return profile;
 }

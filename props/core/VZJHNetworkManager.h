@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "props/core/HttpClientEngine.h"
+#include "sdkkit/HttpClientEngine.h"
 
 // The props SDK's client of the game-service server. Its requests carry the
 // platform id and device identifier that VZPropsSDK was given at launch, and show

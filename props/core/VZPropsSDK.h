@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "props/core/VZJSuperRoleModel.h"
+#include "sdkkit/VZJSuperRoleModel.h"
 #include "props/core/VZPropsSDKDelegate.h"
 
 // The props SDK's entry: one instance for the process, set up by the aggregation

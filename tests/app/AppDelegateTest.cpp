@@ -4,7 +4,7 @@
 #include "app/ViewController.h"
 #include "core/ZOVCoreEntity.h"
 #include "platform/ui/Application.h"
-#include "tests/props/support/LayerTest.h"
+#include "tests/sdkkit/support/LayerTest.h"
 
 class AppDelegateTest : public testsupport::LayerTest {
 protected:

@@ -12,7 +12,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/web/ScriptedEngine.h"
 #include "platform/web/WebView.h"
-#include "tests/props/support/LayerTest.h"
+#include "tests/sdkkit/support/LayerTest.h"
 
 namespace {
 

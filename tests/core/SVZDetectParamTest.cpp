@@ -4,13 +4,14 @@
 #include "core/SVZDetectParam.h"
 #include "core/VZJGokPayModel.h"
 #include "props/core/PropsOverlay.h"
-#include "tests/props/support/LayerTest.h"
+#include "tests/sdkkit/support/LayerTest.h"
 
 class SVZDetectParamTest : public testsupport::LayerTest {
 protected:
     void SetUp() override {
         LayerTest::SetUp();
         watch(coreMessageOverlay());
+        watch(propsMessageOverlay());
     }
 };
 

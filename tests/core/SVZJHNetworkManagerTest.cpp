@@ -13,7 +13,7 @@
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHNetworkManager.h"
 #include "props/core/VZJHProgressView.h"
-#include "tests/props/support/LayerTest.h"
+#include "tests/sdkkit/support/LayerTest.h"
 
 namespace {
 
@@ -44,6 +44,7 @@ protected:
     void SetUp() override {
         LayerTest::SetUp();
         watch(coreMessageOverlay());
+        watch(propsMessageOverlay());
     }
     std::shared_ptr<Result> result_ = std::make_shared<Result>();
 };
@@ -104,6 +105,7 @@ class SVZJHNetworkManagerIntegrationTest : public testsupport::LayerTest {
 protected:
     void SetUp() override {
         LayerTest::SetUp();
+        watch(propsMessageOverlay());
         previous_ = net::UrlLoader::setShared(std::make_shared<net::CurlLoader>());
         ASSERT_TRUE(aggregation_.start());
         ASSERT_TRUE(gameService_.start());

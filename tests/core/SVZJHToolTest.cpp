@@ -2,7 +2,7 @@
 
 #include "core/CoreOverlay.h"
 #include "core/SVZJHTool.h"
-#include "tests/props/support/LayerTest.h"
+#include "tests/sdkkit/support/LayerTest.h"
 
 using base::Value;
 

@@ -8,7 +8,7 @@
 #include "platform/ui/DesignScale.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/VisualEffectView.h"
-#include "tests/props/support/LayerTest.h"
+#include "tests/sdkkit/support/LayerTest.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHNetworkManager.h"
 #include "props/core/VZJHProgressView.h"
-#include "tests/props/support/LayerTest.h"
+#include "tests/props/support/PropsTest.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ net::Response reply(const std::string& body, int status = 200) {
 
 }  // namespace
 
-class VZJHNetworkManagerTest : public testsupport::LayerTest {
+class VZJHNetworkManagerTest : public testsupport::PropsTest {
 protected:
     bool overlayShown() const { return VZJHProgressView::sharedView()->superview() == window_; }
     std::string url(const char* path) const { return std::string(kGameServiceUrl) + path; }

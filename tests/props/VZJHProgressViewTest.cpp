@@ -6,14 +6,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "props/core/VZJHProgressView.h"
-#include "tests/props/support/LayerTest.h"
+#include "tests/props/support/PropsTest.h"
 
-class VZJHProgressViewTest : public testsupport::LayerTest {
+class VZJHProgressViewTest : public testsupport::PropsTest {
 protected:
     void TearDown() override {
         VZJHProgressView::dissmiss();
         drain();
-        LayerTest::TearDown();
+        PropsTest::TearDown();
     }
     static std::shared_ptr<VZJHProgressView> overlay() { return VZJHProgressView::sharedView(); }
     static size_t count(const ui::View& parent, const ui::View* part) {

@@ -5,7 +5,7 @@
 #include "core/SVZJHNetworkManager.h"
 #include "devserver/AggregationServer.h"
 #include "platform/net/CurlLoader.h"
-#include "tests/props/support/LayerTest.h"
+#include "tests/sdkkit/support/LayerTest.h"
 
 using base::Value;
 

@@ -6,7 +6,7 @@
 
 #include "core/ZOVCoreEntityDelegate.h"
 #include "platform/base/Value.h"
-#include "tests/props/support/LayerTest.h"
+#include "tests/sdkkit/support/LayerTest.h"
 
 namespace testsupport {
 

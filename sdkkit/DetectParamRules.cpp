@@ -1,4 +1,4 @@
-#include "props/core/DetectParamRules.h"
+#include "sdkkit/DetectParamRules.h"
 
 #include <initializer_list>
 #include <optional>
@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/base/Value.h"
-#include "props/core/DataFormatRules.h"
+#include "sdkkit/DataFormatRules.h"
 
 namespace {
 

@@ -18,7 +18,8 @@ class MessageOverlay;
 // that arrived reaches success with its parsed JSON (no value when the body is not
 // JSON), whatever its HTTP status; failure runs only when no reply arrived, with
 // the error text of showErrorInfoWithStatusCode (no value for 401). A POST reply
-// whose code is "400" first shows its msg in the side's message overlay.
+// whose code is "400" first shows its msg in the side's message overlay. A side
+// with a loading overlay hooks it into its Profile.
 //
 // GET completions run on the main queue, POST completions on the URL loader's
 // queue. The two clients differ only in their Profile.
@@ -43,13 +44,22 @@ public:
     static std::optional<std::string> doEncryptStr(std::string_view text);
 
 protected:
+    // A side's loading overlay: shown as a request starts when shownFor(address,
+    // isGet) says so (the address of a GET includes its query), removed as every
+    // request ends. Without show, no overlay.
+    struct LoadingHook {
+        std::function<bool(std::string_view address, bool isGet)> shownFor;
+        std::function<void()> show;
+        std::function<void()> dismiss;
+    };
+
     // What one side puts into its requests. The header values are asked for only
     // by requests that carry the common headers; a missing one is left out.
     struct Profile {
         std::function<std::optional<std::string>()> platformId;
         std::function<std::optional<std::string>()> devicesInfo;
         ui::MessageOverlay* messageOverlay = nullptr;  // shows the msg of a "400" reply
-        bool showsLoadingOverlay = false;  // the props loading overlay, except on quiet paths
+        LoadingHook loading;
         bool prettyEncryptedJson = false;  // the encrypted body's JSON: pretty or compact
     };
 
@@ -63,8 +73,7 @@ protected:
                           Failure failure);
 
 private:
-    // Whether the props client leaves its loading overlay off for this address.
-    static bool isQuiet(std::string_view text, bool isGet);
+    static bool showsLoading(const Profile& profile, std::string_view address, bool isGet);
     static void finishPost(const Profile& profile, const net::Response& response, const Success& success,
                            const Failure& failure);
 };

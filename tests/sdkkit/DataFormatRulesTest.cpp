@@ -7,9 +7,8 @@
 #include "platform/base/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
-#include "props/core/DataFormatRules.h"
-#include "props/core/VZJHDataFormat.h"
-#include "tests/props/support/LayerTest.h"
+#include "sdkkit/DataFormatRules.h"
+#include "tests/sdkkit/support/LayerTest.h"
 
 class DataFormatRulesTest : public testsupport::LayerTest {
 protected:
@@ -29,15 +28,15 @@ TEST_F(DataFormatRulesTest, BlankTexts) {
         {"NULL", true},       {"(null)", true},  {"<null>", false},  {"null", false}, {" a ", false},
         {"0", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(VZJHDataFormat::isBlankString(c.text), c.blank) << c.text.value_or("nil");
+    for (const Case& c : cases) EXPECT_EQ(DataFormatRules::isBlankString(c.text), c.blank) << c.text.value_or("nil");
 
     const base::Value null;
     const base::Value text = "x";
     const base::Value number = 0;
-    EXPECT_TRUE(VZJHDataFormat::isBlankString(static_cast<const base::Value*>(nullptr)));
-    EXPECT_TRUE(VZJHDataFormat::isBlankString(&null));
-    EXPECT_FALSE(VZJHDataFormat::isBlankString(&text));
-    EXPECT_FALSE(VZJHDataFormat::isBlankString(&number));
+    EXPECT_TRUE(DataFormatRules::isBlankString(static_cast<const base::Value*>(nullptr)));
+    EXPECT_TRUE(DataFormatRules::isBlankString(&null));
+    EXPECT_FALSE(DataFormatRules::isBlankString(&text));
+    EXPECT_FALSE(DataFormatRules::isBlankString(&number));
 }
 
 TEST_F(DataFormatRulesTest, BlankContainers) {
@@ -46,27 +45,27 @@ TEST_F(DataFormatRulesTest, BlankContainers) {
     const base::Value dict = {{"a", 1}};
     const base::Value emptyArray = base::Value::array();
     const base::Value array = base::Value::array({1});
-    EXPECT_TRUE(VZJHDataFormat::isBlankDictionary(nullptr));
-    EXPECT_TRUE(VZJHDataFormat::isBlankDictionary(&null));
-    EXPECT_TRUE(VZJHDataFormat::isBlankDictionary(&emptyDict));
-    EXPECT_TRUE(VZJHDataFormat::isBlankDictionary(&array));
-    EXPECT_FALSE(VZJHDataFormat::isBlankDictionary(&dict));
-    EXPECT_TRUE(VZJHDataFormat::isBlankArr(&emptyArray));
-    EXPECT_TRUE(VZJHDataFormat::isBlankArr(&dict));
-    EXPECT_FALSE(VZJHDataFormat::isBlankArr(&array));
+    EXPECT_TRUE(DataFormatRules::isBlankDictionary(nullptr));
+    EXPECT_TRUE(DataFormatRules::isBlankDictionary(&null));
+    EXPECT_TRUE(DataFormatRules::isBlankDictionary(&emptyDict));
+    EXPECT_TRUE(DataFormatRules::isBlankDictionary(&array));
+    EXPECT_FALSE(DataFormatRules::isBlankDictionary(&dict));
+    EXPECT_TRUE(DataFormatRules::isBlankArr(&emptyArray));
+    EXPECT_TRUE(DataFormatRules::isBlankArr(&dict));
+    EXPECT_FALSE(DataFormatRules::isBlankArr(&array));
 }
 
 TEST_F(DataFormatRulesTest, JsonTextsParseWithoutTypeCheck) {
-    EXPECT_EQ(VZJHDataFormat::dictionaryWithJsonString(R"({"a":1})"), base::Value({{"a", 1}}));
-    EXPECT_EQ(VZJHDataFormat::dictionaryWithJsonString("[1,2]"), base::Value::array({1, 2}));
-    EXPECT_EQ(VZJHDataFormat::arrayWithJsonString(R"({"a":1})"), base::Value({{"a", 1}}));
-    EXPECT_FALSE(VZJHDataFormat::dictionaryWithJsonString("not json"));
-    EXPECT_FALSE(VZJHDataFormat::dictionaryWithJsonString(std::nullopt));
+    EXPECT_EQ(DataFormatRules::dictionaryWithJsonString(R"({"a":1})"), base::Value({{"a", 1}}));
+    EXPECT_EQ(DataFormatRules::dictionaryWithJsonString("[1,2]"), base::Value::array({1, 2}));
+    EXPECT_EQ(DataFormatRules::arrayWithJsonString(R"({"a":1})"), base::Value({{"a", 1}}));
+    EXPECT_FALSE(DataFormatRules::dictionaryWithJsonString("not json"));
+    EXPECT_FALSE(DataFormatRules::dictionaryWithJsonString(std::nullopt));
 }
 
 TEST_F(DataFormatRulesTest, UrlEncodeEscapesExactlyTheListedCharacters) {
-    EXPECT_EQ(VZJHDataFormat::urlEncodeStr("a b?&=中-_.~"), "a%20b%3F%26%3D中-_.~");
-    EXPECT_EQ(VZJHDataFormat::urlEncodeStr("!@#$^%*+,:;'\"`<>()[]{}/\\|"),
+    EXPECT_EQ(DataFormatRules::urlEncodeStr("a b?&=中-_.~"), "a%20b%3F%26%3D中-_.~");
+    EXPECT_EQ(DataFormatRules::urlEncodeStr("!@#$^%*+,:;'\"`<>()[]{}/\\|"),
               "%21%40%23%24%5E%25%2A%2B%2C%3A%3B%27%22%60%3C%3E%28%29%5B%5D%7B%7D%2F%5C%7C");
 }
 
@@ -78,7 +77,7 @@ TEST_F(DataFormatRulesTest, ChineseCharacterIsAThreeByteCharacter) {
     const Case cases[] = {
         {"", false}, {"abc", false}, {"é", false}, {"😀", false}, {"a中", true}, {"😀b中", true}, {"ࠀ", true},
     };
-    for (const Case& c : cases) EXPECT_EQ(VZJHDataFormat::isHasChineseChar(c.text), c.has) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(DataFormatRules::isHasChineseChar(c.text), c.has) << c.text;
 }
 
 TEST_F(DataFormatRulesTest, GameIdFromTheConfigurationList) {
@@ -95,7 +94,7 @@ TEST_F(DataFormatRulesTest, GameIdFromTheConfigurationList) {
     };
     for (const Case& c : cases) {
         writeBundleFile("VZJHPLIST.plist", c.list.is_null() ? "" : base::Plist::writeXml(c.list));
-        EXPECT_EQ(VZJHDataFormat::VZJHGetGameID(), c.gameId) << c.list.dump();
+        EXPECT_EQ(DataFormatRules::VZJHGetGameID(), c.gameId) << c.list.dump();
     }
 }
 
@@ -114,7 +113,7 @@ TEST_F(DataFormatRulesTest, ConfigurationTextsAreReadAsDescribed) {
     };
     for (const Case& c : cases) {
         writeBundleFile("VZJHPLIST.plist", c.list.is_null() ? "" : base::Plist::writeXml(c.list));
-        EXPECT_EQ(VZJHDataFormat::configurationText("privacy"), c.privacy) << c.list.dump();
+        EXPECT_EQ(DataFormatRules::configurationText("privacy"), c.privacy) << c.list.dump();
     }
 }
 
@@ -126,15 +125,15 @@ TEST_F(DataFormatRulesTest, RandomIsAlwaysFiveDigits) {
     const Case cases[] = {{0, "10000"}, {89999, "99999"}, {90000, "10000"}, {UINT32_MAX, "87295"}};
     for (const Case& c : cases) {
         base::Random::setSource([&c] { return c.drawn; });
-        EXPECT_EQ(VZJHDataFormat::VZJHMD5GetRandomStr(), c.text);
+        EXPECT_EQ(DataFormatRules::VZJHMD5GetRandomStr(), c.text);
     }
 }
 
 TEST_F(DataFormatRulesTest, DigestAndSign) {
-    EXPECT_EQ(VZJHDataFormat::VZJHMD5WithNSString(""), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(VZJHDataFormat::VZJHMD5WithNSString("中"), VZJHDataFormat::VZJHMD5WithNSString("\xe4\xb8\xad"));
-    EXPECT_EQ(VZJHDataFormat::signWithFields({"7", "A", "(null)"}, "12345", "key"),
-              VZJHDataFormat::VZJHMD5WithNSString("7A(null)12345key"));
+    EXPECT_EQ(DataFormatRules::VZJHMD5WithNSString(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(DataFormatRules::VZJHMD5WithNSString("中"), DataFormatRules::VZJHMD5WithNSString("\xe4\xb8\xad"));
+    EXPECT_EQ(DataFormatRules::signWithFields({"7", "A", "(null)"}, "12345", "key"),
+              DataFormatRules::VZJHMD5WithNSString("7A(null)12345key"));
 }
 
 TEST_F(DataFormatRulesTest, DeviceModelNames) {
@@ -151,7 +150,7 @@ TEST_F(DataFormatRulesTest, DeviceModelNames) {
         base::DeviceInfo device = base::Device::current();
         device.machine = c.machine;
         base::Device::install(device);
-        EXPECT_EQ(VZJHDataFormat::getCurrentDeviceModel(), c.name) << c.machine;
+        EXPECT_EQ(DataFormatRules::getCurrentDeviceModel(), c.name) << c.machine;
     }
 }
 
@@ -166,19 +165,19 @@ TEST_F(DataFormatRulesTest, CpuTypeAndSystemVersion) {
         device.cpuType = c.cpuType;
         device.systemVersion = "14.2";
         base::Device::install(device);
-        EXPECT_EQ(VZJHDataFormat::deviceCPUType(), c.name);
-        EXPECT_EQ(VZJHDataFormat::getDeviceSystemVersion(), "14.2");
+        EXPECT_EQ(DataFormatRules::deviceCPUType(), c.name);
+        EXPECT_EQ(DataFormatRules::getDeviceSystemVersion(), "14.2");
     }
 }
 
 TEST_F(DataFormatRulesTest, TimestampIsWholeSecondsOnThePlatformClock) {
-    EXPECT_EQ(VZJHDataFormat::getNowTimeTimestamp(), "1780000000");
+    EXPECT_EQ(DataFormatRules::getNowTimeTimestamp(), "1780000000");
     advance(1.9);
-    EXPECT_EQ(VZJHDataFormat::getNowTimeTimestamp(), "1780000001");
+    EXPECT_EQ(DataFormatRules::getNowTimeTimestamp(), "1780000001");
 }
 
 TEST_F(DataFormatRulesTest, ContentTextParagraphStyle) {
-    const ui::AttributedString text = VZJHDataFormat::attContentText("规则说明\n第二行");
+    const ui::AttributedString text = DataFormatRules::attContentText("规则说明\n第二行");
     ASSERT_EQ(text.runs().size(), 1u);
     EXPECT_EQ(text.runs()[0].range.length, text.length());
     const std::optional<ui::ParagraphStyle>& style = text.runs()[0].attributes.paragraphStyle;
@@ -198,18 +197,18 @@ TEST_F(DataFormatRulesTest, ImageSizeInPixels) {
         response.body = png;
         return response;
     });
-    const ui::Size size = VZJHDataFormat::getImageSizeWithURL("https://img.test/a.png");
+    const ui::Size size = DataFormatRules::getImageSizeWithURL("https://img.test/a.png");
     EXPECT_EQ(size.width, 3);
     EXPECT_EQ(size.height, 2);
-    const ui::Size none = VZJHDataFormat::getImageSizeWithURL(std::nullopt);
+    const ui::Size none = DataFormatRules::getImageSizeWithURL(std::nullopt);
     EXPECT_EQ(none.width, 0);
-    const ui::Size failed = VZJHDataFormat::getImageSizeWithURL("https://img.test/missing.png");
+    const ui::Size failed = DataFormatRules::getImageSizeWithURL("https://img.test/missing.png");
     EXPECT_EQ(failed.width, 0);
     EXPECT_EQ(failed.height, 0);
 }
 
 TEST_F(DataFormatRulesTest, BangsScreenHasABottomInset) {
-    EXPECT_FALSE(VZJHDataFormat::isBangsScreen());
+    EXPECT_FALSE(DataFormatRules::isBangsScreen());
     ui::Screen::setSafeAreaInsets({0, 44, 21, 44});
-    EXPECT_TRUE(VZJHDataFormat::isBangsScreen());
+    EXPECT_TRUE(DataFormatRules::isBangsScreen());
 }

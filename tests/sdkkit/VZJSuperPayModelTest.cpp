@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "props/core/VZJSuperPayModel.h"
+#include "sdkkit/VZJSuperPayModel.h"
 
 TEST(VZJSuperPayModelTest, MapsTheFifteenFields) {
     const auto pay = VZJSuperPayModel::fromJsonText(

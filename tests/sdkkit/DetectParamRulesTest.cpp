@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "props/core/PropsOverlay.h"
-#include "props/core/VZDetectParam.h"
-#include "tests/props/support/LayerTest.h"
+#include "platform/ui/MessageOverlay.h"
+#include "sdkkit/DetectParamRules.h"
+#include "tests/sdkkit/support/LayerTest.h"
 
 namespace {
 
@@ -37,12 +37,21 @@ VZJSuperPayModel fullOrder() {
 
 }  // namespace
 
-class VZDetectParamTest : public testsupport::LayerTest {
+class DetectParamRulesTest : public testsupport::LayerTest {
 protected:
-    VZDetectParam detect_;
+    // Overlays live for the process, as each layer's own does.
+    static ui::MessageOverlay& overlay() {
+        static ui::MessageOverlay* overlay = new ui::MessageOverlay();
+        return *overlay;
+    }
+    void SetUp() override {
+        LayerTest::SetUp();
+        watch(overlay());
+    }
+    DetectParamRules detect_{overlay()};
 };
 
-TEST_F(VZDetectParamTest, RoleCheckStopsAtTheFirstBlankField) {
+TEST_F(DetectParamRulesTest, RoleCheckStopsAtTheFirstBlankField) {
     using Field = std::optional<std::string> VZJSuperRoleModel::*;
     struct Case {
         std::vector<Field> blank;
@@ -69,7 +78,7 @@ TEST_F(VZDetectParamTest, RoleCheckStopsAtTheFirstBlankField) {
             for (Field field : c.blank) role.*field = blank ? std::optional<std::string>(blank) : std::nullopt;
             EXPECT_EQ(detect_.vz_detectContainsEmptyString(role), c.message != nullptr) << (c.message ? c.message : "");
             drain();
-            const std::vector<std::string> messages = messagesOf(propsMessageOverlay());
+            const std::vector<std::string> messages = messagesOf(overlay());
             if (c.message) {
                 ASSERT_EQ(messages.size(), shown + 1);
                 EXPECT_EQ(messages.back(), c.message);
@@ -81,13 +90,13 @@ TEST_F(VZDetectParamTest, RoleCheckStopsAtTheFirstBlankField) {
     }
 }
 
-TEST_F(VZDetectParamTest, NullTextIsPresent) {
+TEST_F(DetectParamRulesTest, NullTextIsPresent) {
     VZJSuperRoleModel role = fullRole();
     role.role_level = "<null>";
     EXPECT_FALSE(detect_.vz_detectContainsEmptyString(role));
 }
 
-TEST_F(VZDetectParamTest, OrderCheckStopsAtTheFirstBlankField) {
+TEST_F(DetectParamRulesTest, OrderCheckStopsAtTheFirstBlankField) {
     using Field = std::optional<std::string> VZJSuperPayModel::*;
     struct Case {
         Field blank;
@@ -113,12 +122,12 @@ TEST_F(VZDetectParamTest, OrderCheckStopsAtTheFirstBlankField) {
         pay.remark = std::nullopt;  // optional
         EXPECT_TRUE(detect_.vz_detectPayContainsEmptyString(pay));
         drain();
-        EXPECT_EQ(messagesOf(propsMessageOverlay()).back(), c.message);
+        EXPECT_EQ(messagesOf(overlay()).back(), c.message);
     }
-    EXPECT_EQ(messagesOf(propsMessageOverlay()).size(), std::size(cases));
+    EXPECT_EQ(messagesOf(overlay()).size(), std::size(cases));
 }
 
-TEST_F(VZDetectParamTest, RoleDefaults) {
+TEST_F(DetectParamRulesTest, RoleDefaults) {
     struct Case {
         std::optional<std::string> in;
         const char* power;       // power_value: blank becomes "1"
@@ -147,7 +156,7 @@ TEST_F(VZDetectParamTest, RoleDefaults) {
     }
 }
 
-TEST_F(VZDetectParamTest, OrderDefaultsOnlyTheRemark) {
+TEST_F(DetectParamRulesTest, OrderDefaultsOnlyTheRemark) {
     VZJSuperPayModel pay = fullOrder();
     pay.remark = "   ";
     pay.package = std::nullopt;

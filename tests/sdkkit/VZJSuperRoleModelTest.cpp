@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "props/core/VZJSuperRoleModel.h"
+#include "sdkkit/VZJSuperRoleModel.h"
 
 TEST(VZJSuperRoleModelTest, MapsTextsAndNumbersAndLeavesMissingFieldsAbsent) {
     const auto role = VZJSuperRoleModel::fromJsonText(

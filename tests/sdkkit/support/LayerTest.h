@@ -14,10 +14,10 @@
 
 namespace testsupport {
 
-// The fixture of the core, props and shell tests: UiTest plus a Settings.plist with
-// the server addresses, cipher key and IV and the game page address, a VZJHPLIST
-// with game id "1001", device facts of a known phone, the props SDK set up with a
-// device identifier and platform id, and a key window.
+// The fixture of the tests of the layers built on sdkkit (sdkkit, props, core, the
+// shell): UiTest plus a Settings.plist with the server addresses, cipher key and
+// IV and the game page address, a VZJHPLIST with game id "1001", device facts of a
+// known phone, and a key window.
 class LayerTest : public UiTest {
 protected:
     static constexpr char kAggregationUrl[] = "https://aggregation.test";
@@ -28,8 +28,6 @@ protected:
     static constexpr char kCipherIV[] = "23194875";
     static constexpr char kGameId[] = "1001";
     static constexpr char kMachine[] = "iPhone10,4";
-    static constexpr char kPropsDeviceId[] = "PROPS-DEVICE-ID";
-    static constexpr char kPropsPlatformId[] = "256";
 
     void SetUp() override;
 
@@ -42,7 +40,7 @@ protected:
     static base::Value formOf(const net::Request& request);
     // Overlays live for the process: watch() notes how many messages one has shown
     // so far, and messagesOf() gives those shown since (all of them for an overlay
-    // never watched). The props SDK's overlay is watched from the start.
+    // never watched).
     void watch(const ui::MessageOverlay& overlay);
     std::vector<std::string> messagesOf(const ui::MessageOverlay& overlay) const;
 

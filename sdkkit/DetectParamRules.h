@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/ui/MessageOverlay.h"
-#include "props/core/VZJSuperPayModel.h"
-#include "props/core/VZJSuperRoleModel.h"
+#include "sdkkit/VZJSuperPayModel.h"
+#include "sdkkit/VZJSuperRoleModel.h"
 
 // The presence checks of role and order fields, and their defaults, that the
 // aggregation core (SVZDetectParam) and the props SDK (VZDetectParam) each run with
@@ -11,6 +11,8 @@
 // message to the main queue.
 class DetectParamRules {
 public:
+    explicit DetectParamRules(ui::MessageOverlay& overlay) : overlay_(overlay) {}
+
     // True when a required role field is blank (its message has been shown).
     bool vz_detectContainsEmptyString(const VZJSuperRoleModel& role) const;
     // Defaults the optional role fields in place and returns the same model.
@@ -19,9 +21,6 @@ public:
     bool vz_detectPayContainsEmptyString(const VZJSuperPayModel& pay) const;
     // Sets a blank remark to "" and returns the same model; role is not read.
     VZJSuperPayModel& vz_handlePayParam(VZJSuperPayModel& pay, const VZJSuperRoleModel& role) const;
-
-protected:
-    explicit DetectParamRules(ui::MessageOverlay& overlay) : overlay_(overlay) {}
 
 private:
     ui::MessageOverlay& overlay_;

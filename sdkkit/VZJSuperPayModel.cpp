@@ -1,4 +1,4 @@
-#include "props/core/VZJSuperPayModel.h"
+#include "sdkkit/VZJSuperPayModel.h"
 
 #include "platform/base/Json.h"
 

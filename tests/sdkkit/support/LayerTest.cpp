@@ -1,4 +1,4 @@
-#include "tests/props/support/LayerTest.h"
+#include "tests/sdkkit/support/LayerTest.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -8,8 +8,6 @@
 #include "platform/base/Plist.h"
 #include "platform/base/TripleDes.h"
 #include "platform/net/FakeLoader.h"
-#include "props/core/PropsOverlay.h"
-#include "props/core/VZPropsSDK.h"
 
 namespace testsupport {
 
@@ -20,9 +18,7 @@ void LayerTest::SetUp() {
     base::DeviceInfo device = base::Device::current();
     device.machine = kMachine;
     base::Device::install(device);
-    VZPropsSDK::sharedInstance().props_initDatasWithDevicesInfo(kPropsDeviceId, kPropsPlatformId);
     window_ = makeKeyWindow();
-    watch(propsMessageOverlay());
 }
 
 void LayerTest::writeSettings(const base::Value& overrides) {

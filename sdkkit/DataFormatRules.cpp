@@ -1,4 +1,4 @@
-#include "props/core/DataFormatRules.h"
+#include "sdkkit/DataFormatRules.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "props/core/VZJSuperRoleModel.h"
+#include "sdkkit/VZJSuperRoleModel.h"
 
 #include "platform/base/Json.h"
 

@@ -1,4 +1,4 @@
-#include "props/core/HttpClientEngine.h"
+#include "sdkkit/HttpClientEngine.h"
 
 #include "platform/base/Base64.h"
 #include "platform/base/Bundle.h"
@@ -14,17 +14,9 @@
 #include "platform/net/UrlError.h"
 #include "platform/net/UrlLoader.h"
 #include "platform/ui/MessageOverlay.h"
-#include "props/core/DataFormatRules.h"
-#include "props/core/VZJHProgressView.h"
+#include "sdkkit/DataFormatRules.h"
 
 namespace {
-
-// Paths whose requests run without the loading overlay (background reports and
-// the lists the screens load behind their own spinners). A GET also spares the
-// red-dot list.
-const char* const kQuietPaths[] = {"/report/online", "/boot/level", "/crash/index", "/report/boot",
-                                   "/newmenu/index", "/shop/gift", "/shop/index"};
-constexpr char kQuietGetPath[] = "/boot/redlist";
 
 void setCommonHeaders(net::Request& request, const std::function<std::optional<std::string>()>& platformId,
                       const std::function<std::optional<std::string>()>& devicesInfo) {
@@ -93,30 +85,27 @@ std::optional<std::string> HttpClientEngine::doEncryptStr(std::string_view text)
     return base::Base64::encode(*cipher);
 }
 
-bool HttpClientEngine::isQuiet(std::string_view text, bool isGet) {
-    for (const char* path : kQuietPaths) {
-        if (base::contains(text, path)) return true;
-    }
-    return isGet && base::contains(text, kQuietGetPath);
+bool HttpClientEngine::showsLoading(const Profile& profile, std::string_view address, bool isGet) {
+    return profile.loading.show && (!profile.loading.shownFor || profile.loading.shownFor(address, isGet));
 }
 
 void HttpClientEngine::get(const Profile& profile, const std::string& url, const base::Value& params, Success success,
                            Failure failure) {
     const std::string query = params.is_null() ? "" : "?" + dealWithParam(params);
-    if (profile.showsLoadingOverlay && !isQuiet(url + query, true)) {
-        base::Dispatch::main().async([] { VZJHProgressView::show(); });
+    if (showsLoading(profile, url + query, true)) {
+        base::Dispatch::main().async([show = profile.loading.show] { show(); });
     }
     net::Request request;
     // The query is encoded already; only the address itself needs escaping.
     request.url = base::encodeUrlQuery(url) + query;
     request.timeout = kTimeout;
     setCommonHeaders(request, profile.platformId, profile.devicesInfo);
-    const bool overlay = profile.showsLoadingOverlay;
     net::UrlLoader::shared().dataTask(
         std::move(request), base::Dispatch::loader(),
-        [overlay, success = std::move(success), failure = std::move(failure)](net::Response response) {
-            base::Dispatch::main().async([overlay, success, failure, response = std::move(response)] {
-                if (overlay) VZJHProgressView::dissmiss();
+        [dismiss = profile.loading.dismiss, success = std::move(success),
+         failure = std::move(failure)](net::Response response) {
+            base::Dispatch::main().async([dismiss, success, failure, response = std::move(response)] {
+                if (dismiss) dismiss();
                 if (response.ok()) {
                     if (success) success(parseReply(response.body));
                 } else if (failure) {
@@ -128,7 +117,7 @@ void HttpClientEngine::get(const Profile& profile, const std::string& url, const
 
 void HttpClientEngine::post(const Profile& profile, const std::string& url, const base::Value& params, Success success,
                             Failure failure) {
-    if (profile.showsLoadingOverlay && !isQuiet(url, false)) VZJHProgressView::show();
+    if (showsLoading(profile, url, false)) profile.loading.show();
     net::Request request;
     request.url = url;
     setBody(request, dealWithParam(params), "application/x-www-form-urlencoded");
@@ -142,7 +131,7 @@ void HttpClientEngine::post(const Profile& profile, const std::string& url, cons
 
 void HttpClientEngine::cryptPost(const Profile& profile, const std::string& url, const base::Value& params,
                                  Success success, Failure failure) {
-    if (profile.showsLoadingOverlay && !isQuiet(url, false)) VZJHProgressView::show();
+    if (showsLoading(profile, url, false)) profile.loading.show();
     const base::Value& object = params.is_null() ? base::Value::object() : params;
     const std::string json =
         profile.prettyEncryptedJson ? base::Json::writePretty(object) : base::Json::writeCompact(object);
@@ -168,7 +157,7 @@ void HttpClientEngine::cryptPost(const Profile& profile, const std::string& url,
 
 void HttpClientEngine::finishPost(const Profile& profile, const net::Response& response, const Success& success,
                                   const Failure& failure) {
-    if (profile.showsLoadingOverlay) VZJHProgressView::dissmiss();
+    if (profile.loading.dismiss) profile.loading.dismiss();
     if (!response.ok()) {
         if (failure) failure(errorText(response));
         return;
