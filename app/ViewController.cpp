@@ -8,13 +8,13 @@
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
-#include "platform/base/Text.h"
 #include "platform/net/Url.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextField.h"
+#include "platform/web/ScriptString.h"
 #include "platform/web/UserContentController.h"
 #include "platform/web/WebView.h"
 
@@ -23,16 +23,10 @@ namespace {
 constexpr char kGamePageSetting[] = "gamePageURL";
 constexpr char kAllowedOriginsSetting[] = "allowedPageOrigins";
 
-// "scheme://host[:port]" in lower case, the port only when it is not the scheme's
-// default; no value for a text that is no absolute address with a host.
+// The origin of an address; no value for a text that is no absolute address with a host.
 std::optional<std::string> originOf(std::string_view address) {
     std::optional<net::Url> url = net::Url::parse(address);
-    if (!url || url->host().empty()) return std::nullopt;
-    const std::string scheme = base::toLowerAscii(url->scheme());
-    std::string origin = scheme + "://" + base::toLowerAscii(url->host());
-    const bool defaultPort = (scheme == "http" && url->port() == 80) || (scheme == "https" && url->port() == 443);
-    if (url->port() && !defaultPort) origin += ":" + std::to_string(*url->port());
-    return origin;
+    return url ? url->origin() : std::nullopt;
 }
 
 // Whether a message from this frame may drive the core: its origin must be one of
@@ -56,36 +50,6 @@ bool isAllowedOrigin(const web::FrameInfo& frame) {
         if (entry == *origin) return true;
     }
     return false;
-}
-
-// The text as the body of a single-quoted script string: the script engine turns
-// the literal back into exactly this text, and nothing in it can end the string.
-std::string escapeForSingleQuotes(std::string_view text) {
-    constexpr std::string_view kLineSeparator = "\u2028";
-    constexpr std::string_view kParagraphSeparator = "\u2029";
-    std::string out;
-    out.reserve(text.size() + 8);
-    for (size_t i = 0; i < text.size(); ++i) {
-        const std::string_view rest = text.substr(i);
-        if (rest.starts_with(kLineSeparator)) {
-            out += "\\u2028";
-            i += kLineSeparator.size() - 1;
-            continue;
-        }
-        if (rest.starts_with(kParagraphSeparator)) {
-            out += "\\u2029";
-            i += kParagraphSeparator.size() - 1;
-            continue;
-        }
-        switch (text[i]) {
-            case '\\': out += "\\\\"; break;
-            case '\'': out += "\\'"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += text[i];
-        }
-    }
-    return out;
 }
 
 // Required role fields: neither empty nor "(null)" (a JSON null, "<null>", passes).
@@ -280,7 +244,7 @@ void ViewController::logOutCallBack(const std::string&) {
 void ViewController::rechargeCallBack(const std::string&) { callJS({{"action", "goPay"}}); }
 
 void ViewController::callJS(const base::Value& dic) {
-    const std::string script = "CallbackFromIOS('" + escapeForSingleQuotes(base::Json::writeCompact(dic)) + "')";
+    const std::string script = "CallbackFromIOS('" + web::escapeForSingleQuotes(base::Json::writeCompact(dic)) + "')";
     auto weak = std::weak_ptr<ui::ViewController>(shared_from_this());
     base::Dispatch::main().async([weak, script] {
         auto self = std::static_pointer_cast<ViewController>(weak.lock());

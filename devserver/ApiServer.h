@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "devserver/FaultSwitch.h"
-#include "devserver/HttpServerHost.h"
+#include "devserver/host/HttpServerHost.h"
 #include "devserver/RequestLog.h"
 #include "platform/base/Value.h"
 

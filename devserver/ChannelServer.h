@@ -13,7 +13,7 @@
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/DecodeGzipBase64.h"
 #include "devserver/FaultSwitch.h"
-#include "devserver/HttpServerHost.h"
+#include "devserver/host/HttpServerHost.h"
 #include "devserver/RequestLog.h"
 #include "platform/base/Decimal.h"
 #include "platform/base/Value.h"

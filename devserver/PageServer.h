@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "devserver/HttpServerHost.h"
+#include "devserver/host/HttpServerHost.h"
 #include "devserver/RequestLog.h"
 #include "platform/net/Headers.h"
 

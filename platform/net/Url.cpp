@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/base/Text.h"
+
 namespace net {
 namespace {
 
@@ -111,6 +113,16 @@ bool Url::parseAuthority(std::string_view authority) {
     if (port > 65535) return false;
     port_ = port;
     return true;
+}
+
+std::optional<std::string> Url::origin() const {
+    if (host_.empty()) return std::nullopt;
+    const std::string scheme = base::toLowerAscii(scheme_);
+    const std::string host = base::toLowerAscii(host_);
+    std::string text = scheme + "://" + (host.find(':') == std::string::npos ? host : "[" + host + "]");
+    const bool defaultPort = (scheme == "http" && port_ == 80) || (scheme == "https" && port_ == 443);
+    if (port_ && !defaultPort) text += ":" + std::to_string(*port_);
+    return text;
 }
 
 }  // namespace net

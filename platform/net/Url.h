@@ -28,6 +28,10 @@ public:
     const std::string& query() const { return query_; }
     // The part after "#"; empty when there is none.
     const std::string& fragment() const { return fragment_; }
+    // "scheme://host[:port]" in lower case, the port only when it is not the
+    // scheme's default (80 for http, 443 for https), an IPv6 host in brackets; no
+    // value when the URL has no host (an opaque origin: "about:blank", "data:...").
+    std::optional<std::string> origin() const;
 
 private:
     Url() = default;

@@ -9,6 +9,7 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/net/Url.h"
 #include "platform/net/UrlError.h"
 
 namespace web {
@@ -99,12 +100,8 @@ std::string stringProperty(JSCValue* object, const char* name) {
 
 // "scheme://host[:port]" of an address; "" for an opaque origin (data:, about:blank).
 std::string originOf(const char* uri) {
-    if (!uri || !*uri) return "";
-    WebKitSecurityOrigin* origin = webkit_security_origin_new_for_uri(uri);
-    if (!origin) return "";
-    std::string text = takeString(webkit_security_origin_to_string(origin));
-    webkit_security_origin_unref(origin);
-    return text == "null" ? "" : text;
+    std::optional<net::Url> url = net::Url::parse(uri ? uri : "");
+    return url ? url->origin().value_or("") : "";
 }
 
 NavigationType navigationTypeOf(WebKitNavigationType type) {

@@ -5,57 +5,23 @@
 #include "app/ViewController.h"
 #include "core/ZOVCoreEntity.h"
 #include "platform/base/Json.h"
-#include "platform/base/Text.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextField.h"
 #include "platform/web/ScriptedEngine.h"
 #include "platform/web/WebView.h"
+#include "tests/support/ScriptLiteral.h"
 #include "tests/sdkkit/support/LayerTest.h"
 
 namespace {
 
 constexpr char kPrefix[] = "CallbackFromIOS('";
 
-// What a script engine makes of the single-quoted string literal that opens the
-// script: its text, and whether the literal ends exactly at the script's final
-// "')". No value when the literal is malformed.
-std::optional<std::string> literalOf(const std::string& script, bool* endsAtTheEnd) {
-    if (!script.starts_with(kPrefix)) return std::nullopt;
-    std::string out;
-    for (size_t i = std::strlen(kPrefix); i < script.size(); ++i) {
-        const char c = script[i];
-        if (c == '\'') {
-            *endsAtTheEnd = script.substr(i) == "')";
-            return out;
-        }
-        if (c == '\n' || c == '\r') return std::nullopt;  // a raw line break ends a script string
-        if (script.compare(i, 3, "\u2028") == 0 || script.compare(i, 3, "\u2029") == 0) return std::nullopt;
-        if (c != '\\') {
-            out += c;
-            continue;
-        }
-        if (++i >= script.size()) return std::nullopt;
-        switch (script[i]) {
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 'u': {
-                const char32_t code = static_cast<char32_t>(std::stoul(script.substr(i + 1, 4), nullptr, 16));
-                base::appendUtf8(out, code);
-                i += 4;
-                break;
-            }
-            default: out += script[i];  // \\ and \'
-        }
-    }
-    return std::nullopt;
-}
-
 // The JSON argument the page's CallbackFromIOS receives from a script.
 base::Value pageArgument(const std::string& script) {
     bool endsAtTheEnd = false;
-    const std::optional<std::string> literal = literalOf(script, &endsAtTheEnd);
+    const std::optional<std::string> literal = testsupport::singleQuotedLiteral(script, kPrefix, &endsAtTheEnd);
     EXPECT_TRUE(literal) << script;
     EXPECT_TRUE(endsAtTheEnd) << script;
     return literal ? base::Json::parse(*literal).value_or(base::Value()) : base::Value();

@@ -14,30 +14,19 @@ namespace {
 constexpr time_t kKeepAliveSeconds = 1;
 }  // namespace
 
-LoopbackServer::LoopbackServer() { server_.set_keep_alive_timeout(kKeepAliveSeconds); }
+LoopbackServer::LoopbackServer() { host_.server().set_keep_alive_timeout(kKeepAliveSeconds); }
 
 LoopbackServer::~LoopbackServer() { stop(); }
 
 void LoopbackServer::get(const std::string& pattern, Handler handler) {
-    server_.Get(pattern, recording(std::move(handler)));
+    host_.server().Get(pattern, recording(std::move(handler)));
 }
 
 void LoopbackServer::post(const std::string& pattern, Handler handler) {
-    server_.Post(pattern, recording(std::move(handler)));
+    host_.server().Post(pattern, recording(std::move(handler)));
 }
 
-bool LoopbackServer::start() {
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    if (port_ < 0) return false;
-    thread_ = std::thread([this] {
-        server_.listen_after_bind();
-        listenEnded_ = true;
-    });
-    // httplib ignores stop() on a server that is not running yet; wait until it
-    // runs. The socket already listens, so no request is lost meanwhile.
-    while (!server_.is_running() && !listenEnded_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return !listenEnded_;
-}
+bool LoopbackServer::start() { return host_.start(0); }
 
 void LoopbackServer::stop() {
     {
@@ -45,12 +34,10 @@ void LoopbackServer::stop() {
         stopping_ = true;
     }
     stopped_.notify_all();
-    if (!thread_.joinable()) return;
-    server_.stop();
-    thread_.join();
+    host_.stop();
 }
 
-std::string LoopbackServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string LoopbackServer::baseUrl() const { return host_.baseUrl(); }
 
 std::vector<LoopbackServer::Recorded> LoopbackServer::requests() const {
     std::lock_guard lock(mutex_);

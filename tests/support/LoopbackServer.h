@@ -2,12 +2,12 @@
 
 #include <httplib.h>
 
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "devserver/host/HttpServerHost.h"
 
 namespace testsupport {
 
@@ -37,7 +37,7 @@ public:
     // Binds a free port and starts serving; false when no port could be bound.
     bool start();
 
-    int port() const { return port_; }
+    int port() const { return host_.port(); }
     // "http://127.0.0.1:<port>"
     std::string baseUrl() const;
     std::vector<Recorded> requests() const;
@@ -58,15 +58,13 @@ private:
     Handler recording(Handler handler);
     void stop();
 
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = -1;
-    std::atomic<bool> listenEnded_ = false;
-
+    // Handlers run on the server's threads while the test reads requests().
     mutable std::mutex mutex_;
     std::condition_variable stopped_;
     bool stopping_ = false;
     std::vector<Recorded> requests_;
+
+    HttpServerHost host_;  // last: destroyed first, so no handler outlives the state it uses
 };
 
 }  // namespace testsupport

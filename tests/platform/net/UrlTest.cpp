@@ -78,3 +78,26 @@ TEST(UrlTest, RefusesWhatIsNotAUrl) {
     };
     for (const auto& text : bad) EXPECT_FALSE(Url::parse(text).has_value()) << text;
 }
+
+TEST(UrlTest, OriginIsSchemeHostAndAnOtherThanDefaultPort) {
+    struct Case {
+        const char* text;
+        std::optional<std::string> origin;
+    };
+    const Case cases[] = {
+        {"https://game.test/h5/index.html?a=1#x", "https://game.test"},
+        {"HTTPS://Game.Test:443/", "https://game.test"},
+        {"http://game.test:80", "http://game.test"},
+        {"http://127.0.0.1:8080/login", "http://127.0.0.1:8080"},
+        {"https://cdn.game.test:8443", "https://cdn.game.test:8443"},
+        {"http://game.test:443/", "http://game.test:443"},
+        {"http://[::1]:9000/x", "http://[::1]:9000"},
+        {"about:blank", std::nullopt},
+        {"data:text/html,hi", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::optional<Url> url = Url::parse(c.text);
+        ASSERT_TRUE(url) << c.text;
+        EXPECT_EQ(url->origin(), c.origin) << c.text;
+    }
+}

@@ -1,4 +1,4 @@
-#include "devserver/HttpServerHost.h"
+#include "devserver/host/HttpServerHost.h"
 
 #include <chrono>
 
