@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "channel/base/ChannelStrings.h"
@@ -11,6 +10,7 @@
 #include "platform/base/Device.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/base/MainThread.h"
 #include "platform/base/Plist.h"
 #include "platform/base/Text.h"
 #include "platform/base/UserDefaults.h"
@@ -29,11 +29,6 @@ constexpr char kIsNotAutoLoginKey[] = "JV_isNotAutoLogin";
 
 constexpr char kChannelFolder[] = "JVAppInfo/Channel";
 constexpr char kPhoneType[] = "3";
-
-std::mutex& instanceMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
 
 std::unique_ptr<ShareVale>& instanceSlot() {
     static std::unique_ptr<ShareVale> instance;
@@ -81,14 +76,14 @@ void writeSecret(const char* key, const std::optional<std::string>& value) {
 }  // namespace
 
 ShareVale& ShareVale::sharedInstance() {
-    std::lock_guard lock(instanceMutex());
+    BASE_ASSERT_MAIN_THREAD();
     std::unique_ptr<ShareVale>& slot = instanceSlot();
     if (!slot) slot.reset(new ShareVale());
     return *slot;
 }
 
 void ShareVale::distroyInstance() {
-    std::lock_guard lock(instanceMutex());
+    BASE_ASSERT_MAIN_THREAD();
     instanceSlot().reset();
 }
 

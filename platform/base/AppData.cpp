@@ -4,21 +4,16 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <mutex>
 #include <utility>
 
 #include "platform/base/Bundle.h"
 #include "platform/base/Files.h"
+#include "platform/base/MainThread.h"
 #include "platform/base/Text.h"
 
 namespace base {
 namespace fs = std::filesystem;
 namespace {
-
-std::mutex& overrideMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
 
 fs::path& rootOverride() {
     static fs::path path;
@@ -44,10 +39,8 @@ fs::path createdFolder(const fs::path& path) {
 }  // namespace
 
 fs::path AppData::root() {
-    {
-        std::lock_guard lock(overrideMutex());
-        if (!rootOverride().empty()) return rootOverride();
-    }
+    BASE_ASSERT_MAIN_THREAD();
+    if (!rootOverride().empty()) return rootOverride();
     if (const char* env = std::getenv("GAMEHOST_DATA_DIR"); env && *env) return env;
     return dataHome() / "gamehost" / identifier();
 }
@@ -65,7 +58,7 @@ fs::path AppData::documents() { return createdFolder(root() / "Documents"); }
 fs::path AppData::library() { return createdFolder(root() / "Library"); }
 
 void AppData::setRootOverride(fs::path root) {
-    std::lock_guard lock(overrideMutex());
+    BASE_ASSERT_MAIN_THREAD();
     rootOverride() = std::move(root);
 }
 

@@ -1,10 +1,10 @@
 #include "platform/base/Bundle.h"
 
 #include <cstdlib>
-#include <mutex>
 #include <utility>
 
 #include "platform/base/Files.h"
+#include "platform/base/MainThread.h"
 #include "platform/base/Plist.h"
 #include "platform/base/Text.h"
 
@@ -14,11 +14,6 @@ namespace {
 
 constexpr char kBundleFolder[] = "resources/GameHost.app";
 constexpr char kBundleSuffix[] = ".bundle";
-
-std::mutex& overrideMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
 
 fs::path& mainOverride() {
     static fs::path path;
@@ -43,15 +38,13 @@ fs::path defaultMainPath() {
 Bundle::Bundle(fs::path root) : root_(std::move(root)) {}
 
 Bundle Bundle::main() {
-    {
-        std::lock_guard lock(overrideMutex());
-        if (!mainOverride().empty()) return Bundle(mainOverride());
-    }
+    BASE_ASSERT_MAIN_THREAD();
+    if (!mainOverride().empty()) return Bundle(mainOverride());
     return Bundle(defaultMainPath());
 }
 
 void Bundle::setMainBundlePath(fs::path path) {
-    std::lock_guard lock(overrideMutex());
+    BASE_ASSERT_MAIN_THREAD();
     mainOverride() = std::move(path);
 }
 

@@ -8,8 +8,8 @@
 #include <climits>
 #include <ctime>
 #include <fstream>
-#include <mutex>
 
+#include "platform/base/MainThread.h"
 #include "platform/base/Random.h"
 #include "platform/base/Text.h"
 #include "platform/base/Value.h"
@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kAllZeroId = "00000000-0000-0000-0000-000000000000";
 
-std::mutex deviceMutex;
 std::optional<DeviceInfo> installedInfo;
 
 int buildCpuType() {
@@ -105,20 +104,18 @@ DeviceInfo machineDefaults() {
 }  // namespace
 
 DeviceInfo Device::current() {
-    {
-        std::lock_guard lock(deviceMutex);
-        if (installedInfo) return *installedInfo;
-    }
+    BASE_ASSERT_MAIN_THREAD();
+    if (installedInfo) return *installedInfo;
     return machineDefaults();
 }
 
 void Device::install(DeviceInfo info) {
-    std::lock_guard lock(deviceMutex);
+    BASE_ASSERT_MAIN_THREAD();
     installedInfo = std::move(info);
 }
 
 void Device::reset() {
-    std::lock_guard lock(deviceMutex);
+    BASE_ASSERT_MAIN_THREAD();
     installedInfo.reset();
 }
 

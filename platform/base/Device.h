@@ -30,7 +30,8 @@ struct DeviceInfo {
 // it has the fact (uname, boot time, host name, memory, the CPU the program was
 // built for) and from the host's default profile for the rest: a 667 x 375 point
 // landscape screen at scale 2, system version "15.0", no advertising identifier
-// and no tracking. Tests and the host install their own facts. Any thread.
+// and no tracking. Tests and the host install their own facts. Main thread
+// only.
 class Device {
 public:
     static DeviceInfo current();

@@ -4,6 +4,7 @@
 
 #include "platform/base/CrashGuard.h"
 #include "platform/base/Format.h"
+#include "platform/base/MainThread.h"
 
 namespace base {
 
@@ -41,7 +42,7 @@ NotificationCenter::Token NotificationCenter::addObserver(std::string_view name,
                                     format("observer of \"%@\" added without a handler", std::string(name)));
         return Token{};
     }
-    std::lock_guard lock(mutex_);
+    BASE_ASSERT_MAIN_THREAD();
     auto observer = std::make_shared<Observer>();
     observer->token = Token{++lastToken_};
     observer->name = std::string(name);
@@ -56,18 +57,18 @@ NotificationCenter::Registration NotificationCenter::observe(std::string_view na
 }
 
 void NotificationCenter::removeObserver(Token token) {
-    std::lock_guard lock(mutex_);
+    BASE_ASSERT_MAIN_THREAD();
     removeWhere([token](const Observer& o) { return o.token == token; });
 }
 
 void NotificationCenter::removeObserver(const void* owner) {
     if (!owner) return;
-    std::lock_guard lock(mutex_);
+    BASE_ASSERT_MAIN_THREAD();
     removeWhere([owner](const Observer& o) { return o.owner == owner; });
 }
 
 void NotificationCenter::removeAllObservers() {
-    std::lock_guard lock(mutex_);
+    BASE_ASSERT_MAIN_THREAD();
     removeWhere([](const Observer&) { return true; });
 }
 
@@ -80,14 +81,12 @@ void NotificationCenter::removeWhere(const std::function<bool(const Observer&)>&
 }
 
 void NotificationCenter::post(std::string_view name, Value userInfo) {
+    BASE_ASSERT_MAIN_THREAD();
     std::vector<std::shared_ptr<Observer>> targets;
-    {
-        std::lock_guard lock(mutex_);
-        for (const auto& o : observers_) {
-            if (o->name.empty() || o->name == name) targets.push_back(o);
-        }
+    for (const auto& o : observers_) {
+        if (o->name.empty() || o->name == name) targets.push_back(o);
     }
-    // Handlers run without the lock, so they can add, remove and post.
+    // Handlers run over a copy of the list, so they can add, remove and post.
     const Notification notification{std::string(name), std::move(userInfo)};
     for (const auto& o : targets) {
         if (!o->removed) o->handler(notification);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +23,7 @@ inline constexpr char kApplicationWillEnterForeground[] = "ApplicationWillEnterF
 inline constexpr char kApplicationDidBecomeActive[] = "ApplicationDidBecomeActive";
 
 // Broadcasts named notifications to the observers registered for the name.
-// post() calls the handlers synchronously on the posting thread, in registration
+// Main thread only. post() calls the handlers synchronously, in registration
 // order; an observer added twice is called twice. Handlers may add and remove
 // observers (themselves included) and post while a post runs: an observer removed
 // during a post is not called after its removal, and one added during a post first
@@ -86,13 +84,12 @@ private:
         std::string name;
         const void* owner;
         Handler handler;
-        std::atomic<bool> removed{false};
+        bool removed = false;
     };
 
-    // Marks and drops the observers that match; the caller holds mutex_.
+    // Marks and drops the observers that match.
     void removeWhere(const std::function<bool(const Observer&)>& matches);
 
-    std::mutex mutex_;
     std::vector<std::shared_ptr<Observer>> observers_;
     uint64_t lastToken_ = 0;
 };

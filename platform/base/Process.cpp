@@ -1,16 +1,12 @@
 #include "platform/base/Process.h"
 
 #include <cstdlib>
-#include <mutex>
 #include <utility>
+
+#include "platform/base/MainThread.h"
 
 namespace base {
 namespace {
-
-std::mutex& hookMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
 
 std::function<void(int)>& hook() {
     static std::function<void(int)> current;
@@ -20,11 +16,9 @@ std::function<void(int)>& hook() {
 }  // namespace
 
 void Process::exit(int status) {
-    std::function<void(int)> current;
-    {
-        std::lock_guard lock(hookMutex());
-        current = hook();
-    }
+    BASE_ASSERT_MAIN_THREAD();
+    // A copy: the hook may replace itself.
+    const std::function<void(int)> current = hook();
     if (current) {
         current(status);
         return;
@@ -33,7 +27,7 @@ void Process::exit(int status) {
 }
 
 void Process::setExitHook(std::function<void(int)> newHook) {
-    std::lock_guard lock(hookMutex());
+    BASE_ASSERT_MAIN_THREAD();
     hook() = std::move(newHook);
 }
 

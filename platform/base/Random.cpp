@@ -3,16 +3,15 @@
 #include <openssl/rand.h>
 
 #include <array>
-#include <mutex>
 #include <random>
 
+#include "platform/base/MainThread.h"
 #include "platform/base/Md5.h"
 
 namespace base {
 
 namespace {
 
-std::mutex sourceMutex;
 std::function<uint32_t()> injectedSource;
 
 uint32_t systemNext32() {
@@ -20,24 +19,19 @@ uint32_t systemNext32() {
     if (RAND_bytes(reinterpret_cast<unsigned char*>(&value), sizeof value) == 1) return value;
     // The library's generator could not be seeded; the kernel's is the next best.
     static std::random_device device;
-    static std::mutex deviceMutex;
-    std::lock_guard lock(deviceMutex);
     return device();
 }
 
 }  // namespace
 
 uint32_t Random::next32() {
-    {
-        // Called in place and under the lock: a test's source keeps its own state.
-        std::lock_guard lock(sourceMutex);
-        if (injectedSource) return injectedSource();
-    }
+    BASE_ASSERT_MAIN_THREAD();
+    if (injectedSource) return injectedSource();
     return systemNext32();
 }
 
 void Random::setSource(std::function<uint32_t()> source) {
-    std::lock_guard lock(sourceMutex);
+    BASE_ASSERT_MAIN_THREAD();
     injectedSource = std::move(source);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/base/Base64.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "platform/base/MainThread.h"
 #include "platform/base/Plist.h"
 #include "platform/base/Text.h"
 #include "platform/base/Value.h"
@@ -36,11 +37,6 @@ auto itemOf(std::string_view service, std::string_view account) {
     return [service, account](const auto& item) { return item.service == service && item.account == account; };
 }
 
-std::mutex& sharedMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
 std::unique_ptr<SecureStore>& sharedInstance() {
     static std::unique_ptr<SecureStore> instance;
     return instance;
@@ -49,14 +45,14 @@ std::unique_ptr<SecureStore>& sharedInstance() {
 }  // namespace
 
 SecureStore& SecureStore::shared() {
-    std::lock_guard lock(sharedMutex());
+    BASE_ASSERT_MAIN_THREAD();
     auto& instance = sharedInstance();
     if (!instance) instance = std::make_unique<SecureStore>(AppData::library() / "securestore.plist");
     return *instance;
 }
 
 void SecureStore::resetShared() {
-    std::lock_guard lock(sharedMutex());
+    BASE_ASSERT_MAIN_THREAD();
     sharedInstance().reset();
 }
 
@@ -77,7 +73,7 @@ bool SecureStore::add(std::string_view service, std::string_view account, std::s
     if (contains(service, std::string_view("\0", 1)) || contains(account, std::string_view("\0", 1))) {
         return false;
     }
-    std::lock_guard lock(mutex_);
+    BASE_ASSERT_MAIN_THREAD();
     std::vector<Item> items = items_;
     std::erase_if(items, itemOf(service, account));
     items.push_back({std::string(service), std::string(account), std::string(bytes)});
@@ -85,14 +81,14 @@ bool SecureStore::add(std::string_view service, std::string_view account, std::s
 }
 
 std::optional<std::string> SecureStore::load(std::string_view service, std::string_view account) const {
-    std::lock_guard lock(mutex_);
+    BASE_ASSERT_MAIN_THREAD();
     const auto it = std::find_if(items_.begin(), items_.end(), itemOf(service, account));
     if (it == items_.end()) return std::nullopt;
     return it->bytes;
 }
 
 bool SecureStore::remove(std::string_view service, std::string_view account) {
-    std::lock_guard lock(mutex_);
+    BASE_ASSERT_MAIN_THREAD();
     std::vector<Item> items = items_;
     if (std::erase_if(items, itemOf(service, account)) == 0) return false;
     return commit(std::move(items));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +11,8 @@ namespace base {
 // The store for secrets (passwords, tokens, device identifiers): generic-password
 // items, each a (service, account) pair holding bytes. All items live in one file in
 // the data folder that only the user can read (mode 0600); every change rewrites it
-// atomically, so a failed write leaves the previous file as it was. Safe to use from
-// any thread. Nothing here logs a stored value.
+// atomically, so a failed write leaves the previous file as it was. Main thread
+// only. Nothing here logs a stored value.
 class SecureStore {
 public:
     // The store in AppData::library()/securestore.plist.
@@ -54,11 +53,9 @@ private:
     // The items of a store file; no value when it is damaged.
     static std::optional<std::vector<Item>> parseFile(std::string_view bytes);
     static std::string serialize(const std::vector<Item>& items);
-    // Writes items to file_ and makes them the store's items on success; the caller
-    // holds mutex_.
+    // Writes items to file_ and makes them the store's items on success.
     bool commit(std::vector<Item> items);
 
-    mutable std::mutex mutex_;
     std::filesystem::path file_;
     std::vector<Item> items_;
 };

@@ -2,20 +2,15 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 
 #include "platform/base/Bundle.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/base/MainThread.h"
 #include "platform/base/Plist.h"
 
 namespace base {
 namespace {
-
-std::mutex& settingsMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
 
 std::optional<Value>& cached() {
     static std::optional<Value> values;
@@ -39,9 +34,9 @@ Value loadSettings() {
     return std::move(*values);
 }
 
-// The value at key, copied out under the lock.
+// The value at key, copied out.
 std::optional<Value> lookup(std::string_view key) {
-    std::lock_guard lock(settingsMutex());
+    BASE_ASSERT_MAIN_THREAD();
     auto& values = cached();
     if (!values) values = loadSettings();
     const Value* value = find(*values, key);
@@ -68,7 +63,7 @@ int64_t Settings::integer(std::string_view key) {
 }
 
 void Settings::reload() {
-    std::lock_guard lock(settingsMutex());
+    BASE_ASSERT_MAIN_THREAD();
     cached().reset();
 }
 

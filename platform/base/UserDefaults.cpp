@@ -7,16 +7,12 @@
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/base/MainThread.h"
 #include "platform/base/Plist.h"
 
 namespace base {
 namespace fs = std::filesystem;
 namespace {
-
-std::mutex& standardMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
 
 std::unique_ptr<UserDefaults>& standardInstance() {
     static std::unique_ptr<UserDefaults> instance;
@@ -26,7 +22,7 @@ std::unique_ptr<UserDefaults>& standardInstance() {
 }  // namespace
 
 UserDefaults& UserDefaults::standard() {
-    std::lock_guard lock(standardMutex());
+    BASE_ASSERT_MAIN_THREAD();
     auto& instance = standardInstance();
     if (!instance) {
         instance = std::make_unique<UserDefaults>(AppData::library() / "Preferences" /
@@ -36,7 +32,7 @@ UserDefaults& UserDefaults::standard() {
 }
 
 void UserDefaults::resetStandard() {
-    std::lock_guard lock(standardMutex());
+    BASE_ASSERT_MAIN_THREAD();
     standardInstance().reset();
 }
 
@@ -59,23 +55,23 @@ UserDefaults::UserDefaults(fs::path file) : file_(std::move(file)) {
 const Value* UserDefaults::lookup(std::string_view key) const { return find(values_, key); }
 
 std::optional<std::string> UserDefaults::string(std::string_view key) const {
-    std::lock_guard lock(mutex_);
+    BASE_ASSERT_MAIN_THREAD();
     return Json::text(lookup(key));
 }
 
 int64_t UserDefaults::integer(std::string_view key) const {
-    std::lock_guard lock(mutex_);
+    BASE_ASSERT_MAIN_THREAD();
     return Json::integer(lookup(key));
 }
 
 int32_t UserDefaults::int32(std::string_view key) const {
-    std::lock_guard lock(mutex_);
+    BASE_ASSERT_MAIN_THREAD();
     const Value* value = lookup(key);
     return value ? intValue(*value) : 0;
 }
 
 bool UserDefaults::boolean(std::string_view key) const {
-    std::lock_guard lock(mutex_);
+    BASE_ASSERT_MAIN_THREAD();
     const Value* value = lookup(key);
     if (!value) return false;
     if (value->is_boolean()) return value->get<bool>();
@@ -85,12 +81,12 @@ bool UserDefaults::boolean(std::string_view key) const {
 }
 
 double UserDefaults::real(std::string_view key) const {
-    std::lock_guard lock(mutex_);
+    BASE_ASSERT_MAIN_THREAD();
     return Json::real(lookup(key));
 }
 
 std::optional<Value> UserDefaults::object(std::string_view key) const {
-    std::lock_guard lock(mutex_);
+    BASE_ASSERT_MAIN_THREAD();
     const Value* value = lookup(key);
     if (!value) return std::nullopt;
     return *value;
@@ -109,7 +105,7 @@ void UserDefaults::setObject(std::string_view key, Value value) { store(key, std
 void UserDefaults::remove(std::string_view key) { store(key, nullptr); }
 
 void UserDefaults::store(std::string_view key, Value value) {
-    std::lock_guard lock(mutex_);
+    BASE_ASSERT_MAIN_THREAD();
     if (value.is_null()) {
         if (values_.erase(std::string(key)) == 0) return;
     } else {
@@ -120,7 +116,7 @@ void UserDefaults::store(std::string_view key, Value value) {
 }
 
 bool UserDefaults::synchronize() {
-    std::lock_guard lock(mutex_);
+    BASE_ASSERT_MAIN_THREAD();
     return writeIfDirty();
 }
 

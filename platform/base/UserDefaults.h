@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +13,7 @@ namespace base {
 // Small persistent settings of the app, by key. The standard instance keeps them in
 // an XML property list in the data folder (Library/Preferences/<identifier>.plist)
 // and writes that file at once, atomically, on every change, so a value survives a
-// crash right after it was set. Safe to use from any thread.
+// crash right after it was set. Main thread only.
 //
 // Never put secrets here; the secure store is for passwords and tokens.
 class UserDefaults {
@@ -61,10 +60,9 @@ public:
 private:
     void store(std::string_view key, Value value);
     const Value* lookup(std::string_view key) const;
-    // Writes values_ to file_ when it is dirty; the caller holds mutex_.
+    // Writes values_ to file_ when it is dirty.
     bool writeIfDirty();
 
-    mutable std::mutex mutex_;
     std::optional<std::filesystem::path> file_;
     Value values_ = Value::object();
     bool dirty_ = false;   // set when a change could not be written yet

@@ -19,8 +19,9 @@ namespace net {
 // kept. Compressed replies (Content-Encoding) are decoded; requests are sent as
 // they are. The request's timeout bounds the whole exchange. Nothing is retried.
 //
-// Destroying the loader stops its thread at once; requests still running complete
-// with UrlError::kUnknown.
+// dataTask and fetchSync may be called from any thread. Destroying the loader
+// stops its thread at once; requests still running complete with
+// UrlError::kUnknown.
 class CurlLoader final : public UrlLoader {
 public:
     CurlLoader();

@@ -1,15 +1,13 @@
 #include "platform/net/UrlLoader.h"
 
-#include <mutex>
-
 #include "platform/base/Dispatch.h"
+#include "platform/base/MainThread.h"
 #include "platform/net/CurlLoader.h"
 #include "platform/net/Url.h"
 #include "platform/net/UrlError.h"
 
 namespace net {
 namespace {
-std::mutex sharedMutex;
 
 std::shared_ptr<UrlLoader>& sharedSlot() {
     // A CurlLoader posts the completions of unfinished requests when it is
@@ -30,14 +28,14 @@ std::shared_ptr<UrlLoader>& sharedSlot() {
 }  // namespace
 
 UrlLoader& UrlLoader::shared() {
-    std::lock_guard lock(sharedMutex);
+    BASE_ASSERT_MAIN_THREAD();
     auto& slot = sharedSlot();
     if (!slot) slot = std::make_shared<CurlLoader>();
     return *slot;
 }
 
 std::shared_ptr<UrlLoader> UrlLoader::setShared(std::shared_ptr<UrlLoader> loader) {
-    std::lock_guard lock(sharedMutex);
+    BASE_ASSERT_MAIN_THREAD();
     auto& slot = sharedSlot();
     auto previous = std::move(slot);
     slot = std::move(loader);

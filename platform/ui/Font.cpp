@@ -3,10 +3,10 @@
 #include <pango/pangocairo.h>
 
 #include <map>
-#include <mutex>
 #include <set>
 #include <tuple>
 
+#include "platform/base/MainThread.h"
 #include "platform/base/Text.h"
 
 namespace ui {
@@ -82,13 +82,10 @@ struct Metrics {
 
 Metrics metricsOf(const Font& font) {
     using Key = std::tuple<std::string, FontWeight, double>;
-    static std::mutex mutex;
     static std::map<Key, Metrics> cache;
     const Key key{font.family(), font.weight(), font.pointSize()};
-    {
-        std::lock_guard lock(mutex);
-        if (auto it = cache.find(key); it != cache.end()) return it->second;
-    }
+    BASE_ASSERT_MAIN_THREAD();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
     PangoFontDescription* desc = font.createPangoDescription();
     PangoFontMetrics* m = pango_context_get_metrics(Font::measuringContext(), desc, pango_language_from_string("en"));
     Metrics out{pango_font_metrics_get_ascent(m) / double(PANGO_SCALE),
@@ -97,7 +94,6 @@ Metrics metricsOf(const Font& font) {
     if (out.height <= 0) out.height = out.ascent + out.descent;
     pango_font_metrics_unref(m);
     pango_font_description_free(desc);
-    std::lock_guard lock(mutex);
     cache[key] = out;
     return out;
 }

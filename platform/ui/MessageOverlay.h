@@ -14,9 +14,8 @@ class View;
 // optional status, until dismiss()). It lets touches through. Each layer that shows
 // messages keeps its own instance.
 //
-// showError, show and dismiss may be called from any thread: they post their work
-// to the main queue, where it runs in call order on the window that is key then.
-// The other members, and destruction, belong to the main thread.
+// showError, show and dismiss post their work to the main queue, where it runs in
+// call order on the window that is key then.
 class MessageOverlay {
 public:
     MessageOverlay();

@@ -12,8 +12,8 @@ class ImageView;
 // The props SDK's loading overlay: a spinning ring with a still icon in the middle
 // of the key window, over a clear cover that takes every touch. One overlay for the
 // process, shown and removed with show() and dissmiss(); it keeps no count, so one
-// dissmiss() removes it however often it was shown. Both may be called from any
-// thread: they queue their work on the main queue, where it runs in call order.
+// dissmiss() removes it however often it was shown. Both queue their work on the
+// main queue, where it runs in call order.
 class VZJHProgressView : public ui::View {
 public:
     static constexpr char kRotateAnimationKey[] = "rotateAnimation";

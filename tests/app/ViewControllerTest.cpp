@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "app/ViewController.h"
 #include "core/ZOVCoreEntity.h"
 #include "platform/base/Json.h"

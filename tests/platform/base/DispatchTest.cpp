@@ -68,6 +68,21 @@ TEST_F(DispatchTest, BlocksPostedFromOtherThreadsArrive) {
     EXPECT_TRUE(clock().runUntil([&] { return runs == 1; }, 5));
 }
 
+TEST_F(DispatchTest, BlocksPostedFromTwoThreadsAtOnceAllRunInEachThreadsOrder) {
+    constexpr int kBlocks = 500;
+    std::vector<int> fromMain, fromOther;
+    std::thread other([&] {
+        for (int i = 0; i < kBlocks; ++i) Dispatch::global().async([&fromOther, i] { fromOther.push_back(i); });
+    });
+    for (int i = 0; i < kBlocks; ++i) Dispatch::main().async([&fromMain, i] { fromMain.push_back(i); });
+    other.join();
+    ASSERT_TRUE(clock().runUntil([&] { return fromMain.size() + fromOther.size() == 2 * kBlocks; }, 5));
+    std::vector<int> expected(kBlocks);
+    for (int i = 0; i < kBlocks; ++i) expected[i] = i;
+    EXPECT_EQ(fromMain, expected);
+    EXPECT_EQ(fromOther, expected);
+}
+
 TEST_F(DispatchTest, TimerFiresAtStartThenEveryIntervalUntilCancelled) {
     base::TimerSource timer(Dispatch::global());
     std::vector<double> fired;

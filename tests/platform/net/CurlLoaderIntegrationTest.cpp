@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/base/Dispatch.h"
@@ -248,6 +250,27 @@ TEST_F(CurlLoaderIntegrationTest, RequestsRunAtTheSameTime) {
         loader_->dataTask(request("/together"), Dispatch::main(), [&](Response r) { bodies.push_back(r.body); });
     ASSERT_TRUE(clock().runUntil([&] { return bodies.size() == kCount; }, kCompletionWait));
     for (const auto& body : bodies) EXPECT_EQ(body, "together");
+}
+
+TEST_F(CurlLoaderIntegrationTest, RequestsStartedFromTwoThreadsAllComplete) {
+    constexpr int kPerThread = 5;
+    server_.get("/echo", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(req.get_param_value("n"), "text/plain");
+    });
+    ASSERT_TRUE(server_.start());
+    std::vector<std::string> bodies;
+    auto start = [&](int n) {
+        loader_->dataTask(request("/echo?n=" + std::to_string(n)), Dispatch::main(),
+                          [&bodies](Response r) { bodies.push_back(r.body); });
+    };
+    std::thread other([&] {
+        for (int i = 0; i < kPerThread; ++i) start(100 + i);
+    });
+    for (int i = 0; i < kPerThread; ++i) start(i);
+    other.join();
+    ASSERT_TRUE(clock().runUntil([&] { return bodies.size() == 2 * kPerThread; }, kCompletionWait));
+    std::sort(bodies.begin(), bodies.end());
+    EXPECT_EQ(bodies, (std::vector<std::string>{"0", "1", "100", "101", "102", "103", "104", "2", "3", "4"}));
 }
 
 TEST_F(CurlLoaderIntegrationTest, FetchSyncReturnsTheReply) {
