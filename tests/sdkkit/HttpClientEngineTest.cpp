@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sdkkit/HttpClientEngine.h"
+#include "tests/sdkkit/support/LayerTest.h"
+
+namespace {
+
+// A client with its own profile: a loading hook that records what it is asked.
+class HookedClient : public HttpClientEngine {
+public:
+    using HttpClientEngine::cryptPost;
+    using HttpClientEngine::get;
+    using HttpClientEngine::Profile;
+    using HttpClientEngine::post;
+};
+
+}  // namespace
+
+class HttpClientEngineTest : public testsupport::LayerTest {
+protected:
+    HookedClient::Profile hooked() {
+        HookedClient::Profile profile;
+        profile.loading.shownFor = [this](std::string_view address, bool isGet) {
+            asked_.push_back(std::string(address) + (isGet ? " GET" : " POST"));
+            return address.find("/quiet") == std::string_view::npos;
+        };
+        profile.loading.show = [this] { ++shows_; };
+        profile.loading.dismiss = [this] { ++dismisses_; };
+        return profile;
+    }
+
+    std::vector<std::string> asked_;
+    int shows_ = 0;
+    int dismisses_ = 0;
+    int replies_ = 0;
+};
+
+TEST_F(HttpClientEngineTest, LoadingHookShowsWhereItSaysAndDismissesAfterEveryRequest) {
+    const auto success = [this](const std::optional<base::Value>&) { ++replies_; };
+    HookedClient::get(hooked(), std::string(kGameServiceUrl) + "/list", {{"page", 1}}, success, nullptr);
+    HookedClient::post(hooked(), std::string(kGameServiceUrl) + "/quiet", {{"a", 1}}, success, nullptr);
+    HookedClient::cryptPost(hooked(), std::string(kGameServiceUrl) + "/x", base::Value(), success, nullptr);
+    drain();
+    EXPECT_EQ(asked_, (std::vector<std::string>{std::string(kGameServiceUrl) + "/list?page=1 GET",
+                                                std::string(kGameServiceUrl) + "/quiet POST",
+                                                std::string(kGameServiceUrl) + "/x POST"}));
+    EXPECT_EQ(shows_, 2);
+    EXPECT_EQ(dismisses_, 0);
+    while (loader().pendingCount() > 0) loader().respondJson({{"code", 200}});
+    drain();
+    EXPECT_EQ(replies_, 3);
+    EXPECT_EQ(dismisses_, 3);
+}
