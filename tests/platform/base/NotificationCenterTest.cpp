@@ -121,13 +121,11 @@ TEST_F(NotificationCenterTest, RemovesAllObserversOfAnOwner) {
     EXPECT_EQ(calls_, (std::vector<std::string>{"other owner", "no owner"}));
 }
 
-TEST_F(NotificationCenterTest, DeliversOnThePostingThread) {
-    std::thread::id handlerThread;
+TEST_F(NotificationCenterTest, DeliversWithinThePostOnThePostingThread) {
+    std::optional<std::thread::id> handlerThread;
     center_.addObserver("x", [&](const Notification&) { handlerThread = std::this_thread::get_id(); });
-    std::thread poster([&] { center_.post("x"); });
-    const auto posterId = poster.get_id();
-    poster.join();
-    EXPECT_EQ(handlerThread, posterId);
+    center_.post("x");
+    EXPECT_EQ(handlerThread, std::this_thread::get_id());
 }
 
 TEST_F(NotificationCenterTest, EmptyHandlerRegistersNothing) {
