@@ -8,7 +8,6 @@
 #include "platform/base/Log.h"
 #include "platform/base/Percent.h"
 #include "platform/base/Settings.h"
-#include "platform/base/Text.h"
 #include "platform/base/TripleDes.h"
 #include "platform/net/Request.h"
 #include "platform/net/UrlError.h"
