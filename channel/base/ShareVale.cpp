@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "channel/base/ChannelStrings.h"
@@ -12,6 +11,7 @@
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Plist.h"
+#include "platform/base/Registry.h"
 #include "platform/base/Text.h"
 #include "platform/base/UserDefaults.h"
 
@@ -29,16 +29,6 @@ constexpr char kIsNotAutoLoginKey[] = "JV_isNotAutoLogin";
 
 constexpr char kChannelFolder[] = "JVAppInfo/Channel";
 constexpr char kPhoneType[] = "3";
-
-std::mutex& instanceMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::unique_ptr<ShareVale>& instanceSlot() {
-    static std::unique_ptr<ShareVale> instance;
-    return instance;
-}
 
 base::UserDefaults& defaults() { return base::UserDefaults::standard(); }
 
@@ -81,16 +71,10 @@ void writeSecret(const char* key, const std::optional<std::string>& value) {
 }  // namespace
 
 ShareVale& ShareVale::sharedInstance() {
-    std::lock_guard lock(instanceMutex());
-    std::unique_ptr<ShareVale>& slot = instanceSlot();
-    if (!slot) slot.reset(new ShareVale());
-    return *slot;
+    return base::Registry::instance<ShareVale>([] { return std::shared_ptr<ShareVale>(new ShareVale()); });
 }
 
-void ShareVale::distroyInstance() {
-    std::lock_guard lock(instanceMutex());
-    instanceSlot().reset();
-}
+void ShareVale::distroyInstance() { base::Registry::replace<ShareVale>(nullptr); }
 
 std::optional<base::Value> ShareVale::getJVPlist() const {
     std::optional<std::filesystem::path> path = base::Bundle::main().pathForResource("JV", "plist");

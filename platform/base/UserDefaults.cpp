@@ -8,37 +8,18 @@
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Plist.h"
+#include "platform/base/Registry.h"
 
 namespace base {
 namespace fs = std::filesystem;
-namespace {
-
-std::mutex& standardMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::unique_ptr<UserDefaults>& standardInstance() {
-    static std::unique_ptr<UserDefaults> instance;
-    return instance;
-}
-
-}  // namespace
 
 UserDefaults& UserDefaults::standard() {
-    std::lock_guard lock(standardMutex());
-    auto& instance = standardInstance();
-    if (!instance) {
-        instance = std::make_unique<UserDefaults>(AppData::library() / "Preferences" /
-                                                  (AppData::identifier() + ".plist"));
-    }
-    return *instance;
+    return Registry::instance<UserDefaults>([] {
+        return std::make_shared<UserDefaults>(AppData::library() / "Preferences" / (AppData::identifier() + ".plist"));
+    });
 }
 
-void UserDefaults::resetStandard() {
-    std::lock_guard lock(standardMutex());
-    standardInstance().reset();
-}
+void UserDefaults::resetStandard() { Registry::replace<UserDefaults>(nullptr); }
 
 UserDefaults::UserDefaults() = default;
 
