@@ -24,12 +24,6 @@ namespace {
 constexpr char kPrivacyPage[] = "/gamePrivacy/index.html?gameId=%@&platformId=%@&type=privacy";
 constexpr char kUserAgreementPage[] = "/gamePrivacy/index.html?gameId=%@&platformId=%@&type=user";
 
-// The member key of a reply object; null when the reply or the member is missing.
-base::Value member(const base::Value& object, std::string_view key) {
-    const base::Value* found = base::find(object, key);
-    return found ? *found : base::Value();
-}
-
 // The controller that presents the core's alerts: the root of the application
 // delegate's window, else of the key window.
 std::shared_ptr<ui::ViewController> presentingController() {
@@ -129,10 +123,10 @@ void CoreLogin::handleLoginReply(const std::optional<base::Value>& reply) {
         });
         return;
     }
-    const base::Value data = member(response, "data");
+    const base::Value data = CoreState::member(response, "data");
     state_->super_user_id = base::describeKey(data, "super_user_id");
     // A missing or null token is no token at all, not the text "(null)".
-    const base::Value token = member(data, "token");
+    const base::Value token = CoreState::member(data, "token");
     if (token.is_null()) return;
     const std::string tokenText = base::describe(token);
     if (base::utf16Length(tokenText) < kMinimumTokenLength) return;

@@ -14,12 +14,6 @@ namespace {
 
 libVZJHLightChannel& adapter() { return libVZJHLightChannel::sharedInstance(); }
 
-// The member key of a reply object; null when the reply or the member is missing.
-base::Value member(const base::Value& object, std::string_view key) {
-    const base::Value* found = base::find(object, key);
-    return found ? *found : base::Value();
-}
-
 }  // namespace
 
 bool CoreStartUp::didFinishLaunching(const base::Value& launchOptions) {
@@ -50,7 +44,7 @@ void CoreStartUp::initSDKByLogin(bool byLogin) {
     tool_.vzSetNoticeViewWithPlatform_ID(
         state_->platform_id,
         [weak, byLogin](const base::Value& reply) {
-            const base::Value data = member(reply, "data");
+            const base::Value data = CoreState::member(reply, "data");
             if (base::describeKey(data, "extend_status") == "1") {
                 if (byLogin) {
                     base::Dispatch::main().async([weak] {
@@ -61,7 +55,7 @@ void CoreStartUp::initSDKByLogin(bool byLogin) {
                 return;
             }
             if (byLogin) return;
-            const base::Value notice = member(data, "notice_data");
+            const base::Value notice = CoreState::member(data, "notice_data");
             if (!notice.is_object() || notice.empty()) return;
             const std::string title = base::describeKey(notice, "notice_title");
             if (title.empty() || title == "(null)") return;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/CorePeriphery.h"
 #include "core/PropsSDK.h"
@@ -34,4 +35,10 @@ struct CoreState {
     // Installed by the app's entry (tests: fakes); none: the core goes on without.
     std::shared_ptr<PropsSDK> props;
     std::shared_ptr<CorePeriphery> periphery;
+
+    // The member key of a reply object; null when the reply or the member is missing.
+    static base::Value member(const base::Value& object, std::string_view key) {
+        const base::Value* found = base::find(object, key);
+        return found ? *found : base::Value();
+    }
 };

@@ -36,14 +36,7 @@ class ZOVCoreEntity : public AggregationCore,
 public:
     using Guards = CoreState::Guards;
 
-    static constexpr double kLoginGuardSeconds = CoreLogin::kLoginGuardSeconds;
-    static constexpr const char* kServiceShowKey = CoreLogin::kServiceShowKey;
-    static constexpr const char* kCopyDeviceCodeTitle = CoreLogin::kCopyDeviceCodeTitle;
-    static constexpr const char* kCancelTitle = CoreLogin::kCancelTitle;
-    static inline const char* const& kConsentText = CoreLogin::kConsentText;
-
     static ZOVCoreEntity& sharedInstance();
-    static std::string birthday(double time) { return CoreLogin::birthday(time); }
 
     // The seams the app's entry installs (tests: fakes).
     void setPropsSDK(std::shared_ptr<PropsSDK> props) { state_->props = std::move(props); }

@@ -60,7 +60,7 @@ TEST_F(CoreLoginTest, ConsentIsAskedOnlyWhenConfiguredAndNotGiven) {
     };
     for (const Case& c : cases) {
         writeConfiguration({{"privacy", c.privacy}});
-        base::UserDefaults::standard().setObject(ZOVCoreEntity::kServiceShowKey, c.stored);
+        base::UserDefaults::standard().setObject(CoreLogin::kServiceShowKey, c.stored);
         channel_->calls.clear();
         core().vzjh_lightLoginStart();
         drain();
@@ -71,7 +71,7 @@ TEST_F(CoreLoginTest, ConsentIsAskedOnlyWhenConfiguredAndNotGiven) {
             alert->coverView()->removeFromSuperview();
             alert->removeFromSuperview();
         }
-        advance(ZOVCoreEntity::kLoginGuardSeconds);
+        advance(CoreLogin::kLoginGuardSeconds);
     }
 }
 
@@ -81,18 +81,18 @@ TEST_F(CoreLoginTest, AgreeingStoresTheConsentAndStartsTheChannelLogin) {
     drain();
     auto alert = consentAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->strContent(), ZOVCoreEntity::kConsentText);
+    EXPECT_EQ(alert->strContent(), CoreLogin::kConsentText);
     // The cover takes taps and does nothing.
     testsupport::tapAt({5, 5});
     advance(1);
     EXPECT_TRUE(alert->superview());
 
     ASSERT_EQ(testsupport::tap(alert->agreeBtn()), alert->agreeBtn());
-    EXPECT_FALSE(base::UserDefaults::standard().string(ZOVCoreEntity::kServiceShowKey)) << "stored once faded out";
+    EXPECT_FALSE(base::UserDefaults::standard().string(CoreLogin::kServiceShowKey)) << "stored once faded out";
     advance(0.5);
     EXPECT_FALSE(alert->superview());
     EXPECT_FALSE(alert->coverView()->superview());
-    EXPECT_EQ(base::UserDefaults::standard().string(ZOVCoreEntity::kServiceShowKey), "1");
+    EXPECT_EQ(base::UserDefaults::standard().string(CoreLogin::kServiceShowKey), "1");
     drain();
     EXPECT_EQ(channel_->count("loadLoginViewResultSuccess"), 1u);
     EXPECT_TRUE(exitStatuses_.empty());
@@ -113,7 +113,7 @@ TEST_F(CoreLoginTest, DecliningEndsTheApplicationWithStatusOne) {
     ASSERT_TRUE(alert);
     testsupport::tap(alert->diagreeBtn());
     EXPECT_EQ(exitStatuses_, std::vector<int>{1});
-    EXPECT_FALSE(base::UserDefaults::standard().object(ZOVCoreEntity::kServiceShowKey));
+    EXPECT_FALSE(base::UserDefaults::standard().object(CoreLogin::kServiceShowKey));
     drain();
     EXPECT_EQ(channel_->count("loadLoginViewResultSuccess"), 0u);
 }
@@ -182,7 +182,7 @@ TEST_F(CoreLoginTest, AcceptedLoginReachesTheListener) {
                                                        {"super_user_id", "9001"},
                                                        {"token", "abcdef"},
                                                        {"auth", "1"},
-                                                       {"birthday", ZOVCoreEntity::birthday(base::Dispatch::now())}}));
+                                                       {"birthday", CoreLogin::birthday(base::Dispatch::now())}}));
     EXPECT_EQ(core().super_user_id(), "9001");
     EXPECT_EQ(core().loginResponse()["data"]["token"], "abcdef");
     EXPECT_FALSE(ui::AlertController::topAlert());
@@ -277,6 +277,6 @@ TEST_F(CoreLoginTest, BirthdayIsTheCalendarDateNineteenYearsTwoMonthsAndADayEarl
         {{2026, 1, 1, 12}, "2006-10-31"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ZOVCoreEntity::birthday(base::timeFromLocalDate(c.today)), c.birthday) << c.birthday;
+        EXPECT_EQ(CoreLogin::birthday(base::timeFromLocalDate(c.today)), c.birthday) << c.birthday;
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/base/Dates.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Json.h"
+#include "platform/base/Registry.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
@@ -44,4 +45,11 @@ TEST_F(ZOVCoreEntityTest, PropsRequestsReachTheOrderRoadAndTheListener) {
     core().props_rechargeCallBack("anything");
     ASSERT_EQ(callbackNames(), std::vector<std::string>{"recharge"});
     EXPECT_EQ(listener_->callbacks[0].argument, "openChargeView");
+}
+
+TEST_F(ZOVCoreEntityTest, TheRegistryOwnsTheSharedInstance) {
+    // Its owner stays reachable, so the SDKs can hold it weakly as their delegate and
+    // nothing reports it as a leak.
+    EXPECT_EQ(base::Registry::find<ZOVCoreEntity>().get(), &core());
+    EXPECT_EQ(core().shared_from_this().get(), &core());
 }
