@@ -2,25 +2,16 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
+#include <memory>
 
 #include "platform/base/Bundle.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Plist.h"
+#include "platform/base/Registry.h"
 
 namespace base {
 namespace {
-
-std::mutex& settingsMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::optional<Value>& cached() {
-    static std::optional<Value> values;
-    return values;
-}
 
 Value loadSettings() {
     std::filesystem::path path;
@@ -39,12 +30,16 @@ Value loadSettings() {
     return std::move(*values);
 }
 
-// The value at key, copied out under the lock.
+// The settings as read from the file, kept by the registry until reload().
+struct LoadedSettings {
+    Value values;
+};
+
+// The value at key, copied out: a reload meanwhile cannot pull it away.
 std::optional<Value> lookup(std::string_view key) {
-    std::lock_guard lock(settingsMutex());
-    auto& values = cached();
-    if (!values) values = loadSettings();
-    const Value* value = find(*values, key);
+    const std::shared_ptr<LoadedSettings> loaded =
+        Registry::pointer<LoadedSettings>([] { return std::make_shared<LoadedSettings>(LoadedSettings{loadSettings()}); });
+    const Value* value = find(loaded->values, key);
     if (!value) return std::nullopt;
     return *value;
 }
@@ -67,9 +62,6 @@ int64_t Settings::integer(std::string_view key) {
     return Json::integer(found ? &*found : nullptr);
 }
 
-void Settings::reload() {
-    std::lock_guard lock(settingsMutex());
-    cached().reset();
-}
+void Settings::reload() { Registry::replace<LoadedSettings>(nullptr); }
 
 }  // namespace base

@@ -22,12 +22,9 @@ constexpr char kTestInfoPlist[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </plist>
 )";
 
-// Forgets every process-wide instance and the cached settings, so that no test
-// sees another's state.
-void resetSharedState() {
-    base::Registry::reset();
-    base::Settings::reload();
-}
+// Forgets every process-wide instance (the settings read included), so that no
+// test sees another's state.
+void resetSharedState() { base::Registry::reset(); }
 
 }  // namespace
 
