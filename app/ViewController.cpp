@@ -217,7 +217,8 @@ void ViewController::sendOrder(const base::Value& data) {
     order["role_id"] = text("role_id");
     order["role_name"] = text("role_name");
     order["remark"] = text("remark");
-    base::Dispatch::main().async([core = core_, json = base::Json::writePretty(order)] { core->vzjh_superOrder(json); });
+    base::Dispatch::main().async(
+        [core = core_, json = base::Json::writePretty(order)] { core->vzjh_superOrder(json); });
 }
 
 void ViewController::sendRole(const base::Value& data) {

@@ -137,7 +137,8 @@ void CoreLogin::handleLoginReply(const std::optional<base::Value>& reply) {
                                 {"birthday", birthday(base::Dispatch::now())}};
     hopToMainQueue([state = std::weak_ptr<CoreState>(state_), result] {
         auto shared = state.lock();
-        if (auto listener = shared ? shared->listener.lock() : nullptr) listener->vzjh_LightGetChannelLoginCallBack(result);
+        auto listener = shared ? shared->listener.lock() : nullptr;
+        if (listener) listener->vzjh_LightGetChannelLoginCallBack(result);
     });
 }
 

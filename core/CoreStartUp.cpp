@@ -69,7 +69,9 @@ void CoreStartUp::initSDKByLogin(bool byLogin) {
         });
 }
 
-bool CoreStartUp::openURL(const std::string& url, const base::Value& options) { return adapter().openURL(url, options); }
+bool CoreStartUp::openURL(const std::string& url, const base::Value& options) {
+    return adapter().openURL(url, options);
+}
 
 bool CoreStartUp::openURL(const std::string& url, const std::string& sourceApplication, const base::Value& annotation) {
     return adapter().openURL(url, sourceApplication, annotation);

@@ -67,7 +67,9 @@ public:
     void vzjhChannel_LightGetChannelLoginCallBack(const base::Value& result) override {
         login_->channelLoginSucceeded(result);
     }
-    void vzjhChannel_getUpdateRoleCallBack(const base::Value& result) override { roleReport_->channelConfirmed(result); }
+    void vzjhChannel_getUpdateRoleCallBack(const base::Value& result) override {
+        roleReport_->channelConfirmed(result);
+    }
     void vzjhChannel_getPaySuccessCallBack(const base::Value& result) override { order_->paySucceeded(result); }
     void vzjhChannel_getPayFailCallBack(const base::Value& result) override { order_->payFailed(result); }
     void vzjhChannel_logOutCallBack(const std::string& message) override { logout_->channelLoggedOut(message); }
@@ -82,7 +84,9 @@ public:
     bool didFinishLaunching(const base::Value& launchOptions) override {
         return startUp_->didFinishLaunching(launchOptions);
     }
-    bool openURL(const std::string& url, const base::Value& options) override { return startUp_->openURL(url, options); }
+    bool openURL(const std::string& url, const base::Value& options) override {
+        return startUp_->openURL(url, options);
+    }
     bool openURL(const std::string& url, const std::string& sourceApplication, const base::Value& annotation) override {
         return startUp_->openURL(url, sourceApplication, annotation);
     }

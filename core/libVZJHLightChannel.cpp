@@ -107,5 +107,6 @@ bool libVZJHLightChannel::handleOpenURL(const std::string& url) {
 
 unsigned libVZJHLightChannel::supportedInterfaceOrientationsForWindow(const ui::Window* window) {
     ChannelSDK* sdk = this->sdk();
-    return sdk ? sdk->supportedInterfaceOrientationsForWindow(window) : ui::ApplicationDelegate::supportedInterfaceOrientationsForWindow(window);
+    if (!sdk) return ui::ApplicationDelegate::supportedInterfaceOrientationsForWindow(window);
+    return sdk->supportedInterfaceOrientationsForWindow(window);
 }
