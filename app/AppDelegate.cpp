@@ -1,7 +1,6 @@
 #include "app/AppDelegate.h"
 
 #include "app/ViewController.h"
-#include "core/ZOVCoreEntity.h"
 #include "platform/base/Dispatch.h"
 #include "platform/ui/Window.h"
 
@@ -10,33 +9,33 @@ bool AppDelegate::didFinishLaunching(const base::Value& launchOptions) {
     // controller's view loads when the application shows the window.
     if (!window()) {
         auto window = std::make_shared<ui::Window>();
-        window->setRootViewController(std::make_shared<ViewController>());
+        window->setRootViewController(std::make_shared<ViewController>(core_));
         setWindow(window);
     }
-    ZOVCoreEntity::sharedInstance().didFinishLaunching(launchOptions);
+    core_->didFinishLaunching(launchOptions);
     base::Dispatch::sleep(kLaunchWait);
     return true;
 }
 
 bool AppDelegate::openURL(const std::string& url, const base::Value& options) {
-    return ZOVCoreEntity::sharedInstance().openURL(url, options);
+    return core_->openURL(url, options);
 }
 
 bool AppDelegate::openURL(const std::string& url, const std::string& sourceApplication,
                           const base::Value& annotation) {
-    return ZOVCoreEntity::sharedInstance().openURL(url, sourceApplication, annotation);
+    return core_->openURL(url, sourceApplication, annotation);
 }
 
-bool AppDelegate::handleOpenURL(const std::string& url) { return ZOVCoreEntity::sharedInstance().handleOpenURL(url); }
+bool AppDelegate::handleOpenURL(const std::string& url) { return core_->handleOpenURL(url); }
 
-void AppDelegate::applicationDidEnterBackground() { ZOVCoreEntity::sharedInstance().applicationDidEnterBackground(); }
+void AppDelegate::applicationDidEnterBackground() { core_->applicationDidEnterBackground(); }
 
-void AppDelegate::applicationWillEnterForeground() { ZOVCoreEntity::sharedInstance().applicationWillEnterForeground(); }
+void AppDelegate::applicationWillEnterForeground() { core_->applicationWillEnterForeground(); }
 
-void AppDelegate::applicationDidBecomeActive() { ZOVCoreEntity::sharedInstance().applicationDidBecomeActive(); }
+void AppDelegate::applicationDidBecomeActive() { core_->applicationDidBecomeActive(); }
 
-void AppDelegate::applicationWillTerminate() { ZOVCoreEntity::sharedInstance().applicationWillTerminate(); }
+void AppDelegate::applicationWillTerminate() { core_->applicationWillTerminate(); }
 
 unsigned AppDelegate::supportedInterfaceOrientationsForWindow(const ui::Window* window) {
-    return ZOVCoreEntity::sharedInstance().supportedInterfaceOrientationsForWindow(window);
+    return core_->supportedInterfaceOrientationsForWindow(window);
 }

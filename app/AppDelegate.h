@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "core/AggregationCore.h"
 #include "platform/ui/ApplicationDelegate.h"
 
 // The application's delegate: builds the main interface (a screen-sized window
@@ -11,6 +13,10 @@
 class AppDelegate : public ui::ApplicationDelegate {
 public:
     static constexpr double kLaunchWait = 2.0;
+
+    // core: the aggregation core the shell talks to (the app's entry gives
+    // ZOVCoreEntity).
+    explicit AppDelegate(std::shared_ptr<AggregationCore> core) : core_(std::move(core)) {}
 
     bool didFinishLaunching(const base::Value& launchOptions) override;
     bool openURL(const std::string& url, const base::Value& options) override;
@@ -23,4 +29,7 @@ public:
     void applicationDidBecomeActive() override;
     void applicationWillTerminate() override;
     unsigned supportedInterfaceOrientationsForWindow(const ui::Window* window) override;
+
+private:
+    std::shared_ptr<AggregationCore> core_;
 };

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ZOVCoreEntity.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
@@ -60,7 +59,7 @@ bool isGiven(const std::string& text) { return !text.empty() && text != "(null)"
 void ViewController::viewDidLoad() {
     view()->setBackgroundColor(ui::Color::black());
     auto self = std::static_pointer_cast<ViewController>(shared_from_this());
-    ZOVCoreEntity::sharedInstance().vzjh_setStartLoginListener(std::weak_ptr<ZOVCoreEntityDelegate>(self));
+    core_->vzjh_setStartLoginListener(std::weak_ptr<ZOVCoreEntityDelegate>(self));
 
     web::WebViewConfiguration configuration;
     configuration.userContentController = std::make_shared<web::UserContentController>();
@@ -158,7 +157,7 @@ void ViewController::didReceiveScriptMessage(web::UserContentController&, const 
     const base::Value* dataValue = base::find(*json, "data");
     const base::Value data = dataValue && dataValue->is_object() ? *dataValue : base::Value::object();
 
-    ZOVCoreEntity& core = ZOVCoreEntity::sharedInstance();
+    AggregationCore& core = *core_;
     if (action == "pay") sendOrder(data);
     else if (action == "login") core.vzjh_lightLoginStart();
     else if (action == "uploadGameRoleInfo") sendRole(data);
@@ -183,7 +182,7 @@ void ViewController::sendOrder(const base::Value& data) {
     order["role_name"] = text("role_name");
     order["remark"] = text("remark");
     base::Dispatch::main().async(
-        [json = base::Json::writePretty(order)] { ZOVCoreEntity::sharedInstance().vzjh_superOrder(json); });
+        [core = core_, json = base::Json::writePretty(order)] { core->vzjh_superOrder(json); });
 }
 
 void ViewController::sendRole(const base::Value& data) {
@@ -204,7 +203,7 @@ void ViewController::sendRole(const base::Value& data) {
     role["describe"] = "";
     role["money"] = "金币";
     role["experience"] = "";
-    ZOVCoreEntity::sharedInstance().vzjh_superRoleUpdate(base::Json::writePretty(role));
+    core_->vzjh_superRoleUpdate(base::Json::writePretty(role));
 }
 
 void ViewController::vzjh_LightGetChannelLoginCallBack(const base::Value& result) {

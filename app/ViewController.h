@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/AggregationCore.h"
 #include "core/ZOVCoreEntityDelegate.h"
 #include "platform/base/Value.h"
 #include "platform/ui/ViewController.h"
@@ -30,6 +31,9 @@ class ViewController : public ui::ViewController,
                        public ZOVCoreEntityDelegate {
 public:
     static constexpr char kMessageName[] = "eventComplete";
+
+    // core: the aggregation core the page's operations go to.
+    explicit ViewController(std::shared_ptr<AggregationCore> core) : core_(std::move(core)) {}
 
     void viewDidLoad() override;
     void viewWillLayoutSubviews() override;
@@ -84,6 +88,7 @@ private:
     void sendRole(const base::Value& data);
     void payNotify(const char* status, const base::Value& result);
 
+    std::shared_ptr<AggregationCore> core_;
     std::shared_ptr<web::WebView> wkWebView_;
     std::shared_ptr<ui::ActivityIndicatorView> activityIndicator_;
     std::optional<std::string> super_user_id_;

@@ -1,7 +1,17 @@
 // gamehost: the game host on the desktop. See host::HostOptions for the command line.
 #include "app/AppDelegate.h"
+#include "app/ChannelLoginStandIn.h"
+#include "core/VZPropsSDKBinding.h"
+#include "core/ZOVCoreEntity.h"
+#include "core/libVZJHLightChannel.h"
 #include "platform/host/HostApp.h"
 
 int main(int argc, char** argv) {
-    return host::HostApp::main(argc, argv, [] { return std::make_shared<AppDelegate>(); }, nullptr);
+    // The core's seams: the props SDK, and the channel SDK with the stand-in login
+    // until the channel login window is built.
+    libVZJHLightChannel::sharedInstance().setChannelSDK(std::make_shared<ChannelLoginStandIn>());
+    ZOVCoreEntity& core = ZOVCoreEntity::sharedInstance();
+    core.setPropsSDK(std::make_shared<VZPropsSDKBinding>());
+    return host::HostApp::main(
+        argc, argv, [&core] { return std::make_shared<AppDelegate>(core.shared_from_this()); }, nullptr);
 }

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "app/ViewController.h"
-#include "core/ZOVCoreEntity.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Settings.h"
 #include "platform/base/TestDispatcher.h"
 #include "platform/ui/Window.h"
 #include "platform/web/ScriptedEngine.h"
 #include "platform/web/WebView.h"
+#include "tests/app/support/FakeCore.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ public:
         base::Dispatch::install(dispatcher_);
         window_ = std::make_shared<ui::Window>();
         window_->makeKeyAndVisible();
-        controller_ = std::make_shared<ViewController>();
+        controller_ = std::make_shared<ViewController>(core_);
         window_->setRootViewController(controller_);
         engine().setAutoAnswer(base::Value());
         const std::optional<base::Value> origins = base::Settings::value("allowedPageOrigins");
@@ -48,10 +48,17 @@ public:
     void post(const char* body) { engine().postMessage(ViewController::kMessageName, body, {true, origin_}); }
     void run() { dispatcher_->runUntilIdle(); }
     ZOVCoreEntityDelegate& listener() { return *controller_; }
+    // Whether the core's newest call is call; forgets the calls.
+    bool coreGot(const char* call) {
+        const bool got = core_->lastCall() == call;
+        core_->calls.clear();
+        return got;
+    }
 
 private:
     std::shared_ptr<base::TestDispatcher> dispatcher_ = std::make_shared<base::TestDispatcher>();
     std::shared_ptr<ui::Window> window_;
+    std::shared_ptr<testsupport::FakeCore> core_ = std::make_shared<testsupport::FakeCore>();
     std::shared_ptr<ViewController> controller_;
     std::string origin_;
 };
@@ -78,24 +85,17 @@ void perMessage(benchmark::State& state, Step step) {
     state.SetItemsProcessed(state.iterations());
 }
 
-bool coreGot(const char* call) {
-    ZOVCoreEntity& core = ZOVCoreEntity::sharedInstance();
-    const bool got = core.lastCall() == call;
-    core.clearCalls();
-    return got;
-}
-
 void BM_PageLoginToCoreCall(benchmark::State& state) {
     perMessage(state, [](Screen& screen) {
         screen.post(kLogin);
-        return coreGot("vzjh_lightLoginStart");
+        return screen.coreGot("vzjh_lightLoginStart");
     });
 }
 
 void BM_PageRoleReportToCoreCall(benchmark::State& state) {
     perMessage(state, [](Screen& screen) {
         screen.post(kRole);
-        return coreGot("vzjh_superRoleUpdate");
+        return screen.coreGot("vzjh_superRoleUpdate");
     });
 }
 
@@ -115,7 +115,7 @@ void BM_LoginRoundTrip(benchmark::State& state) {
     const base::Value result = {{"channel_id", "256"}, {"super_user_id", "10086"}, {"token", "4f1c0a9e"}};
     perMessage(state, [&result](Screen& screen) {
         screen.post(kLogin);
-        if (!coreGot("vzjh_lightLoginStart")) return false;
+        if (!screen.coreGot("vzjh_lightLoginStart")) return false;
         const size_t before = screen.engine().scripts().size();
         screen.listener().vzjh_LightGetChannelLoginCallBack(result);
         screen.run();

@@ -5,6 +5,7 @@
 #include "platform/base/Device.h"
 #include "platform/base/Random.h"
 #include "platform/base/UserDefaults.h"
+#include "platform/base/Registry.h"
 
 namespace {
 
@@ -75,6 +76,5 @@ std::string VZJHUUID::uuidForAppOpen() {
 std::string VZJHUUID::uuidForIDFV() { return base::Device::current().vendorId; }
 
 VZJHUUID& VZJHUUID::shareManager() {
-    static VZJHUUID* manager = new VZJHUUID();  // never destroyed, so exit order cannot matter
-    return *manager;
+    return base::Registry::instance<VZJHUUID>([] { return std::shared_ptr<VZJHUUID>(new VZJHUUID()); });
 }

@@ -1,9 +1,9 @@
 #include "core/libVZJHLightChannel.h"
 
-#include "channel/sdk/JVtaSDK.h"
 #include "core/MainQueueHop.h"
 #include "core/SVZJHNetworkManager.h"
 #include "platform/base/Log.h"
+#include "platform/base/Registry.h"
 
 namespace {
 
@@ -13,8 +13,13 @@ base::Value successStatus() { return {{"status", "success"}}; }
 }  // namespace
 
 libVZJHLightChannel& libVZJHLightChannel::sharedInstance() {
-    static libVZJHLightChannel* adapter = new libVZJHLightChannel();  // never destroyed, so exit order cannot matter
-    return *adapter;
+    return base::Registry::instance<libVZJHLightChannel>(
+        [] { return std::shared_ptr<libVZJHLightChannel>(new libVZJHLightChannel()); });
+}
+
+ChannelSDK* libVZJHLightChannel::sdk() const {
+    if (!sdk_) base::log("libVZJHLightChannel: no channel SDK installed; the request is dropped");
+    return sdk_.get();
 }
 
 std::string libVZJHLightChannel::loginUrl() const { return SVZJHNetworkManager::aggregationURL("/login/index"); }
@@ -34,7 +39,9 @@ void libVZJHLightChannel::report(void (VZJHLightChannelDelegate::*callback)(cons
 }
 
 void libVZJHLightChannel::vzjhChannel_lightLoginStart() {
-    JVtaSDK::loadLoginViewResultSuccess(
+    ChannelSDK* sdk = this->sdk();
+    if (!sdk) return;
+    sdk->loadLoginViewResultSuccess(
         [](const std::string& loginTime, const std::string& userName, const std::string& sign, const std::string&) {
             sharedInstance().report(&VZJHLightChannelDelegate::vzjhChannel_LightGetChannelLoginCallBack,
                                     {{"channel_code", loginTime}, {"uid", userName}, {"token", sign}});
@@ -52,13 +59,17 @@ void libVZJHLightChannel::vzjhChannel_lightLoginStart() {
 void libVZJHLightChannel::vzjhChannel_superRoleUpdate(const VZJHChannelRoleInfo& role) {
     // The game's answer does not wait for the channel server.
     report(&VZJHLightChannelDelegate::vzjhChannel_getUpdateRoleCallBack, successStatus());
-    JVtaSDK::SetUserInfoDataWithRoleId(role.roleId, role.roleName, role.roleLevel, role.serviceId, role.serviceName, "",
-                                       [](long code) { base::logf("上报角色code:%ld", code); });
+    if (ChannelSDK* sdk = this->sdk()) {
+        sdk->SetUserInfoDataWithRoleId(role.roleId, role.roleName, role.roleLevel, role.serviceId, role.serviceName,
+                                       "", [](long code) { base::logf("上报角色code:%ld", code); });
+    }
 }
 
 void libVZJHLightChannel::vzjhChannel_superOrder(const VZJHChannelOrderInfo& order) {
+    ChannelSDK* sdk = this->sdk();
+    if (!sdk) return;
     const base::Value status = successStatus();
-    JVtaSDK::loadToPayVCWithroleid(
+    sdk->loadToPayVCWithroleid(
         order.roleId, order.payMoney, order.serviceId, order.goodName, order.goodName, order.gameOrderSn,
         [status](const std::string&, const std::string&) {
             sharedInstance().report(&VZJHLightChannelDelegate::vzjhChannel_getPaySuccessCallBack, status);
@@ -69,31 +80,33 @@ void libVZJHLightChannel::vzjhChannel_superOrder(const VZJHChannelOrderInfo& ord
 }
 
 void libVZJHLightChannel::vzjhChannel_logout() {
-    JVtaSDK::LoginOut();
+    if (ChannelSDK* sdk = this->sdk()) sdk->LoginOut();
     if (auto delegate = this->delegate()) delegate->vzjhChannel_logOutCallBack("success");
 }
 
 bool libVZJHLightChannel::didFinishLaunching(const base::Value&) {
-    JVtaSDK::didFinishLaunching();
+    if (ChannelSDK* sdk = this->sdk()) sdk->didFinishLaunching();
     return true;
 }
 
 bool libVZJHLightChannel::openURL(const std::string& url, const base::Value& options) {
-    JVtaSDK::openURL(url, options);
+    if (ChannelSDK* sdk = this->sdk()) sdk->openURL(url, options);
     return true;
 }
 
 bool libVZJHLightChannel::openURL(const std::string& url, const std::string& sourceApplication,
                                   const base::Value& annotation) {
-    JVtaSDK::openURL(url, sourceApplication, annotation);
+    if (ChannelSDK* sdk = this->sdk()) sdk->openURL(url, sourceApplication, annotation);
     return true;
 }
 
 bool libVZJHLightChannel::handleOpenURL(const std::string& url) {
-    JVtaSDK::handleOpenURL(url);
+    if (ChannelSDK* sdk = this->sdk()) sdk->handleOpenURL(url);
     return true;
 }
 
 unsigned libVZJHLightChannel::supportedInterfaceOrientationsForWindow(const ui::Window* window) {
-    return JVtaSDK::supportedInterfaceOrientationsForWindow(window);
+    ChannelSDK* sdk = this->sdk();
+    if (!sdk) return ui::ApplicationDelegate::supportedInterfaceOrientationsForWindow(window);
+    return sdk->supportedInterfaceOrientationsForWindow(window);
 }

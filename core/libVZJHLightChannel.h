@@ -3,13 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "core/ChannelSDK.h"
 #include "core/VZJHChannelOrderInfo.h"
 #include "core/VZJHChannelRoleInfo.h"
 #include "core/VZJHLightChannelDelegate.h"
 #include "platform/ui/ApplicationDelegate.h"
 
 // The channel adapter: the one place where the aggregation core meets the channel
-// SDK (JVtaSDK). It gives the core the platform id and the aggregation server's
+// SDK, through the ChannelSDK seam that the app's entry installs (JVtaSDK behind
+// JVtaSDKBinding; tests install a fake). It gives the core the platform id and the aggregation server's
 // login and order addresses, turns the core's login, role, order and logout
 // requests into channel SDK calls, and reports the outcomes to its delegate on the
 // main queue after a hop through the global queue (the logout directly). Channel
@@ -28,6 +30,9 @@ public:
     // The aggregation server's address followed by "/login/index" and "/order/index".
     std::string loginUrl() const;
     std::string orderUrl() const;
+
+    // The channel SDK it hands the core's requests to; none: requests are dropped.
+    void setChannelSDK(std::shared_ptr<ChannelSDK> sdk) { sdk_ = std::move(sdk); }
 
     std::shared_ptr<VZJHLightChannelDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<VZJHLightChannelDelegate> delegate) { delegate_ = std::move(delegate); }
@@ -55,8 +60,11 @@ public:
 
 private:
     libVZJHLightChannel() = default;
+    // The installed channel SDK, or none (logged).
+    ChannelSDK* sdk() const;
     // Hands result to the delegate's callback on the main queue after the global hop.
     void report(void (VZJHLightChannelDelegate::*callback)(const base::Value&), base::Value result) const;
 
     std::weak_ptr<VZJHLightChannelDelegate> delegate_;
+    std::shared_ptr<ChannelSDK> sdk_;
 };

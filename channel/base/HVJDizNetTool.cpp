@@ -7,6 +7,7 @@
 #include "platform/base/Percent.h"
 #include "platform/base/Text.h"
 #include "platform/net/UrlLoader.h"
+#include "platform/base/Registry.h"
 
 namespace {
 
@@ -49,8 +50,7 @@ void deliver(const net::Response& response, const HVJDizNetTool::Success& succes
 }  // namespace
 
 HVJDizNetTool& HVJDizNetTool::sharedTool() {
-    static HVJDizNetTool instance;
-    return instance;
+    return base::Registry::instance<HVJDizNetTool>([] { return std::make_shared<HVJDizNetTool>(); });
 }
 
 std::string HVJDizNetTool::formEncode(const base::Value& parameters) {

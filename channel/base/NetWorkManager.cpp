@@ -4,10 +4,10 @@
 #include "channel/base/DecodeGzipBase64.h"
 #include "platform/base/Dispatch.h"
 #include "platform/net/UrlLoader.h"
+#include "platform/base/Registry.h"
 
 NetWorkManager& NetWorkManager::sharedInstance() {
-    static NetWorkManager instance;
-    return instance;
+    return base::Registry::instance<NetWorkManager>([] { return std::make_shared<NetWorkManager>(); });
 }
 
 void NetWorkManager::PostCouponURL(std::string_view path, const base::Value& parameters, Success success,

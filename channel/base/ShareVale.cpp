@@ -12,6 +12,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/MainThread.h"
 #include "platform/base/Plist.h"
+#include "platform/base/Registry.h"
 #include "platform/base/Text.h"
 #include "platform/base/UserDefaults.h"
 
@@ -29,11 +30,6 @@ constexpr char kIsNotAutoLoginKey[] = "JV_isNotAutoLogin";
 
 constexpr char kChannelFolder[] = "JVAppInfo/Channel";
 constexpr char kPhoneType[] = "3";
-
-std::unique_ptr<ShareVale>& instanceSlot() {
-    static std::unique_ptr<ShareVale> instance;
-    return instance;
-}
 
 base::UserDefaults& defaults() { return base::UserDefaults::standard(); }
 
@@ -77,15 +73,10 @@ void writeSecret(const char* key, const std::optional<std::string>& value) {
 
 ShareVale& ShareVale::sharedInstance() {
     BASE_ASSERT_MAIN_THREAD();
-    std::unique_ptr<ShareVale>& slot = instanceSlot();
-    if (!slot) slot.reset(new ShareVale());
-    return *slot;
+    return base::Registry::instance<ShareVale>([] { return std::shared_ptr<ShareVale>(new ShareVale()); });
 }
 
-void ShareVale::distroyInstance() {
-    BASE_ASSERT_MAIN_THREAD();
-    instanceSlot().reset();
-}
+void ShareVale::distroyInstance() { base::Registry::replace<ShareVale>(nullptr); }
 
 std::optional<base::Value> ShareVale::getJVPlist() const {
     std::optional<std::filesystem::path> path = base::Bundle::main().pathForResource("JV", "plist");

@@ -1,59 +1,31 @@
 #include "channel/sdk/JVtaSDK.h"
 
 #include "platform/base/Bundle.h"
-#include "platform/base/Dispatch.h"
-#include "platform/base/Json.h"
+#include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/ui/ViewController.h"
 
-JVtaSDK::StandIn& JVtaSDK::standIn() {
-    static StandIn* standIn = new StandIn();  // never destroyed, so exit order cannot matter
-    return *standIn;
+// FIXME: the channel SDK's start-up, login window, role report, pay centre, logout
+// and payment return addresses come with the channel screens.
+void JVtaSDK::didFinishLaunching() {}
+
+void JVtaSDK::loadLoginViewResultSuccess(LoginSuccess, LoginFailure) {
+    base::log("JVtaSDK: the channel login window is not built yet; no login");
 }
 
-void JVtaSDK::didFinishLaunching() { standIn().calls.push_back({"didFinishLaunching", {}}); }
+void JVtaSDK::SetUserInfoDataWithRoleId(const std::string&, const std::string&, const std::string&,
+                                        const std::string&, const std::string&, const std::string&, RoleBlock) {}
 
-void JVtaSDK::loadLoginViewResultSuccess(LoginSuccess success, LoginFailure failed) {
-    standIn().calls.push_back({"loadLoginViewResultSuccess", {}});
-    const std::optional<StandIn::Failure> failure = standIn().loginFailure;
-    // The login window answers from a later turn of the main queue, never inside
-    // the call that opened it.
-    base::Dispatch::main().async([failure, success = std::move(success), failed = std::move(failed)] {
-        if (failure) {
-            if (failed) failed(failure->code, failure->message);
-        } else if (success) {
-            success(StandIn::kLoginTime, StandIn::kUserName, StandIn::kSign, StandIn::kRealNameStatus);
-        }
-    });
-}
+void JVtaSDK::loadToPayVCWithroleid(const std::string&, const std::string&, const std::string&, const std::string&,
+                                    const std::string&, const std::string&, PaySuccess, PayFailure) {}
 
-void JVtaSDK::SetUserInfoDataWithRoleId(const std::string& roleId, const std::string& roleName,
-                                        const std::string& roleLevel, const std::string& zoneId,
-                                        const std::string& zoneName, const std::string& attach, RoleBlock) {
-    standIn().calls.push_back({"SetUserInfoDataWithRoleId", {roleId, roleName, roleLevel, zoneId, zoneName, attach}});
-}
+void JVtaSDK::LoginOut() {}
 
-void JVtaSDK::loadToPayVCWithroleid(const std::string& roleid, const std::string& money, const std::string& serverid,
-                                    const std::string& productName, const std::string& productDesc,
-                                    const std::string& attach, PaySuccess success, PayFailure faild) {
-    StandIn& state = standIn();
-    state.calls.push_back({"loadToPayVCWithroleid", {roleid, money, serverid, productName, productDesc, attach}});
-    state.paySuccess = std::move(success);
-    state.payFailure = std::move(faild);
-}
+void JVtaSDK::handleOpenURL(const std::string&) {}
 
-void JVtaSDK::LoginOut() { standIn().calls.push_back({"LoginOut", {}}); }
+void JVtaSDK::openURL(const std::string&, const std::string&, const base::Value&) {}
 
-void JVtaSDK::handleOpenURL(const std::string& url) { standIn().calls.push_back({"handleOpenURL", {url}}); }
-
-void JVtaSDK::openURL(const std::string& url, const std::string& sourceApplication, const base::Value& annotation) {
-    standIn().calls.push_back(
-        {"openURL:sourceApplication:annotation", {url, sourceApplication, base::Json::writeCompact(annotation)}});
-}
-
-void JVtaSDK::openURL(const std::string& url, const base::Value& options) {
-    standIn().calls.push_back({"openURL:options", {url, base::Json::writeCompact(options)}});
-}
+void JVtaSDK::openURL(const std::string&, const base::Value&) {}
 
 unsigned JVtaSDK::supportedInterfaceOrientationsForWindow(const ui::Window*) {
     const base::Value info = base::Bundle::main().infoDictionary();

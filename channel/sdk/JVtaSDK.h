@@ -1,9 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/base/Value.h"
 
@@ -18,9 +16,8 @@ class Window;
 //
 // FIXME: the login window, the role report to the channel server, the pay centre,
 // the logout request and the return addresses of the channel's payment come with
-// the channel SDK's screens. Until then this entry is a stand-in: a login succeeds
-// at once with a fixed account (or fails with a code a test chose), every other
-// operation is recorded in standIn() and reports nothing.
+// the channel SDK's screens. Until then only the orientation rule is real; the
+// other operations do nothing and answer no block.
 class JVtaSDK {
 public:
     // Login time, user name, sign, real-name status.
@@ -58,35 +55,4 @@ public:
     // landscapes and portrait, portrait entries alone portrait, anything else
     // (no list included) both landscapes.
     static unsigned supportedInterfaceOrientationsForWindow(const ui::Window* window);
-
-    // What the stand-in does and saw. Main queue only.
-    struct StandIn {
-        static constexpr char kLoginTime[] = "1735689600";
-        static constexpr char kUserName[] = "demo_player";
-        static constexpr char kSign[] = "0d5cc8e3bd1f7d3f1c1f1a8a1e0f4d2b";
-        static constexpr char kRealNameStatus[] = "1";
-
-        struct Call {
-            std::string name;
-            std::vector<std::string> arguments;
-        };
-        struct Failure {
-            long code = 0;
-            std::string message;
-        };
-
-        // Every call, oldest first.
-        std::vector<Call> calls;
-        // When set, logins fail with it instead of succeeding.
-        std::optional<Failure> loginFailure;
-        // The blocks of the newest pay-centre opening, for a test to answer.
-        PaySuccess paySuccess;
-        PayFailure payFailure;
-
-        // The newest call's name, "" when none.
-        std::string lastCall() const { return calls.empty() ? "" : calls.back().name; }
-        // Back to the state at start: no calls, logins succeed, no pay blocks.
-        void reset() { *this = StandIn(); }
-    };
-    static StandIn& standIn();
 };

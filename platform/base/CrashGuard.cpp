@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/base/Format.h"
+#include "platform/base/Registry.h"
 
 namespace base {
 namespace {
@@ -47,8 +48,8 @@ thread_local bool inHandler = false;
 }  // namespace
 
 CrashGuard& CrashGuard::shared() {
-    static CrashGuard* guard = new CrashGuard();  // never destroyed: reports may come while exiting
-    return *guard;
+    // Kept by the registry for the whole process: reports may come while exiting.
+    return Registry::instance<CrashGuard>([] { return std::shared_ptr<CrashGuard>(new CrashGuard()); });
 }
 
 void CrashGuard::registerHandler(Handler handler) {
@@ -87,13 +88,6 @@ std::string CrashGuard::message(std::string_view description) {
     dl_iterate_phdr(readMainImage, &image);
     return format("%ld\n%ld\n%@\n%@", image.loadAddress, image.slide, std::string(description),
                   describe(callStackSymbols()));
-}
-
-void CrashGuard::reset() {
-    std::lock_guard lock(mutex_);
-    handler_ = nullptr;
-    mask_ = 0;
-    started_ = false;
 }
 
 }  // namespace base

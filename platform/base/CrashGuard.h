@@ -50,9 +50,6 @@ public:
     // moment in the platform's list description.
     static std::string message(std::string_view description);
 
-    // Back to the state of a new process: no handler, empty mask, not started (tests).
-    void reset();
-
 private:
     CrashGuard() = default;
 

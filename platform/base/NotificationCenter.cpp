@@ -5,6 +5,7 @@
 #include "platform/base/CrashGuard.h"
 #include "platform/base/Format.h"
 #include "platform/base/MainThread.h"
+#include "platform/base/Registry.h"
 
 namespace base {
 
@@ -27,10 +28,9 @@ void NotificationCenter::Registration::reset() {
 }
 
 NotificationCenter& NotificationCenter::defaultCenter() {
-    // Never destroyed, so registrations held by static objects can still remove
-    // themselves while the process exits.
-    static NotificationCenter* center = new NotificationCenter;
-    return *center;
+    // Kept by the registry for the whole process, so registrations held by static
+    // objects can still remove themselves while the process exits.
+    return Registry::instance<NotificationCenter>([] { return std::shared_ptr<NotificationCenter>(new NotificationCenter()); });
 }
 
 void NotificationCenter::resetDefault() { defaultCenter().removeAllObservers(); }

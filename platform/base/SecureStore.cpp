@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/AppData.h"
+#include "platform/base/Registry.h"
 #include "platform/base/Base64.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
@@ -37,24 +38,15 @@ auto itemOf(std::string_view service, std::string_view account) {
     return [service, account](const auto& item) { return item.service == service && item.account == account; };
 }
 
-std::unique_ptr<SecureStore>& sharedInstance() {
-    static std::unique_ptr<SecureStore> instance;
-    return instance;
-}
-
 }  // namespace
 
 SecureStore& SecureStore::shared() {
     BASE_ASSERT_MAIN_THREAD();
-    auto& instance = sharedInstance();
-    if (!instance) instance = std::make_unique<SecureStore>(AppData::library() / "securestore.plist");
-    return *instance;
+    return Registry::instance<SecureStore>(
+        [] { return std::make_shared<SecureStore>(AppData::library() / "securestore.plist"); });
 }
 
-void SecureStore::resetShared() {
-    BASE_ASSERT_MAIN_THREAD();
-    sharedInstance().reset();
-}
+void SecureStore::resetShared() { Registry::replace<SecureStore>(nullptr); }
 
 SecureStore::SecureStore(fs::path file) : file_(std::move(file)) {
     const std::optional<std::string> bytes = Files::readFile(file_);

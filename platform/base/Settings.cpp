@@ -2,20 +2,17 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "platform/base/Bundle.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainThread.h"
 #include "platform/base/Plist.h"
+#include "platform/base/Registry.h"
 
 namespace base {
 namespace {
-
-std::optional<Value>& cached() {
-    static std::optional<Value> values;
-    return values;
-}
 
 Value loadSettings() {
     std::filesystem::path path;
@@ -34,12 +31,17 @@ Value loadSettings() {
     return std::move(*values);
 }
 
-// The value at key, copied out.
+// The settings as read from the file, kept by the registry until reload().
+struct LoadedSettings {
+    Value values;
+};
+
+// The value at key, copied out: a reload meanwhile cannot pull it away.
 std::optional<Value> lookup(std::string_view key) {
     BASE_ASSERT_MAIN_THREAD();
-    auto& values = cached();
-    if (!values) values = loadSettings();
-    const Value* value = find(*values, key);
+    const std::shared_ptr<LoadedSettings> loaded =
+        Registry::pointer<LoadedSettings>([] { return std::make_shared<LoadedSettings>(LoadedSettings{loadSettings()}); });
+    const Value* value = find(loaded->values, key);
     if (!value) return std::nullopt;
     return *value;
 }
@@ -64,7 +66,7 @@ int64_t Settings::integer(std::string_view key) {
 
 void Settings::reload() {
     BASE_ASSERT_MAIN_THREAD();
-    cached().reset();
+    Registry::replace<LoadedSettings>(nullptr);
 }
 
 }  // namespace base

@@ -9,32 +9,19 @@
 #include "platform/base/Log.h"
 #include "platform/base/MainThread.h"
 #include "platform/base/Plist.h"
+#include "platform/base/Registry.h"
 
 namespace base {
 namespace fs = std::filesystem;
-namespace {
-
-std::unique_ptr<UserDefaults>& standardInstance() {
-    static std::unique_ptr<UserDefaults> instance;
-    return instance;
-}
-
-}  // namespace
 
 UserDefaults& UserDefaults::standard() {
     BASE_ASSERT_MAIN_THREAD();
-    auto& instance = standardInstance();
-    if (!instance) {
-        instance = std::make_unique<UserDefaults>(AppData::library() / "Preferences" /
-                                                  (AppData::identifier() + ".plist"));
-    }
-    return *instance;
+    return Registry::instance<UserDefaults>([] {
+        return std::make_shared<UserDefaults>(AppData::library() / "Preferences" / (AppData::identifier() + ".plist"));
+    });
 }
 
-void UserDefaults::resetStandard() {
-    BASE_ASSERT_MAIN_THREAD();
-    standardInstance().reset();
-}
+void UserDefaults::resetStandard() { Registry::replace<UserDefaults>(nullptr); }
 
 UserDefaults::UserDefaults() = default;
 

@@ -9,12 +9,12 @@
 #include "platform/ui/ApplicationDelegate.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
+#include "platform/base/Registry.h"
 
 namespace ui {
 
 Application& Application::shared() {
-    static Application application;
-    return application;
+    return base::Registry::instance<Application>([] { return std::shared_ptr<Application>(new Application()); });
 }
 
 bool Application::run(std::shared_ptr<ApplicationDelegate> delegate,

@@ -7,6 +7,7 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
 #include "platform/base/Md5.h"
+#include "platform/base/Registry.h"
 #include "platform/base/Text.h"
 #include "platform/net/Url.h"
 #include "platform/net/UrlLoader.h"
@@ -32,15 +33,7 @@ size_t costOf(const Image& image) {
 }  // namespace
 
 ImageCache& ImageCache::shared() {
-    static ImageCache cache;
-    return cache;
-}
-
-void ImageCache::resetShared() {
-    ImageCache& cache = shared();
-    cache.clearMemory();
-    cache.waiters_.clear();
-    ++cache.generation_;
+    return base::Registry::instance<ImageCache>([] { return std::shared_ptr<ImageCache>(new ImageCache()); });
 }
 
 bool ImageCache::isLoadableUrl(std::string_view text) {
@@ -69,24 +62,26 @@ base::Cancellable ImageCache::loadImage(const std::string& url, Completion compl
 }
 
 void ImageCache::startLoad(const std::string& url) {
-    const unsigned generation = generation_;
-    base::Dispatch::main().async([this, url, generation] {
-        if (generation != generation_) return;
-        if (auto image = cachedImage(url)) {
-            finish(url, image);
+    // A load whose cache went away (a test's instances are forgotten) is dropped.
+    base::Dispatch::main().async([weak = weak_from_this(), url] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto image = self->cachedImage(url)) {
+            self->finish(url, image);
             return;
         }
         net::Request request;
         request.url = url;
-        net::UrlLoader::shared().dataTask(request, base::Dispatch::main(), [this, url, generation](net::Response r) {
-            if (generation != generation_) return;
+        net::UrlLoader::shared().dataTask(request, base::Dispatch::main(), [weak, url](net::Response r) {
+            auto self = weak.lock();
+            if (!self) return;
             std::shared_ptr<const Image> image;
             if (r.ok() && r.status >= 200 && r.status < 300) image = Image::fromBytes(r.body, scaleOfUrl(url));
             if (image) {
-                remember(url, image);
-                store(url, r.body);
+                self->remember(url, image);
+                self->store(url, r.body);
             }
-            finish(url, image);
+            self->finish(url, image);
         });
     });
 }

@@ -20,7 +20,7 @@ namespace ui {
 // data folder (Library/Caches/ImageCache, one file per URL named by the MD5 of the
 // URL; the oldest files go once the folder is over its limit). Only http and https
 // URLs load, and only bodies that decode as images are kept. Used on the main queue.
-class ImageCache {
+class ImageCache : public std::enable_shared_from_this<ImageCache> {
 public:
     using Completion = std::function<void(std::shared_ptr<const Image>)>;
 
@@ -28,9 +28,6 @@ public:
     static constexpr size_t kDefaultDiskLimit = size_t(64) << 20;
 
     static ImageCache& shared();
-    // Empties the shared cache's memory and forgets its pending loads, whose
-    // completions then never run (tests: each test has its own data folder).
-    static void resetShared();
 
     // Whether text is an http or https URL.
     static bool isLoadableUrl(std::string_view text);
@@ -79,7 +76,6 @@ private:
     size_t memoryCost_ = 0;
     size_t memoryLimit_ = kDefaultMemoryLimit;
     size_t diskLimit_ = kDefaultDiskLimit;
-    unsigned generation_ = 0;  // pending loads of an older generation are dropped
 };
 
 }  // namespace ui

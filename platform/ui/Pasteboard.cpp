@@ -1,10 +1,10 @@
 #include "platform/ui/Pasteboard.h"
+#include "platform/base/Registry.h"
 
 namespace ui {
 
 Pasteboard& Pasteboard::general() {
-    static Pasteboard pasteboard;
-    return pasteboard;
+    return base::Registry::instance<Pasteboard>([] { return std::shared_ptr<Pasteboard>(new Pasteboard()); });
 }
 
 std::string Pasteboard::string() const { return reader_ ? reader_() : text_; }

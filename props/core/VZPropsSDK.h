@@ -15,26 +15,27 @@
 //
 // FIXME: the boot request, the pop-up queue, the crash report upload, the countdowns,
 // the screens and the notifications come with the props SDK's boot and screens.
-// Until then every operation besides keeping the set-up texts and the delegate is
-// only recorded (calls()), so the core can be built and tested against it.
-class VZPropsSDK {
+// Until then it keeps the set-up texts, the delegate and the crash reports waiting
+// for their upload, and every other operation does nothing.
+class VZPropsSDK : public std::enable_shared_from_this<VZPropsSDK> {
 public:
-    // One received call: the operation's name and its argument ("" when it has none).
-    struct Call {
-        std::string name;
-        std::string argument;
+    // A caught misuse waiting for the crash report upload: its report type (the
+    // kind's number plus 200) and the guard's message.
+    struct CrashReport {
+        long type = 0;
+        std::string message;
     };
 
     static VZPropsSDK& sharedInstance();
 
     // Keeps both texts for the requests of the props client and becomes the crash
-    // guard's handler for the kinds of kGuardedMisuse; each catch is recorded as a
-    // "crash" call with its report type (the kind's number plus 200).
+    // guard's handler for the kinds of kGuardedMisuse; each catch is kept as a crash
+    // report on the main queue.
     void props_initDatasWithDevicesInfo(const std::string& devicesInfo, const std::string& platformId);
     std::shared_ptr<VZPropsSDKDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<VZPropsSDKDelegate> delegate) { delegate_ = std::move(delegate); }
 
-    // An accepted role report (recorded with its role_id and superrole_id).
+    // An accepted role report.
     void props_roleUpdateWithRoleModel(const VZJSuperRoleModel& role);
     // A paid order.
     void postOrderNotification();
@@ -47,10 +48,8 @@ public:
     // No value before the set-up.
     const std::optional<std::string>& devicesInfo() const { return devicesInfo_; }
     const std::optional<std::string>& platformId() const { return platformId_; }
-    // Every call so far, oldest first, and the newest one's name ("" when none).
-    const std::vector<Call>& calls() const { return calls_; }
-    std::string lastCall() const { return calls_.empty() ? "" : calls_.back().name; }
-    void clearCalls() { calls_.clear(); }
+    // The crash reports caught so far, oldest first, waiting for their upload.
+    const std::vector<CrashReport>& pendingCrashReports() const { return crashReports_; }
 
 private:
     // Unrecognised messages, dictionaries, arrays and sets, the notification centre
@@ -58,11 +57,10 @@ private:
     static constexpr long kGuardedMisuse = 398;
 
     VZPropsSDK() = default;
-    void record(std::string name, std::string argument = "");
     void registerWithCrashGuard();
 
     std::optional<std::string> devicesInfo_;
     std::optional<std::string> platformId_;
     std::weak_ptr<VZPropsSDKDelegate> delegate_;
-    std::vector<Call> calls_;
+    std::vector<CrashReport> crashReports_;
 };

@@ -2,29 +2,23 @@
 
 #include "app/AppDelegate.h"
 #include "app/ViewController.h"
-#include "core/ZOVCoreEntity.h"
 #include "platform/ui/Application.h"
+#include "tests/app/support/FakeCore.h"
 #include "tests/sdkkit/support/LayerTest.h"
 
 class AppDelegateTest : public testsupport::LayerTest {
 protected:
-    void SetUp() override {
-        LayerTest::SetUp();
-        ZOVCoreEntity::sharedInstance().clearCalls();
-    }
-    void TearDown() override {
-        ui::Application::shared().reset();
-        LayerTest::TearDown();
-    }
     std::vector<std::string> callNames() const {
         std::vector<std::string> names;
-        for (const auto& call : ZOVCoreEntity::sharedInstance().calls()) names.push_back(call.name);
+        for (const auto& call : core_->calls) names.push_back(call.name);
         return names;
     }
+
+    std::shared_ptr<testsupport::FakeCore> core_ = std::make_shared<testsupport::FakeCore>();
 };
 
 TEST_F(AppDelegateTest, EventsReachTheCoreExceptResigningActive) {
-    AppDelegate delegate;
+    AppDelegate delegate(core_);
     struct Case {
         const char* event;
         std::function<void()> send;
@@ -42,30 +36,30 @@ TEST_F(AppDelegateTest, EventsReachTheCoreExceptResigningActive) {
         {"terminate", [&] { delegate.applicationWillTerminate(); }, "applicationWillTerminate"},
         {"orientation",
          [&] {
-             EXPECT_EQ(delegate.supportedInterfaceOrientationsForWindow(window_.get()),
-                       ZOVCoreEntity::sharedInstance().supportedInterfaceOrientationsForWindow(window_.get()));
+             core_->orientations = 2;
+             EXPECT_EQ(delegate.supportedInterfaceOrientationsForWindow(window_.get()), 2u);
          },
          "supportedInterfaceOrientationsForWindow"},
         {"resign active", [&] { delegate.applicationWillResignActive(); }, ""},
     };
     for (const Case& c : cases) {
-        ZOVCoreEntity::sharedInstance().clearCalls();
+        core_->calls.clear();
         c.send();
         EXPECT_EQ(callNames().empty() ? "" : callNames().front(), std::string(c.call)) << c.event;
     }
 }
 
 TEST_F(AppDelegateTest, LaunchForwardsThenWaitsTwoSeconds) {
-    AppDelegate delegate;
+    AppDelegate delegate(core_);
     const double before = clock().now();
     EXPECT_TRUE(delegate.didFinishLaunching({{"k", "v"}}));
     EXPECT_DOUBLE_EQ(clock().now() - before, 2.0);
     ASSERT_EQ(callNames(), std::vector<std::string>{"didFinishLaunching"});
-    EXPECT_EQ(ZOVCoreEntity::sharedInstance().calls()[0].argument, R"({"k":"v"})");
+    EXPECT_EQ(core_->calls[0].argument, R"({"k":"v"})");
 }
 
 TEST_F(AppDelegateTest, MainInterfaceShowsTheGameScreenAfterLaunch) {
-    auto delegate = std::make_shared<AppDelegate>();
+    auto delegate = std::make_shared<AppDelegate>(core_);
     EXPECT_TRUE(ui::Application::shared().run(delegate));
     drain();
     ASSERT_TRUE(delegate->window());

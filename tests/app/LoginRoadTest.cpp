@@ -22,16 +22,22 @@ class LoginRoadTest : public testsupport::CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        controller_ = std::make_shared<ViewController>();
+        controller_ = std::make_shared<ViewController>(core().shared_from_this());
         window_->setRootViewController(controller_);
         drain();
         engine().finishLoad();
     }
     web::ScriptedEngine& engine() { return dynamic_cast<web::ScriptedEngine&>(controller_->wkWebView()->engine()); }
-    ZOVCoreEntity& core() { return ZOVCoreEntity::sharedInstance(); }
     void pageLogin() {
         ASSERT_TRUE(engine().postMessage(ViewController::kMessageName, R"({"action":"login","data":{}})",
                                          {true, kGamePageOrigin}));
+    }
+    // The page's login, answered by the channel SDK with its fixed account.
+    void pageLoginThroughTheChannel() {
+        pageLogin();
+        drain();
+        ASSERT_TRUE(channel_->loginSuccess);
+        channel_->succeedLogin();
     }
     // The arguments the page's CallbackFromIOS received, as JSON.
     std::vector<Value> pageCalls() {
@@ -65,7 +71,7 @@ protected:
 
 TEST_F(LoginRoadTest, PageLoginEndsInLoginNotify) {
     core().didFinishLaunching(Value::object());
-    pageLogin();
+    pageLoginThroughTheChannel();
     drain();
     answerLogin({{"code", 200}, {"msg", "ok"}, {"data", {{"super_user_id", 9001}, {"token", "abcdef"}}}});
     drain();
@@ -86,6 +92,9 @@ TEST_F(LoginRoadTest, ConsentAlertOverTheGameScreen) {
     testsupport::tap(testsupport::findByText("同意"));
     advance(0.5);
     drain();
+    ASSERT_TRUE(channel_->loginSuccess);
+    channel_->succeedLogin();
+    drain();
     answerLogin({{"code", 200}, {"data", {{"super_user_id", "9001"}, {"token", "abcdef"}}}});
     drain();
     ASSERT_EQ(pageCalls().size(), 1u);
@@ -94,7 +103,7 @@ TEST_F(LoginRoadTest, ConsentAlertOverTheGameScreen) {
 
 TEST_F(LoginRoadTest, RefusedLoginAlertOverTheGameScreen) {
     core().didFinishLaunching(Value::object());
-    pageLogin();
+    pageLoginThroughTheChannel();
     drain();
     answerLogin({{"code", 500}, {"msg", "登录失败：账号已被封禁"}});
     advance(1);
@@ -123,6 +132,12 @@ protected:
         net::UrlLoader::setShared(previous_);
         LoginRoadTest::TearDown();
     }
+    // The page's login, answered by the channel SDK once the core opened it.
+    void pageLoginOverLoopback() {
+        pageLogin();
+        ASSERT_TRUE(clock().runUntil([this] { return bool(channel_->loginSuccess); }, 10));
+        channel_->succeedLogin();
+    }
 
     AggregationServer server_{kCipherKey, kCipherIV};
     std::shared_ptr<net::UrlLoader> previous_;
@@ -130,7 +145,7 @@ protected:
 
 TEST_F(LoginRoadIntegrationTest, PageLoginEndsInLoginNotify) {
     core().didFinishLaunching(Value::object());
-    pageLogin();
+    pageLoginOverLoopback();
     ASSERT_TRUE(clock().runUntil([this] { return !engine().scripts().empty(); }, 10));
     const std::vector<Value> calls = pageCalls();
     ASSERT_EQ(calls.size(), 1u);
@@ -150,7 +165,7 @@ TEST_F(LoginRoadIntegrationTest, PageLoginEndsInLoginNotify) {
 TEST_F(LoginRoadIntegrationTest, RefusedLoginShowsTheServersMessage) {
     server_.setLoginRefusal(AggregationServer::Refusal{500, "账号已被封禁"});
     core().didFinishLaunching(Value::object());
-    pageLogin();
+    pageLoginOverLoopback();
     ASSERT_TRUE(clock().runUntil([] { return ui::AlertController::topAlert() != nullptr; }, 10));
     EXPECT_EQ(ui::AlertController::topAlert()->message(), "账号已被封禁");
     EXPECT_TRUE(engine().scripts().empty());

@@ -10,7 +10,6 @@
 
 #include "app/AppDelegate.h"
 #include "app/ViewController.h"
-#include "core/ZOVCoreEntity.h"
 #include "devserver/PageServer.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Json.h"
@@ -24,6 +23,7 @@
 #include "platform/web/EngineFactory.h"
 #include "platform/web/WebKitEngine.h"
 #include "platform/web/WebView.h"
+#include "tests/app/support/FakeCore.h"
 #include "tests/support/UiTest.h"
 
 class ShellGuiTest : public testsupport::UiTest {
@@ -44,7 +44,6 @@ protected:
         dispatcher_->setBlockObserver([this] { window_->setNeedsDisplay(); });
         web::WebKitEngine::setActivityObserver([this] { window_->setNeedsDisplay(); });
         window_->show();
-        ZOVCoreEntity::sharedInstance().clearCalls();
     }
 
     void TearDown() override {
@@ -96,13 +95,14 @@ protected:
     std::shared_ptr<host::HostDispatcher> dispatcher_ = std::make_shared<host::HostDispatcher>();
     host::DeviceProfile profile_ = host::DeviceProfile::defaultProfile();
     std::unique_ptr<host::HostWindow> window_;
+    std::shared_ptr<testsupport::FakeCore> core_ = std::make_shared<testsupport::FakeCore>();
 };
 
 TEST_F(ShellGuiTest, DemoPageLoginReachesTheCoreAndTheCoreAnswerReachesThePage) {
-    ASSERT_TRUE(ui::Application::shared().run(std::make_shared<AppDelegate>()));
+    ASSERT_TRUE(ui::Application::shared().run(std::make_shared<AppDelegate>(core_)));
     auto shell = controller();
     ASSERT_TRUE(shell);
-    ZOVCoreEntity& core = ZOVCoreEntity::sharedInstance();
+    testsupport::FakeCore& core = *core_;
     EXPECT_EQ(core.listener().get(), static_cast<ZOVCoreEntityDelegate*>(shell.get()));
 
     // The page has loaded when the spinner stops.
@@ -111,7 +111,7 @@ TEST_F(ShellGuiTest, DemoPageLoginReachesTheCoreAndTheCoreAnswerReachesThePage) 
     EXPECT_EQ(pages_.requests()[0].path, "/index.html");
 
     // The page's own login button posts {"action":"login"} on eventComplete.
-    core.clearCalls();
+    core.calls.clear();
     evaluate("document.getElementById('login').click(); true");
     ASSERT_TRUE(runUntil([&] { return core.lastCall() == "vzjh_lightLoginStart"; }, 10));
 

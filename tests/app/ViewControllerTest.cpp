@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/ViewController.h"
-#include "core/ZOVCoreEntity.h"
 #include "platform/base/Json.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/AlertController.h"
@@ -9,8 +8,9 @@
 #include "platform/ui/TextField.h"
 #include "platform/web/ScriptedEngine.h"
 #include "platform/web/WebView.h"
-#include "tests/support/ScriptLiteral.h"
+#include "tests/app/support/FakeCore.h"
 #include "tests/sdkkit/support/LayerTest.h"
+#include "tests/support/ScriptLiteral.h"
 
 namespace {
 
@@ -31,15 +31,15 @@ class ViewControllerTest : public testsupport::LayerTest {
 protected:
     void SetUp() override {
         LayerTest::SetUp();
-        ZOVCoreEntity::sharedInstance().clearCalls();
-        controller_ = std::make_shared<ViewController>();
+        core_->calls.clear();
+        controller_ = std::make_shared<ViewController>(core_);
         window_->setRootViewController(controller_);
-        ZOVCoreEntity::sharedInstance().clearCalls();
+        core_->calls.clear();
         drain();
     }
 
     web::ScriptedEngine& engine() { return dynamic_cast<web::ScriptedEngine&>(controller_->wkWebView()->engine()); }
-    ZOVCoreEntity& core() { return ZOVCoreEntity::sharedInstance(); }
+    testsupport::FakeCore& core() { return *core_; }
     bool spinning() { return controller_->activityIndicator()->isAnimating(); }
     void post(const base::Value& body, const std::string& origin = kGamePageOrigin) {
         ASSERT_TRUE(engine().postMessage(ViewController::kMessageName, body, {true, origin}));
@@ -55,6 +55,7 @@ protected:
         drain();
     }
 
+    std::shared_ptr<testsupport::FakeCore> core_ = std::make_shared<testsupport::FakeCore>();
     std::shared_ptr<ViewController> controller_;
 };
 
@@ -159,15 +160,15 @@ TEST_F(ViewControllerTest, PageActionsReachTheCore) {
         {R"({"action":"uploadGameRoleInfo","data":[1]})", "", {}},
     };
     for (const Case& c : cases) {
-        core().clearCalls();
+        core().calls.clear();
         post(c.body);
         drain();
         EXPECT_EQ(core().lastCall(), c.call) << c.body.dump();
-        if (!c.argument.is_null() && !core().calls().empty()) {
-            EXPECT_EQ(base::Json::parse(core().calls().back().argument), c.argument) << c.body.dump();
-            EXPECT_NE(core().calls().back().argument.find('\n'), std::string::npos) << "pretty-printed";
+        if (!c.argument.is_null() && !core().calls.empty()) {
+            EXPECT_EQ(base::Json::parse(core().calls.back().argument), c.argument) << c.body.dump();
+            EXPECT_NE(core().calls.back().argument.find('\n'), std::string::npos) << "pretty-printed";
         }
-        EXPECT_LE(core().calls().size(), 1u);
+        EXPECT_LE(core().calls.size(), 1u);
         EXPECT_TRUE(engine().scripts().empty()) << "no answer to the page";
     }
 }
@@ -181,7 +182,7 @@ TEST_F(ViewControllerTest, PayReachesTheCoreInALaterTurnWithTheLoggedInUser) {
     EXPECT_EQ(core().lastCall(), "");
     drain();
     ASSERT_EQ(core().lastCall(), "vzjh_superOrder");
-    EXPECT_EQ(base::Json::parse(core().calls().back().argument),
+    EXPECT_EQ(base::Json::parse(core().calls.back().argument),
               base::Value({{"good_id", "g1"},
                            {"good_name", "60 gems"},
                            {"game_order_sn", "sn1"},
@@ -196,10 +197,10 @@ TEST_F(ViewControllerTest, PayReachesTheCoreInALaterTurnWithTheLoggedInUser) {
     login({{"channel_id", "256"}, {"super_user_id", 12345}, {"token", "t1"}, {"auth", "1"}});
     EXPECT_EQ(controller_->super_user_id(), "12345");
     EXPECT_EQ(controller_->serviceToken(), "t1");
-    core().clearCalls();
+    core().calls.clear();
     post(R"({"action":"pay"})");
     drain();
-    const base::Value order = base::Json::parse(core().calls().back().argument).value_or(base::Value());
+    const base::Value order = base::Json::parse(core().calls.back().argument).value_or(base::Value());
     EXPECT_EQ(order["super_user_id"], "12345");
     EXPECT_EQ(order["good_id"], "(null)");
     EXPECT_EQ(order.size(), 11u);
@@ -207,7 +208,7 @@ TEST_F(ViewControllerTest, PayReachesTheCoreInALaterTurnWithTheLoggedInUser) {
 
     post(base::Json::writeCompact({{"action", "uploadGameRoleInfo"},
                                    {"data", {{"service_id", "1"}, {"service_name", "S1"}, {"role_id", "7"}, {"role_name", "A"}}}}));
-    const base::Value role = base::Json::parse(core().calls().back().argument).value_or(base::Value());
+    const base::Value role = base::Json::parse(core().calls.back().argument).value_or(base::Value());
     EXPECT_EQ(role.begin().key(), "super_user_id");
     EXPECT_EQ(role["super_user_id"], "12345");
 }
@@ -233,7 +234,7 @@ TEST_F(ViewControllerTest, MessagesFromOtherOriginsAreDropped) {
     };
     for (const Case& c : cases) {
         writeSettings(c.settings);
-        core().clearCalls();
+        core().calls.clear();
         controller_->activityIndicator()->startAnimating();
         post(R"({"action":"login"})", c.origin);
         EXPECT_EQ(core().lastCall() == "vzjh_lightLoginStart", c.reaches) << c.origin << " " << c.settings.dump();

@@ -28,7 +28,7 @@ protected:
         LayerTest::TearDown();
     }
     // A shown alert whose blocks add their names to taken_.
-    std::shared_ptr<VZUserProtocolAlerView> show(const std::string& text = ZOVCoreEntity::kConsentText) {
+    std::shared_ptr<VZUserProtocolAlerView> show(const std::string& text = CoreLogin::kConsentText) {
         auto alert = std::make_shared<VZUserProtocolAlerView>();
         alert->setStrContent(text);
         alert->showAlertSureAction([this] { taken_.push_back("sure"); }, [this] { taken_.push_back("cancel"); },

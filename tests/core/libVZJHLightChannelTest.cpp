@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "channel/sdk/JVtaSDK.h"
 #include "core/libVZJHLightChannel.h"
 #include "tests/core/support/CoreTest.h"
 
@@ -54,12 +53,14 @@ TEST_F(libVZJHLightChannelTest, PlatformIdAndAddresses) {
 
 TEST_F(libVZJHLightChannelTest, ChannelLoginSuccessBecomesTheCoresLoginResult) {
     adapter().vzjhChannel_lightLoginStart();
-    EXPECT_EQ(JVtaSDK::standIn().lastCall(), "loadLoginViewResultSuccess");
+    EXPECT_EQ(channel_->lastCall(), "loadLoginViewResultSuccess");
+    channel_->succeedLogin();
+    EXPECT_TRUE(delegate_->callbacks.empty()) << "handed on after the hop";
     drain();
     ASSERT_EQ(names(), std::vector<std::string>{"login"});
-    EXPECT_EQ(delegate_->callbacks[0].argument, Value({{"channel_code", JVtaSDK::StandIn::kLoginTime},
-                                                       {"uid", JVtaSDK::StandIn::kUserName},
-                                                       {"token", JVtaSDK::StandIn::kSign}}));
+    EXPECT_EQ(delegate_->callbacks[0].argument, Value({{"channel_code", testsupport::FakeChannelSDK::kLoginTime},
+                                                       {"uid", testsupport::FakeChannelSDK::kUserName},
+                                                       {"token", testsupport::FakeChannelSDK::kSign}}));
 }
 
 TEST_F(libVZJHLightChannelTest, OnlyTheAccountCentreLogoutOfTheLoginFailuresReachesTheCore) {
@@ -70,8 +71,8 @@ TEST_F(libVZJHLightChannelTest, OnlyTheAccountCentreLogoutOfTheLoginFailuresReac
     const Case cases[] = {{-9, "logout"}, {-10, ""}, {-8, ""}, {501, ""}, {0, ""}, {9, ""}};
     for (const Case& c : cases) {
         delegate_->callbacks.clear();
-        JVtaSDK::standIn().loginFailure = JVtaSDK::StandIn::Failure{c.code, "m"};
         adapter().vzjhChannel_lightLoginStart();
+        channel_->failLogin(c.code, "m");
         drain();
         EXPECT_EQ(names(), c.callback[0] ? std::vector<std::string>{c.callback} : std::vector<std::string>{})
             << c.code;
@@ -83,6 +84,7 @@ TEST_F(libVZJHLightChannelTest, OnlyTheAccountCentreLogoutOfTheLoginFailuresReac
 
 TEST_F(libVZJHLightChannelTest, AnOutcomeForADelegateThatWentAwayIsDropped) {
     adapter().vzjhChannel_lightLoginStart();
+    channel_->succeedLogin();
     delegate_.reset();
     drain();
     EXPECT_FALSE(adapter().delegate());
@@ -97,8 +99,8 @@ TEST_F(libVZJHLightChannelTest, RoleIsConfirmedAtOnceAndReportedToTheChannel) {
     role.roleLevel = "7";
     role.powerValue = "99";
     adapter().vzjhChannel_superRoleUpdate(role);
-    ASSERT_EQ(JVtaSDK::standIn().lastCall(), "SetUserInfoDataWithRoleId");
-    EXPECT_EQ(JVtaSDK::standIn().calls.back().arguments,
+    ASSERT_EQ(channel_->lastCall(), "SetUserInfoDataWithRoleId");
+    EXPECT_EQ(channel_->calls.back().arguments,
               (std::vector<std::string>{"55", "Anna", "7", "s1", "Server 1", ""}));
     EXPECT_TRUE(delegate_->callbacks.empty());
     drain();
@@ -125,11 +127,11 @@ TEST_F(libVZJHLightChannelTest, OrderOpensThePayCentreAndMapsItsOutcome) {
                           Case{false, -3, "payFail"}}) {
         delegate_->callbacks.clear();
         adapter().vzjhChannel_superOrder(order);
-        ASSERT_EQ(JVtaSDK::standIn().lastCall(), "loadToPayVCWithroleid");
-        EXPECT_EQ(JVtaSDK::standIn().calls.back().arguments,
+        ASSERT_EQ(channel_->lastCall(), "loadToPayVCWithroleid");
+        EXPECT_EQ(channel_->calls.back().arguments,
                   (std::vector<std::string>{"55", "6", "s1", "60 gems", "60 gems", "S9"}));
-        if (c.paid) JVtaSDK::standIn().paySuccess("ok", "6");
-        else JVtaSDK::standIn().payFailure("m", c.code, "6");
+        if (c.paid) channel_->paySuccess("ok", "6");
+        else channel_->payFailure("m", c.code, "6");
         drain();
         ASSERT_EQ(names(), std::vector<std::string>{c.callback}) << c.code;
         EXPECT_EQ(delegate_->callbacks[0].argument, Value({{"status", "success"}}));
@@ -138,24 +140,24 @@ TEST_F(libVZJHLightChannelTest, OrderOpensThePayCentreAndMapsItsOutcome) {
 
 TEST_F(libVZJHLightChannelTest, LogoutTellsTheChannelAndTheDelegateAtOnce) {
     adapter().vzjhChannel_logout();
-    EXPECT_EQ(JVtaSDK::standIn().lastCall(), "LoginOut");
+    EXPECT_EQ(channel_->lastCall(), "LoginOut");
     ASSERT_EQ(names(), std::vector<std::string>{"logout"});
     EXPECT_EQ(delegate_->callbacks[0].argument, "success");
 }
 
 TEST_F(libVZJHLightChannelTest, ApplicationEvents) {
     EXPECT_TRUE(adapter().didFinishLaunching(Value::object()));
-    EXPECT_EQ(JVtaSDK::standIn().lastCall(), "didFinishLaunching");
+    EXPECT_EQ(channel_->lastCall(), "didFinishLaunching");
     EXPECT_TRUE(adapter().handleOpenURL("QelBixAliPayScheme1://safepay?x=1"));
-    EXPECT_EQ(JVtaSDK::standIn().calls.back().arguments, std::vector<std::string>{"QelBixAliPayScheme1://safepay?x=1"});
+    EXPECT_EQ(channel_->calls.back().arguments, std::vector<std::string>{"QelBixAliPayScheme1://safepay?x=1"});
     EXPECT_TRUE(adapter().openURL("a://b", "src", Value("note")));
-    EXPECT_EQ(JVtaSDK::standIn().calls.back().arguments, (std::vector<std::string>{"a://b", "src", "\"note\""}));
+    EXPECT_EQ(channel_->calls.back().arguments, (std::vector<std::string>{"a://b", "src", "\"note\""}));
     EXPECT_TRUE(adapter().openURL("a://c", Value::object()));
-    EXPECT_EQ(JVtaSDK::standIn().lastCall(), "openURL:options");
-    const size_t calls = JVtaSDK::standIn().calls.size();
+    EXPECT_EQ(channel_->lastCall(), "openURL:options");
+    const size_t calls = channel_->calls.size();
     adapter().applicationDidEnterBackground();
     adapter().applicationWillTerminate();
-    EXPECT_EQ(JVtaSDK::standIn().calls.size(), calls);
-    EXPECT_EQ(adapter().supportedInterfaceOrientationsForWindow(window_.get()),
-              JVtaSDK::supportedInterfaceOrientationsForWindow(window_.get()));
+    EXPECT_EQ(channel_->calls.size(), calls);
+    channel_->orientations = 2;
+    EXPECT_EQ(adapter().supportedInterfaceOrientationsForWindow(window_.get()), 2u);
 }

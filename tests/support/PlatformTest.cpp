@@ -4,14 +4,11 @@
 
 #include "platform/base/AppData.h"
 #include "platform/base/Bundle.h"
-#include "platform/base/CrashGuard.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
-#include "platform/base/NotificationCenter.h"
 #include "platform/base/Plist.h"
-#include "platform/base/SecureStore.h"
+#include "platform/base/Registry.h"
 #include "platform/base/Settings.h"
-#include "platform/base/UserDefaults.h"
 
 namespace testsupport {
 namespace {
@@ -25,15 +22,9 @@ constexpr char kTestInfoPlist[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </plist>
 )";
 
-// Forgets every shared instance that caches the data folder, the bundle,
-// observers or a crash handler, so that no test sees another's state.
-void resetSharedState() {
-    base::UserDefaults::resetStandard();
-    base::SecureStore::resetShared();
-    base::NotificationCenter::resetDefault();
-    base::CrashGuard::shared().reset();
-    base::Settings::reload();
-}
+// Forgets every process-wide instance (the settings read included), so that no
+// test sees another's state.
+void resetSharedState() { base::Registry::reset(); }
 
 }  // namespace
 
@@ -54,8 +45,9 @@ void PlatformTest::SetUp() {
 
 void PlatformTest::TearDown() {
     clock_->runUntilIdle();
-    base::Dispatch::install(nullptr);
+    // Blocks that the instances post while they go are dropped with the clock.
     resetSharedState();
+    base::Dispatch::install(nullptr);
     base::Bundle::setMainBundlePath({});
     base::AppData::setRootOverride({});
     base::Files::removeItem(tempDir_);

@@ -41,10 +41,6 @@ protected:
         PlatformTest::SetUp();
         installHost(true);
     }
-    void TearDown() override {
-        ui::Application::shared().reset();
-        PlatformTest::TearDown();
-    }
 
     // A fresh application whose host opens addresses as openerTakesIt_ says, with
     // or without the payment app.

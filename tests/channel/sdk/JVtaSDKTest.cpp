@@ -4,32 +4,15 @@
 #include "platform/base/Plist.h"
 #include "tests/support/PlatformTest.h"
 
-class JVtaSDKTest : public testsupport::PlatformTest {
-protected:
-    void SetUp() override {
-        PlatformTest::SetUp();
-        JVtaSDK::standIn().reset();
-    }
-};
+class JVtaSDKTest : public testsupport::PlatformTest {};
 
-TEST_F(JVtaSDKTest, StandInLoginSucceedsWithTheFixedAccountInALaterTurn) {
-    std::vector<std::string> outcome;
-    JVtaSDK::loadLoginViewResultSuccess(
-        [&](const std::string& time, const std::string& user, const std::string& sign, const std::string& realName) {
-            outcome = {time, user, sign, realName};
-        },
-        [&](long code, const std::string& message) { outcome = {std::to_string(code), message}; });
-    EXPECT_TRUE(outcome.empty());
+TEST_F(JVtaSDKTest, LoginAnswersNothingUntilTheLoginWindowExists) {
+    bool answered = false;
+    JVtaSDK::loadLoginViewResultSuccess([&](const std::string&, const std::string&, const std::string&,
+                                            const std::string&) { answered = true; },
+                                        [&](long, const std::string&) { answered = true; });
     drain();
-    EXPECT_EQ(outcome, (std::vector<std::string>{"1735689600", "demo_player", JVtaSDK::StandIn::kSign, "1"}));
-
-    JVtaSDK::standIn().loginFailure = JVtaSDK::StandIn::Failure{-10, "SDK需要更新"};
-    JVtaSDK::loadLoginViewResultSuccess(nullptr, [&](long code, const std::string& message) {
-        outcome = {std::to_string(code), message};
-    });
-    drain();
-    EXPECT_EQ(outcome, (std::vector<std::string>{"-10", "SDK需要更新"}));
-    EXPECT_EQ(JVtaSDK::standIn().calls.size(), 2u);
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(JVtaSDKTest, OrientationFollowsTheInfoEntries) {

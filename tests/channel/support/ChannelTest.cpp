@@ -8,7 +8,6 @@ namespace testsupport {
 
 void ChannelTest::SetUp() {
     PlatformTest::SetUp();
-    ShareVale::distroyInstance();
     writeSettings(kBaseUrl);
     writeJVPlist({{"QELBIX_APPKEY", "appkey-1"},
                   {"QELBIX_GAMEID", "g100"},
@@ -22,7 +21,6 @@ void ChannelTest::SetUp() {
 }
 
 void ChannelTest::TearDown() {
-    ShareVale::distroyInstance();
     base::Device::reset();
     PlatformTest::TearDown();
 }

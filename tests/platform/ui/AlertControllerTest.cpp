@@ -25,10 +25,6 @@ protected:
         drain();
         log_->clear();
     }
-    void TearDown() override {
-        ui::Pasteboard::general().connect(nullptr, nullptr);
-        UiTest::TearDown();
-    }
     // An action whose handler writes its title to the log.
     std::shared_ptr<AlertAction> action(const std::string& title, Style style = Style::Default) {
         return AlertAction::actionWithTitle(title, style, [log = log_](AlertAction& a) { log->push_back(a.title()); });

@@ -58,12 +58,7 @@ private:
 
 class ApplicationTest : public testsupport::UiTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        Application::shared().reset();
-    }
     void TearDown() override {
-        Application::shared().reset();
         base::Process::resetExitHook();
         base::Device::reset();
         UiTest::TearDown();

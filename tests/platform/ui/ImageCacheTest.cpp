@@ -18,16 +18,6 @@ using testsupport::replyWith;
 
 class ImageCacheTest : public testsupport::PlatformTest {
 protected:
-    void SetUp() override {
-        PlatformTest::SetUp();
-        ImageCache::resetShared();
-    }
-    void TearDown() override {
-        ImageCache::resetShared();
-        ImageCache::shared().setDiskLimit(ImageCache::kDefaultDiskLimit);
-        ImageCache::shared().setMemoryLimit(ImageCache::kDefaultMemoryLimit);
-        PlatformTest::TearDown();
-    }
     ImageCache& cache() { return ImageCache::shared(); }
 
     // Loads url and returns what the completion got (nullopt: it did not run).

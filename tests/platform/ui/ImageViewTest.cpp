@@ -20,12 +20,7 @@ class ImageViewTest : public testsupport::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        ui::ImageCache::resetShared();
         placeholder_ = Image::withColor(Color::gray());
-    }
-    void TearDown() override {
-        ui::ImageCache::resetShared();
-        PlatformTest::TearDown();
     }
     std::shared_ptr<const Image> placeholder_;
 };

@@ -5,17 +5,7 @@
 
 using ui::Pasteboard;
 
-class PasteboardTest : public testsupport::PlatformTest {
-protected:
-    void SetUp() override {
-        PlatformTest::SetUp();
-        Pasteboard::general().connect(nullptr, nullptr);
-    }
-    void TearDown() override {
-        Pasteboard::general().connect(nullptr, nullptr);
-        PlatformTest::TearDown();
-    }
-};
+class PasteboardTest : public testsupport::PlatformTest {};
 
 TEST_F(PasteboardTest, KeepsTheLastStringInMemory) {
     auto& board = Pasteboard::general();

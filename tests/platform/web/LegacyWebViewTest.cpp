@@ -42,16 +42,11 @@ class LegacyWebViewTest : public testsupport::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        ui::Application::shared().reset();
         recorder = std::make_shared<Recorder>();
         view = std::make_shared<web::LegacyWebView>(ui::Rect(0, 0, 375, 600));
         view->setDelegate(recorder);
         engine = dynamic_cast<web::ScriptedEngine*>(&view->webView()->engine());
         ASSERT_NE(engine, nullptr);
-    }
-    void TearDown() override {
-        ui::Application::shared().reset();
-        PlatformTest::TearDown();
     }
     std::shared_ptr<Recorder> recorder;
     std::shared_ptr<web::LegacyWebView> view;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/CoreState.h"
+#include "core/SVZJHTool.h"
+#include "platform/base/Value.h"
+
+namespace ui {
+class Window;
+}
+
+// The core's start-up and the application-event fan-out. At launch it takes the
+// platform id from the channel adapter, sets up the props SDK, clears the guards,
+// waits the configured time_delay_sp seconds, sends "/init" (again at once after
+// every transport failure) and starts the channel SDK. Every application event goes
+// on to the channel adapter, whose answer is returned. Main queue only.
+class CoreStartUp : public std::enable_shared_from_this<CoreStartUp> {
+public:
+    explicit CoreStartUp(std::shared_ptr<CoreState> state) : state_(std::move(state)) {}
+
+    bool didFinishLaunching(const base::Value& launchOptions);
+    // Sends "/init". A "200" reply shows the start-up notice (byLogin false) or the
+    // sub-account chooser (byLogin true, extend_status "1"); a transport failure
+    // sends it again at once, without limit.
+    void initSDKByLogin(bool byLogin);
+
+    bool openURL(const std::string& url, const base::Value& options);
+    bool openURL(const std::string& url, const std::string& sourceApplication, const base::Value& annotation);
+    bool handleOpenURL(const std::string& url);
+    void applicationWillResignActive();
+    void applicationDidEnterBackground();
+    void applicationWillEnterForeground();
+    void applicationDidBecomeActive();
+    void applicationWillTerminate();
+    unsigned supportedInterfaceOrientationsForWindow(const ui::Window* window);
+    void didRegisterForRemoteNotifications(const std::string& deviceToken);
+    void didFailToRegisterForRemoteNotifications(const std::string& error);
+    void didReceiveRemoteNotification(const base::Value& userInfo);
+
+private:
+    // Clears the guards and waits the configured time_delay_sp seconds.
+    void initBaseDatas();
+
+    std::shared_ptr<CoreState> state_;
+    SVZJHTool tool_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/CorePeriphery.h"
+#include "core/PropsSDK.h"
+#include "core/ZOVCoreEntityDelegate.h"
+#include "platform/base/Value.h"
+
+// The state the core's roads share, owned by ZOVCoreEntity. Main queue only.
+struct CoreState {
+    // The re-entry guards: each is set when its operation is accepted and cleared by
+    // a main-queue block after its delay (login 3 s, role report and order 1 s, store
+    // openers 2 s).
+    struct Guards {
+        bool isLogin = false;
+        bool isRoleReport = false;
+        bool isPayData = false;
+        bool isOpenGiftProps = false;
+        bool isOpenHallProps = false;
+        bool isOpenDiscountProps = false;
+    };
+
+    std::weak_ptr<ZOVCoreEntityDelegate> listener;
+    // The platform id given by the channel adapter at launch ("" before).
+    std::string platform_id;
+    // The platform user id of the last accepted login; none before and after logout.
+    std::optional<std::string> super_user_id;
+    // The last "/login/index" reply, whatever its code (null before any).
+    base::Value loginResponse;
+    Guards guards;
+    // Installed by the app's entry (tests: fakes); none: the core goes on without.
+    std::shared_ptr<PropsSDK> props;
+    std::shared_ptr<CorePeriphery> periphery;
+
+    // The member key of a reply object; null when the reply or the member is missing.
+    static base::Value member(const base::Value& object, std::string_view key) {
+        const base::Value* found = base::find(object, key);
+        return found ? *found : base::Value();
+    }
+};
