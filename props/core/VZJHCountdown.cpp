@@ -1,0 +1,85 @@
+#include "props/core/VZJHCountdown.h"
+
+#include <cmath>
+
+#include "platform/base/Dispatch.h"
+#include "platform/base/Format.h"
+
+namespace {
+
+// The whole seconds of a time, toward zero.
+long wholeSeconds(double seconds) { return static_cast<long>(std::trunc(seconds)); }
+
+std::string twoDigits(long value) { return base::format(value < 10 ? "0%ld" : "%ld", value); }
+
+}  // namespace
+
+VZJHCountdown& VZJHCountdown::shareInstance() {
+    static VZJHCountdown* countdown = new VZJHCountdown();  // kept for the process
+    return *countdown;
+}
+
+void VZJHCountdown::time(double seconds, Progress timeDown, Finish finish, const std::string& timeKey) {
+    countdown(seconds, std::move(timeDown), std::move(finish), timeKey);
+}
+
+void VZJHCountdown::countdown(double seconds, Progress progress, Finish finish, const std::string& timeKey) {
+    Table& table = *table_;
+    std::shared_ptr<base::TimerSource>& timer = table.timers[timeKey];
+    if (!timer) timer = std::make_shared<base::TimerSource>(base::Dispatch::global());
+    const uint64_t generation = ++table.lastGeneration;
+    table.generations[timeKey] = generation;
+
+    auto count = std::make_shared<Count>(Count{seconds, std::move(progress), std::move(finish)});
+    std::weak_ptr<Table> weakTable = table_;
+    timer->setEventHandler([weakTable, timeKey, generation, count] {
+        const double remaining = count->remaining;
+        base::Dispatch::main().async([weakTable, timeKey, generation, count, remaining] {
+            if (auto table = weakTable.lock()) deliver(*table, timeKey, generation, *count, remaining);
+        });
+    });
+    timer->schedule(0, 1);
+    timer->resume();
+}
+
+void VZJHCountdown::deliver(Table& table, const std::string& key, uint64_t generation, Count& count,
+                            double remaining) {
+    auto current = table.generations.find(key);
+    if (current == table.generations.end() || current->second != generation) return;
+    if (remaining <= 0) {
+        table.timers[key]->cancel();
+        table.timers.erase(key);
+        table.generations.erase(current);
+        if (count.finish) count.finish(key);
+        return;
+    }
+    if (count.progress) count.progress(remaining);
+    count.remaining = remaining - 1;
+}
+
+void VZJHCountdown::cancelTimer(const std::string& key) {
+    Table& table = *table_;
+    auto timer = table.timers.find(key);
+    if (timer == table.timers.end()) return;
+    timer->second->cancel();
+    table.timers.erase(timer);
+    table.generations.erase(key);
+}
+
+void VZJHCountdown::checkExistTimer(const std::string& key, std::function<void(bool)> completion) {
+    if (!completion) return;
+    const bool exists = table_->timers.count(key) > 0;
+    base::Dispatch::global().async([completion = std::move(completion), exists] { completion(exists); });
+}
+
+std::string VZJHCountdown::createTimeStingWithTime(double seconds) {
+    const long s = wholeSeconds(seconds);
+    if (s < 0) return "00:00:00";
+    return twoDigits(s / 3600) + ":" + twoDigits(s % 3600 / 60) + ":" + twoDigits(s % 60);
+}
+
+std::string VZJHCountdown::createMMSS(double seconds) {
+    const long s = wholeSeconds(seconds);
+    if (s < 0) return "00:00";
+    return twoDigits(s / 60) + ":" + twoDigits(s % 60);
+}
