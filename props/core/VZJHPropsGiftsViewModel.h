@@ -1,22 +1,41 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/Value.h"
+#include "props/core/Items.h"
 #include "props/core/PropsPageHeader.h"
+#include "props/core/PropsSignedRequest.h"
+#include "props/core/RPList.h"
+#include "props/core/VZJHQuestionAireModel.h"
+#include "props/core/VZJHShopGiftModel.h"
+#include "props/core/VZJHVoucherListModel.h"
+#include "props/core/VZJSuperRoleModel.h"
+#include "props/core/VZRedlistItem.h"
 
 // The request object through which the props screens, menus and page cells talk to
 // the game-service server. Each owner makes its own (held by std::shared_ptr, so
-// that replies arriving after the owner let it go are dropped); instances share
-// nothing. Besides the requests it keeps mDict, the page model of every menu loaded
-// so far, by menu id. Used on the main queue.
+// that a menu reply arriving after the owner let it go stores nothing); instances
+// share nothing but keep mDict, the page model of every menu loaded so far.
+//
+// Every operation is called on the main queue, takes the role of the last accepted
+// role report and returns at once; the answer comes through the blocks, and an
+// empty block is not called. GET replies (menus, red dots, privileges) are handled
+// on the main queue, POST replies on the URL loader's queue. Refusals the table of
+// each operation does not mention call no block.
 class VZJHPropsGiftsViewModel : public std::enable_shared_from_this<VZJHPropsGiftsViewModel> {
 public:
     // Menu id text, exactly as the caller passed it, to the page model of its kind
     // (see PropsPageModelTable); a page takes its own kind with a dynamic cast.
     using MenuModels = std::map<std::string, std::shared_ptr<PropsPageHeader>>;
+    using Failure = PropsSignedRequest::Failure;
+    using ValueBlock = std::function<void(const base::Value& value)>;
+    using ItemsBlock = std::function<void(const std::vector<Items>& prizes)>;
 
     // The user default holding the boot's extra sub-menus of the day-welfare page.
     static constexpr char kExtraMenuArray[] = "kextraMenuArray";
@@ -24,11 +43,85 @@ public:
     const MenuModels& mDict() const { return mDict_; }
     void setMDict(MenuModels models) { mDict_ = std::move(models); }
 
+    // Menus.
+    // Loads one menu: GET "/newmenu/index" with the query dictionary (game_id,
+    // server_id, role_id, menu_id, super_user_id), unsigned and without the loading
+    // overlay. An accepted reply's data becomes the menu's page model and success
+    // gets every model loaded so far (none when this view model is gone).
+    void loadMenuDataWithDic(const base::Value& dic, std::function<void(const std::optional<MenuModels>&)> success,
+                             Failure failure);
     // Builds the page model of the menu from the data object and keeps it under the
     // id, replacing that menu's earlier one; a menu without a page model changes
     // nothing. Menu 9 takes the stored extra sub-menus as its rows when there are
     // any (and it has content), in place of the rows the server sent.
     void setEventDataModelWithID(const std::string& menuId, const base::Value& data);
+    // The red dots: GET "/boot/redlist"; success gets data.list (none when absent).
+    void getBootRedlistStatusWithInfoModel(const VZJSuperRoleModel& role,
+                                           std::function<void(const std::optional<std::vector<VZRedlistItem>>&)> success,
+                                           Failure failure);
+
+    // The day-welfare coin shop. The five signed ones drop transport failures.
+    // Recommended games: encrypted POST "/plat/<platform_id>/<game id>".
+    void getShopListWithUserInfo(const VZJSuperRoleModel& role,
+                                 std::function<void(const std::vector<VZJHVoucherListModel>&)> success, Failure failure);
+    // "/shop/coins", "/shop/signin": data as it came.
+    void getShopCoinsWithUserInfo(const VZJSuperRoleModel& role, ValueBlock success, Failure failure);
+    void shopSigninWithUserInfo(const VZJSuperRoleModel& role, ValueBlock success, Failure failure);
+    // "/shop/loopgift" (menu 96): data as it came.
+    void shopLoopgiftWithUserInfo(const VZJSuperRoleModel& role, ValueBlock success, Failure failure);
+    // "/shop/gift", without the loading overlay: the gifts, possibly none.
+    void getShopGiftListWithUserInfo(const VZJSuperRoleModel& role,
+                                     std::function<void(const std::vector<VZJHShopGiftModel>&)> success,
+                                     Failure failure);
+    // "/shop/exchange" (menu 97) of the gift: data as it came; a refusal shows msg.
+    void shopExchangeWithUserInfo(const VZJSuperRoleModel& role, const std::string& Good_id, ValueBlock success,
+                                  Failure failure);
+
+    // Claims, draws, orders and mini-games (signed).
+    // "/getprop/daymenu": the prizes (an accepted reply without prizes gives none,
+    // so the caller always hears back).
+    void dayGiftImageGetByMenuID(const std::string& menuId, const VZJSuperRoleModel& role, ItemsBlock success,
+                                 Failure failure);
+    // A claim at url: data as a dictionary (empty when it is none).
+    void getpropWithMenuID(const std::string& menuId, const std::string& Good_ID, const std::string& Remark,
+                           const VZJSuperRoleModel& role, const std::string& url, ValueBlock success, Failure failure);
+    // A mall entry's claim at url with the entry's id as good_id and remarks.
+    void getpropInfiniteWithMenuID(const std::string& menuId, const VZJSuperRoleModel& role, const RPList& Model,
+                                   const std::string& url, ValueBlock success, Failure failure);
+    // "/neworder/index": data as a dictionary (order_id, remark); a refusal shows msg.
+    void commonChargeWithMenuID(const std::string& menuId, const std::string& Good_ID, const std::string& Remark,
+                                const VZJSuperRoleModel& role, ValueBlock success, Failure failure);
+    // "/neworder/index" of a mall entry (its id as good_id and remarks).
+    void postInfiniteOrderMenuID(const std::string& menuId, const RPList& Model, const VZJSuperRoleModel& role,
+                                 ValueBlock success, Failure failure);
+    // "/getprop/luckflop" (menu 19) with the token kind: every reply, whatever its
+    // code, goes whole to success.
+    void luckFlopGetByRemark(const std::string& Remark, const VZJSuperRoleModel& role, ValueBlock success,
+                             Failure failure);
+    // "/luckflop/get" and "/infinitebrush/getall": the whole accepted reply.
+    void getLuckflopWithMenuID(const std::string& menuId, const std::string& Good_ID, const std::string& Remark,
+                               const VZJSuperRoleModel& role, ValueBlock success, Failure failure);
+    void getAllInfinitebrushWithMenuID(const std::string& menuId, const std::string& Good_ID, const std::string& Remark,
+                                       const VZJSuperRoleModel& role, ValueBlock success, Failure failure);
+    // "/infinitebrush/start" or "/infinitebrush/end" (menu 20): the whole reply to
+    // success when accepted, to failure when refused; a transport failure gives
+    // failure its error text as a JSON text value (null for none).
+    void infinitebrushStartWithRemark(const std::string& Remark, const VZJSuperRoleModel& role, const std::string& url,
+                                      ValueBlock success, ValueBlock failure);
+
+    // Questionnaire and privileges (unsigned).
+    // Encrypted POST "/api/v1/question/list": the current step's questions.
+    void getQuestionAireWithInfoModel(const VZJSuperRoleModel& role,
+                                      std::function<void(const VZJHQuestionAireModel&)> success, Failure failure);
+    // Encrypted POST "/api/v1/question/answer/select/<steps>" of the parameters
+    // (themeId, steps and the step's answers); steps is taken out of the caller's
+    // dictionary. Success gets the next step.
+    void submitQuestionAireWithInfoModel(const VZJSuperRoleModel& role, base::Value& param,
+                                         std::function<void(const VZJHQuestionAireModel&)> success, Failure failure);
+    // GET "/api/v1/privileges/api/findPrivilege4/<game id>/<superrole_id>": the held
+    // sponsor privileges' ids, joined by ",".
+    void findPrivilege4WithInfoModel(const VZJSuperRoleModel& role, std::function<void(const std::string&)> success,
+                                     Failure failure);
 
 private:
     MenuModels mDict_;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "devserver/MenuSamples.h"
+#include "platform/base/Dispatch.h"
+#include "platform/base/Json.h"
 #include "platform/base/UserDefaults.h"
 #include "props/core/VZBugTurnTableModel.h"
 #include "props/core/VZHolidayGiftModel.h"
@@ -18,6 +20,9 @@
 #include "props/core/VZTimeLimitGiftModel.h"
 #include "props/core/VZTotalChargeModel.h"
 #include "props/core/VZTurnTablePropsModel.h"
+#include "props/core/VZJHProgressView.h"
+#include "tests/props/support/LayerTest.h"
+#include "tests/props/support/PropsSignedForms.h"
 #include "tests/support/PlatformTest.h"
 
 namespace {
@@ -163,4 +168,194 @@ TEST_F(VZJHPropsGiftsViewModelMappingTest, DayWelfareTakesTheStoredExtraMenusAsI
     noContent.erase("menu_info");
     viewModel_->setEventDataModelWithID("9", noContent);
     EXPECT_FALSE(modelOf<VZJHPropsModel>(*viewModel_, "9")->menu_info);
+}
+
+// The requests that are not signed forms, and the replies of particular shapes.
+class VZJHPropsGiftsViewModelRequestTest : public testsupport::LayerTest {
+protected:
+    void SetUp() override {
+        LayerTest::SetUp();
+        writeSettings({{"gameServiceSignKey", testsupport::kPropsSignKey}});
+    }
+    static base::Value menuQuery(const char* menuId) {
+        return {{"game_id", "1001"}, {"server_id", "s1"}, {"role_id", "R77"}, {"menu_id", menuId}, {"super_user_id", "9001"}};
+    }
+    static base::Value menuReply(const char* menuId) {
+        return {{"code", 200}, {"msg", "ok"}, {"data", MenuSamples::data(menuId)}};
+    }
+    std::string url(const std::string& path) const { return std::string(kGameServiceUrl) + path; }
+
+    std::shared_ptr<VZJHPropsGiftsViewModel> viewModel_ = std::make_shared<VZJHPropsGiftsViewModel>();
+    VZJSuperRoleModel role_ = testsupport::signedRequestRole();
+};
+
+TEST_F(VZJHPropsGiftsViewModelRequestTest, MenusLoadQuietlyAndAccumulate) {
+    std::vector<std::vector<std::string>> delivered;
+    auto success = [&](const std::optional<VZJHPropsGiftsViewModel::MenuModels>& models) {
+        ASSERT_TRUE(models);
+        EXPECT_TRUE(base::Dispatch::main().isCurrent());
+        std::vector<std::string> ids;
+        for (const auto& [id, model] : *models) ids.push_back(id);
+        delivered.push_back(ids);
+    };
+    viewModel_->loadMenuDataWithDic(menuQuery("7"), success, nullptr);
+    const net::Request& request = loader().lastRequest();
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.url, url("/newmenu/index?game_id=1001&server_id=s1&role_id=R77&menu_id=7&super_user_id=9001"));
+    loader().respondJson(menuReply("7"));
+    drain();
+    EXPECT_FALSE(VZJHProgressView::sharedView()->superview());  // a quiet path
+
+    viewModel_->loadMenuDataWithDic(menuQuery("2"), success, nullptr);
+    loader().respondJson(menuReply("2"));
+    viewModel_->loadMenuDataWithDic(menuQuery("16"), success, nullptr);
+    loader().respondJson(menuReply("16"));
+    drain();
+    EXPECT_EQ(delivered, (std::vector<std::vector<std::string>>{{"7"}, {"2", "7"}, {"2", "7"}}));
+}
+
+TEST_F(VZJHPropsGiftsViewModelRequestTest, RefusedFailedOrOrphanedMenuLoadsStoreNothing) {
+    std::vector<std::string> events;
+    auto success = [&](const std::optional<VZJHPropsGiftsViewModel::MenuModels>& models) {
+        events.push_back(models ? "models " + std::to_string(models->size()) : "gone");
+    };
+    auto failure = [&](const std::optional<std::string>& text) { events.push_back("fail " + text.value_or("")); };
+    viewModel_->loadMenuDataWithDic(menuQuery("7"), success, failure);
+    loader().respondJson({{"code", 500}, {"msg", "no"}, {"data", MenuSamples::data("7")}});
+    viewModel_->loadMenuDataWithDic(menuQuery("7"), success, failure);
+    loader().timeOut();
+    drain();
+    EXPECT_TRUE(viewModel_->mDict().empty());
+    EXPECT_EQ(events, (std::vector<std::string>{"fail 网络请求超时，请稍后重试！"}));
+
+    viewModel_->loadMenuDataWithDic(menuQuery("7"), success, failure);
+    viewModel_.reset();
+    loader().respondJson(menuReply("7"));
+    drain();
+    EXPECT_EQ(events.back(), "gone");
+}
+
+TEST_F(VZJHPropsGiftsViewModelRequestTest, RedDotsAskForTheRolesMenus) {
+    std::vector<std::string> events;
+    auto success = [&](const std::optional<std::vector<VZRedlistItem>>& items) {
+        std::string text = items ? "list" : "none";
+        if (items) {
+            for (const VZRedlistItem& item : *items) text += " " + item.menu_id.value_or("?") + "=" + std::to_string(item.red_status);
+        }
+        events.push_back(text);
+    };
+    viewModel_->getBootRedlistStatusWithInfoModel(role_, success, nullptr);
+    EXPECT_EQ(loader().lastRequest().url, url("/boot/redlist?game_id=1001&role_id=R77&server_id=s1&player_id=g5"));
+    loader().respondJson(base::Value::parse(R"({"code":200,"data":{"list":[{"menu_id":"7","red_status":1},{"menu_id":12,"red_status":"0"},"x"]}})"));
+    viewModel_->getBootRedlistStatusWithInfoModel(role_, success, nullptr);
+    loader().respondJson({{"code", 200}});
+    drain();
+    EXPECT_EQ(events, (std::vector<std::string>{"list 7=1 12=0", "none"}));
+}
+
+TEST_F(VZJHPropsGiftsViewModelRequestTest, RecommendedGamesAreAnEncryptedPostWithAnEncodedPath) {
+    role_.platform_id = "25/6";
+    std::vector<size_t> counts;
+    auto success = [&](const std::vector<VZJHVoucherListModel>& games) {
+        counts.push_back(games.size());
+        if (!games.empty()) {
+            EXPECT_EQ(games[1].game_name, "乙");
+        }
+    };
+    viewModel_->getShopListWithUserInfo(role_, success, nullptr);
+    const net::Request& request = loader().lastRequest();
+    EXPECT_EQ(request.url, url("/plat/25%2F6/1001"));
+    EXPECT_EQ(request.header("Content-Type"), "application/json");
+    EXPECT_EQ(decryptBody(request.body), "{}");
+    loader().respondJson(base::Value::parse(R"({"code":200,"data":[{"id":1,"game_name":"甲"},"text",{"id":2,"game_name":"乙"}]})"));
+    viewModel_->getShopListWithUserInfo(role_, success, nullptr);
+    loader().respondJson({{"code", 200}, {"data", nullptr}});
+    drain();
+    EXPECT_EQ(counts, (std::vector<size_t>{2, 0}));
+}
+
+TEST_F(VZJHPropsGiftsViewModelRequestTest, ListsAndClaimsOfParticularShapes) {
+    std::vector<std::string> events;
+    viewModel_->getShopGiftListWithUserInfo(role_, [&](const std::vector<VZJHShopGiftModel>& list) {
+        events.push_back("gifts " + std::to_string(list.size()) + " " + (list.empty() ? "" : list[0].title.value_or("")));
+    }, nullptr);
+    loader().respondJson(base::Value::parse(R"({"code":200,"data":[{"id":"3","title":"礼包","items":[{"name":"石"}]},5]})"));
+    viewModel_->dayGiftImageGetByMenuID("7", role_, [&](const std::vector<Items>& prizes) {
+        events.push_back("prizes " + std::to_string(prizes.size()));
+    }, nullptr);
+    loader().respondJson({{"code", 200}, {"data", {{"list", base::Value::array()}}}});
+    viewModel_->getpropWithMenuID("3", "31", "31", role_, "/getprop/privilege", [&](const base::Value& data) {
+        events.push_back("claimed " + data.dump());
+    }, nullptr);
+    loader().respondJson({{"code", "200"}, {"data", nullptr}});
+    drain();
+    // An accepted reward reply without prizes still answers, so a page's buttons come back.
+    EXPECT_EQ(events, (std::vector<std::string>{"gifts 1 礼包", "prizes 0", "claimed {}"}));
+}
+
+TEST_F(VZJHPropsGiftsViewModelRequestTest, QuestionsGetOptionsFromTheirContentsText) {
+    std::optional<VZJHQuestionAireModel> received;
+    viewModel_->getQuestionAireWithInfoModel(role_, [&](const VZJHQuestionAireModel& m) { received = m; }, nullptr);
+    const net::Request& request = loader().lastRequest();
+    EXPECT_EQ(request.url, url("/api/v1/question/list"));
+    EXPECT_EQ(base::Json::parse(decryptBody(request.body).value_or("")),
+              base::Value({{"superUserId", "9001"}, {"gameId", "1001"}, {"roleId", "R77"}, {"playerId", "g5"},
+                           {"roleName", "张三 & Co"}}));
+    loader().respondJson(base::Value::parse(R"({"code":200,"data":{"themeId":"1","steps":"2","list":[
+        {"id":1,"contents":"[\"A\",\"B\",\"C\"]"},
+        {"id":2,"contents":""},
+        {"id":3,"contents":"{\"a\":1}","options":[{"content":"kept"}]},
+        {"id":4,"contents":"[1,\"二\"]"}]}})"));
+    drain();
+    ASSERT_TRUE(received && received->list);
+    const std::vector<QuestionModel>& questions = *received->list;
+    auto contents = [](const QuestionModel& q) {
+        std::vector<std::string> texts;
+        for (const QuestionOptionModel& o : q.options.value_or(std::vector<QuestionOptionModel>{})) {
+            texts.push_back(o.content.value_or("-") + (o.isSelected ? "*" : ""));
+        }
+        return texts;
+    };
+    EXPECT_EQ(contents(questions[0]), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_FALSE(questions[1].options);
+    EXPECT_EQ(contents(questions[2]), (std::vector<std::string>{"kept"}));
+    EXPECT_EQ(contents(questions[3]), (std::vector<std::string>{"1", "二"}));
+    EXPECT_EQ(received->steps, "2");
+}
+
+TEST_F(VZJHPropsGiftsViewModelRequestTest, SubmittingTakesTheStepOutOfTheCallersParameters) {
+    base::Value param = {{"themeId", "1"}, {"steps", "2/x"}, {"answers2", R"([{"questionId":"1","answer":["A"]}])"}};
+    int answered = 0;
+    viewModel_->submitQuestionAireWithInfoModel(role_, param, [&](const VZJHQuestionAireModel&) { ++answered; }, nullptr);
+    EXPECT_FALSE(param.contains("steps"));
+    const net::Request& request = loader().lastRequest();
+    EXPECT_EQ(request.url, url("/api/v1/question/answer/select/2%2Fx"));
+    const base::Value body = base::Json::parse(decryptBody(request.body).value_or("")).value_or(base::Value());
+    EXPECT_EQ(body, base::Value({{"themeId", "1"},
+                                 {"answers2", R"([{"questionId":"1","answer":["A"]}])"},
+                                 {"superUserId", "9001"},
+                                 {"roleId", "R77"},
+                                 {"playerId", "g5"},
+                                 {"roleName", "张三 & Co"},
+                                 {"gameId", "1001"},
+                                 {"platformId", kPropsPlatformId},
+                                 {"serviceId", "s1"}}));
+    loader().respondJson({{"code", 500}});
+    drain();
+    EXPECT_EQ(answered, 0);
+}
+
+TEST_F(VZJHPropsGiftsViewModelRequestTest, PrivilegesComeAsText) {
+    std::vector<std::string> texts;
+    auto success = [&](const std::string& ids) { texts.push_back(ids); };
+    viewModel_->findPrivilege4WithInfoModel(role_, success, nullptr);
+    EXPECT_EQ(loader().lastRequest().url, url("/api/v1/privileges/api/findPrivilege4/1001/R77"));
+    loader().respondJson({{"code", 200}, {"data", 5}});
+    for (const base::Value& reply : {base::Value({{"code", 200}}), base::Value({{"code", 200}, {"data", "141,143"}}),
+                                     base::Value({{"code", 200}, {"data", {1}}}), base::Value({{"code", 403}, {"data", "x"}})}) {
+        viewModel_->findPrivilege4WithInfoModel(role_, success, nullptr);
+        loader().respondJson(reply);
+    }
+    drain();
+    EXPECT_EQ(texts, (std::vector<std::string>{"5", "", "141,143", ""}));
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Value.h"
+#include "props/core/Items.h"
+#include "props/core/VZJSuperRoleModel.h"
+
+// The one kind of request behind every claim, draw, sign-in, exchange and order of
+// the props pages: a form POST to the game-service server with the role's identity,
+// three operation fields, five random digits and an MD5 sign over them and the
+// props sign key (the gameServiceSignKey setting). The sign takes the raw field
+// texts in the role model's order, while the form sends superrole_id as role_id,
+// role_id as player_id and service_id as server_id. Stateless; the forms are built
+// on the calling queue, replies handled on the URL loader's queue.
+class PropsSignedRequest {
+public:
+    // The reply object as it came (null when the body was not JSON).
+    using Reply = std::function<void(const base::Value& reply)>;
+    // A transport failure's error text (none for 401).
+    using Failure = std::function<void(const std::optional<std::string>& message)>;
+
+    // game_id, role_id, role_name, server_id, menu_id, good_id, platform_id,
+    // super_user_id, player_id, remarks, random, sign. Role fields the model lacks
+    // are left out of the form and signed as "(null)".
+    static base::Value longForm(const VZJSuperRoleModel& role, std::string_view menuId, std::string_view goodId,
+                                std::string_view remarks);
+    // The same without menu_id and good_id (the coin-shop requests).
+    static base::Value shortForm(const VZJSuperRoleModel& role, std::string_view remarks);
+
+    // The game-service server's base address (the gameServiceBaseURL setting)
+    // followed directly by path.
+    static std::string url(std::string_view path);
+    // Whether the reply is an object whose code reads "200" (a number or a text).
+    static bool isAccepted(const base::Value& reply);
+    // The reply's msg in the error style of the props message overlay.
+    static void showMessage(const base::Value& reply);
+    // The prizes of a reward reply: the objects of data.list as items.
+    static std::vector<Items> rewardList(const base::Value& reply);
+
+    // POSTs the form to the path: an accepted reply goes to accepted, any other to
+    // refused, a transport failure to failure. Empty blocks are not called, so an
+    // empty failure drops transport failures.
+    static void send(std::string_view path, const base::Value& form, Reply accepted, Reply refused, Failure failure);
+};
