@@ -113,7 +113,17 @@ void ApiServer::handle(const httplib::Request& request, httplib::Response& respo
     base::Value reply;
     {
         std::lock_guard lock(mutex_);
-        if (auto found = endpoints_.find(request.path); found != endpoints_.end()) endpoint = found->second;
+        if (auto found = endpoints_.find(request.path); found != endpoints_.end()) {
+            endpoint = found->second;
+        } else {
+            size_t longest = 0;
+            for (const auto& [path, below] : endpoints_) {
+                if (base::hasSuffix(path, "/") && base::hasPrefix(request.path, path) && path.size() > longest) {
+                    longest = path.size();
+                    endpoint = below;
+                }
+            }
+        }
         reply = defaultReply_;
     }
     if (recorded.params.is_null()) {

@@ -59,7 +59,9 @@ public:
     std::string baseUrl() const { return host_.baseUrl(); }
 
     void setDefaultReply(base::Value reply);
-    // Answers path with endpoint from now on; an empty endpoint removes it.
+    // Answers path with endpoint from now on; an empty endpoint removes it. A path
+    // ending in "/" also answers the paths below it that have no endpoint of their
+    // own (the longest such path wins).
     void setEndpoint(const std::string& path, Endpoint endpoint);
     // Makes every later request of path fail this way; Fault::None removes it.
     // delaySeconds is used by Fault::Delay.

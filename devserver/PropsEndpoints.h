@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "devserver/ApiServer.h"
+
+// The props SDK's endpoints of the local game-service server, with deterministic
+// sample data: menus of every kind ("/newmenu/index"), red dots, the day-welfare
+// coin shop ("/shop/", "/plat/"), claims and draws ("/getprop/"), orders
+// ("/neworder/index"), the two mini-games ("/luckflop/get", "/infinitebrush/"),
+// the questionnaire, the sponsor privileges and crash reports ("/crash/index").
+// Signed requests are checked as the real server checks them, with the
+// gameServiceSignKey setting; a missing field or a wrong sign is refused with code
+// 403. Endpoints run on the server's threads; the state here is guarded.
+class PropsEndpoints {
+public:
+    // Installs the endpoints on server. This object must outlive the server's
+    // serving (the server's owner stops it first).
+    explicit PropsEndpoints(ApiServer& server);
+    PropsEndpoints(const PropsEndpoints&) = delete;
+    PropsEndpoints& operator=(const PropsEndpoints&) = delete;
+
+private:
+    using Recorded = ApiServer::Recorded;
+
+    // A refusal when a signed form lacks a field or its sign is wrong; none when it
+    // is sound. withOperation: the long form, with menu_id and good_id.
+    static std::optional<base::Value> checkSigned(const Recorded& request, bool withOperation);
+    static std::optional<base::Value> checkCrashReport(const Recorded& request);
+
+    base::Value menu(const Recorded& request) const;
+    base::Value redDots(const Recorded& request) const;
+    base::Value shop(const Recorded& request) const;
+    base::Value games(const Recorded& request) const;
+    base::Value claim(const Recorded& request);
+    base::Value order(const Recorded& request);
+    base::Value miniGame(const Recorded& request) const;
+    base::Value questions(const Recorded& request);
+    base::Value answer(const Recorded& request);
+    base::Value privileges(const Recorded& request) const;
+    base::Value crash(const Recorded& request) const;
+
+    std::mutex mutex_;
+    unsigned long orders_ = 0;
+    unsigned long flops_ = 0;
+};

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "devserver/GameServiceServer.h"
+#include "devserver/MenuSamples.h"
+#include "platform/base/Json.h"
+#include "platform/base/Md5.h"
+#include "platform/net/CurlLoader.h"
+#include "props/core/PropsSignedRequest.h"
+#include "props/core/VZJHNetworkManager.h"
+#include "props/core/VZJHPropsGiftsViewModel.h"
+#include "tests/props/support/LayerTest.h"
+#include "tests/props/support/PropsSignedForms.h"
+
+using base::Value;
+
+// The game-service server's props endpoints over loopback, through the props
+// client and the real loader.
+class PropsEndpointsIntegrationTest : public testsupport::LayerTest {
+protected:
+    void SetUp() override {
+        LayerTest::SetUp();
+        ASSERT_TRUE(server_.start());
+        writeSettings({{"gameServiceBaseURL", server_.baseUrl()}, {"gameServiceSignKey", testsupport::kPropsSignKey}});
+        previous_ = net::UrlLoader::setShared(std::make_shared<net::CurlLoader>());
+    }
+    void TearDown() override {
+        net::UrlLoader::setShared(previous_);
+        server_.stop();
+        LayerTest::TearDown();
+    }
+    // The reply to a request ("transport failure" when none came).
+    Value await(const std::function<void(VZJHNetworkManager::Success, VZJHNetworkManager::Failure)>& send) {
+        auto reply = std::make_shared<std::optional<Value>>();
+        send([reply](const std::optional<Value>& r) { *reply = r.value_or(Value("not JSON")); },
+             [reply](const std::optional<std::string>&) { *reply = Value("transport failure"); });
+        EXPECT_TRUE(clock().runUntil([reply] { return reply->has_value(); }, 10));
+        return reply->value_or(Value());
+    }
+    Value post(const std::string& path, const Value& form) {
+        return await([&](auto success, auto failure) {
+            VZJHNetworkManager::PostWithURL(server_.baseUrl() + path, form, success, failure);
+        });
+    }
+    Value cryptPost(const std::string& path, const Value& body) {
+        return await([&](auto success, auto failure) {
+            VZJHNetworkManager::cryptPostWithURL(server_.baseUrl() + path, body, success, failure);
+        });
+    }
+    Value get(const std::string& path, const Value& query) {
+        return await([&](auto success, auto failure) {
+            VZJHNetworkManager::getWithURL(server_.baseUrl() + path, query, success, failure);
+        });
+    }
+
+    GameServiceServer server_{kCipherKey, kCipherIV};
+    std::shared_ptr<net::UrlLoader> previous_;
+    VZJSuperRoleModel role_ = testsupport::signedRequestRole();
+};
+
+TEST_F(PropsEndpointsIntegrationTest, EveryMenuKindIsServed) {
+    for (const std::string& id : MenuSamples::menuIds()) {
+        const Value reply = get("/newmenu/index", {{"menu_id", id}, {"role_id", "R77"}});
+        EXPECT_EQ(reply["code"], 200) << id;
+        EXPECT_EQ(reply["data"], MenuSamples::data(id)) << id;
+    }
+    EXPECT_EQ(get("/newmenu/index", Value::object())["code"], 403);
+    const Value dots = get("/boot/redlist", {{"role_id", "R77"}});
+    EXPECT_EQ(dots["data"]["list"].size(), MenuSamples::menuIds().size());
+}
+
+TEST_F(PropsEndpointsIntegrationTest, SignedPathsAnswerSoundFormsAndRefuseOthers) {
+    struct Case {
+        const char* path;
+        bool shortForm;
+        const char* msg;
+    };
+    const Case cases[] = {
+        {"/shop/coins", true, "ok"},          {"/shop/signin", true, "签到成功"},   {"/shop/gift", true, "ok"},
+        {"/shop/loopgift", false, "领取成功"}, {"/shop/exchange", false, "兑换成功"}, {"/getprop/daymenu", false, "领取成功"},
+        {"/getprop/privilege4", false, "领取成功"}, {"/neworder/index", false, "ok"}, {"/luckflop/get", false, "领取成功"},
+        {"/infinitebrush/start", false, "领取成功"}, {"/infinitebrush/end", false, "2"},
+        {"/infinitebrush/getall", false, "领取成功"},
+    };
+    for (const Case& c : cases) {
+        const Value form = c.shortForm ? PropsSignedRequest::shortForm(role_, "1") : PropsSignedRequest::longForm(role_, "9", "1", "1");
+        const Value reply = post(c.path, form);
+        EXPECT_EQ(reply["code"], 200) << c.path;
+        EXPECT_EQ(reply["msg"], c.msg) << c.path;
+
+        Value tampered = form;
+        tampered["remarks"] = "2";
+        EXPECT_EQ(post(c.path, tampered), Value({{"code", 403}, {"msg", "签名错误"}})) << c.path;
+        Value partial = form;
+        partial.erase("player_id");
+        EXPECT_EQ(post(c.path, partial)["msg"], "缺少参数 player_id") << c.path;
+    }
+}
+
+TEST_F(PropsEndpointsIntegrationTest, RecommendedGamesQuestionnaireAndPrivileges) {
+    EXPECT_EQ(cryptPost("/plat/256/1001", Value::object())["data"].size(), 3u);
+    const Value first = cryptPost("/api/v1/question/list", {{"roleId", "R77"}});
+    EXPECT_EQ(first["data"]["steps"], "1");
+    const Value next = cryptPost("/api/v1/question/answer/select/1", {{"themeId", "1"}, {"roleId", "R77"}});
+    EXPECT_EQ(next["data"]["steps"], "2");
+    const Value done = cryptPost("/api/v1/question/answer/select/3", {{"themeId", "1"}});
+    EXPECT_EQ(done["data"]["status"], "1");
+    EXPECT_EQ(cryptPost("/api/v1/question/answer/select/9", {{"themeId", "1"}})["code"], 403);
+    EXPECT_EQ(get("/api/v1/privileges/api/findPrivilege4/1001/R77", Value())["data"], "141,143");
+}
+
+TEST_F(PropsEndpointsIntegrationTest, CrashReportsAreCheckedByTheirTimeSign) {
+    Value report = {{"osType", "2"},  {"osVersion", "16.1"}, {"cpu", "arm64"},     {"deviceName", "iPhone_8"},
+                    {"time", "1700000000"}, {"channelId", "256"}, {"gameId", "1001"}, {"crashLog", "1\n2\nmisuse\n()"},
+                    {"HardwareInformation", "x"}, {"crashType", "208"}};
+    report["sign"] = base::Md5::hex(std::string("2") + "1001" + "256" + "1700000000" + "16.1" + testsupport::kPropsSignKey);
+    EXPECT_EQ(post("/crash/index", report)["code"], 200);
+    report["time"] = "1700000001";
+    EXPECT_EQ(post("/crash/index", report)["code"], 403);
+}
