@@ -1,0 +1,118 @@
+#include "props/core/PropsCrashReports.h"
+
+#include "platform/base/AppData.h"
+#include "platform/base/Device.h"
+#include "platform/base/Files.h"
+#include "platform/base/Format.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/base/Settings.h"
+#include "props/core/PropsSignedRequest.h"
+#include "props/core/VZJHDataFormat.h"
+#include "props/core/VZJHNetworkManager.h"
+
+namespace {
+
+// A short text of the device's state at the catch.
+std::string hardwareInformation() {
+    const base::DeviceInfo device = base::Device::current();
+    return base::format("model=%@; memory=%d MB; screen=%gx%g@%g; orientation=%d", device.hwModel,
+                        device.physicalMemory / (1024 * 1024), device.screenWidth, device.screenHeight,
+                        device.screenScale, device.statusBarOrientation);
+}
+
+}  // namespace
+
+PropsCrashReports& PropsCrashReports::shared() {
+    static PropsCrashReports* reports = new PropsCrashReports();  // kept for the process
+    return *reports;
+}
+
+base::Value PropsCrashReports::reportForm(const std::string& message, long kind, const VZJSuperRoleModel& role) {
+    const std::string osVersion = VZJHDataFormat::getDeviceSystemVersion();
+    const std::string time = VZJHDataFormat::getNowTimeTimestamp();
+    const std::string channelId = role.platform_id.value_or("");
+    const std::string gameId = VZJHDataFormat::VZJHGetGameID();
+    return {{"osType", "2"},
+            {"osVersion", osVersion},
+            {"cpu", VZJHDataFormat::deviceCPUType()},
+            {"deviceName", VZJHDataFormat::getCurrentDeviceModel()},
+            {"time", time},
+            {"channelId", channelId},
+            {"gameId", gameId},
+            {"crashLog", message},
+            {"HardwareInformation", hardwareInformation()},
+            {"crashType", base::format("%ld", kind + 200)},
+            {"sign", VZJHDataFormat::VZJHMD5WithNSString("2" + gameId + channelId + time + osVersion +
+                                                         base::Settings::stringOr("gameServiceSignKey", ""))}};
+}
+
+void PropsCrashReports::report(const std::string& message, long kind, const VZJSuperRoleModel& role) {
+    if (VZJHDataFormat::VZJHGetGameID().empty() || VZJHDataFormat::isBlankString(role.platform_id)) return;
+    {
+        std::lock_guard lock(mutex_);
+        base::Value entries = load();
+        entries.push_back({{"id", base::Random::uuidString()}, {"form", reportForm(message, kind, role)}});
+        save(entries);
+    }
+    sendPending();
+}
+
+void PropsCrashReports::sendPending() {
+    base::Value entries;
+    {
+        std::lock_guard lock(mutex_);
+        entries = load();
+    }
+    for (const base::Value& entry : entries) {
+        const std::string id = base::describeKey(entry, "id");
+        {
+            std::lock_guard lock(mutex_);
+            if (!sending_.insert(id).second) continue;
+        }
+        auto done = [this, id](bool accepted) {
+            std::lock_guard lock(mutex_);
+            sending_.erase(id);
+            if (!accepted) return;
+            base::Value kept = base::Value::array();
+            for (const base::Value& stored : load()) {
+                if (base::describeKey(stored, "id") != id) kept.push_back(stored);
+            }
+            save(kept);
+        };
+        VZJHNetworkManager::PostWithURL(
+            PropsSignedRequest::url("/crash/index"), base::Json::object(entry, "form"),
+            [done](const std::optional<base::Value>& reply) {
+                done(PropsSignedRequest::isAccepted(reply.value_or(base::Value())));
+            },
+            [done](const std::optional<std::string>&) { done(false); });
+    }
+}
+
+std::vector<base::Value> PropsCrashReports::pending() const {
+    std::lock_guard lock(mutex_);
+    std::vector<base::Value> forms;
+    for (const base::Value& entry : load()) forms.push_back(base::Json::object(entry, "form"));
+    return forms;
+}
+
+std::filesystem::path PropsCrashReports::storePath() { return base::AppData::library() / kStoreFile; }
+
+base::Value PropsCrashReports::load() const {
+    std::optional<std::string> text = base::Files::readFile(storePath());
+    std::optional<base::Value> entries = text ? base::Json::parse(*text) : std::nullopt;
+    base::Value kept = base::Value::array();
+    if (!entries || !entries->is_array()) return kept;
+    for (const base::Value& entry : *entries) {
+        if (entry.is_object() && base::Json::object(entry, "form").size() > 0) kept.push_back(entry);
+    }
+    return kept;
+}
+
+void PropsCrashReports::save(const base::Value& entries) const {
+    base::Files::createDirectories(storePath().parent_path());
+    if (!base::Files::writeAtomically(storePath(), base::Json::writeCompact(entries))) {
+        base::log("props crash reports could not be stored");
+    }
+}
