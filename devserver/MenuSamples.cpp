@@ -21,7 +21,8 @@ Value item(int mid, const std::string& name, int amount) {
 
 // The prize strip of a row: count items from a rotating pool, starting at seed.
 Value items(int seed, int count) {
-    static const char* const names[] = {"元宝", "金币", "强化石", "经验丹", "坐骑进阶丹", "宝石袋", "技能书", "高级宝箱"};
+    static const char* const names[] = {"元宝",       "金币",   "强化石", "经验丹",
+                                        "坐骑进阶丹", "宝石袋", "技能书", "高级宝箱"};
     Value list = Value::array();
     for (int i = 0; i < count; ++i) {
         const int n = (seed + i) % 8;
@@ -31,10 +32,14 @@ Value items(int seed, int count) {
 }
 
 Value header(const std::string& menuId, const std::string& title) {
-    return {{"id", "10" + menuId},     {"game_id", "1001"},
-            {"title", title},         {"role_id", "9001"},
-            {"day_gift_get", 0},      {"menu_id", menuId},
-            {"server_id", "1"},       {"rule_1", title + "：活动期间每日可领取一次每日礼包。"},
+    return {{"id", "10" + menuId},
+            {"game_id", "1001"},
+            {"title", title},
+            {"role_id", "9001"},
+            {"day_gift_get", 0},
+            {"menu_id", menuId},
+            {"server_id", "1"},
+            {"rule_1", title + "：活动期间每日可领取一次每日礼包。"},
             {"rule_2", "1. 活动奖励通过邮件发放；\n2. 活动最终解释权归游戏所有。"},
             {"rule_3", ""}};
 }
@@ -56,8 +61,12 @@ Value timeLimitGifts() {
                         {"fixed_gift", items(i, 2)},
                         {"optional_gift", items(i + 3, 4)}});
     }
-    return withInfo(header("2", "限时礼包"), {{"gift_no_name", "第1期"}, {"day", "3"}, {"gift_no", "1"},
-                                              {"name", "限时特惠"}, {"cache", "0"}, {"refresh_time", "86400"},
+    return withInfo(header("2", "限时礼包"), {{"gift_no_name", "第1期"},
+                                              {"day", "3"},
+                                              {"gift_no", "1"},
+                                              {"name", "限时特惠"},
+                                              {"cache", "0"},
+                                              {"refresh_time", "86400"},
                                               {"list", list}});
 }
 
@@ -138,10 +147,8 @@ Value onlineWelfare() {
                         {"online_times", std::to_string((r + 1) * 30)},
                         {"pay_rules", cells}});
     }
-    return withInfo(header("8", "在线福利"), {{"list", rows},
-                                              {"online_times", "5400"},
-                                              {"total_money", "100"},
-                                              {"horizontal_title", columns}});
+    return withInfo(header("8", "在线福利"),
+                    {{"list", rows}, {"online_times", "5400"}, {"total_money", "100"}, {"horizontal_title", columns}});
 }
 
 Value dayWelfare() {
@@ -211,7 +218,10 @@ Value superTurntable() {
 Value onlineTurntable() {
     Value rules = Value::array();
     for (int i = 0; i < 4; ++i) {
-        Value rule = {{"id", std::to_string(151 + i)}, {"get_nums", i + 1}, {"is_open", i < 2 ? 1 : 0}, {"is_get", i == 0 ? 1 : 0}};
+        Value rule = {{"id", std::to_string(151 + i)},
+                      {"get_nums", i + 1},
+                      {"is_open", i < 2 ? 1 : 0},
+                      {"is_get", i == 0 ? 1 : 0}};
         rule["online_times"] = i == 0 ? Value() : Value(std::to_string(i * 30));
         rules.push_back(rule);
     }
@@ -239,9 +249,11 @@ Value largeBill() {
 
 Value luckFlop() {
     Value timeRules = Value::array();
-    for (int i = 0; i < 3; ++i) timeRules.push_back({{"online_times", (i + 1) * 30}, {"get_nums", i + 1}, {"is_get", i}});
-    const Value packs = Value::array({{{"id", "191"}, {"money", "30"}, {"title", "白金令牌"}, {"content", ""}, {"items", items(0, 1)}},
-                                      {{"id", "192"}, {"money", "98"}, {"title", "至尊令牌"}, {"content", ""}, {"items", items(1, 1)}}});
+    for (int i = 0; i < 3; ++i)
+        timeRules.push_back({{"online_times", (i + 1) * 30}, {"get_nums", i + 1}, {"is_get", i}});
+    const Value packs = Value::array(
+        {{{"id", "191"}, {"money", "30"}, {"title", "白金令牌"}, {"content", ""}, {"items", items(0, 1)}},
+         {{"id", "192"}, {"money", "98"}, {"title", "至尊令牌"}, {"content", ""}, {"items", items(1, 1)}}});
     return withInfo(header("19", "幸运翻牌"), {{"list", packs},
                                                {"coin", {{"bj_coin", 2}, {"zz_coin", 1}}},
                                                {"config",

@@ -46,9 +46,13 @@ Value prizes(int count) {
 Value questionnaire(int step) {
     Value list = Value::array();
     if (step == 1) {
-        list.push_back({{"id", "11"}, {"title", "您的年龄段？"}, {"types", "1"},
+        list.push_back({{"id", "11"},
+                        {"title", "您的年龄段？"},
+                        {"types", "1"},
                         {"contents", R"(["18岁以下","18-25岁","26-35岁","35岁以上"])"}});
-        list.push_back({{"id", "12"}, {"title", "您喜欢哪些玩法？"}, {"types", "2"},
+        list.push_back({{"id", "12"},
+                        {"title", "您喜欢哪些玩法？"},
+                        {"types", "2"},
                         {"contents", R"(["转盘","翻牌","限时礼包","累计充值"])"}});
     } else if (step == 2) {
         list.push_back({{"id", "21"}, {"title", "您对本游戏的建议"}, {"types", "4"}, {"contents", "[]"}});
@@ -88,15 +92,15 @@ PropsEndpoints::PropsEndpoints(ApiServer& server) {
 }
 
 std::optional<Value> PropsEndpoints::checkSigned(const Recorded& request, bool withOperation) {
-    std::vector<const char*> required = {"game_id", "role_id",   "server_id", "platform_id", "super_user_id",
+    std::vector<const char*> required = {"game_id",   "role_id", "server_id", "platform_id", "super_user_id",
                                          "player_id", "remarks", "random",    "sign"};
     if (withOperation) required.insert(required.end(), {"menu_id", "good_id"});
     for (const char* name : required) {
         if (field(request, name).empty()) return refusal(403, std::string("缺少参数 ") + name);
     }
     std::string text = withOperation ? field(request, "menu_id") + field(request, "good_id") : "";
-    for (const char* name : {"platform_id", "super_user_id", "role_id", "player_id", "server_id", "game_id", "remarks",
-                             "random"}) {
+    for (const char* name :
+         {"platform_id", "super_user_id", "role_id", "player_id", "server_id", "game_id", "remarks", "random"}) {
         text += field(request, name);
     }
     if (base::Md5::hex(text + signKey()) != field(request, "sign")) return refusal(403, "签名错误");
@@ -108,7 +112,7 @@ std::optional<Value> PropsEndpoints::checkCrashReport(const Recorded& request) {
         if (field(request, name).empty()) return refusal(403, std::string("缺少参数 ") + name);
     }
     const std::string text = field(request, "osType") + field(request, "gameId") + field(request, "channelId") +
-                              field(request, "time") + field(request, "osVersion") + signKey();
+                             field(request, "time") + field(request, "osVersion") + signKey();
     if (base::Md5::hex(text) != field(request, "sign")) return refusal(403, "签名错误");
     return std::nullopt;
 }

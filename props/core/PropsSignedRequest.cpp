@@ -55,10 +55,10 @@ base::Value PropsSignedRequest::longForm(const VZJSuperRoleModel& role, std::str
 base::Value PropsSignedRequest::shortForm(const VZJSuperRoleModel& role, std::string_view remarks) {
     const std::string random = VZJHDataFormat::VZJHMD5GetRandomStr();
     const std::string gameId = VZJHDataFormat::VZJHGetGameID();
-    const std::string sign = VZJHDataFormat::signWithFields(
-        {textOf(role.platform_id), textOf(role.super_user_id), textOf(role.superrole_id), textOf(role.role_id),
-         textOf(role.service_id), gameId, std::string(remarks)},
-        random, signKey());
+    const std::string sign =
+        VZJHDataFormat::signWithFields({textOf(role.platform_id), textOf(role.super_user_id), textOf(role.superrole_id),
+                                        textOf(role.role_id), textOf(role.service_id), gameId, std::string(remarks)},
+                                       random, signKey());
     return buildForm(role, gameId, std::nullopt, remarks, random, sign);
 }
 
@@ -78,7 +78,8 @@ void PropsSignedRequest::showMessage(const base::Value& reply) {
 std::vector<Items> PropsSignedRequest::rewardList(const base::Value& reply) {
     std::vector<Items> prizes;
     const base::Value data = ZYRSafe::zyr_safeDictionaryForKeyPath(reply, "data");
-    for (const base::Value& entry : ZYRSafe::zyr_safeMutableArrayAllKey(data, "list")) prizes.push_back(Items::fromJson(entry));
+    for (const base::Value& entry : ZYRSafe::zyr_safeMutableArrayAllKey(data, "list"))
+        prizes.push_back(Items::fromJson(entry));
     return prizes;
 }
 

@@ -8,7 +8,8 @@ std::string VZJHLog::descriptionWithLocale(const base::Value& value) {
     }
     if (value.is_object()) {
         std::string text = "{\n";
-        for (const auto& [key, element] : value.items()) text += "\t" + key + " = " + descriptionWithLocale(element) + ";\n";
+        for (const auto& [key, element] : value.items())
+            text += "\t" + key + " = " + descriptionWithLocale(element) + ";\n";
         return text + "}\n";
     }
     return base::describe(value);

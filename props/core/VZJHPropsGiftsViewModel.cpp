@@ -58,7 +58,8 @@ Request::Reply notice() {
 template <class Model>
 std::vector<Model> modelsOfData(const base::Value& reply) {
     std::vector<Model> models;
-    for (const base::Value& entry : ZYRSafe::zyr_safeMutableArrayAllKey(reply, "data")) models.push_back(Model::fromJson(entry));
+    for (const base::Value& entry : ZYRSafe::zyr_safeMutableArrayAllKey(reply, "data"))
+        models.push_back(Model::fromJson(entry));
     return models;
 }
 
@@ -168,9 +169,9 @@ void VZJHPropsGiftsViewModel::getBootRedlistStatusWithInfoModel(
 
 // The day-welfare coin shop.
 
-void VZJHPropsGiftsViewModel::getShopListWithUserInfo(const VZJSuperRoleModel& role,
-                                                      std::function<void(const std::vector<VZJHVoucherListModel>&)> success,
-                                                      Failure failure) {
+void VZJHPropsGiftsViewModel::getShopListWithUserInfo(
+    const VZJSuperRoleModel& role, std::function<void(const std::vector<VZJHVoucherListModel>&)> success,
+    Failure failure) {
     const std::string path = "/plat/" + base::encodePathSegment(roleText(role.platform_id)) + "/" +
                              base::encodePathSegment(VZJHDataFormat::VZJHGetGameID());
     VZJHNetworkManager::cryptPostWithURL(
@@ -207,8 +208,8 @@ void VZJHPropsGiftsViewModel::getShopGiftListWithUserInfo(
 
 void VZJHPropsGiftsViewModel::shopExchangeWithUserInfo(const VZJSuperRoleModel& role, const std::string& Good_id,
                                                        ValueBlock success, Failure) {
-    Request::send("/shop/exchange", Request::longForm(role, "97", Good_id, "1"), rawData(std::move(success)),
-                  notice(), nullptr);
+    Request::send("/shop/exchange", Request::longForm(role, "97", Good_id, "1"), rawData(std::move(success)), notice(),
+                  nullptr);
 }
 
 // Claims, draws, orders and mini-games.
@@ -231,8 +232,8 @@ void VZJHPropsGiftsViewModel::getpropWithMenuID(const std::string& menuId, const
 }
 
 void VZJHPropsGiftsViewModel::getpropInfiniteWithMenuID(const std::string& menuId, const VZJSuperRoleModel& role,
-                                                        const RPList& Model, const std::string& url,
-                                                        ValueBlock success, Failure failure) {
+                                                        const RPList& Model, const std::string& url, ValueBlock success,
+                                                        Failure failure) {
     const std::string entryId = roleText(Model.ID);
     getpropWithMenuID(menuId, entryId, entryId, role, url, std::move(success), std::move(failure));
 }

@@ -56,14 +56,15 @@ public:
     // any (and it has content), in place of the rows the server sent.
     void setEventDataModelWithID(const std::string& menuId, const base::Value& data);
     // The red dots: GET "/boot/redlist"; success gets data.list (none when absent).
-    void getBootRedlistStatusWithInfoModel(const VZJSuperRoleModel& role,
-                                           std::function<void(const std::optional<std::vector<VZRedlistItem>>&)> success,
-                                           Failure failure);
+    void getBootRedlistStatusWithInfoModel(
+        const VZJSuperRoleModel& role, std::function<void(const std::optional<std::vector<VZRedlistItem>>&)> success,
+        Failure failure);
 
     // The day-welfare coin shop. The five signed ones drop transport failures.
     // Recommended games: encrypted POST "/plat/<platform_id>/<game id>".
     void getShopListWithUserInfo(const VZJSuperRoleModel& role,
-                                 std::function<void(const std::vector<VZJHVoucherListModel>&)> success, Failure failure);
+                                 std::function<void(const std::vector<VZJHVoucherListModel>&)> success,
+                                 Failure failure);
     // "/shop/coins", "/shop/signin": data as it came.
     void getShopCoinsWithUserInfo(const VZJSuperRoleModel& role, ValueBlock success, Failure failure);
     void shopSigninWithUserInfo(const VZJSuperRoleModel& role, ValueBlock success, Failure failure);

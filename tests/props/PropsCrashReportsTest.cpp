@@ -16,7 +16,8 @@ protected:
     static PropsCrashReports& reports() { return PropsCrashReports::shared(); }
     size_t crashRequests() {
         size_t count = 0;
-        for (const net::Request& request : loader().requests()) count += request.url == std::string(kGameServiceUrl) + "/crash/index";
+        for (const net::Request& request : loader().requests())
+            count += request.url == std::string(kGameServiceUrl) + "/crash/index";
         return count;
     }
     VZJSuperRoleModel role_ = testsupport::signedRequestRole();

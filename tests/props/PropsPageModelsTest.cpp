@@ -73,8 +73,8 @@ TEST(PropsPageModelsTest, SingleObjectsAndTextArraysOfTheOtherKinds) {
     EXPECT_EQ(cells[0].items->name, "元宝");
     EXPECT_FALSE(cells[1].items);
 
-    const QuestionModel question = QuestionModel::fromJson(
-        *base::Json::parse(R"({"id": 3, "answerArr": ["A", 2, null, {"x": 1}], "options": [{"content": "A", "isSelected": true}]})"));
+    const QuestionModel question = QuestionModel::fromJson(*base::Json::parse(
+        R"({"id": 3, "answerArr": ["A", 2, null, {"x": 1}], "options": [{"content": "A", "isSelected": true}]})"));
     EXPECT_EQ(question.answerArr, (std::vector<std::string>{"A", "2"}));
     ASSERT_TRUE(question.options);
     EXPECT_TRUE((*question.options)[0].isSelected);

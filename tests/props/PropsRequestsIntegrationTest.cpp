@@ -41,9 +41,10 @@ protected:
 
 TEST_F(PropsRequestsIntegrationTest, ASignedClaimIsAcceptedAndAForgedOneRefused) {
     std::string outcome;
-    gifts_->getpropWithMenuID("8", "801", "801", role_, "/getprop/online",
-                              [&](const base::Value& data) { outcome = "claimed " + data.dump(); },
-                              [&](const std::optional<std::string>& text) { outcome = "failed " + text.value_or(""); });
+    gifts_->getpropWithMenuID(
+        "8", "801", "801", role_, "/getprop/online",
+        [&](const base::Value& data) { outcome = "claimed " + data.dump(); },
+        [&](const std::optional<std::string>& text) { outcome = "failed " + text.value_or(""); });
     waitFor(outcome);
     EXPECT_EQ(outcome, "claimed {}");
 
@@ -51,17 +52,18 @@ TEST_F(PropsRequestsIntegrationTest, ASignedClaimIsAcceptedAndAForgedOneRefused)
     base::Value forged = PropsSignedRequest::longForm(role_, "8", "801", "801");
     forged["good_id"] = "802";
     std::string refusal;
-    PropsSignedRequest::send("/getprop/online", forged, nullptr,
-                             [&](const base::Value& reply) { refusal = base::describeKey(reply, "msg"); }, nullptr);
+    PropsSignedRequest::send(
+        "/getprop/online", forged, nullptr,
+        [&](const base::Value& reply) { refusal = base::describeKey(reply, "msg"); }, nullptr);
     waitFor(refusal);
     EXPECT_EQ(refusal, "签名错误");
 }
 
 TEST_F(PropsRequestsIntegrationTest, AnOrderReturnsItsOrderIdAndRemark) {
     std::string outcome;
-    gifts_->commonChargeWithMenuID("7", "701", "701", role_,
-                                   [&](const base::Value& data) { outcome = base::Json::writeCompact(data); },
-                                   [&](const std::optional<std::string>& text) { outcome = "failed " + text.value_or(""); });
+    gifts_->commonChargeWithMenuID(
+        "7", "701", "701", role_, [&](const base::Value& data) { outcome = base::Json::writeCompact(data); },
+        [&](const std::optional<std::string>& text) { outcome = "failed " + text.value_or(""); });
     waitFor(outcome);
     EXPECT_EQ(outcome, R"({"order_id":"P20001","remark":"701"})");
     const std::vector<ApiServer::Recorded> requests = server_.requests();
@@ -73,11 +75,12 @@ TEST_F(PropsRequestsIntegrationTest, AnOrderReturnsItsOrderIdAndRemark) {
 
 TEST_F(PropsRequestsIntegrationTest, AMenuLoadsIntoItsPageModel) {
     std::string outcome;
-    gifts_->loadMenuDataWithDic({{"game_id", "1001"}, {"server_id", "s1"}, {"role_id", "R77"}, {"menu_id", "13"}, {"super_user_id", "9001"}},
-                                [&](const std::optional<VZJHPropsGiftsViewModel::MenuModels>& models) {
-                                    outcome = models && models->count("13") ? "loaded" : "missing";
-                                },
-                                [&](const std::optional<std::string>& text) { outcome = "failed " + text.value_or(""); });
+    gifts_->loadMenuDataWithDic(
+        {{"game_id", "1001"}, {"server_id", "s1"}, {"role_id", "R77"}, {"menu_id", "13"}, {"super_user_id", "9001"}},
+        [&](const std::optional<VZJHPropsGiftsViewModel::MenuModels>& models) {
+            outcome = models && models->count("13") ? "loaded" : "missing";
+        },
+        [&](const std::optional<std::string>& text) { outcome = "failed " + text.value_or(""); });
     waitFor(outcome);
     EXPECT_EQ(outcome, "loaded");
 }

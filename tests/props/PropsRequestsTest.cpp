@@ -24,7 +24,9 @@ struct Record {
     std::vector<std::string> events;
 
     VZJHPropsGiftsViewModel::ValueBlock value() {
-        return [this](const base::Value& v) { events.push_back("ok " + base::Json::writeCompact(v)); };
+        return [this](const base::Value& v) {
+            events.push_back("ok " + base::Json::writeCompact(v));
+        };
     }
     VZJHPropsGiftsViewModel::ItemsBlock items() {
         return [this](const std::vector<Items>& prizes) {
@@ -34,13 +36,19 @@ struct Record {
         };
     }
     std::function<void(const std::vector<VZJHShopGiftModel>&)> gifts() {
-        return [this](const std::vector<VZJHShopGiftModel>& list) { events.push_back("gifts " + std::to_string(list.size())); };
+        return [this](const std::vector<VZJHShopGiftModel>& list) {
+            events.push_back("gifts " + std::to_string(list.size()));
+        };
     }
     VZJHPropsGiftsViewModel::Failure failure() {
-        return [this](const std::optional<std::string>& text) { events.push_back("fail " + text.value_or("<none>")); };
+        return [this](const std::optional<std::string>& text) {
+            events.push_back("fail " + text.value_or("<none>"));
+        };
     }
     VZJHPropsGiftsViewModel::ValueBlock valueFailure() {
-        return [this](const base::Value& v) { events.push_back("fail " + base::Json::writeCompact(v)); };
+        return [this](const base::Value& v) {
+            events.push_back("fail " + base::Json::writeCompact(v));
+        };
     }
 };
 
@@ -61,7 +69,8 @@ struct Member {
     bool acceptanceShown = false;  // "领取成功"
 };
 
-const base::Value kAccepted = {{"code", 200}, {"msg", "ok"}, {"data", {{"order_id", "O1"}, {"list", {{{"name", "元宝"}}}}}}};
+const base::Value kAccepted = {
+    {"code", 200}, {"msg", "ok"}, {"data", {{"order_id", "O1"}, {"list", {{{"name", "元宝"}}}}}}};
 const base::Value kRefused = {{"code", 500}, {"msg", "已领取过"}};
 
 std::string joined(const std::vector<std::string>& events) {
@@ -90,52 +99,100 @@ protected:
         const std::string refusedWhole = base::Json::writeCompact(kRefused);
         const std::string none;
         return {
-            {"coins", [=](Record& r) { gifts->getShopCoinsWithUserInfo(role, r.value(), r.failure()); },
+            {"coins",
+             [=](Record& r) {
+                 gifts->getShopCoinsWithUserInfo(role, r.value(), r.failure());
+             },
              "/shop/coins", nullptr, nullptr, "1", "ok " + data, none, false, none},
-            {"signin", [=](Record& r) { gifts->shopSigninWithUserInfo(role, r.value(), r.failure()); },
+            {"signin",
+             [=](Record& r) {
+                 gifts->shopSigninWithUserInfo(role, r.value(), r.failure());
+             },
              "/shop/signin", nullptr, nullptr, "1", "ok " + data, none, false, none},
-            {"gift list", [=](Record& r) { gifts->getShopGiftListWithUserInfo(role, r.gifts(), r.failure()); },
+            {"gift list",
+             [=](Record& r) {
+                 gifts->getShopGiftListWithUserInfo(role, r.gifts(), r.failure());
+             },
              "/shop/gift", nullptr, nullptr, "1", "gifts 0", none, false, none},
-            {"loop gift", [=](Record& r) { gifts->shopLoopgiftWithUserInfo(role, r.value(), r.failure()); },
+            {"loop gift",
+             [=](Record& r) {
+                 gifts->shopLoopgiftWithUserInfo(role, r.value(), r.failure());
+             },
              "/shop/loopgift", "96", "1", "1", "ok " + data, none, false, none},
-            {"exchange", [=](Record& r) { gifts->shopExchangeWithUserInfo(role, "3", r.value(), r.failure()); },
+            {"exchange",
+             [=](Record& r) {
+                 gifts->shopExchangeWithUserInfo(role, "3", r.value(), r.failure());
+             },
              "/shop/exchange", "97", "3", "1", "ok " + data, none, true, none},
-            {"daily gift", [=](Record& r) { gifts->dayGiftImageGetByMenuID("7", role, r.items(), r.failure()); },
+            {"daily gift",
+             [=](Record& r) {
+                 gifts->dayGiftImageGetByMenuID("7", role, r.items(), r.failure());
+             },
              "/getprop/daymenu", "7", "1", "1", "items 元宝,", none, false, "fail 网络请求超时，请稍后重试！"},
-            {"flop", [=](Record& r) { gifts->luckFlopGetByRemark("2", role, r.value(), r.failure()); },
-             "/getprop/luckflop", "19", "1", "2", "ok " + whole,
-             "ok " + refusedWhole, false, "fail 网络请求超时，请稍后重试！"},
-            {"mall claim", [=](Record& r) { gifts->getpropInfiniteWithMenuID("11", role, entry, "/getprop/infinite", r.value(), r.failure()); },
-             "/getprop/infinite", "11", "112", "112", "ok " + data, none, false,
+            {"flop",
+             [=](Record& r) {
+                 gifts->luckFlopGetByRemark("2", role, r.value(), r.failure());
+             },
+             "/getprop/luckflop", "19", "1", "2", "ok " + whole, "ok " + refusedWhole, false,
              "fail 网络请求超时，请稍后重试！"},
-            {"mall order", [=](Record& r) { gifts->postInfiniteOrderMenuID("14", entry, role, r.value(), r.failure()); },
-             "/neworder/index", "14", "112", "112", "ok " + data, none, false,
+            {"mall claim",
+             [=](Record& r) {
+                 gifts->getpropInfiniteWithMenuID("11", role, entry, "/getprop/infinite", r.value(), r.failure());
+             },
+             "/getprop/infinite", "11", "112", "112", "ok " + data, none, false, "fail 网络请求超时，请稍后重试！"},
+            {"mall order",
+             [=](Record& r) {
+                 gifts->postInfiniteOrderMenuID("14", entry, role, r.value(), r.failure());
+             },
+             "/neworder/index", "14", "112", "112", "ok " + data, none, false, "fail 网络请求超时，请稍后重试！"},
+            {"claim",
+             [=](Record& r) {
+                 gifts->getpropWithMenuID("6", "611", "61", role, "/getprop/cumulative", r.value(), r.failure());
+             },
+             "/getprop/cumulative", "6", "611", "61", "ok " + data, none, false, "fail 网络请求超时，请稍后重试！"},
+            {"order",
+             [=](Record& r) {
+                 gifts->commonChargeWithMenuID("7", "701", "701", role, r.value(), r.failure());
+             },
+             "/neworder/index", "7", "701", "701", "ok " + data, none, true, "fail 网络请求超时，请稍后重试！"},
+            {"token claim",
+             [=](Record& r) {
+                 gifts->getLuckflopWithMenuID("19", "30", "1", role, r.value(), r.failure());
+             },
+             "/luckflop/get", "19", "30", "1", "ok " + whole, none, false, "fail 网络请求超时，请稍后重试！"},
+            {"chances",
+             [=](Record& r) {
+                 gifts->getAllInfinitebrushWithMenuID("20", "1", "2", role, r.value(), r.failure());
+             },
+             "/infinitebrush/getall", "20", "1", "2", "ok " + whole, none, false, "fail 网络请求超时，请稍后重试！"},
+            {"brush end",
+             [=](Record& r) {
+                 gifts->infinitebrushStartWithRemark("37", role, "/infinitebrush/end", r.value(), r.valueFailure());
+             },
+             "/infinitebrush/end", "20", "1", "37", "ok " + whole, "fail " + refusedWhole, false,
+             "fail \"网络请求超时，请稍后重试！\""},
+            {"draw",
+             [=](Record& r) {
+                 events->getpropWelfareWithMenuID("12", "5", role, "/getprop/welfare", r.items(), r.failure());
+             },
+             "/getprop/welfare", "12", "1", "5", "items 元宝,", "fail 已领取过", false,
              "fail 网络请求超时，请稍后重试！"},
-            {"claim", [=](Record& r) { gifts->getpropWithMenuID("6", "611", "61", role, "/getprop/cumulative", r.value(), r.failure()); },
-             "/getprop/cumulative", "6", "611", "61", "ok " + data, none, false,
-             "fail 网络请求超时，请稍后重试！"},
-            {"order", [=](Record& r) { gifts->commonChargeWithMenuID("7", "701", "701", role, r.value(), r.failure()); },
-             "/neworder/index", "7", "701", "701", "ok " + data, none, true,
-             "fail 网络请求超时，请稍后重试！"},
-            {"token claim", [=](Record& r) { gifts->getLuckflopWithMenuID("19", "30", "1", role, r.value(), r.failure()); },
-             "/luckflop/get", "19", "30", "1", "ok " + whole, none, false,
-             "fail 网络请求超时，请稍后重试！"},
-            {"chances", [=](Record& r) { gifts->getAllInfinitebrushWithMenuID("20", "1", "2", role, r.value(), r.failure()); },
-             "/infinitebrush/getall", "20", "1", "2", "ok " + whole, none, false,
-             "fail 网络请求超时，请稍后重试！"},
-            {"brush end", [=](Record& r) { gifts->infinitebrushStartWithRemark("37", role, "/infinitebrush/end", r.value(), r.valueFailure()); },
-             "/infinitebrush/end", "20", "1", "37", "ok " + whole,
-             "fail " + refusedWhole, false, "fail \"网络请求超时，请稍后重试！\""},
-            {"draw", [=](Record& r) { events->getpropWelfareWithMenuID("12", "5", role, "/getprop/welfare", r.items(), r.failure()); },
-             "/getprop/welfare", "12", "1", "5", "items 元宝,", "fail 已领取过", false, "fail 网络请求超时，请稍后重试！"},
-            {"online draw", [=](Record& r) { events->getpropBugWelfareWithMenuID("15", role, r.items(), r.failure()); },
+            {"online draw",
+             [=](Record& r) {
+                 events->getpropBugWelfareWithMenuID("15", role, r.items(), r.failure());
+             },
              "/getprop/bug", "15", "1", "1", "items 元宝,", "fail 已领取过", false, "fail 网络请求超时，请稍后重试！"},
-            {"extra prize", [=](Record& r) { events->getsuperpropWelfareWithMID("2006", role, r.value(), r.failure()); },
-             "/getprop/superprop", "13", "1", "2006", "ok " + whole, none, true,
-             "fail 网络请求超时，请稍后重试！", true},
-            {"earned draws", [=](Record& r) { events->getpropBugsnumWithID("152", role, r.value(), r.failure()); },
-             "/getprop/bugsnum", "15", "152", "1", "ok " + whole, none, true,
-             "fail 网络请求超时，请稍后重试！", true},
+            {"extra prize",
+             [=](Record& r) {
+                 events->getsuperpropWelfareWithMID("2006", role, r.value(), r.failure());
+             },
+             "/getprop/superprop", "13", "1", "2006", "ok " + whole, none, true, "fail 网络请求超时，请稍后重试！",
+             true},
+            {"earned draws",
+             [=](Record& r) {
+                 events->getpropBugsnumWithID("152", role, r.value(), r.failure());
+             },
+             "/getprop/bugsnum", "15", "152", "1", "ok " + whole, none, true, "fail 网络请求超时，请稍后重试！", true},
         };
     }
 
@@ -179,9 +236,21 @@ TEST_F(PropsRequestsTest, EachRequestHandlesAcceptanceRefusalAndTransportFailure
             const char* message;
         };
         const Answer answers[] = {
-            {"accepted", [this] { loader().respondJson(kAccepted); }, m.onAccepted, m.acceptanceShown, "领取成功"},
-            {"refused", [this] { loader().respondJson(kRefused); }, m.onRefused, m.refusalShown, "已领取过"},
-            {"transport", [this] { loader().timeOut(); }, m.onTransportFailure, false, ""},
+            {"accepted",
+             [this] {
+                 loader().respondJson(kAccepted);
+             },
+             m.onAccepted, m.acceptanceShown, "领取成功"},
+            {"refused",
+             [this] {
+                 loader().respondJson(kRefused);
+             },
+             m.onRefused, m.refusalShown, "已领取过"},
+            {"transport",
+             [this] {
+                 loader().timeOut();
+             },
+             m.onTransportFailure, false, ""},
         };
         for (const Answer& a : answers) {
             Record record;

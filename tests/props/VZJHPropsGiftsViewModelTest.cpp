@@ -48,64 +48,128 @@ TEST_F(VZJHPropsGiftsViewModelMappingTest, EveryMenuKindMapsToItsPageModel) {
         std::function<void(const VZJHPropsGiftsViewModel&)> check;
     };
     const Case cases[] = {
-        {"2", [](const VZJHPropsGiftsViewModel& vm) { auto m = modelOf<VZTimeLimitGiftModel>(vm, "2"); ASSERT_TRUE(m);
-              EXPECT_EQ(m->menu_info->refresh_time, "86400");
-              EXPECT_EQ((*(*m->menu_info->list)[0].optional_gift).size(), 4u); }},
-        {"3", [](const VZJHPropsGiftsViewModel& vm) { auto m = modelOf<VZJHPropsModel>(vm, "3"); ASSERT_TRUE(m);
-              EXPECT_EQ((*m->menu_info->list)[1].ID, "32");
-              EXPECT_EQ(m->menu_info->total_money, "260"); }},
-        {"4", [](const VZJHPropsGiftsViewModel& vm) { auto m = modelOf<VZJHPropsModel>(vm, "4"); ASSERT_TRUE(m);
-              EXPECT_EQ((*m->menu_info->list)[0].is_buy, 1);
-              EXPECT_EQ((*m->menu_info->list)[3].refresh_time, 10800); }},
+        {"2",
+         [](const VZJHPropsGiftsViewModel& vm) {
+             auto m = modelOf<VZTimeLimitGiftModel>(vm, "2");
+             ASSERT_TRUE(m);
+             EXPECT_EQ(m->menu_info->refresh_time, "86400");
+             EXPECT_EQ((*(*m->menu_info->list)[0].optional_gift).size(), 4u);
+         }},
+        {"3",
+         [](const VZJHPropsGiftsViewModel& vm) {
+             auto m = modelOf<VZJHPropsModel>(vm, "3");
+             ASSERT_TRUE(m);
+             EXPECT_EQ((*m->menu_info->list)[1].ID, "32");
+             EXPECT_EQ(m->menu_info->total_money, "260");
+         }},
+        {"4",
+         [](const VZJHPropsGiftsViewModel& vm) {
+             auto m = modelOf<VZJHPropsModel>(vm, "4");
+             ASSERT_TRUE(m);
+             EXPECT_EQ((*m->menu_info->list)[0].is_buy, 1);
+             EXPECT_EQ((*m->menu_info->list)[3].refresh_time, 10800);
+         }},
         {"5", [](const VZJHPropsGiftsViewModel& vm) { ASSERT_TRUE(modelOf<VZJHPropsModel>(vm, "5")); }},
-        {"6", [](const VZJHPropsGiftsViewModel& vm) { auto m = modelOf<VZTotalChargeModel>(vm, "6"); ASSERT_TRUE(m);
-              const TCList& activity = (*m->menu_info->list)[2];
-              EXPECT_EQ(activity.refresh_time, 259200);
-              EXPECT_EQ((*activity.list)[5].full_id, "636");
-              EXPECT_EQ((*(*activity.list)[0].items).size(), 4u); }},
-        {"7", [](const VZJHPropsGiftsViewModel& vm) { auto m = modelOf<VZJHPropsModel>(vm, "7"); ASSERT_TRUE(m);
-              EXPECT_EQ((*m->menu_info->list)[1].lost_time, 14400);
-              EXPECT_EQ((*m->menu_info->list)[1].good_name, "限购礼包2"); }},
-        {"8", [](const VZJHPropsGiftsViewModel& vm) { auto m = modelOf<VZOnlineTimeModel>(vm, "8"); ASSERT_TRUE(m);
-              EXPECT_EQ(m->menu_info->horizontal_title->size(), 5u);
-              const OTMenu_InfoList& row = (*m->menu_info->list)[7];
-              EXPECT_EQ(row.online_times, "240");
-              EXPECT_EQ((*row.pay_rules)[4].items->amount, 40); }},
-        {"9", [](const VZJHPropsGiftsViewModel& vm) { auto m = modelOf<VZJHPropsModel>(vm, "9"); ASSERT_TRUE(m);
-              EXPECT_EQ((*m->menu_info->list)[0].ID, "211"); }},
-        {"10", [](const VZJHPropsGiftsViewModel& vm) { auto m = modelOf<VZHolidayGiftModel>(vm, "10"); ASSERT_TRUE(m);
-               EXPECT_EQ(m->menu_info->list->title, "元旦快乐");
-               EXPECT_EQ((*m->menu_info->list->prop_list)[3].total_money, "272"); }},
-        {"11", [](const VZJHPropsGiftsViewModel& vm) { auto m = modelOf<VZResourcesPropsModel>(vm, "11"); ASSERT_TRUE(m);
-               const RPList& entry = (*m->menu_info->list)[2];
-               EXPECT_EQ(entry.free_times, 3600);
-               EXPECT_EQ(entry.free_items->size(), 2u);
-               EXPECT_EQ(entry.items->size(), 3u); }},
-        {"12", [](const VZJHPropsGiftsViewModel& vm) { auto m = modelOf<VZTurnTablePropsModel>(vm, "12"); ASSERT_TRUE(m);
-               EXPECT_EQ(m->menu_info->items->size(), 8u);
-               EXPECT_EQ(m->menu_info->rare_items->name, "高级宝箱"); }},
-        {"13", [](const VZJHPropsGiftsViewModel& vm) { auto m = modelOf<VZSuperTurnTableModel>(vm, "13"); ASSERT_TRUE(m);
-               EXPECT_EQ(m->menu_info->select_extra_items->mid, "2006");
-               EXPECT_EQ(m->menu_info->super_welfare_nums_use, 4); }},
-        {"14", [](const VZJHPropsGiftsViewModel& vm) { auto m = modelOf<VZResourcesPropsModel>(vm, "14"); ASSERT_TRUE(m);
-               EXPECT_EQ((*m->menu_info->list)[0].ID, "141"); }},
-        {"15", [](const VZJHPropsGiftsViewModel& vm) { auto m = modelOf<VZBugTurnTableModel>(vm, "15"); ASSERT_TRUE(m);
-               const BTList& list = *m->menu_info->list;
-               EXPECT_EQ(list.bugs_nums, 2);
-               EXPECT_FALSE((*list.rules)[0].online_times);  // granted at once
-               EXPECT_EQ((*list.rules)[3].online_times, "90"); }},
-        {"18", [](const VZJHPropsGiftsViewModel& vm) { auto m = modelOf<VZJHPropsModel>(vm, "18"); ASSERT_TRUE(m);
-               EXPECT_EQ((*m->menu_info->list)[2].pay_money, "1944"); }},
-        {"19", [](const VZJHPropsGiftsViewModel& vm) { auto m = modelOf<VZJHLuckFlopModel>(vm, "19"); ASSERT_TRUE(m);
-               EXPECT_EQ(m->menu_info->coin->bj_coin, 2);
-               EXPECT_EQ(m->menu_info->config->zz_items_curr->amount, 10);
-               EXPECT_EQ((*m->menu_info->config->online_time_rules)[2].is_get, 2);
-               EXPECT_EQ((*m->menu_info->list)[1].title, "至尊令牌"); }},
-        {"20", [](const VZJHPropsGiftsViewModel& vm) { auto m = modelOf<VZJHInfiniteRechargeModel>(vm, "20"); ASSERT_TRUE(m);
-               const IRConfig& config = *m->menu_info->config;
-               EXPECT_EQ(config.money_list, (std::vector<std::string>{"6", "30", "68", "128", "328", "648", "998"}));
-               EXPECT_EQ(config.select_money, 68);
-               EXPECT_EQ((*config.pay_rules)[2].total_money, 300); }},
+        {"6",
+         [](const VZJHPropsGiftsViewModel& vm) {
+             auto m = modelOf<VZTotalChargeModel>(vm, "6");
+             ASSERT_TRUE(m);
+             const TCList& activity = (*m->menu_info->list)[2];
+             EXPECT_EQ(activity.refresh_time, 259200);
+             EXPECT_EQ((*activity.list)[5].full_id, "636");
+             EXPECT_EQ((*(*activity.list)[0].items).size(), 4u);
+         }},
+        {"7",
+         [](const VZJHPropsGiftsViewModel& vm) {
+             auto m = modelOf<VZJHPropsModel>(vm, "7");
+             ASSERT_TRUE(m);
+             EXPECT_EQ((*m->menu_info->list)[1].lost_time, 14400);
+             EXPECT_EQ((*m->menu_info->list)[1].good_name, "限购礼包2");
+         }},
+        {"8",
+         [](const VZJHPropsGiftsViewModel& vm) {
+             auto m = modelOf<VZOnlineTimeModel>(vm, "8");
+             ASSERT_TRUE(m);
+             EXPECT_EQ(m->menu_info->horizontal_title->size(), 5u);
+             const OTMenu_InfoList& row = (*m->menu_info->list)[7];
+             EXPECT_EQ(row.online_times, "240");
+             EXPECT_EQ((*row.pay_rules)[4].items->amount, 40);
+         }},
+        {"9",
+         [](const VZJHPropsGiftsViewModel& vm) {
+             auto m = modelOf<VZJHPropsModel>(vm, "9");
+             ASSERT_TRUE(m);
+             EXPECT_EQ((*m->menu_info->list)[0].ID, "211");
+         }},
+        {"10",
+         [](const VZJHPropsGiftsViewModel& vm) {
+             auto m = modelOf<VZHolidayGiftModel>(vm, "10");
+             ASSERT_TRUE(m);
+             EXPECT_EQ(m->menu_info->list->title, "元旦快乐");
+             EXPECT_EQ((*m->menu_info->list->prop_list)[3].total_money, "272");
+         }},
+        {"11",
+         [](const VZJHPropsGiftsViewModel& vm) {
+             auto m = modelOf<VZResourcesPropsModel>(vm, "11");
+             ASSERT_TRUE(m);
+             const RPList& entry = (*m->menu_info->list)[2];
+             EXPECT_EQ(entry.free_times, 3600);
+             EXPECT_EQ(entry.free_items->size(), 2u);
+             EXPECT_EQ(entry.items->size(), 3u);
+         }},
+        {"12",
+         [](const VZJHPropsGiftsViewModel& vm) {
+             auto m = modelOf<VZTurnTablePropsModel>(vm, "12");
+             ASSERT_TRUE(m);
+             EXPECT_EQ(m->menu_info->items->size(), 8u);
+             EXPECT_EQ(m->menu_info->rare_items->name, "高级宝箱");
+         }},
+        {"13",
+         [](const VZJHPropsGiftsViewModel& vm) {
+             auto m = modelOf<VZSuperTurnTableModel>(vm, "13");
+             ASSERT_TRUE(m);
+             EXPECT_EQ(m->menu_info->select_extra_items->mid, "2006");
+             EXPECT_EQ(m->menu_info->super_welfare_nums_use, 4);
+         }},
+        {"14",
+         [](const VZJHPropsGiftsViewModel& vm) {
+             auto m = modelOf<VZResourcesPropsModel>(vm, "14");
+             ASSERT_TRUE(m);
+             EXPECT_EQ((*m->menu_info->list)[0].ID, "141");
+         }},
+        {"15",
+         [](const VZJHPropsGiftsViewModel& vm) {
+             auto m = modelOf<VZBugTurnTableModel>(vm, "15");
+             ASSERT_TRUE(m);
+             const BTList& list = *m->menu_info->list;
+             EXPECT_EQ(list.bugs_nums, 2);
+             EXPECT_FALSE((*list.rules)[0].online_times);  // granted at once
+             EXPECT_EQ((*list.rules)[3].online_times, "90");
+         }},
+        {"18",
+         [](const VZJHPropsGiftsViewModel& vm) {
+             auto m = modelOf<VZJHPropsModel>(vm, "18");
+             ASSERT_TRUE(m);
+             EXPECT_EQ((*m->menu_info->list)[2].pay_money, "1944");
+         }},
+        {"19",
+         [](const VZJHPropsGiftsViewModel& vm) {
+             auto m = modelOf<VZJHLuckFlopModel>(vm, "19");
+             ASSERT_TRUE(m);
+             EXPECT_EQ(m->menu_info->coin->bj_coin, 2);
+             EXPECT_EQ(m->menu_info->config->zz_items_curr->amount, 10);
+             EXPECT_EQ((*m->menu_info->config->online_time_rules)[2].is_get, 2);
+             EXPECT_EQ((*m->menu_info->list)[1].title, "至尊令牌");
+         }},
+        {"20",
+         [](const VZJHPropsGiftsViewModel& vm) {
+             auto m = modelOf<VZJHInfiniteRechargeModel>(vm, "20");
+             ASSERT_TRUE(m);
+             const IRConfig& config = *m->menu_info->config;
+             EXPECT_EQ(config.money_list, (std::vector<std::string>{"6", "30", "68", "128", "328", "648", "998"}));
+             EXPECT_EQ(config.select_money, 68);
+             EXPECT_EQ((*config.pay_rules)[2].total_money, 300);
+         }},
     };
     ASSERT_EQ(std::size(cases), MenuSamples::menuIds().size());
     for (const Case& c : cases) {
@@ -147,8 +211,9 @@ TEST_F(VZJHPropsGiftsViewModelMappingTest, DayWelfareTakesTheStoredExtraMenusAsI
         base::Value stored;  // null: nothing stored
         std::vector<std::string> ids;
     };
-    const base::Value extra = base::Value::array({{{"id", "211"}, {"title", "每日福利"}, {"menu_id", "9"}, {"menu_name", "福利"}},
-                                                  {{"id", 21}, {"title", "问卷调查"}, {"menu_id", "9"}}});
+    const base::Value extra =
+        base::Value::array({{{"id", "211"}, {"title", "每日福利"}, {"menu_id", "9"}, {"menu_name", "福利"}},
+                            {{"id", 21}, {"title", "问卷调查"}, {"menu_id", "9"}}});
     const Case cases[] = {
         {"stored array", extra, {"211", "21"}},
         {"stored JSON text", base::Value(extra.dump()), {"211", "21"}},
@@ -160,7 +225,8 @@ TEST_F(VZJHPropsGiftsViewModelMappingTest, DayWelfareTakesTheStoredExtraMenusAsI
         base::UserDefaults::standard().setObject(VZJHPropsGiftsViewModel::kExtraMenuArray, c.stored);
         viewModel_->setEventDataModelWithID("9", server);
         std::vector<std::string> ids;
-        for (const List& row : *modelOf<VZJHPropsModel>(*viewModel_, "9")->menu_info->list) ids.push_back(row.ID.value_or("-"));
+        for (const List& row : *modelOf<VZJHPropsModel>(*viewModel_, "9")->menu_info->list)
+            ids.push_back(row.ID.value_or("-"));
         EXPECT_EQ(ids, c.ids) << c.name;
     }
     base::UserDefaults::standard().setObject(VZJHPropsGiftsViewModel::kExtraMenuArray, extra);
@@ -178,7 +244,11 @@ protected:
         writeSettings({{"gameServiceSignKey", testsupport::kPropsSignKey}});
     }
     static base::Value menuQuery(const char* menuId) {
-        return {{"game_id", "1001"}, {"server_id", "s1"}, {"role_id", "R77"}, {"menu_id", menuId}, {"super_user_id", "9001"}};
+        return {{"game_id", "1001"},
+                {"server_id", "s1"},
+                {"role_id", "R77"},
+                {"menu_id", menuId},
+                {"super_user_id", "9001"}};
     }
     static base::Value menuReply(const char* menuId) {
         return {{"code", 200}, {"msg", "ok"}, {"data", MenuSamples::data(menuId)}};
@@ -240,13 +310,15 @@ TEST_F(VZJHPropsGiftsViewModelRequestTest, RedDotsAskForTheRolesMenus) {
     auto success = [&](const std::optional<std::vector<VZRedlistItem>>& items) {
         std::string text = items ? "list" : "none";
         if (items) {
-            for (const VZRedlistItem& item : *items) text += " " + item.menu_id.value_or("?") + "=" + std::to_string(item.red_status);
+            for (const VZRedlistItem& item : *items)
+                text += " " + item.menu_id.value_or("?") + "=" + std::to_string(item.red_status);
         }
         events.push_back(text);
     };
     viewModel_->getBootRedlistStatusWithInfoModel(role_, success, nullptr);
     EXPECT_EQ(loader().lastRequest().url, url("/boot/redlist?game_id=1001&role_id=R77&server_id=s1&player_id=g5"));
-    loader().respondJson(base::Value::parse(R"({"code":200,"data":{"list":[{"menu_id":"7","red_status":1},{"menu_id":12,"red_status":"0"},"x"]}})"));
+    loader().respondJson(base::Value::parse(
+        R"({"code":200,"data":{"list":[{"menu_id":"7","red_status":1},{"menu_id":12,"red_status":"0"},"x"]}})"));
     viewModel_->getBootRedlistStatusWithInfoModel(role_, success, nullptr);
     loader().respondJson({{"code", 200}});
     drain();
@@ -267,7 +339,8 @@ TEST_F(VZJHPropsGiftsViewModelRequestTest, RecommendedGamesAreAnEncryptedPostWit
     EXPECT_EQ(request.url, url("/plat/25%2F6/1001"));
     EXPECT_EQ(request.header("Content-Type"), "application/json");
     EXPECT_EQ(decryptBody(request.body), "{}");
-    loader().respondJson(base::Value::parse(R"({"code":200,"data":[{"id":1,"game_name":"甲"},"text",{"id":2,"game_name":"乙"}]})"));
+    loader().respondJson(
+        base::Value::parse(R"({"code":200,"data":[{"id":1,"game_name":"甲"},"text",{"id":2,"game_name":"乙"}]})"));
     viewModel_->getShopListWithUserInfo(role_, success, nullptr);
     loader().respondJson({{"code", 200}, {"data", nullptr}});
     drain();
@@ -276,17 +349,23 @@ TEST_F(VZJHPropsGiftsViewModelRequestTest, RecommendedGamesAreAnEncryptedPostWit
 
 TEST_F(VZJHPropsGiftsViewModelRequestTest, ListsAndClaimsOfParticularShapes) {
     std::vector<std::string> events;
-    viewModel_->getShopGiftListWithUserInfo(role_, [&](const std::vector<VZJHShopGiftModel>& list) {
-        events.push_back("gifts " + std::to_string(list.size()) + " " + (list.empty() ? "" : list[0].title.value_or("")));
-    }, nullptr);
-    loader().respondJson(base::Value::parse(R"({"code":200,"data":[{"id":"3","title":"礼包","items":[{"name":"石"}]},5]})"));
-    viewModel_->dayGiftImageGetByMenuID("7", role_, [&](const std::vector<Items>& prizes) {
-        events.push_back("prizes " + std::to_string(prizes.size()));
-    }, nullptr);
+    viewModel_->getShopGiftListWithUserInfo(
+        role_,
+        [&](const std::vector<VZJHShopGiftModel>& list) {
+            events.push_back("gifts " + std::to_string(list.size()) + " " +
+                             (list.empty() ? "" : list[0].title.value_or("")));
+        },
+        nullptr);
+    loader().respondJson(
+        base::Value::parse(R"({"code":200,"data":[{"id":"3","title":"礼包","items":[{"name":"石"}]},5]})"));
+    viewModel_->dayGiftImageGetByMenuID(
+        "7", role_,
+        [&](const std::vector<Items>& prizes) { events.push_back("prizes " + std::to_string(prizes.size())); },
+        nullptr);
     loader().respondJson({{"code", 200}, {"data", {{"list", base::Value::array()}}}});
-    viewModel_->getpropWithMenuID("3", "31", "31", role_, "/getprop/privilege", [&](const base::Value& data) {
-        events.push_back("claimed " + data.dump());
-    }, nullptr);
+    viewModel_->getpropWithMenuID(
+        "3", "31", "31", role_, "/getprop/privilege",
+        [&](const base::Value& data) { events.push_back("claimed " + data.dump()); }, nullptr);
     loader().respondJson({{"code", "200"}, {"data", nullptr}});
     drain();
     // An accepted reward reply without prizes still answers, so a page's buttons come back.
@@ -295,12 +374,15 @@ TEST_F(VZJHPropsGiftsViewModelRequestTest, ListsAndClaimsOfParticularShapes) {
 
 TEST_F(VZJHPropsGiftsViewModelRequestTest, QuestionsGetOptionsFromTheirContentsText) {
     std::optional<VZJHQuestionAireModel> received;
-    viewModel_->getQuestionAireWithInfoModel(role_, [&](const VZJHQuestionAireModel& m) { received = m; }, nullptr);
+    viewModel_->getQuestionAireWithInfoModel(
+        role_, [&](const VZJHQuestionAireModel& m) { received = m; }, nullptr);
     const net::Request& request = loader().lastRequest();
     EXPECT_EQ(request.url, url("/api/v1/question/list"));
-    EXPECT_EQ(base::Json::parse(decryptBody(request.body).value_or("")),
-              base::Value({{"superUserId", "9001"}, {"gameId", "1001"}, {"roleId", "R77"}, {"playerId", "g5"},
-                           {"roleName", "张三 & Co"}}));
+    EXPECT_EQ(base::Json::parse(decryptBody(request.body).value_or("")), base::Value({{"superUserId", "9001"},
+                                                                                      {"gameId", "1001"},
+                                                                                      {"roleId", "R77"},
+                                                                                      {"playerId", "g5"},
+                                                                                      {"roleName", "张三 & Co"}}));
     loader().respondJson(base::Value::parse(R"({"code":200,"data":{"themeId":"1","steps":"2","list":[
         {"id":1,"contents":"[\"A\",\"B\",\"C\"]"},
         {"id":2,"contents":""},
@@ -326,7 +408,8 @@ TEST_F(VZJHPropsGiftsViewModelRequestTest, QuestionsGetOptionsFromTheirContentsT
 TEST_F(VZJHPropsGiftsViewModelRequestTest, SubmittingTakesTheStepOutOfTheCallersParameters) {
     base::Value param = {{"themeId", "1"}, {"steps", "2/x"}, {"answers2", R"([{"questionId":"1","answer":["A"]}])"}};
     int answered = 0;
-    viewModel_->submitQuestionAireWithInfoModel(role_, param, [&](const VZJHQuestionAireModel&) { ++answered; }, nullptr);
+    viewModel_->submitQuestionAireWithInfoModel(
+        role_, param, [&](const VZJHQuestionAireModel&) { ++answered; }, nullptr);
     EXPECT_FALSE(param.contains("steps"));
     const net::Request& request = loader().lastRequest();
     EXPECT_EQ(request.url, url("/api/v1/question/answer/select/2%2Fx"));
@@ -351,8 +434,9 @@ TEST_F(VZJHPropsGiftsViewModelRequestTest, PrivilegesComeAsText) {
     viewModel_->findPrivilege4WithInfoModel(role_, success, nullptr);
     EXPECT_EQ(loader().lastRequest().url, url("/api/v1/privileges/api/findPrivilege4/1001/R77"));
     loader().respondJson({{"code", 200}, {"data", 5}});
-    for (const base::Value& reply : {base::Value({{"code", 200}}), base::Value({{"code", 200}, {"data", "141,143"}}),
-                                     base::Value({{"code", 200}, {"data", {1}}}), base::Value({{"code", 403}, {"data", "x"}})}) {
+    for (const base::Value& reply :
+         {base::Value({{"code", 200}}), base::Value({{"code", 200}, {"data", "141,143"}}),
+          base::Value({{"code", 200}, {"data", {1}}}), base::Value({{"code", 403}, {"data", "x"}})}) {
         viewModel_->findPrivilege4WithInfoModel(role_, success, nullptr);
         loader().respondJson(reply);
     }

@@ -26,17 +26,28 @@ TEST(ZYRSafeTest, TextsComeOnlyFromTextsAndNumbers) {
         const char* origin;
     };
     const Case cases[] = {
-        {"code", "200", ""},          {"text", "12.5abc", "12.5abc"}, {"num", "7.9", ""},
-        {"yes", "1", ""},             {"msg", "", ""},                {"data", "", ""},
-        {"data.inner.n", "42", ""},   {"data.inner.s", "深", "深"},   {"code.inner", "", ""},
-        {"data.list", "", ""},        {"missing.key", "", ""},        {"", "", ""},
-        {"  ", "", ""},               {"@count", "", ""},             {"data..inner", "", ""},
+        {"code", "200", ""},
+        {"text", "12.5abc", "12.5abc"},
+        {"num", "7.9", ""},
+        {"yes", "1", ""},
+        {"msg", "", ""},
+        {"data", "", ""},
+        {"data.inner.n", "42", ""},
+        {"data.inner.s", "深", "深"},
+        {"code.inner", "", ""},
+        {"data.list", "", ""},
+        {"missing.key", "", ""},
+        {"", "", ""},
+        {"  ", "", ""},
+        {"@count", "", ""},
+        {"data..inner", "", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ZYRSafe::zyr_safeStringForKeyPath(hostile(), c.path), c.text) << c.path;
         EXPECT_EQ(ZYRSafe::zyr_safeOriginStringForKeyPath(hostile(), c.path), c.origin) << c.path;
     }
-    for (const base::Value& receiver : {base::Value(), base::Value::array({1}), base::Value("x"), base::Value::object()}) {
+    for (const base::Value& receiver :
+         {base::Value(), base::Value::array({1}), base::Value("x"), base::Value::object()}) {
         EXPECT_EQ(ZYRSafe::zyr_safeStringForKeyPath(receiver, "code"), "") << receiver.dump();
     }
     EXPECT_EQ(ZYRSafe::zyr_safeStringTrim(base::Value({{"k", "  a b \r\n"}}), "k"), "a b");
@@ -50,11 +61,13 @@ TEST(ZYRSafeTest, NumbersReadLeadingDigitsAndDefaultToZero) {
         const char* twoDecimals;
     };
     const Case cases[] = {
-        {"code", 200, 200, "200.00"},     {"text", 12, 12.5, "12.50"}, {"num", 7, 7.9, "7.90"},
-        {"neg", -3, -3, "-3.00"},         {"msg", 0, 0, "0.00"},       {"blank", 0, 0, "0.00"},
-        {"data", 0, 0, "0.00"},           {"data.inner.n", 42, 42, "42.00"},
-        {"data.inner.s", 0, 0, "0.00"},   {"@count", 5, 5, "5.00"},    {"a.b", 0, 0, "0.00"},
-        {"", 0, 0, "0.00"},               {"t9", 0, 0, "0.00"},
+        {"code", 200, 200, "200.00"},   {"text", 12, 12.5, "12.50"},
+        {"num", 7, 7.9, "7.90"},        {"neg", -3, -3, "-3.00"},
+        {"msg", 0, 0, "0.00"},          {"blank", 0, 0, "0.00"},
+        {"data", 0, 0, "0.00"},         {"data.inner.n", 42, 42, "42.00"},
+        {"data.inner.s", 0, 0, "0.00"}, {"@count", 5, 5, "5.00"},
+        {"a.b", 0, 0, "0.00"},          {"", 0, 0, "0.00"},
+        {"t9", 0, 0, "0.00"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ZYRSafe::zyr_safeIntForKeyPath(hostile(), c.key), c.integer) << c.key;
@@ -89,10 +102,10 @@ TEST(ZYRSafeTest, TruthsAreForgivingAndBlankReadsTheDefault) {
         bool withTrue;
     };
     const Case cases[] = {
-        {"t1", true, true},   {"t2", true, true},   {"t3", true, true},    {"t4", false, false},
-        {"t5", true, true},   {"t6", false, false}, {"t7", false, true},   {"t8", true, true},
-        {"neg", true, true},  {"yes", true, true},  {"msg", false, true},  {"missing", false, true},
-        {"t9", false, true},  {"t10", false, true}, {"blank", false, true}, {"", false, true},
+        {"t1", true, true},  {"t2", true, true},   {"t3", true, true},     {"t4", false, false},
+        {"t5", true, true},  {"t6", false, false}, {"t7", false, true},    {"t8", true, true},
+        {"neg", true, true}, {"yes", true, true},  {"msg", false, true},   {"missing", false, true},
+        {"t9", false, true}, {"t10", false, true}, {"blank", false, true}, {"", false, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ZYRSafe::zyr_safeBoolForKeyPath(hostile(), c.key), c.withFalse) << c.key;

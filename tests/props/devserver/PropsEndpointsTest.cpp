@@ -79,14 +79,22 @@ TEST_F(PropsEndpointsIntegrationTest, SignedPathsAnswerSoundFormsAndRefuseOthers
         const char* msg;
     };
     const Case cases[] = {
-        {"/shop/coins", true, "ok"},          {"/shop/signin", true, "签到成功"},   {"/shop/gift", true, "ok"},
-        {"/shop/loopgift", false, "领取成功"}, {"/shop/exchange", false, "兑换成功"}, {"/getprop/daymenu", false, "领取成功"},
-        {"/getprop/privilege4", false, "领取成功"}, {"/neworder/index", false, "ok"}, {"/luckflop/get", false, "领取成功"},
-        {"/infinitebrush/start", false, "领取成功"}, {"/infinitebrush/end", false, "2"},
+        {"/shop/coins", true, "ok"},
+        {"/shop/signin", true, "签到成功"},
+        {"/shop/gift", true, "ok"},
+        {"/shop/loopgift", false, "领取成功"},
+        {"/shop/exchange", false, "兑换成功"},
+        {"/getprop/daymenu", false, "领取成功"},
+        {"/getprop/privilege4", false, "领取成功"},
+        {"/neworder/index", false, "ok"},
+        {"/luckflop/get", false, "领取成功"},
+        {"/infinitebrush/start", false, "领取成功"},
+        {"/infinitebrush/end", false, "2"},
         {"/infinitebrush/getall", false, "领取成功"},
     };
     for (const Case& c : cases) {
-        const Value form = c.shortForm ? PropsSignedRequest::shortForm(role_, "1") : PropsSignedRequest::longForm(role_, "9", "1", "1");
+        const Value form = c.shortForm ? PropsSignedRequest::shortForm(role_, "1")
+                                       : PropsSignedRequest::longForm(role_, "9", "1", "1");
         const Value reply = post(c.path, form);
         EXPECT_EQ(reply["code"], 200) << c.path;
         EXPECT_EQ(reply["msg"], c.msg) << c.path;
@@ -113,10 +121,18 @@ TEST_F(PropsEndpointsIntegrationTest, RecommendedGamesQuestionnaireAndPrivileges
 }
 
 TEST_F(PropsEndpointsIntegrationTest, CrashReportsAreCheckedByTheirTimeSign) {
-    Value report = {{"osType", "2"},  {"osVersion", "16.1"}, {"cpu", "arm64"},     {"deviceName", "iPhone_8"},
-                    {"time", "1700000000"}, {"channelId", "256"}, {"gameId", "1001"}, {"crashLog", "1\n2\nmisuse\n()"},
-                    {"HardwareInformation", "x"}, {"crashType", "208"}};
-    report["sign"] = base::Md5::hex(std::string("2") + "1001" + "256" + "1700000000" + "16.1" + testsupport::kPropsSignKey);
+    Value report = {{"osType", "2"},
+                    {"osVersion", "16.1"},
+                    {"cpu", "arm64"},
+                    {"deviceName", "iPhone_8"},
+                    {"time", "1700000000"},
+                    {"channelId", "256"},
+                    {"gameId", "1001"},
+                    {"crashLog", "1\n2\nmisuse\n()"},
+                    {"HardwareInformation", "x"},
+                    {"crashType", "208"}};
+    report["sign"] =
+        base::Md5::hex(std::string("2") + "1001" + "256" + "1700000000" + "16.1" + testsupport::kPropsSignKey);
     EXPECT_EQ(post("/crash/index", report)["code"], 200);
     report["time"] = "1700000001";
     EXPECT_EQ(post("/crash/index", report)["code"], 403);
