@@ -4,6 +4,7 @@
 #include "platform/base/Device.h"
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
+#include "platform/base/Registry.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -25,8 +26,8 @@ std::string hardwareInformation() {
 }  // namespace
 
 PropsCrashReports& PropsCrashReports::shared() {
-    static PropsCrashReports* reports = new PropsCrashReports();  // kept for the process
-    return *reports;
+    return base::Registry::instance<PropsCrashReports>(
+        [] { return std::shared_ptr<PropsCrashReports>(new PropsCrashReports()); });
 }
 
 base::Value PropsCrashReports::reportForm(const std::string& message, long kind, const VZJSuperRoleModel& role) {
@@ -50,36 +51,27 @@ base::Value PropsCrashReports::reportForm(const std::string& message, long kind,
 
 void PropsCrashReports::report(const std::string& message, long kind, const VZJSuperRoleModel& role) {
     if (VZJHDataFormat::VZJHGetGameID().empty() || VZJHDataFormat::isBlankString(role.platform_id)) return;
-    {
-        std::lock_guard lock(mutex_);
-        base::Value entries = load();
-        entries.push_back({{"id", base::Random::uuidString()}, {"form", reportForm(message, kind, role)}});
-        save(entries);
-    }
+    base::Value entries = load();
+    entries.push_back({{"id", base::Random::uuidString()}, {"form", reportForm(message, kind, role)}});
+    save(entries);
     sendPending();
 }
 
 void PropsCrashReports::sendPending() {
-    base::Value entries;
-    {
-        std::lock_guard lock(mutex_);
-        entries = load();
-    }
-    for (const base::Value& entry : entries) {
+    for (const base::Value& entry : load()) {
         const std::string id = base::describeKey(entry, "id");
-        {
-            std::lock_guard lock(mutex_);
-            if (!sending_.insert(id).second) continue;
-        }
-        auto done = [this, id](bool accepted) {
-            std::lock_guard lock(mutex_);
-            sending_.erase(id);
+        if (!sending_.insert(id).second) continue;
+        // The reply comes on the loader's queue, which runs on the main thread too.
+        auto done = [weak = weak_from_this(), id](bool accepted) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->sending_.erase(id);
             if (!accepted) return;
             base::Value kept = base::Value::array();
-            for (const base::Value& stored : load()) {
+            for (const base::Value& stored : self->load()) {
                 if (base::describeKey(stored, "id") != id) kept.push_back(stored);
             }
-            save(kept);
+            self->save(kept);
         };
         VZJHNetworkManager::PostWithURL(
             PropsSignedRequest::url("/crash/index"), base::Json::object(entry, "form"),
@@ -91,7 +83,6 @@ void PropsCrashReports::sendPending() {
 }
 
 std::vector<base::Value> PropsCrashReports::pending() const {
-    std::lock_guard lock(mutex_);
     std::vector<base::Value> forms;
     for (const base::Value& entry : load()) forms.push_back(base::Json::object(entry, "form"));
     return forms;

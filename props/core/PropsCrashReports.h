@@ -1,20 +1,21 @@
 #pragma once
 
 #include <filesystem>
-#include <mutex>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/base/Value.h"
-#include "props/core/VZJSuperRoleModel.h"
+#include "sdkkit/VZJSuperRoleModel.h"
 
 // The props SDK's crash reports: each misuse the crash guard caught, once a role has
 // been reported, becomes a signed report to the game-service server's
 // "/crash/index". A report is stored (in the app's Library folder) before it is sent
 // and removed only when the server accepted it, so a report made offline or refused
-// goes out again with the next one. Used on the main queue.
-class PropsCrashReports {
+// goes out again with the next one (and when a role is reported). One instance for
+// the process, used on the main thread.
+class PropsCrashReports : public std::enable_shared_from_this<PropsCrashReports> {
 public:
     static constexpr char kStoreFile[] = "PropsCrashReports.json";
 
@@ -38,10 +39,9 @@ public:
 private:
     PropsCrashReports() = default;
     static std::filesystem::path storePath();
-    // The stored entries ({"id", "form"}); the caller holds mutex_.
+    // The stored entries ({"id", "form"}), oldest first.
     base::Value load() const;
     void save(const base::Value& entries) const;
 
-    mutable std::mutex mutex_;
     std::set<std::string> sending_;  // ids of reports on their way
 };

@@ -8,7 +8,7 @@
 
 #include "platform/base/Value.h"
 #include "props/core/Items.h"
-#include "props/core/VZJSuperRoleModel.h"
+#include "sdkkit/VZJSuperRoleModel.h"
 
 // The one kind of request behind every claim, draw, sign-in, exchange and order of
 // the props pages: a form POST to the game-service server with the role's identity,

@@ -8,7 +8,7 @@
 #include "platform/base/Value.h"
 #include "props/core/Items.h"
 #include "props/core/PropsSignedRequest.h"
-#include "props/core/VZJSuperRoleModel.h"
+#include "sdkkit/VZJSuperRoleModel.h"
 
 // The turntables' signed requests: draws and the claims of extra prizes and earned
 // draws. Holds no state; each owner makes its own. Operations are called on the main

@@ -4,6 +4,7 @@
 
 #include "platform/base/Dispatch.h"
 #include "platform/base/Format.h"
+#include "platform/base/Registry.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ std::string twoDigits(long value) { return base::format(value < 10 ? "0%ld" : "%
 }  // namespace
 
 VZJHCountdown& VZJHCountdown::shareInstance() {
-    static VZJHCountdown* countdown = new VZJHCountdown();  // kept for the process
-    return *countdown;
+    return base::Registry::instance<VZJHCountdown>(
+        [] { return std::shared_ptr<VZJHCountdown>(new VZJHCountdown()); });
 }
 
 void VZJHCountdown::time(double seconds, Progress timeDown, Finish finish, const std::string& timeKey) {

@@ -15,7 +15,7 @@
 #include "props/core/VZJHQuestionAireModel.h"
 #include "props/core/VZJHShopGiftModel.h"
 #include "props/core/VZJHVoucherListModel.h"
-#include "props/core/VZJSuperRoleModel.h"
+#include "sdkkit/VZJSuperRoleModel.h"
 #include "props/core/VZRedlistItem.h"
 
 // The request object through which the props screens, menus and page cells talk to

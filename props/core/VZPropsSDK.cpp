@@ -3,6 +3,7 @@
 #include "platform/base/CrashGuard.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Registry.h"
+#include "props/core/PropsCrashReports.h"
 
 VZPropsSDK& VZPropsSDK::sharedInstance() {
     return base::Registry::instance<VZPropsSDK>([] { return std::shared_ptr<VZPropsSDK>(new VZPropsSDK()); });
@@ -16,20 +17,25 @@ void VZPropsSDK::props_initDatasWithDevicesInfo(const std::string& devicesInfo, 
 
 void VZPropsSDK::registerWithCrashGuard() {
     base::CrashGuard& guard = base::CrashGuard::shared();
-    // Catches may come on any thread; they are kept on the main queue.
+    // Catches may come on any thread; the role is read and the report made on the
+    // main queue. Before the first role report there is nothing to report with.
     guard.registerHandler([weak = weak_from_this()](const std::string& message, long kind, const base::Value&) {
         base::Dispatch::main().async([weak, message, kind] {
-            if (auto self = weak.lock()) self->crashReports_.push_back({kind + 200, message});
+            auto self = weak.lock();
+            if (self && self->roleModel_) PropsCrashReports::shared().report(message, kind, *self->roleModel_);
         });
     });
     guard.setMask(kGuardedMisuse);
     guard.start();
 }
 
-// FIXME: the props SDK's role, order and logout handling and its three screens come
-// with its boot and screens.
-void VZPropsSDK::props_roleUpdateWithRoleModel(const VZJSuperRoleModel&) {}
+void VZPropsSDK::props_roleUpdateWithRoleModel(const VZJSuperRoleModel& role) {
+    roleModel_ = role;
+    PropsCrashReports::shared().sendPending();
+}
 
+// FIXME: the props SDK's order and logout handling and its three screens come with
+// its boot and screens.
 void VZPropsSDK::postOrderNotification() {}
 
 void VZPropsSDK::props_logout() {}

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "sdkkit/VZJSuperRoleModel.h"
 #include "props/core/VZPropsSDKDelegate.h"
@@ -13,29 +12,26 @@
 // client sends with every request; told of accepted roles, paid orders and logout;
 // asked to open its three screens. Used on the main queue.
 //
-// FIXME: the boot request, the pop-up queue, the crash report upload, the countdowns,
-// the screens and the notifications come with the props SDK's boot and screens.
-// Until then it keeps the set-up texts, the delegate and the crash reports waiting
-// for their upload, and every other operation does nothing.
+// Each misuse the crash guard catches becomes, once a role has been reported, a crash
+// report uploaded by PropsCrashReports.
+//
+// FIXME: the boot request, the pop-up queue, the countdowns, the screens and the
+// notifications come with the props SDK's boot and screens. Until then it keeps the
+// set-up texts, the delegate and the role, reports crashes, and every other
+// operation does nothing.
 class VZPropsSDK : public std::enable_shared_from_this<VZPropsSDK> {
 public:
-    // A caught misuse waiting for the crash report upload: its report type (the
-    // kind's number plus 200) and the guard's message.
-    struct CrashReport {
-        long type = 0;
-        std::string message;
-    };
-
     static VZPropsSDK& sharedInstance();
 
     // Keeps both texts for the requests of the props client and becomes the crash
-    // guard's handler for the kinds of kGuardedMisuse; each catch is kept as a crash
-    // report on the main queue.
+    // guard's handler for the kinds of kGuardedMisuse; each catch is reported on the
+    // main queue with the role of the last accepted role report.
     void props_initDatasWithDevicesInfo(const std::string& devicesInfo, const std::string& platformId);
     std::shared_ptr<VZPropsSDKDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<VZPropsSDKDelegate> delegate) { delegate_ = std::move(delegate); }
 
-    // An accepted role report.
+    // An accepted role report: kept as the role of every props request and crash
+    // report; crash reports still stored from earlier go out again.
     void props_roleUpdateWithRoleModel(const VZJSuperRoleModel& role);
     // A paid order.
     void postOrderNotification();
@@ -48,8 +44,8 @@ public:
     // No value before the set-up.
     const std::optional<std::string>& devicesInfo() const { return devicesInfo_; }
     const std::optional<std::string>& platformId() const { return platformId_; }
-    // The crash reports caught so far, oldest first, waiting for their upload.
-    const std::vector<CrashReport>& pendingCrashReports() const { return crashReports_; }
+    // The role of the last accepted role report; none before the first. Logout keeps it.
+    const std::optional<VZJSuperRoleModel>& roleModel() const { return roleModel_; }
 
 private:
     // Unrecognised messages, dictionaries, arrays and sets, the notification centre
@@ -62,5 +58,5 @@ private:
     std::optional<std::string> devicesInfo_;
     std::optional<std::string> platformId_;
     std::weak_ptr<VZPropsSDKDelegate> delegate_;
-    std::vector<CrashReport> crashReports_;
+    std::optional<VZJSuperRoleModel> roleModel_;
 };

@@ -4,13 +4,13 @@
 
 #include "platform/base/Md5.h"
 #include "props/core/PropsCrashReports.h"
-#include "tests/props/support/LayerTest.h"
+#include "tests/props/support/PropsTest.h"
 #include "tests/props/support/PropsSignedForms.h"
 
-class PropsCrashReportsTest : public testsupport::LayerTest {
+class PropsCrashReportsTest : public testsupport::PropsTest {
 protected:
     void SetUp() override {
-        LayerTest::SetUp();
+        PropsTest::SetUp();
         writeSettings({{"gameServiceSignKey", testsupport::kPropsSignKey}});
     }
     static PropsCrashReports& reports() { return PropsCrashReports::shared(); }

@@ -10,15 +10,15 @@
 #include "platform/net/UrlLoader.h"
 #include "props/core/PropsSignedRequest.h"
 #include "props/core/VZJHPropsGiftsViewModel.h"
-#include "tests/props/support/LayerTest.h"
+#include "tests/props/support/PropsTest.h"
 #include "tests/props/support/PropsSignedForms.h"
 
 // Signed props requests through the real loader against the devserver's
 // game-service server, started in-process on an ephemeral port.
-class PropsRequestsIntegrationTest : public testsupport::LayerTest {
+class PropsRequestsIntegrationTest : public testsupport::PropsTest {
 protected:
     void SetUp() override {
-        LayerTest::SetUp();
+        PropsTest::SetUp();
         ASSERT_TRUE(server_.start());
         writeSettings({{"gameServiceBaseURL", server_.baseUrl()}, {"gameServiceSignKey", testsupport::kPropsSignKey}});
         previousLoader_ = net::UrlLoader::setShared(std::make_shared<net::CurlLoader>());
@@ -26,7 +26,7 @@ protected:
     void TearDown() override {
         net::UrlLoader::setShared(previousLoader_);
         server_.stop();
-        LayerTest::TearDown();
+        PropsTest::TearDown();
     }
     // Runs the queues until outcome is filled (the loader's thread posts there).
     void waitFor(const std::string& outcome) {

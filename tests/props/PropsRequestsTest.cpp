@@ -11,7 +11,7 @@
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZEventHandleViewModel.h"
 #include "props/core/VZJHPropsGiftsViewModel.h"
-#include "tests/props/support/LayerTest.h"
+#include "tests/props/support/PropsTest.h"
 #include "tests/props/support/PropsSignedForms.h"
 
 // Every signed request of the two request view models: its path, its form, its sign
@@ -81,10 +81,10 @@ std::string joined(const std::vector<std::string>& events) {
 
 }  // namespace
 
-class PropsRequestsTest : public testsupport::LayerTest {
+class PropsRequestsTest : public testsupport::PropsTest {
 protected:
     void SetUp() override {
-        LayerTest::SetUp();
+        PropsTest::SetUp();
         writeSettings({{"gameServiceSignKey", testsupport::kPropsSignKey}});
     }
 

@@ -5,13 +5,13 @@
 #include "platform/base/Md5.h"
 #include "platform/base/Text.h"
 #include "props/core/PropsSignedRequest.h"
-#include "tests/props/support/LayerTest.h"
+#include "tests/props/support/PropsTest.h"
 #include "tests/props/support/PropsSignedForms.h"
 
-class PropsSignedRequestTest : public testsupport::LayerTest {
+class PropsSignedRequestTest : public testsupport::PropsTest {
 protected:
     void SetUp() override {
-        LayerTest::SetUp();
+        PropsTest::SetUp();
         writeSettings({{"gameServiceSignKey", testsupport::kPropsSignKey}});
     }
     VZJSuperRoleModel role_ = testsupport::signedRequestRole();

@@ -33,12 +33,6 @@ struct Trace {
 
 class VZJHCountdownTest : public testsupport::PlatformTest {
 protected:
-    void TearDown() override {
-        std::vector<std::string> keys;
-        for (const auto& [key, timer] : countdown().timerDictionary()) keys.push_back(key);
-        for (const std::string& key : keys) countdown().cancelTimer(key);
-        PlatformTest::TearDown();
-    }
     static VZJHCountdown& countdown() { return VZJHCountdown::shareInstance(); }
     bool running(const std::string& key) const { return countdown().timerDictionary().count(key) > 0; }
 };

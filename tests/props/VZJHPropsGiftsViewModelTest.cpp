@@ -21,7 +21,7 @@
 #include "props/core/VZTotalChargeModel.h"
 #include "props/core/VZTurnTablePropsModel.h"
 #include "props/core/VZJHProgressView.h"
-#include "tests/props/support/LayerTest.h"
+#include "tests/props/support/PropsTest.h"
 #include "tests/props/support/PropsSignedForms.h"
 #include "tests/support/PlatformTest.h"
 
@@ -237,10 +237,10 @@ TEST_F(VZJHPropsGiftsViewModelMappingTest, DayWelfareTakesTheStoredExtraMenusAsI
 }
 
 // The requests that are not signed forms, and the replies of particular shapes.
-class VZJHPropsGiftsViewModelRequestTest : public testsupport::LayerTest {
+class VZJHPropsGiftsViewModelRequestTest : public testsupport::PropsTest {
 protected:
     void SetUp() override {
-        LayerTest::SetUp();
+        PropsTest::SetUp();
         writeSettings({{"gameServiceSignKey", testsupport::kPropsSignKey}});
     }
     static base::Value menuQuery(const char* menuId) {

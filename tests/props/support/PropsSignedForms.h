@@ -7,7 +7,7 @@
 #include "platform/base/Percent.h"
 #include "platform/base/Value.h"
 #include "platform/net/FakeLoader.h"
-#include "props/core/VZJSuperRoleModel.h"
+#include "sdkkit/VZJSuperRoleModel.h"
 
 namespace testsupport {
 

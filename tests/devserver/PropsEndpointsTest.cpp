@@ -12,7 +12,7 @@
 #include "props/core/PropsSignedRequest.h"
 #include "props/core/VZJHNetworkManager.h"
 #include "props/core/VZJHPropsGiftsViewModel.h"
-#include "tests/props/support/LayerTest.h"
+#include "tests/sdkkit/support/LayerTest.h"
 #include "tests/props/support/PropsSignedForms.h"
 
 using base::Value;
