@@ -311,6 +311,9 @@ void VZJHPropsGiftsViewModel::submitQuestionAireWithInfoModel(const VZJSuperRole
 void VZJHPropsGiftsViewModel::findPrivilege4WithInfoModel(const VZJSuperRoleModel& role,
                                                           std::function<void(const std::string&)> success,
                                                           Failure failure) {
+    // FIXME: the shared client escapes a GET address once more, "%" included, so a
+    // value that needed escaping reaches the server escaped; it can never change the
+    // path. Game ids and role ids are digits, which need none.
     const std::string path = "/api/v1/privileges/api/findPrivilege4/" +
                              base::encodePathSegment(VZJHDataFormat::VZJHGetGameID()) + "/" +
                              base::encodePathSegment(roleText(role.superrole_id));
