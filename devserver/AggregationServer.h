@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,20 @@
 //   token}: one platform user id per channel user id, from 9001 on, and a fresh
 //   32-character token per login; missing fields, or a refusal set for the test,
 //   are answered {code, msg};
-// - "/login/enter" lets a user the server logged in enter any server of any game.
+// - "/login/enter" lets a user the server logged in enter any server of any game;
+// - "/role/index" checks the role report's fields and sign and answers code 200 with
+//   data {role_id}: the platform role id, one per user, server and game role, from
+//   5001 on;
+// - "/order/index" checks the order's fields and sign and answers code 200 with data
+//   {order_id, extend_status}: a fresh order id and the extend_status set for the
+//   test or the demo ("0", the channel pay centre, until told otherwise);
+// - "/pay/index" (GET order_id, pay_type, random, sign) is the web-pay page: for a
+//   known order and a good sign, a page that redirects to a WeChat (pay_type "2") or
+//   Alipay ("1") payment link;
+// - "/checkorder/index" (GET order_id) answers code 200 for a known order when
+//   orders are set to be paid, else a refusal.
+// The signs are lower-case MD5 over the listed fields, the random and the sign key
+// (the aggregationSignKey setting, or as set).
 // Other paths answer the default reply until they are given their own endpoint.
 class AggregationServer : public ApiServer {
 public:
@@ -28,6 +42,8 @@ public:
 
     static constexpr char kPlatformId[] = "256";
     static constexpr int kFirstUserId = 9001;
+    static constexpr int kFirstRoleId = 5001;
+    static constexpr int kFirstOrderId = 70001;
 
     // cipherKey: at least 24 characters (the first 24 are the key); cipherIV: 8.
     AggregationServer(std::string cipherKey, std::string cipherIV);
@@ -45,12 +61,25 @@ public:
     void setInitExtendStatus(std::string status);
     // Every later login is refused with this; none lets logins through again.
     void setLoginRefusal(std::optional<Refusal> refusal);
+    void setSignKey(std::string key);
+    // The extend_status of later "/order/index" replies.
+    void setOrderExtendStatus(std::string status);
+    // Whether "/checkorder/index" reports the known orders as paid.
+    void setOrdersPaid(bool paid);
 
 private:
     void installEndpoints();
     base::Value init() const;
     base::Value login(const Recorded& request);
     base::Value enter(const Recorded& request) const;
+    void installRoleAndOrderEndpoints();
+    base::Value role(const Recorded& request);
+    base::Value order(const Recorded& request);
+    Page payPage(const Recorded& request) const;
+    base::Value checkOrder(const Recorded& request) const;
+    // Whether the request's sign is the MD5 of these fields' texts, its random and
+    // the sign key.
+    bool signMatches(const Recorded& request, std::initializer_list<const char*> fields) const;
 
     mutable std::mutex mutex_;
     base::Value initNotice_;
@@ -58,4 +87,9 @@ private:
     std::optional<Refusal> loginRefusal_;
     std::map<std::string, std::string> userIds_;  // channel user id to platform user id
     unsigned long logins_ = 0;
+    std::string signKey_;
+    std::string orderExtendStatus_ = "0";
+    bool ordersPaid_ = false;
+    std::map<std::string, std::string> roleIds_;  // user, server and game role to platform role id
+    std::map<std::string, std::string> orders_;   // order id to the game's order number
 };

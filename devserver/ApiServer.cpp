@@ -52,6 +52,12 @@ void ApiServer::setEndpoint(const std::string& path, Endpoint endpoint) {
     else endpoints_.erase(path);
 }
 
+void ApiServer::setPageEndpoint(const std::string& path, PageEndpoint endpoint) {
+    std::lock_guard lock(mutex_);
+    if (endpoint) pageEndpoints_[path] = std::move(endpoint);
+    else pageEndpoints_.erase(path);
+}
+
 void ApiServer::setFault(const std::string& path, Fault fault, double delaySeconds) {
     faults_.set(path, fault, delaySeconds);
 }
@@ -110,6 +116,7 @@ void ApiServer::handle(const httplib::Request& request, httplib::Response& respo
     requests_.add(recorded);
     if (faults_.apply(request.path, response)) return;
     Endpoint endpoint;
+    PageEndpoint pageEndpoint;
     base::Value reply;
     {
         std::lock_guard lock(mutex_);
@@ -124,7 +131,14 @@ void ApiServer::handle(const httplib::Request& request, httplib::Response& respo
                 }
             }
         }
+        if (auto found = pageEndpoints_.find(request.path); found != pageEndpoints_.end()) pageEndpoint = found->second;
         reply = defaultReply_;
+    }
+    if (pageEndpoint && !recorded.params.is_null()) {
+        const Page page = pageEndpoint(recorded);
+        response.status = page.status;
+        response.set_content(page.body, page.contentType);
+        return;
     }
     if (recorded.params.is_null()) {
         response.status = 400;

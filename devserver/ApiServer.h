@@ -39,6 +39,13 @@ public:
     };
     // The reply (a JSON value) to one request of a path.
     using Endpoint = std::function<base::Value(const Recorded& request)>;
+    // A reply that is no JSON envelope: a web page the app loads in a web view.
+    struct Page {
+        int status = 200;
+        std::string contentType = "text/html; charset=utf-8";
+        std::string body;
+    };
+    using PageEndpoint = std::function<Page(const Recorded& request)>;
     using Fault = FaultSwitch::Fault;
 
     // cipherKey: at least 24 characters (the first 24 are the key); cipherIV: 8.
@@ -63,6 +70,9 @@ public:
     // ending in "/" also answers the paths below it that have no endpoint of their
     // own (the longest such path wins).
     void setEndpoint(const std::string& path, Endpoint endpoint);
+    // Answers path with the page endpoint's page from now on (before any JSON
+    // endpoint of that path); an empty endpoint removes it.
+    void setPageEndpoint(const std::string& path, PageEndpoint endpoint);
     // Makes every later request of path fail this way; Fault::None removes it.
     // delaySeconds is used by Fault::Delay.
     void setFault(const std::string& path, Fault fault, double delaySeconds = 0);
@@ -94,5 +104,6 @@ private:
     std::mutex mutex_;
     base::Value defaultReply_;
     std::map<std::string, Endpoint> endpoints_;
+    std::map<std::string, PageEndpoint> pageEndpoints_;
     HttpServerHost host_;  // last: destroyed first, so no handler outlives the state it uses
 };

@@ -1,8 +1,16 @@
 // The devserver: local stand-ins of the servers the app talks to, on 127.0.0.1, with
 // the addresses and keys of Settings.plist (or the file named by GAMEHOST_SETTINGS).
 // Prints one line per server and runs until SIGINT or SIGTERM.
+//
+//   devserver [--order-extend-status=S] [--orders-paid]
+//
+// --order-extend-status sets the extend_status of the aggregation server's order
+// replies ("1" sends orders to the web-pay sheet; "0", the default, to the channel
+// pay centre); --orders-paid makes its order check report every order as paid.
 #include <csignal>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "devserver/AggregationServer.h"
 #include "devserver/ChannelServer.h"
@@ -10,7 +18,28 @@
 #include "devserver/GameServiceServer.h"
 #include "devserver/PageServer.h"
 
-int main() {
+namespace {
+
+// Applies the aggregation server's order options; false for an argument it does not know.
+bool applyOrderOptions(int argc, char** argv, AggregationServer& aggregation) {
+    constexpr std::string_view kExtendStatus = "--order-extend-status=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.substr(0, kExtendStatus.size()) == kExtendStatus) {
+            aggregation.setOrderExtendStatus(std::string(argument.substr(kExtendStatus.size())));
+        } else if (argument == "--orders-paid") {
+            aggregation.setOrdersPaid(true);
+        } else {
+            std::fprintf(stderr, "devserver: unknown argument %s\n", argv[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     // Block the stop signals before any server thread starts, so that only sigwait
     // below receives them.
     sigset_t stopSignals;
@@ -32,6 +61,7 @@ int main() {
     std::printf("channel server: %s\n", channel.baseUrl().c_str());
     std::fflush(stdout);
     const auto aggregation = AggregationServer::startFromSettings();
+    if (aggregation && !applyOrderOptions(argc, argv, *aggregation)) return 2;
     const auto gameService = GameServiceServer::startFromSettings();
     const auto page = PageServer::startFromSettings();
 
