@@ -2,7 +2,6 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DesignScale.h"
 #include "platform/ui/Label.h"
@@ -19,14 +18,7 @@ constexpr double kTextSize = 15;
 constexpr double kButtonTextSize = 18;
 constexpr double kButtonRadius = 18;
 
-// A design rectangle in points: landscape layouts (either side) on the landscape
-// design screen, every other orientation on the portrait one.
-ui::Rect designed(const ui::Rect& rect) {
-    const ui::InterfaceOrientation orientation = ui::Application::shared().statusBarOrientation();
-    const bool landscape = orientation == ui::InterfaceOrientation::LandscapeLeft ||
-                           orientation == ui::InterfaceOrientation::LandscapeRight;
-    return landscape ? ui::DesignScale::L(rect) : ui::DesignScale::P(rect);
-}
+ui::Rect designed(const ui::Rect& rect) { return ui::DesignScale::ofStatusBar(rect); }
 
 std::shared_ptr<ui::Button> makeButton(const ui::Rect& frame, const char* title) {
     auto button = std::make_shared<ui::Button>(designed(frame));

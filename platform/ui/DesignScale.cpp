@@ -1,5 +1,6 @@
 #include "platform/ui/DesignScale.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
 
 namespace ui {
@@ -14,6 +15,11 @@ double DesignScale::portraitScale(Size screen) {
     if (screen.width <= 0 || screen.height <= 0) return 1;
     return screen.height / screen.width > kLongScreenRatio ? screen.width / kPortraitDesign.width
                                                            : screen.height / kPortraitDesign.height;
+}
+
+bool DesignScale::statusBarIsLandscape() {
+    const InterfaceOrientation orientation = Application::shared().statusBarOrientation();
+    return orientation == InterfaceOrientation::LandscapeLeft || orientation == InterfaceOrientation::LandscapeRight;
 }
 
 double DesignScale::landscapeScale() { return landscapeScale(Screen::bounds().size); }

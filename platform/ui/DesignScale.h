@@ -26,6 +26,11 @@ public:
     // Every coordinate of a design rectangle scaled.
     static Rect L(const Rect& r) { return scaled(r, landscapeScale()); }
     static Rect P(const Rect& r) { return scaled(r, portraitScale()); }
+    // The layout of the application's status-bar orientation: landscape (either
+    // side) on the landscape design screen, every other orientation on the portrait one.
+    static bool statusBarIsLandscape();
+    static double ofStatusBar(double n) { return statusBarIsLandscape() ? L(n) : P(n); }
+    static Rect ofStatusBar(const Rect& r) { return statusBarIsLandscape() ? L(r) : P(r); }
 
     // A design size scaled, its aspect kept, centred in the screen.
     static Rect centredLandscape(Size designSize);
