@@ -126,7 +126,7 @@ protected:
 TEST_F(SVZJHNetworkManagerIntegrationTest, ServerDecryptsTheEncryptedBody) {
     auto result = std::make_shared<Result>();
     const base::Value params = {{"game_id", "1001"}, {"role_name", "O'Neil \\ 中"}};
-    SVZJHNetworkManager::cryptPostWithURL(aggregation_.baseUrl() + "/checkorder/index", params, succeed(result),
+    SVZJHNetworkManager::cryptPostWithURL(aggregation_.baseUrl() + "/crypt/echo", params, succeed(result),
                                           fail(result));
     waitFor(result);
     EXPECT_EQ(result->reply, base::Value({{"code", 200}, {"msg", "ok"}, {"data", base::Value::object()}}));
@@ -134,7 +134,7 @@ TEST_F(SVZJHNetworkManagerIntegrationTest, ServerDecryptsTheEncryptedBody) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(requests[0].encrypted);
     EXPECT_EQ(requests[0].params, params);
-    EXPECT_EQ(requests[0].path, "/checkorder/index");
+    EXPECT_EQ(requests[0].path, "/crypt/echo");
 }
 
 TEST_F(SVZJHNetworkManagerIntegrationTest, FormAndQueryFieldsArriveIntact) {
