@@ -116,7 +116,9 @@ VZJHPayView::VZJHPayView() : ui::View(designed(kSheetFrame)) {
     // The button images come from the application's bundle, so reading them
     // synchronously here never waits for a network.
     leftImage_ = makePayImage({75, 205, 36, 36}, kWeChatImage);
+    leftImage_->setAccessibilityIdentifier("VZJHPayView.leftImage");
     rightImage_ = makePayImage({195, 205, 36, 36}, kAlipayImage);
+    rightImage_->setAccessibilityIdentifier("VZJHPayView.rightImage");
     leftLabel_ = makeLabel({77, 240, 60, 30}, "微信", ui::Font::systemFont(15));
     rightLabel_ = makeLabel({192, 240, 60, 30}, "支付宝", ui::Font::systemFont(15));
 

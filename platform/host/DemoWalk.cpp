@@ -31,7 +31,7 @@ std::shared_ptr<ui::View> viewReading(const std::shared_ptr<ui::View>& view, con
     for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
         if (auto hit = viewReading(*it, text)) return hit;
     }
-    return view->accessibilityLabel() == text ? view : nullptr;
+    return view->accessibilityLabel() == text || view->accessibilityIdentifier() == text ? view : nullptr;
 }
 
 }  // namespace
@@ -46,8 +46,9 @@ std::optional<std::vector<DemoWalk::Step>> DemoWalk::parse(const std::string& te
         const auto space = line.find(' ');
         Step step{line.substr(0, space), space == std::string::npos ? "" : base::trim(line.substr(space + 1))};
         const bool needsArgument = step.verb == "wait" || step.verb == "page" || step.verb == "tap" ||
-                                   step.verb == "screenshot" || step.verb == "log";
-        if (!needsArgument && step.verb != "exit") {
+                                   step.verb == "screenshot" || step.verb == "log" || step.verb == "scheme";
+        const bool takesNone = step.verb == "exit" || step.verb == "background" || step.verb == "foreground";
+        if (!needsArgument && !takesNone) {
             error = "line " + std::to_string(number) + ": unknown step \"" + step.verb + "\"";
             return std::nullopt;
         }
@@ -95,6 +96,9 @@ void DemoWalk::runNext() {
     }
     if (step.verb == "page") clickPageElement(step.argument);
     if (step.verb == "tap") tapNativeText(step.argument);
+    if (step.verb == "scheme") ui::Application::shared().registerScheme(step.argument);
+    if (step.verb == "background") ui::Application::shared().enterBackground();
+    if (step.verb == "foreground") ui::Application::shared().enterForeground();
     base::Dispatch::main().async([this] { runNext(); });
 }
 

@@ -15,7 +15,11 @@ class HostWindow;
 //
 //   wait SECONDS        let the app run
 //   page ELEMENT-ID     click an element of the game page (the first shown web view)
-//   tap TEXT            tap the frontmost native view that reads TEXT
+//   tap TEXT            tap the frontmost native view that reads TEXT, or whose
+//                       accessibility identifier is TEXT
+//   scheme NAME         an application of that URL scheme counts as installed
+//   background          the application goes to the background
+//   foreground          and comes back, as after a visit to another app
 //   screenshot PATH     write the window to a PNG
 //   log TEXT            print a line
 //   exit                end the application

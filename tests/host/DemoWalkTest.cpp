@@ -6,14 +6,20 @@ using host::DemoWalk;
 
 TEST(DemoWalkTest, ParsesStepsAndSkipsCommentsAndBlankLines) {
     std::string error;
-    auto steps = DemoWalk::parse("# the walk\r\nwait 1.5\n\npage login\ntap 同意\nscreenshot out/a b.png\nexit\n", error);
+    auto steps = DemoWalk::parse(
+        "# the walk\r\nwait 1.5\n\npage login\ntap 同意\nscreenshot out/a b.png\nexit\nscheme weixin\nbackground\n"
+        "foreground\n",
+        error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 5u);
+    ASSERT_EQ(steps->size(), 8u);
     EXPECT_EQ((*steps)[0].verb, "wait");
     EXPECT_EQ((*steps)[0].argument, "1.5");
     EXPECT_EQ((*steps)[2].argument, "同意");
     EXPECT_EQ((*steps)[3].argument, "out/a b.png");
     EXPECT_EQ((*steps)[4].verb, "exit");
+    EXPECT_EQ((*steps)[5].argument, "weixin");
+    EXPECT_EQ((*steps)[7].verb, "foreground");
+    EXPECT_EQ((*steps)[7].argument, "");
 }
 
 TEST(DemoWalkTest, RefusesUnknownStepsMissingArgumentsAndBadWaits) {
@@ -24,6 +30,7 @@ TEST(DemoWalkTest, RefusesUnknownStepsMissingArgumentsAndBadWaits) {
     const Case cases[] = {
         {"jump 3", "line 1: unknown step \"jump\""},
         {"wait 1\ntap", "line 2: \"tap\" needs an argument"},
+        {"scheme", "line 1: \"scheme\" needs an argument"},
         {"wait soon", "line 1: \"wait\" needs a number of seconds"},
         {"wait -1", "line 1: \"wait\" needs a number of seconds"},
     };
