@@ -306,14 +306,14 @@ void VZJHPayView::askWhetherPaid() {
     askers_.push_back(asker);
     auto weak = std::weak_ptr<VZJHPayView>(std::static_pointer_cast<VZJHPayView>(shared_from_this()));
     std::weak_ptr<ui::ViewController> weakAsker = asker;
-    auto finish = [weak, weakAsker](bool paid) {
+    std::weak_ptr<ui::View> askerView = asker->view();
+    auto finish = [weak, weakAsker, askerView](bool paid) {
+        // The asker's view leaves the window even when the sheet has gone meanwhile.
+        if (auto view = askerView.lock()) view->removeFromSuperview();
         auto self = weak.lock();
         if (!self) return;
+        if (auto asker = weakAsker.lock()) std::erase(self->askers_, asker);
         if (paid) self->checkOrderWithOrderID(self->order_id_);
-        if (auto asker = weakAsker.lock()) {
-            asker->view()->removeFromSuperview();
-            std::erase(self->askers_, asker);
-        }
     };
     auto alert = ui::AlertController::alertControllerWithTitle("", std::string(kPaidQuestion));
     alert->addAction(ui::AlertAction::actionWithTitle(kPaidTitle, ui::AlertAction::Style::Default,

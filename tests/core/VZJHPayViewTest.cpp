@@ -284,6 +284,7 @@ TEST_F(VZJHPayViewTest, OnlyTheOrderCheckReportsPaid) {
     EXPECT_EQ(loader().requests().size(), 0u);
     EXPECT_TRUE(paid_.empty()) << "coming back alone reports nothing";
     EXPECT_TRUE(sheet->superview());
+    EXPECT_EQ(window_->subviews().back(), sheet) << "the alert's bare controller has left the window";
 
     returnAndAnswer("已支付");
     ASSERT_EQ(loader().pendingCount(), 1u);
