@@ -81,6 +81,7 @@ std::string aggregationOrigin() {
 std::string withoutQuery(const std::string& url) {
     const auto parsed = net::Url::parse(url);
     if (!parsed) return "(not an address)";
+    if (parsed->host().empty()) return parsed->scheme() + ":" + parsed->path();
     return parsed->scheme() + "://" + parsed->host() + parsed->path();
 }
 
