@@ -17,7 +17,7 @@
 #include "platform/ui/VisualEffectView.h"
 #include "platform/web/ScriptedEngine.h"
 #include "platform/web/WebView.h"
-#include "tests/props/support/LayerTest.h"
+#include "tests/sdkkit/support/LayerTest.h"
 
 using base::Value;
 using web::NavigationActionPolicy;
