@@ -1,13 +1,21 @@
 #include "core/CoreLogout.h"
 
-#include "platform/base/Log.h"
+#include "core/libVZJHLightChannel.h"
 
-void CoreLogout::vzjh_logout() { base::log("ZOVCoreEntity: the page logout is not built yet; dropped"); }
+void CoreLogout::vzjh_logout() {
+    forget();
+    // The adapter ends the channel login and reports the logout back at once.
+    libVZJHLightChannel::sharedInstance().vzjhChannel_logout();
+}
 
 void CoreLogout::channelLoggedOut(const std::string&) {
-    // FIXME: the accepted role and the last order are forgotten here too once the
-    // role report and the order road keep them.
-    state_->super_user_id.reset();
+    forget();
     if (auto listener = state_->listener.lock()) listener->logOutCallBack("success");
     if (state_->props) state_->props->props_logout();
+}
+
+void CoreLogout::forget() {
+    state_->super_user_id.reset();
+    state_->roleModel.reset();
+    state_->payModel.reset();
 }

@@ -5,12 +5,11 @@
 
 #include "core/CoreState.h"
 
-// The core's logout: the page's logout through the channel, and the end of a channel
-// login (the page's or the account centre's), which forgets the login, tells the
-// listener and logs the props SDK out.
-//
-// FIXME: the page's logout (vzjh_logout) is built with its own issue; until then it
-// is dropped with a console line.
+// The core's logout. The page's logout forgets the login, the role and the last
+// order, then ends the channel login through the channel adapter, which reports back
+// at once. The end of a channel login (the page's, or the account centre's without
+// the channel server being told) forgets them too, tells the listener (the page is
+// reloaded) and then logs the props SDK out. Main queue only.
 class CoreLogout {
 public:
     explicit CoreLogout(std::shared_ptr<CoreState> state) : state_(std::move(state)) {}
@@ -19,5 +18,7 @@ public:
     void channelLoggedOut(const std::string& message);
 
 private:
+    void forget();
+
     std::shared_ptr<CoreState> state_;
 };

@@ -1,11 +1,160 @@
 #include "core/CoreOrder.h"
 
-#include "platform/base/Log.h"
+#include "core/CoreOverlay.h"
+#include "core/MainQueueHop.h"
+#include "core/SVZJHNetworkManager.h"
+#include "core/VZJHChannelOrderInfo.h"
+#include "core/VZJHGokDataFormat.h"
+#include "core/VZJHPayView.h"
+#include "core/libVZJHLightChannel.h"
+#include "platform/base/Bundle.h"
+#include "platform/base/Dispatch.h"
+#include "platform/base/Settings.h"
 
-void CoreOrder::vzjh_superOrder(const std::string&) {
-    base::log("ZOVCoreEntity: the order road is not built yet; the order is dropped");
+namespace {
+
+std::string text(const std::optional<std::string>& value) { return value.value_or(""); }
+
+base::Value payResultOf(const std::string& orderId, const std::string& cpOrder) {
+    return {{"order_id", orderId}, {"cpOrder", cpOrder}};
 }
 
-void CoreOrder::paySucceeded(const base::Value&) {}
+}  // namespace
 
-void CoreOrder::payFailed(const base::Value&) {}
+void CoreOrder::vzjh_superOrder(const std::string& orderJson) {
+    // The page's role members give way to the accepted role's.
+    VZJGokPayModel order = VZJGokPayModel::fromJsonText(orderJson).value_or(VZJGokPayModel());
+    const std::optional<VZJSuperRoleModel>& role = state_->roleModel;
+    order.super_user_id = state_->super_user_id;
+    order.superrole_id = role ? role->superrole_id : std::nullopt;
+    order.platform_id = role ? role->platform_id : std::nullopt;
+    order.role_id = role ? role->role_id : std::nullopt;
+    order.role_name = role ? role->role_name : std::nullopt;
+    order.service_id = role ? role->service_id : std::nullopt;
+    order.service_name = role ? role->service_name : std::nullopt;
+    if (state_->detect.vz_detectPayContainsEmptyString(order)) return;
+    state_->detect.vz_handlePayParam(order, role.value_or(VZJSuperRoleModel()));
+
+    if (state_->guards.isPayData) return;
+    state_->guards.isPayData = true;
+    std::weak_ptr<CoreState> weakState = state_;
+    base::Dispatch::main().after(kOrderGuardSeconds, [weakState] {
+        if (auto state = weakState.lock()) state->guards.isPayData = false;
+    });
+
+    const std::string random = VZJHGokDataFormat::VZJHMD5GetRandomStr();
+    const std::string sign = VZJHGokDataFormat::signWithFields(
+        {text(order.super_user_id), text(order.platform_id), text(order.game_order_sn), text(role->game_id)}, random,
+        base::Settings::stringOr("aggregationSignKey", ""));
+    const base::Value params = {{"good_id", text(order.good_id)},
+                                {"good_name", text(order.good_name)},
+                                {"platform_id", text(role->platform_id)},
+                                {"game_id", text(role->game_id)},
+                                {"game_order_sn", text(order.game_order_sn)},
+                                {"package", base::Bundle::main().bundleIdentifier()},
+                                {"super_user_id", text(order.super_user_id)},
+                                {"power_value", text(role->power_value)},
+                                {"money", text(order.money)},
+                                {"service_id", text(role->service_id)},
+                                {"service_name", text(role->service_name)},
+                                {"role_id", text(role->role_id)},
+                                {"role_name", text(role->role_name)},
+                                {"remark", text(order.remark)},
+                                {"os_type", "2"},
+                                {"random", random},
+                                {"sign", sign}};
+    auto weak = weak_from_this();
+    SVZJHNetworkManager::PostWithURL(
+        libVZJHLightChannel::sharedInstance().orderUrl(), params,
+        [weak, order, params](const std::optional<base::Value>& reply) {
+            if (auto self = weak.lock()) self->handleReply(order, params, reply);
+        },
+        // An order that could not be sent leaves the page without a result.
+        nullptr);
+}
+
+void CoreOrder::handleReply(VZJGokPayModel order, const base::Value& params,
+                            const std::optional<base::Value>& reply) {
+    const base::Value answer = reply.value_or(base::Value());
+    order.superOrderID = base::describeKey(CoreState::member(answer, "data"), "order_id");
+    state_->payModel = order;
+    auto weak = weak_from_this();
+    if (base::describeKey(answer, "code") == "200") {
+        hopToMainQueue([weak, order, params, answer] {
+            if (auto self = weak.lock()) self->pay(order, params, answer);
+        });
+        return;
+    }
+    const base::Value result = payResultOf("", text(order.game_order_sn));
+    hopToMainQueue([weak, result, message = base::describeKey(answer, "msg")] {
+        auto self = weak.lock();
+        if (!self) return;
+        coreMessageOverlay().showError(message);
+        if (auto listener = self->state_->listener.lock()) listener->getPayFailCallBack(result);
+    });
+}
+
+void CoreOrder::pay(const VZJGokPayModel& order, const base::Value& params, const base::Value& reply) {
+    const base::Value data = CoreState::member(reply, "data");
+    const std::string orderId = base::describeKey(data, "order_id");
+    const std::string extendStatus = base::describeKey(data, "extend_status");
+    if (extendStatus != "1") {
+        const std::optional<VZJSuperRoleModel>& role = state_->roleModel;
+        VZJHChannelOrderInfo info;
+        info.goodID = text(order.good_id);
+        info.payMoney = text(order.money);
+        info.goodName = text(order.good_name);
+        info.gameOrderSn = orderId;
+        info.serviceId = text(order.service_id);
+        info.serviceName = text(order.service_name);
+        info.roleId = role ? text(role->superrole_id) : "";
+        info.roleName = text(order.role_name);
+        info.powerValue = role ? text(role->power_value) : "";
+        info.remark = text(order.remark);
+        info.params = params;
+        info.responseObject = reply;
+        libVZJHLightChannel::sharedInstance().vzjhChannel_superOrder(info);
+        return;
+    }
+    const base::Value result = payResult();
+    auto sheet = VZJHPayView::create();
+    sheet->binGoodname(text(order.good_name), text(order.money), orderId);
+    auto weak = weak_from_this();
+    sheet->setPayBlock([weak, result](const std::string& status) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (status == "1") self->reportPaid(result);
+        else self->reportNotPaid(result);
+    });
+    sheet->show();
+}
+
+base::Value CoreOrder::payResult() const {
+    if (!state_->payModel) return payResultOf("", "");
+    return payResultOf(text(state_->payModel->superOrderID), text(state_->payModel->game_order_sn));
+}
+
+void CoreOrder::paySucceeded(const base::Value&) { reportPaid(payResult()); }
+
+void CoreOrder::payFailed(const base::Value&) { reportNotPaid(payResult()); }
+
+void CoreOrder::reportPaid(const base::Value& result) {
+    std::weak_ptr<CoreState> weakState = state_;
+    hopToMainQueue([weakState, result] {
+        auto state = weakState.lock();
+        if (!state) return;
+        if (auto listener = state->listener.lock()) listener->getPaySuccessCallBack(result);
+        if (state->props) state->props->postOrderNotification();
+    });
+}
+
+void CoreOrder::reportNotPaid(const base::Value& result) {
+    std::weak_ptr<CoreState> weakState = state_;
+    base::Dispatch::main().async([weakState, result] {
+        hopToMainQueue([weakState, result] {
+            auto state = weakState.lock();
+            if (!state) return;
+            if (auto listener = state->listener.lock()) listener->getPayFailCallBack(result);
+        });
+    });
+}

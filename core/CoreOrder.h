@@ -1,25 +1,42 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/CoreState.h"
+#include "core/VZJGokPayModel.h"
 #include "platform/base/Value.h"
 
-// The core's order road: an order from the page or a props screen to the aggregation
-// server and the channel's pay centre, and the payment's outcome back to the listener
-// and the props SDK.
-//
-// FIXME: built with the order road's own issue; until then an order is dropped with a
-// console line and the pay centre's outcomes change nothing.
-class CoreOrder {
+// The core's order road, for the page's purchases and the props SDK's alike: the
+// order takes the role fields of the last accepted role report, is checked (the
+// first missing field's message ends it), guarded for 1 s, signed and posted to the
+// channel adapter's order address ("/order/index"). On "200" the reply's
+// extend_status chooses the payment: exactly "1" the web-pay sheet, anything else
+// the channel's pay centre; any other code shows the server's message and reports a
+// failure; a request that could not be sent ends silently. A paid order reaches the
+// listener and the props SDK, an unpaid one the listener only, both with the ids of
+// the last order reply. The order runs on its caller's queue and its reply on the
+// URL loader's; every screen and listener call runs on the main queue.
+class CoreOrder : public std::enable_shared_from_this<CoreOrder> {
 public:
+    static constexpr double kOrderGuardSeconds = 1;
+
     explicit CoreOrder(std::shared_ptr<CoreState> state) : state_(std::move(state)) {}
 
     void vzjh_superOrder(const std::string& orderJson);
+    // The channel pay centre's outcomes, for the last order.
     void paySucceeded(const base::Value& result);
     void payFailed(const base::Value& result);
 
 private:
+    void handleReply(VZJGokPayModel order, const base::Value& params, const std::optional<base::Value>& reply);
+    // The payment the accepted order's extend_status chooses.
+    void pay(const VZJGokPayModel& order, const base::Value& params, const base::Value& reply);
+    // {order_id, cpOrder} of the last order reply ("" without one).
+    base::Value payResult() const;
+    void reportPaid(const base::Value& result);
+    void reportNotPaid(const base::Value& result);
+
     std::shared_ptr<CoreState> state_;
 };

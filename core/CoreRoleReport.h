@@ -1,23 +1,32 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/CoreState.h"
 #include "platform/base/Value.h"
 
-// The core's role report: the page's role to the aggregation server, the channel and
-// the props SDK, and the channel's confirmation back to the listener.
-//
-// FIXME: built with the role report's own issue; until then a report is dropped with
-// a console line and the channel's confirmation changes nothing.
-class CoreRoleReport {
+// The core's role report. A role from the page is guarded for 1 s, checked (the
+// first missing field's message ends it), completed with defaults, signed and posted
+// to "/role/index". An accepted report ("200") makes the role, with the platform's
+// role id from the reply, the core's current role (the source of every order's role
+// fields), hands it to the props SDK and reports it to the channel through the
+// channel adapter, whose confirmation answers the page; any other outcome ends
+// silently. The report starts on the main queue; its reply is handled on the URL
+// loader's queue.
+class CoreRoleReport : public std::enable_shared_from_this<CoreRoleReport> {
 public:
+    static constexpr double kRoleGuardSeconds = 1;
+
     explicit CoreRoleReport(std::shared_ptr<CoreState> state) : state_(std::move(state)) {}
 
     void vzjh_superRoleUpdate(const std::string& roleJson);
+    // The channel adapter confirmed the role: the last reply reaches the listener.
     void channelConfirmed(const base::Value& result);
 
 private:
+    void handleReply(VZJSuperRoleModel role, const base::Value& params, const std::optional<base::Value>& reply);
+
     std::shared_ptr<CoreState> state_;
 };

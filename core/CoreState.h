@@ -7,6 +7,8 @@
 
 #include "core/CorePeriphery.h"
 #include "core/PropsSDK.h"
+#include "core/SVZDetectParam.h"
+#include "core/VZJGokPayModel.h"
 #include "core/ZOVCoreEntityDelegate.h"
 #include "platform/base/Value.h"
 
@@ -31,6 +33,16 @@ struct CoreState {
     std::optional<std::string> super_user_id;
     // The last "/login/index" reply, whatever its code (null before any).
     base::Value loginResponse;
+    // The role of the last accepted role report, with the platform's role id; none
+    // before one and after logout. Every order takes its role fields.
+    std::optional<VZJSuperRoleModel> roleModel;
+    // The last "/role/index" reply, whatever its code (null before any).
+    base::Value rolesurperdic;
+    // The order of the last "/order/index" reply, with the server's order id; the
+    // ids of every later pay result. None before one and after logout.
+    std::optional<VZJGokPayModel> payModel;
+    // The role and order checks.
+    SVZDetectParam detect;
     Guards guards;
     // Installed by the app's entry (tests: fakes); none: the core goes on without.
     std::shared_ptr<PropsSDK> props;

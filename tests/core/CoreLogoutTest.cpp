@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreOverlay.h"
 #include "core/VZJHUUID.h"
 #include "core/VZUserProtocolAlerView.h"
 #include "core/ZOVCoreEntity.h"
@@ -41,15 +42,45 @@ TEST_F(CoreLogoutTest, AccountCentreLogoutLogsTheGameOut) {
     EXPECT_EQ(channel_->count("LoginOut"), 0u) << "the channel server is not told";
 }
 
-TEST_F(CoreLogoutTest, PageLogoutIsStillAStandIn) {
+// A listener that notes, when the page hears of the logout, how far the channel and
+// the props SDK have got.
+class LogoutWitness : public testsupport::RecordingListener {
+public:
+    LogoutWitness(const testsupport::FakeChannelSDK& channel, const testsupport::FakePropsSDK& props)
+        : channel_(channel), props_(props) {}
+    void logOutCallBack(const std::string& message) override {
+        RecordingListener::logOutCallBack(message);
+        channelHadLoggedOut = channel_.count("LoginOut") > 0;
+        propsHadLoggedOut = props_.lastCall() == "props_logout";
+    }
+    bool channelHadLoggedOut = false;
+    bool propsHadLoggedOut = true;
+
+private:
+    const testsupport::FakeChannelSDK& channel_;
+    const testsupport::FakePropsSDK& props_;
+};
+
+TEST_F(CoreLogoutTest, PageLogoutEndsCoreChannelPageThenProps) {
     launch();
-    loader().respond(logInThroughTheChannel(),
-                     jsonResponse({{"code", 200}, {"data", {{"super_user_id", "9001"}, {"token", "abcdef"}}}}));
-    advance(0);
-    const size_t calls = channel_->calls.size();
+    logIn();
+    reportRole(kRoleJson, {{"code", 200}, {"data", {{"role_id", "55"}}}});
+    auto witness = std::make_shared<LogoutWitness>(*channel_, *props_);
+    core().vzjh_setStartLoginListener(witness);
     core().vzjh_logout();
+    EXPECT_FALSE(core().super_user_id()) << "the core forgets first";
+    EXPECT_EQ(channel_->count("LoginOut"), 1u);
+    ASSERT_EQ(witness->callbacks.size(), 1u);
+    EXPECT_EQ(witness->callbacks[0].name, "logout");
+    EXPECT_TRUE(witness->channelHadLoggedOut);
+    EXPECT_FALSE(witness->propsHadLoggedOut);
+    EXPECT_EQ(props_->lastCall(), "props_logout");
+
+    // Role and order are gone with the login.
+    advance(2);
+    watch(coreMessageOverlay());
+    core().vzjh_superOrder(R"({"good_id":"10","good_name":"G","money":"6","game_order_sn":"X1"})");
     drain();
-    EXPECT_EQ(core().super_user_id(), "9001");
-    EXPECT_EQ(channel_->calls.size(), calls);
-    EXPECT_EQ(callbackNames(), std::vector<std::string>{"login"});
+    EXPECT_EQ(messagesOf(coreMessageOverlay()), std::vector<std::string>{"role_id为空"});
+    EXPECT_TRUE(requestsTo("/order/index").empty());
 }

@@ -1,20 +1,195 @@
 #include <gtest/gtest.h>
 
+#include "core/CoreOverlay.h"
+#include "core/VZJHPayView.h"
 #include "core/ZOVCoreEntity.h"
+#include "platform/base/Bundle.h"
+#include "platform/base/Md5.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Label.h"
 #include "tests/core/support/CoreEntityTest.h"
 
-class CoreOrderTest : public testsupport::CoreEntityTest {};
+using base::Value;
 
-// The order road is still a stand-in: an order and the pay centre's outcomes reach
-// neither the server, the SDKs nor the listener.
-TEST_F(CoreOrderTest, IsStillAStandIn) {
-    core().vzjh_superOrder(R"({"good_id":"g1","money":"6"})");
-    core().vzjhChannel_getPaySuccessCallBack({{"status", "success"}});
-    core().vzjhChannel_getPayFailCallBack({{"status", "success"}});
+class CoreOrderTest : public testsupport::CoreEntityTest {
+protected:
+    static constexpr char kOrderJson[] =
+        R"({"good_id":"10","good_name":"G","money":"6","game_order_sn":"X1","role_id":"page","role_level":"99"})";
+
+    void SetUp() override {
+        CoreEntityTest::SetUp();
+        launch();
+        logIn();
+        reportRole(kRoleJson, {{"code", 200}, {"data", {{"role_id", "55"}}}});
+        advance(1);
+        watch(coreMessageOverlay());
+        listener_->callbacks.clear();
+    }
+    // Sends the order and answers "/order/index" with reply.
+    void order(const Value& reply, const std::string& json = kOrderJson) {
+        const size_t before = requestsTo("/order/index").size();
+        core().vzjh_superOrder(json);
+        ASSERT_EQ(requestsTo("/order/index").size(), before + 1);
+        loader().respond(requestsTo("/order/index").back(), jsonResponse(reply));
+        drain();
+    }
+    static Value accepted(const char* extendStatus) {
+        return {{"code", 200}, {"msg", "ok"}, {"data", {{"order_id", "S9"}, {"extend_status", extendStatus}}}};
+    }
+    std::shared_ptr<VZJHPayView> sheet() const {
+        const auto sheets = window_->subviewsOfType<VZJHPayView>();
+        return sheets.empty() ? nullptr : sheets.back();
+    }
+};
+
+TEST_F(CoreOrderTest, RequestCarriesTheOrderTheCurrentRoleAndTheSign) {
+    core().vzjh_superOrder(kOrderJson);
+    ASSERT_EQ(requestsTo("/order/index").size(), 1u);
+    const net::Request& request = loader().requests()[requestsTo("/order/index")[0]];
+    EXPECT_EQ(request.method, "POST");
+    const Value form = formOf(request);
+    const std::string random = form["random"].get<std::string>();
+    EXPECT_EQ(form, Value({{"good_id", "10"},
+                           {"good_name", "G"},
+                           {"platform_id", "256"},
+                           {"game_id", "1001"},
+                           {"game_order_sn", "X1"},
+                           {"package", base::Bundle::main().bundleIdentifier()},
+                           {"super_user_id", "9001"},
+                           {"power_value", "8800"},
+                           {"money", "6"},
+                           {"service_id", "s1"},
+                           {"service_name", "%E4%B8%80%E5%8C%BA"},
+                           {"role_id", "r1"},
+                           {"role_name", "%E5%8B%87%E8%80%85"},
+                           {"remark", ""},
+                           {"os_type", "2"},
+                           {"random", random},
+                           {"sign", base::Md5::hex("9001256X11001" + random + kSignKey)}}));
+}
+
+TEST_F(CoreOrderTest, ExtendStatusChoosesThePayment) {
+    struct Case {
+        Value extendStatus;  // null: missing
+        bool webPay;
+    };
+    const Case cases[] = {{"0", false}, {"1", true}, {1, true}, {"", false}, {Value(), false}, {"11", false}};
+    for (const Case& c : cases) {
+        advance(1);
+        Value reply = accepted("");
+        if (c.extendStatus.is_null()) reply["data"].erase("extend_status");
+        else reply["data"]["extend_status"] = c.extendStatus;
+        const size_t payCentres = channel_->count("loadToPayVCWithroleid");
+        order(reply);
+        if (c.webPay) {
+            ASSERT_TRUE(sheet()) << reply.dump();
+            EXPECT_EQ(sheet()->name()->text(), "G");
+            EXPECT_EQ(sheet()->payMoney()->text(), "6元");
+            EXPECT_EQ(sheet()->order_id(), "S9");
+            EXPECT_EQ(channel_->count("loadToPayVCWithroleid"), payCentres);
+            sheet()->dissmiss();
+            drain();
+        } else {
+            EXPECT_FALSE(sheet()) << reply.dump();
+            ASSERT_EQ(channel_->count("loadToPayVCWithroleid"), payCentres + 1) << reply.dump();
+            EXPECT_EQ(channel_->calls.back().arguments, (std::vector<std::string>{"55", "6", "s1", "G", "G", "S9"}))
+                << "the platform's role id, and the aggregation order id as attach";
+        }
+    }
+    EXPECT_TRUE(callbackNames().empty());
+}
+
+TEST_F(CoreOrderTest, ThePayCentresOutcomeReachesThePageAndAPaymentTheProps) {
+    order(accepted("0"));
+    channel_->paySuccess("支付成功", "6");
     drain();
-    EXPECT_TRUE(loader().requests().empty());
-    EXPECT_TRUE(channel_->calls.empty());
-    EXPECT_TRUE(props_->calls.empty());
-    EXPECT_TRUE(listener_->callbacks.empty());
-    EXPECT_FALSE(core().guards().isPayData);
+    ASSERT_EQ(callbackNames(), std::vector<std::string>{"paySuccess"});
+    EXPECT_EQ(listener_->callbacks[0].argument, Value({{"order_id", "S9"}, {"cpOrder", "X1"}}));
+    EXPECT_EQ(props_->lastCall(), "postOrderNotification");
+
+    const size_t propsCalls = props_->calls.size();
+    channel_->payFailure("支付失败", 1, "6");
+    drain();
+    ASSERT_EQ(callbackNames(), (std::vector<std::string>{"paySuccess", "payFail"}));
+    EXPECT_EQ(listener_->callbacks[1].argument, Value({{"order_id", "S9"}, {"cpOrder", "X1"}}));
+    EXPECT_EQ(props_->calls.size(), propsCalls) << "the props SDK hears only of payments";
+}
+
+TEST_F(CoreOrderTest, TheWebPaySheetsCheckDecidesPaid) {
+    struct Case {
+        int checkCode;
+        const char* callback;
+    };
+    for (const Case& c : {Case{200, "paySuccess"}, Case{500, "payFail"}}) {
+        advance(1);
+        listener_->callbacks.clear();
+        props_->calls.clear();
+        order(accepted("1"));
+        ASSERT_TRUE(sheet());
+        ui::Application::shared().enterForeground();
+        drain();
+        ASSERT_TRUE(testsupport::tap(testsupport::findByText(VZJHPayView::kPaidTitle)));
+        advance(1);
+        loader().respondJson({{"code", c.checkCode}});
+        drain();
+        ASSERT_EQ(callbackNames(), std::vector<std::string>{c.callback});
+        EXPECT_EQ(listener_->callbacks[0].argument, Value({{"order_id", "S9"}, {"cpOrder", "X1"}}));
+        EXPECT_EQ(props_->lastCall() == "postOrderNotification", c.checkCode == 200);
+        EXPECT_FALSE(sheet());
+    }
+}
+
+TEST_F(CoreOrderTest, ARefusedOrderShowsTheMessageAndFailsToThePage) {
+    order({{"code", 500}, {"msg", "商品已下架"}});
+    EXPECT_EQ(messagesOf(coreMessageOverlay()), std::vector<std::string>{"商品已下架"});
+    ASSERT_EQ(callbackNames(), std::vector<std::string>{"payFail"});
+    EXPECT_EQ(listener_->callbacks[0].argument, Value({{"order_id", ""}, {"cpOrder", "X1"}}));
+    EXPECT_EQ(channel_->count("loadToPayVCWithroleid"), 0u);
+
+    advance(1);
+    core().vzjh_superOrder(kOrderJson);
+    loader().fail(net::UrlError::kNotConnectedToInternet);
+    advance(1);
+    EXPECT_EQ(callbackNames().size(), 1u) << "a lost order is silent";
+}
+
+TEST_F(CoreOrderTest, ADoubleTapSendsOneOrder) {
+    core().vzjh_superOrder(kOrderJson);
+    advance(0.3);
+    core().vzjh_superOrder(kOrderJson);
+    EXPECT_EQ(requestsTo("/order/index").size(), 1u);
+    advance(0.7);
+    core().vzjh_superOrder(kOrderJson);
+    EXPECT_EQ(requestsTo("/order/index").size(), 2u);
+}
+
+TEST_F(CoreOrderTest, AMissingFieldEndsTheOrderWithItsMessage) {
+    struct Case {
+        const char* field;
+        const char* message;
+    };
+    for (const Case& c : {Case{"good_id", "商品ID为空"}, Case{"good_name", "商品名称为空"},
+                          Case{"game_order_sn", "订单号为空"}, Case{"money", "支付金额为空"}}) {
+        Value order = base::Json::parse(kOrderJson).value();
+        order.erase(c.field);
+        watch(coreMessageOverlay());
+        core().vzjh_superOrder(base::Json::writeCompact(order));
+        drain();
+        EXPECT_EQ(messagesOf(coreMessageOverlay()), std::vector<std::string>{c.message}) << c.field;
+    }
+    EXPECT_TRUE(requestsTo("/order/index").empty());
+    EXPECT_TRUE(callbackNames().empty());
+}
+
+TEST_F(CoreOrderTest, APropsPurchaseTakesTheSameRoad) {
+    core().props_order(R"({"super_user_id":"1","good_id":"7","good_name":"礼包","game_order_sn":"N1",)"
+                       R"("money":"30","service_id":"x","service_name":"y","role_id":"z","role_name":"w","remark":"r"})");
+    ASSERT_EQ(requestsTo("/order/index").size(), 1u);
+    const Value form = formOf(loader().requests()[requestsTo("/order/index")[0]]);
+    EXPECT_EQ(form["super_user_id"], "9001");
+    EXPECT_EQ(form["role_id"], "r1");
+    EXPECT_EQ(form["service_id"], "s1");
+    EXPECT_EQ(form["game_order_sn"], "N1");
+    EXPECT_EQ(form["remark"], "r");
 }

@@ -1,19 +1,110 @@
 #include <gtest/gtest.h>
 
+#include "core/CoreOverlay.h"
 #include "core/ZOVCoreEntity.h"
+#include "platform/base/Md5.h"
 #include "tests/core/support/CoreEntityTest.h"
 
-class CoreRoleReportTest : public testsupport::CoreEntityTest {};
+using base::Value;
 
-// The role report is still a stand-in: a role and the channel's confirmation reach
-// neither the server, the SDKs nor the listener.
-TEST_F(CoreRoleReportTest, IsStillAStandIn) {
-    core().vzjh_superRoleUpdate(R"({"role_id":"7","service_id":"1"})");
-    core().vzjhChannel_getUpdateRoleCallBack({{"status", "success"}});
-    drain();
-    EXPECT_TRUE(loader().requests().empty());
-    EXPECT_TRUE(channel_->calls.empty());
-    EXPECT_TRUE(props_->calls.empty());
-    EXPECT_TRUE(listener_->callbacks.empty());
-    EXPECT_FALSE(core().guards().isRoleReport);
+class CoreRoleReportTest : public testsupport::CoreEntityTest {
+protected:
+    void SetUp() override {
+        CoreEntityTest::SetUp();
+        launch();
+        logIn();
+        watch(coreMessageOverlay());
+    }
+};
+
+TEST_F(CoreRoleReportTest, RequestCarriesTheCheckedDefaultedAndSignedRole) {
+    core().vzjh_superRoleUpdate(
+        R"({"role_id":"r1","role_name":"勇者","role_level":"12","service_id":"s1","service_name":"一区",)"
+        R"js("money":"金币","experience":"","describe":"","power_value":"(null)","platform_id":"9"})js");
+    ASSERT_EQ(requestsTo("/role/index").size(), 1u);
+    const net::Request& request = loader().requests()[requestsTo("/role/index")[0]];
+    const Value form = formOf(request);
+    const std::string random = form["random"].get<std::string>();
+    EXPECT_EQ(random.size(), 5u);
+    EXPECT_EQ(form, Value({{"super_user_id", "9001"},
+                           {"game_id", "1001"},
+                           {"service_id", "s1"},
+                           {"service_name", "%E4%B8%80%E5%8C%BA"},
+                           {"role_id", "r1"},
+                           {"role_name", "%E5%8B%87%E8%80%85"},
+                           {"role_level", "12"},
+                           {"power_value", "1"},
+                           {"describe", ""},
+                           {"money", "1"},
+                           {"experience", "1"},
+                           {"random", random},
+                           {"sign", base::Md5::hex("90011001s1" + random + kSignKey)},
+                           {"os_type", "2"}}));
+}
+
+TEST_F(CoreRoleReportTest, AnAcceptedRoleReachesPropsChannelAndPage) {
+    reportRole(kRoleJson, {{"code", 200}, {"msg", "ok"}, {"data", {{"role_id", 55}}}});
+    ASSERT_EQ(props_->calls.size(), 2u);
+    EXPECT_EQ(props_->calls.back().name, "props_roleUpdateWithRoleModel");
+    EXPECT_EQ(props_->calls.back().argument, "r1 55") << "the game's role id and the platform's";
+    ASSERT_EQ(channel_->count("SetUserInfoDataWithRoleId"), 1u);
+    EXPECT_EQ(channel_->calls.back().arguments, (std::vector<std::string>{"55", "勇者", "12", "s1", "一区", ""}));
+    ASSERT_EQ(callbackNames(), (std::vector<std::string>{"login", "role"}));
+    EXPECT_EQ(listener_->callbacks.back().argument["data"]["role_id"], 55);
+}
+
+TEST_F(CoreRoleReportTest, AMissingFieldEndsTheReportWithItsMessage) {
+    struct Case {
+        const char* field;
+        Value value;  // null: left out
+        const char* message;
+    };
+    const Case cases[] = {
+        {"service_id", "", "区服ID为空"},  {"service_name", Value(), "区服名称为空"},
+        {"role_name", " ", "角色名为空"},  {"role_level", "(null)", "角色等级为空"},
+        {"role_id", "NULL", "角色ID为空"},
+    };
+    for (const Case& c : cases) {
+        advance(1);
+        Value role = base::Json::parse(kRoleJson).value();
+        if (c.value.is_null()) role.erase(c.field);
+        else role[c.field] = c.value;
+        watch(coreMessageOverlay());
+        core().vzjh_superRoleUpdate(base::Json::writeCompact(role));
+        drain();
+        EXPECT_EQ(messagesOf(coreMessageOverlay()), std::vector<std::string>{c.message}) << c.field;
+    }
+    EXPECT_TRUE(requestsTo("/role/index").empty());
+}
+
+TEST_F(CoreRoleReportTest, ARefusedOrLostReportEndsSilentlyAndKeepsTheRole) {
+    reportRole(kRoleJson, {{"code", 200}, {"data", {{"role_id", "55"}}}});
+    const size_t propsCalls = props_->calls.size();
+    const size_t channelCalls = channel_->calls.size();
+    advance(1);
+    reportRole(R"({"role_id":"r2","role_name":"法师","role_level":"3","service_id":"s1","service_name":"一区"})",
+               {{"code", 500}, {"msg", "角色不存在"}});
+    advance(1);
+    core().vzjh_superRoleUpdate(kRoleJson);
+    loader().fail(net::UrlError::kTimedOut);
+    advance(1);
+    EXPECT_EQ(props_->calls.size(), propsCalls);
+    EXPECT_EQ(channel_->calls.size(), channelCalls);
+    EXPECT_EQ(callbackNames(), (std::vector<std::string>{"login", "role"}));
+    EXPECT_TRUE(messagesOf(coreMessageOverlay()).empty());
+
+    // An order still takes the accepted role.
+    core().vzjh_superOrder(R"({"good_id":"10","good_name":"G","money":"6","game_order_sn":"X1"})");
+    ASSERT_EQ(requestsTo("/order/index").size(), 1u);
+    EXPECT_EQ(formOf(loader().requests()[requestsTo("/order/index")[0]])["role_id"], "r1");
+}
+
+TEST_F(CoreRoleReportTest, ASecondReportWithinOneSecondIsDropped) {
+    core().vzjh_superRoleUpdate(kRoleJson);
+    advance(0.5);
+    core().vzjh_superRoleUpdate(kRoleJson);
+    EXPECT_EQ(requestsTo("/role/index").size(), 1u);
+    advance(0.5);
+    core().vzjh_superRoleUpdate(kRoleJson);
+    EXPECT_EQ(requestsTo("/role/index").size(), 2u);
 }

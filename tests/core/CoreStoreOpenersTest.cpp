@@ -7,18 +7,39 @@
 
 class CoreStoreOpenersTest : public testsupport::CoreEntityTest {};
 
-// The store openers are still stand-ins: no props screen opens.
-TEST_F(CoreStoreOpenersTest, AreStillStandIns) {
-    const std::function<void()> openers[] = {
-        [] { core().vzjh_openGmShop(); },
-        [] { core().vzjh_openResourceStore(); },
-        [] { core().vzjh_openSuperDiscount(); },
+TEST_F(CoreStoreOpenersTest, EachOpensItsScreenOnceWithinTwoSeconds) {
+    struct Case {
+        std::function<void()> open;
+        const char* screen;
+        std::function<bool()> guard;
     };
-    for (const auto& open : openers) open();
-    drain();
-    EXPECT_TRUE(props_->calls.empty());
-    EXPECT_TRUE(listener_->callbacks.empty());
-    EXPECT_FALSE(core().guards().isOpenGiftProps);
-    EXPECT_FALSE(core().guards().isOpenHallProps);
-    EXPECT_FALSE(core().guards().isOpenDiscountProps);
+    const Case cases[] = {
+        {[] { core().vzjh_openGmShop(); }, "props_openPropsShop", [] { return core().guards().isOpenGiftProps; }},
+        {[] { core().vzjh_openResourceStore(); }, "props_openResourceStore",
+         [] { return core().guards().isOpenHallProps; }},
+        {[] { core().vzjh_openSuperDiscount(); }, "props_openSuperDiscount",
+         [] { return core().guards().isOpenDiscountProps; }},
+    };
+    for (const Case& c : cases) {
+        props_->calls.clear();
+        c.open();
+        advance(1.9);
+        c.open();
+        EXPECT_TRUE(c.guard()) << c.screen;
+        ASSERT_EQ(props_->calls.size(), 1u) << c.screen;
+        EXPECT_EQ(props_->calls[0].name, c.screen);
+        advance(0.1);
+        EXPECT_FALSE(c.guard()) << c.screen;
+        c.open();
+        EXPECT_EQ(props_->calls.size(), 2u) << c.screen;
+        advance(2);
+    }
+    EXPECT_TRUE(listener_->callbacks.empty()) << "the page gets no answer";
+}
+
+TEST_F(CoreStoreOpenersTest, TheGuardsAreTheirOwn) {
+    core().vzjh_openGmShop();
+    core().vzjh_openResourceStore();
+    core().vzjh_openSuperDiscount();
+    EXPECT_EQ(props_->calls.size(), 3u);
 }

@@ -11,7 +11,7 @@ namespace testsupport {
 
 void CoreTest::SetUp() {
     LayerTest::SetUp();
-    writeSettings({{"platformWebURL", kPlatformWebUrl}});
+    writeSettings({{"platformWebURL", kPlatformWebUrl}, {"aggregationSignKey", kSignKey}});
     libVZJHLightChannel::sharedInstance().setChannelSDK(channel_);
     core().setPropsSDK(props_);
     core().setPeriphery(periphery_);

@@ -39,12 +39,13 @@ private:
 };
 
 // LayerTest with the core's seams filled by fakes: the channel SDK behind the
-// channel adapter, the props SDK and the periphery of the aggregation core; a
-// platformWebURL setting, and the exit hook recording exit statuses instead of
+// channel adapter, the props SDK and the periphery of the aggregation core; the
+// platformWebURL and aggregationSignKey settings, and the exit hook recording exit statuses instead of
 // ending the test.
 class CoreTest : public LayerTest {
 protected:
     static constexpr char kPlatformWebUrl[] = "http://platform.test";
+    static constexpr char kSignKey[] = "0123456789abcdef0123456789abcdef";
 
     void SetUp() override;
     void TearDown() override;

@@ -21,6 +21,11 @@ void LayerTest::SetUp() {
     window_ = makeKeyWindow();
 }
 
+void LayerTest::TearDown() {
+    window_.reset();
+    UiTest::TearDown();
+}
+
 void LayerTest::writeSettings(const base::Value& overrides) {
     base::Value settings = {{"gamePageURL", kGamePageUrl},
                             {"allowedPageOrigins", base::Value::array({kGamePageOrigin})},

@@ -30,6 +30,9 @@ protected:
     static constexpr char kMachine[] = "iPhone10,4";
 
     void SetUp() override;
+    // Lets go of the key window (and the views on it) while the shared instances,
+    // which views may still be registered with, are alive.
+    void TearDown() override;
 
     // Writes Settings.plist with these entries over the defaults above (a null value
     // removes an entry) and reloads the settings.
