@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "core/CoreOverlay.h"
 #include "core/VZJHPayView.h"
 #include "platform/base/Device.h"
+#include "platform/base/Files.h"
 #include "platform/base/Md5.h"
-#include "platform/base/Random.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
@@ -26,13 +23,6 @@ namespace {
 
 constexpr char kSignKey[] = "0123456789abcdef0123456789abcdef";
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 // The value of a query field of url; "" when it is missing.
 std::string queryField(const std::string& url, const std::string& name) {
     const size_t at = url.find(name + "=");
@@ -50,7 +40,7 @@ protected:
         writeSettings({{"aggregationSignKey", kSignKey}});
         for (const char* image : {"vzjh_pay_wechat@2x.png", "vzjh_pay_alipay@2x.png"}) {
             const std::string path = std::string("VADUVIVO.bundle/") + image;
-            writeBundleFile(path, readFile("resources/GameHost.app/" + path));
+            writeBundleFile(path, base::Files::readFile("resources/GameHost.app/" + path).value_or(""));
         }
         watch(coreMessageOverlay());
     }
