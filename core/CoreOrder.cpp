@@ -9,7 +9,6 @@
 #include "core/libVZJHLightChannel.h"
 #include "platform/base/Bundle.h"
 #include "platform/base/Dispatch.h"
-#include "platform/base/Settings.h"
 
 namespace {
 
@@ -32,6 +31,8 @@ void CoreOrder::vzjh_superOrder(const std::string& orderJson) {
     order.role_name = role ? role->role_name : std::nullopt;
     order.service_id = role ? role->service_id : std::nullopt;
     order.service_name = role ? role->service_name : std::nullopt;
+    // Without an accepted role its fields are blank, so the check ends the order:
+    // past it, there is a role.
     if (state_->detect.vz_detectPayContainsEmptyString(order)) return;
     state_->detect.vz_handlePayParam(order, role.value_or(VZJSuperRoleModel()));
 
@@ -45,7 +46,7 @@ void CoreOrder::vzjh_superOrder(const std::string& orderJson) {
     const std::string random = VZJHGokDataFormat::VZJHMD5GetRandomStr();
     const std::string sign = VZJHGokDataFormat::signWithFields(
         {text(order.super_user_id), text(order.platform_id), text(order.game_order_sn), text(role->game_id)}, random,
-        base::Settings::stringOr("aggregationSignKey", ""));
+        SVZJHNetworkManager::aggregationSignKey());
     const base::Value params = {{"good_id", text(order.good_id)},
                                 {"good_name", text(order.good_name)},
                                 {"platform_id", text(role->platform_id)},

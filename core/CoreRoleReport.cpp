@@ -6,7 +6,6 @@
 #include "core/VZJHGokDataFormat.h"
 #include "core/libVZJHLightChannel.h"
 #include "platform/base/Dispatch.h"
-#include "platform/base/Settings.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ void CoreRoleReport::vzjh_superRoleUpdate(const std::string& roleJson) {
     const std::string random = VZJHGokDataFormat::VZJHMD5GetRandomStr();
     const std::string sign =
         VZJHGokDataFormat::signWithFields({text(role.super_user_id), text(role.game_id), text(role.service_id)},
-                                          random, base::Settings::stringOr("aggregationSignKey", ""));
+                                          random, SVZJHNetworkManager::aggregationSignKey());
     const base::Value params = {{"super_user_id", text(role.super_user_id)},
                                 {"game_id", text(role.game_id)},
                                 {"service_id", text(role.service_id)},

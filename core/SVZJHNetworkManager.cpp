@@ -19,6 +19,8 @@ std::string SVZJHNetworkManager::aggregationURL(std::string_view path) {
     return base::Settings::stringOr("aggregationBaseURL", "") + std::string(path);
 }
 
+std::string SVZJHNetworkManager::aggregationSignKey() { return base::Settings::stringOr("aggregationSignKey", ""); }
+
 void SVZJHNetworkManager::getWithURL(const std::string& url, const base::Value& params, Success success,
                                      Failure failure) {
     get(profile(), url, params, std::move(success), std::move(failure));

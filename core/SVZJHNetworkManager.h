@@ -14,6 +14,9 @@ public:
     // The aggregation server's address (the aggregationBaseURL setting) followed by
     // path; just path when the setting is missing.
     static std::string aggregationURL(std::string_view path);
+    // The key of the aggregation server's request signs (the aggregationSignKey
+    // setting); "" when the setting is missing.
+    static std::string aggregationSignKey();
 
     // url followed by "?" and the parameter text, unless params is null.
     static void getWithURL(const std::string& url, const base::Value& params, Success success, Failure failure);

@@ -10,7 +10,6 @@
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Percent.h"
-#include "platform/base/Settings.h"
 #include "platform/base/Text.h"
 #include "platform/net/Url.h"
 #include "platform/ui/AlertAction.h"
@@ -196,7 +195,7 @@ void VZJHPayView::dissmiss() {
 std::string VZJHPayView::payURL(const std::string& payType) const {
     const std::string random = VZJHGokDataFormat::VZJHMD5GetRandomStr();
     const std::string sign = VZJHGokDataFormat::signWithFields({order_id_, payType}, random,
-                                                               base::Settings::stringOr("aggregationSignKey", ""));
+                                                               SVZJHNetworkManager::aggregationSignKey());
     // The order id comes from a server reply: escaped, it cannot add fields of its own.
     const std::string orderId = base::encodeFormValue(base::replaceAll(base::trim(order_id_), " ", ""));
     const std::string text = SVZJHNetworkManager::aggregationURL(base::format(kPayPage, orderId, payType, random, sign));
