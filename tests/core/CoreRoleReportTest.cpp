@@ -74,6 +74,12 @@ TEST_F(CoreRoleReportTest, AMissingFieldEndsTheReportWithItsMessage) {
         drain();
         EXPECT_EQ(messagesOf(coreMessageOverlay()), std::vector<std::string>{c.message}) << c.field;
     }
+    advance(1);
+    core().vzjh_logout();
+    watch(coreMessageOverlay());
+    core().vzjh_superRoleUpdate(kRoleJson);
+    drain();
+    EXPECT_EQ(messagesOf(coreMessageOverlay()), std::vector<std::string>{"未检测到您的登录信息"});
     EXPECT_TRUE(requestsTo("/role/index").empty());
 }
 
