@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/NotificationCenter.h"
 #include "platform/ui/View.h"
