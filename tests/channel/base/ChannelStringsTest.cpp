@@ -4,7 +4,10 @@
 #include "channel/base/JVKeyChain.h"
 #include "platform/base/Random.h"
 #include "platform/base/SecureStore.h"
+#include "platform/base/Dispatch.h"
+#include "platform/base/Format.h"
 #include "platform/base/Text.h"
+#include <cmath>
 #include "tests/channel/support/ChannelTest.h"
 
 class ChannelStringsTest : public testsupport::ChannelTest {
@@ -94,4 +97,88 @@ TEST_F(ChannelStringsTest, CreateUUIDIsKeptAcrossLaunches) {
     const std::string second = ChannelStrings::createUUID();
     EXPECT_NE(second, first);
     EXPECT_EQ(JVKeyChain::load("com.dadevidiz.app.game"), second);
+}
+
+TEST_F(ChannelStringsTest, StringFromBytes) {
+    const unsigned char bytes[] = {0x00, 0x0f, 0xab, 0xff};
+    EXPECT_EQ(ChannelStrings::stringFromBytes(bytes, 4), "000fabff");
+    EXPECT_EQ(ChannelStrings::stringFromBytes(bytes, 0), "");
+    EXPECT_EQ(ChannelStrings::stringFromBytes(bytes, -1), "");
+}
+
+TEST_F(ChannelStringsTest, URLEncodedStringEscapesAllButLettersDigitsAndThreeMarksInGb18030) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"aZ09-._", "aZ09-._"},
+        {":/?#[]@!$ &'()*+,;=\"<>%{}|\\^~`", "%3A%2F%3F%23%5B%5D%40%21%24%20%26%27%28%29%2A%2B%2C%3B%3D%22%3C%3E%25%7B%7D%7C%5C%5E%7E%60"},
+        {"中文", "%D6%D0%CE%C4"},
+        {"a中", "a%D6%D0"},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(ChannelStrings::URLEncodedString(text), expected) << text;
+}
+
+TEST_F(ChannelStringsTest, WhitespaceHelpersKnowOnlySpacesAndTabs) {
+    EXPECT_TRUE(ChannelStrings::isEmptyOrWhitespace(""));
+    EXPECT_TRUE(ChannelStrings::isEmptyOrWhitespace(" \t "));
+    EXPECT_FALSE(ChannelStrings::isEmptyOrWhitespace(" \n"));
+    EXPECT_FALSE(ChannelStrings::isEmptyOrWhitespace(" a "));
+    EXPECT_EQ(ChannelStrings::trimmedWhitespaceString("\t a b \t"), "a b");
+    EXPECT_EQ(ChannelStrings::trimmedWhitespaceString("\na\n"), "\na\n");
+    EXPECT_EQ(ChannelStrings::trimmedWhitespaceString("  "), "");
+}
+
+TEST_F(ChannelStringsTest, Validators) {
+    struct Case {
+        bool (*test)(std::string_view);
+        const char* text;
+        bool expected;
+    };
+    const Case cases[] = {
+        {ChannelStrings::isTelephone, "13800000001", true},  {ChannelStrings::isTelephone, "15912345678", true},
+        {ChannelStrings::isTelephone, "18812345678", true},  {ChannelStrings::isTelephone, "1380000000", false},
+        {ChannelStrings::isTelephone, "138000000012", false}, {ChannelStrings::isTelephone, "14012345678", false},
+        {ChannelStrings::isTelephone, "01012345678", true},  {ChannelStrings::isTelephone, "075512345678", true},
+        {ChannelStrings::isTelephone, "+8613800000001", false},
+        {ChannelStrings::isEmail, "Player.One@Example.COM", true}, {ChannelStrings::isEmail, "a@b", false},
+        {ChannelStrings::isEmail, "a@[127.0.0.1]", true},        {ChannelStrings::isEmail, "a b@c.d", false},
+        {ChannelStrings::isEmail, "\"a@b\"@c.d", true},          {ChannelStrings::isEmail, "@c.d", false},
+        {ChannelStrings::isWeakPswd, "abc123", true},             {ChannelStrings::isWeakPswd, "abcdef", false},
+        {ChannelStrings::isWeakPswd, "123456", false},            {ChannelStrings::isWeakPswd, "a1", false},
+        {ChannelStrings::isWeakPswd, "a1234567890123456789", true}, {ChannelStrings::isWeakPswd, "a12345678901234567890", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.test(c.text), c.expected) << c.text;
+}
+
+TEST_F(ChannelStringsTest, IsSignWithUserName) {
+    const std::string sign = ChannelStrings::md5String("username=demo01&appkey=k9&logintime=1700000000");
+    EXPECT_TRUE(ChannelStrings::isSignWithUserName(sign, "demo01", "k9", "1700000000"));
+    EXPECT_FALSE(ChannelStrings::isSignWithUserName(sign, "demo01", "k9", "1700000001"));
+}
+
+TEST_F(ChannelStringsTest, TextHeightMeasuresEmptyTextAsWuAndRoundsUp) {
+    const double one = ChannelStrings::getHeightWithText("无", 200, 16);
+    EXPECT_EQ(ChannelStrings::getHeightWithText("", 200, 16), one);
+    EXPECT_EQ(one, std::ceil(one));
+    EXPECT_GT(ChannelStrings::getHeightWithText(std::string(40, 'x') + " " + std::string(40, 'x'), 100, 16), 2 * one - 1);
+    EXPECT_EQ(ChannelStrings::getHeightWithText("无", 200, 0), ChannelStrings::getHeightWithText("无", 200, 13));
+    EXPECT_GT(ChannelStrings::getHeightWithText("无", -5, 16), 0);
+}
+
+TEST_F(ChannelStringsTest, PriceAttributeSetsTheFontOfTheFirstCharacterOnly) {
+    const ui::Font big = ui::Font::boldSystemFont(20);
+    const ui::AttributedString styled = ChannelStrings::getPriceAttribute("¥12.5", big);
+    EXPECT_EQ(styled.string(), "¥12.5");
+    ASSERT_TRUE(styled.attributesAt(0).font);
+    EXPECT_EQ(*styled.attributesAt(0).font, big);
+    EXPECT_FALSE(styled.attributesAt(1).font);
+    EXPECT_TRUE(ChannelStrings::getPriceAttribute("", big).empty());
+}
+
+TEST_F(ChannelStringsTest, WebViewURLArgumentIsSignedWithTheSettingsKey) {
+    state().setUserName("demo01");
+    state().setSid("s7");
+    const std::string t = base::format("%.0f", base::Dispatch::now());
+    const std::string sign = ChannelStrings::md5String("username=demo01&appkey=websignkey&logintime=" + t);
+    EXPECT_EQ(ChannelStrings::getWebViewURLArgument(),
+              "?gid=g100&gameid=g100&sid=s7&username=demo01&logintime=" + t + "&sign=" + sign + "&device=ios");
 }

@@ -1,0 +1,76 @@
+#include "channel/base/HVJMessage.h"
+
+#include <algorithm>
+
+#include "channel/base/HVJWindowManager.h"
+#include "platform/base/Dispatch.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/Window.h"
+
+namespace {
+
+constexpr double kFontSize = 16;
+constexpr double kPadding = 10;
+constexpr double kSideMargin = 40;
+
+// The box of a toast: it lets every touch through while it is on screen.
+class ToastBox : public ui::View {
+public:
+    std::shared_ptr<ui::View> hitTest(ui::Point) override { return nullptr; }
+};
+
+}  // namespace
+
+void HVJMessage::showMessage(const std::optional<std::string>& text, const std::shared_ptr<ui::View>& superView) {
+    if (!text || !superView) return;
+    const ui::Font font = ui::Font::boldSystemFont(kFontSize);
+    const double maxWidth = superView->width() - kSideMargin;
+
+    auto label = std::make_shared<ui::Label>();
+    label->setText(*text);
+    label->setTextColor(ui::Color::white());
+    label->setTextAlignment(ui::TextAlignment::Center);
+    label->setFont(font);
+    double width = getWidthWithText(*text, font.lineHeight(), kFontSize);
+    if (width > maxWidth) {
+        width = maxWidth;
+        label->setNumberOfLines(0);
+    } else {
+        label->setNumberOfLines(1);
+    }
+    const ui::Size fitted = label->sizeThatFits({width, 0});
+    label->setFrame({kPadding, kPadding, std::min(width, std::max(fitted.width, width)), fitted.height});
+
+    auto box = std::make_shared<ToastBox>();
+    box->setBackgroundColor(ui::Color::black());
+    box->layer().cornerRadius = 5;
+    box->setClipsToBounds(true);
+    const double boxWidth = label->width() + 2 * kPadding;
+    const double boxHeight = label->height() + 2 * kPadding;
+    box->setFrame({(superView->width() - boxWidth) / 2, (superView->height() - boxHeight) / 3 * 2, boxWidth, boxHeight});
+    box->addSubview(label);
+    superView->addSubview(box);
+
+    std::weak_ptr<ui::View> weakBox = box;
+    base::Dispatch::main().after(kFadeDelay, [weakBox] {
+        if (!weakBox.lock()) return;
+        ui::View::animate(
+            kFadeDuration, 0, ui::View::kAnimationAllowUserInteraction,
+            [weakBox] {
+                if (auto shown = weakBox.lock()) shown->setAlpha(0);
+            },
+            [weakBox](bool) {
+                if (auto shown = weakBox.lock()) shown->removeFromSuperview();
+            });
+    });
+}
+
+void HVJMessage::showMessage(const std::optional<std::string>& text) {
+    showMessage(text, HVJWindowManager::topWindow());
+}
+
+double HVJMessage::getWidthWithText(std::string_view text, double, double fontSize) {
+    const ui::Font font = ui::Font::systemFont(fontSize <= 0 ? 13 : fontSize);
+    return ui::TextLayout::sizeOfLine(text.empty() ? std::string_view("无") : text, font).width;
+}
