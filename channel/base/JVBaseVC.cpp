@@ -8,13 +8,26 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 
-// The screen's root view: a touch that reaches it ends every editing inside.
+// The screen's root view: a touch that reaches it ends every editing inside; its
+// layout passes reach the controller as the platform's own root view's do.
 class EndEditingView : public ui::View {
 public:
+    explicit EndEditingView(std::weak_ptr<ui::ViewController> owner)
+        : ui::View(ui::Screen::bounds()), owner_(std::move(owner)) {}
     void touchesBegan(const ui::Touch&) override { endEditing(true); }
+    void layoutSubviews() override {
+        auto owner = owner_.lock();
+        if (!owner) return;
+        owner->viewWillLayoutSubviews();
+        owner->viewDidLayoutSubviews();
+    }
+
+private:
+    std::weak_ptr<ui::ViewController> owner_;
 };
 
 std::shared_ptr<ui::Label> makeTitleLabel(ui::Rect frame, const std::string& text) {
@@ -29,7 +42,7 @@ std::shared_ptr<ui::Label> makeTitleLabel(ui::Rect frame, const std::string& tex
 }  // namespace
 
 void JVBaseVC::loadView() {
-    auto root = std::make_shared<EndEditingView>();
+    auto root = std::make_shared<EndEditingView>(weak_from_this());
     root->setBackgroundColor(ui::Color::white());
     setView(root);
 }
