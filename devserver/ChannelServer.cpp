@@ -73,8 +73,9 @@ std::optional<ChannelPaths::Transport> transportOf(const std::string& path) {
 ChannelServer::ChannelServer(DecodeGzipBase64::KeyTable keyTable, std::string pathPrefix)
     : keyTable_(keyTable), prefix_(std::move(pathPrefix)) {
     accounts_.push_back({"demo01", "pass1234", "13800000001", true, base::Decimal(1000),
-                         *base::Decimal::parse("50.00"), *base::Decimal::parse("30.00"), "", 0});
-    accounts_.push_back({"demo02", "pass5678", "13800000002", false, {}, {}, {}, "", 0});
+                         *base::Decimal::parse("50.00"), *base::Decimal::parse("30.00"), "", 0, {}});
+    accounts_.push_back({"demo02", "pass5678", "13800000002", false, {}, {}, {}, "", 0, {}});
+    for (Account& sample : accounts_) addDefaultSubAccount(sample);
     httplib::Server& server = host_.server();
     server.set_keep_alive_timeout(kKeepAliveSeconds);
     auto handler = [this](const httplib::Request& request, httplib::Response& response) { handle(request, response); };
@@ -104,6 +105,10 @@ void ChannelServer::handle(const httplib::Request& request, httplib::Response& r
     }
     const std::string path = request.path.substr(prefix_.size());
     if (request.method == "GET" && path == kPayPagePath) return payPage(request, response);
+    if (request.method == "GET" && webPage(path, response)) {
+        requests_.add({request.method, path, ChannelPaths::Transport::WebPage, Value::object()});
+        return;
+    }
     const std::optional<ChannelPaths::Transport> transport = transportOf(path);
     const Handler handler = handlerFor(path);
     if (!transport || !handler) {
@@ -149,6 +154,10 @@ ChannelServer::Handler ChannelServer::handlerFor(const std::string& path) const 
         {ChannelPaths::kSdkhomeYzm, &ChannelServer::sendSmsCode},
         {ChannelPaths::kLoginIdcheck, &ChannelServer::realNameCheck},
         {ChannelPaths::kSdkmsgGetmsg, &ChannelServer::notice},
+        {ChannelPaths::kSdkhomeForgetpassword, &ChannelServer::resetPassword},
+        {ChannelPaths::kLoginxiaoXiaohao, &ChannelServer::subAccounts},
+        {ChannelPaths::kLoginxiaoAddxiaohao, &ChannelServer::addSubAccount},
+        {ChannelPaths::kIndexAdddllog, &ChannelServer::chooseSubAccount},
         {ChannelPaths::kUserSetRole, &ChannelServer::roleReport},
         {ChannelPaths::kLoginSetTime, &ChannelServer::playTime},
         {ChannelPaths::kLoginLogout, &ChannelServer::logout},
@@ -220,7 +229,7 @@ Value ChannelServer::loginReply(Account& account, const Value& params) {
     reply["e"] = loginTime;
     reply["x"] = "登录成功";
     reply["sid"] = nextId("sid");
-    reply["rz"] = account.realNamed ? "1" : "0";
+    reply["rz"] = account.realNamed ? "0" : "1";  // 1: the login window runs the real-name step
     reply["ic"] = "0";
     reply["isck"] = account.realNamed ? "1" : "0";
     reply["frz"] = account.realNamed ? 0 : 1;
@@ -246,6 +255,7 @@ Value ChannelServer::phoneLogin(const Value& params) {
     created.password = base::Md5::hex(phone + nextId("pw")).substr(0, 8);
     created.phone = phone;
     accounts_.push_back(created);
+    addDefaultSubAccount(accounts_.back());
     return loginReply(accounts_.back(), params);
 }
 
@@ -271,6 +281,7 @@ Value ChannelServer::registerAccount(const Value& params) {
     created.userName = userName;
     created.password = password;
     accounts_.push_back(created);
+    addDefaultSubAccount(accounts_.back());
     Value reply = letters(1, "d", "注册成功");
     reply["b"] = userName;
     reply["c"] = password;
@@ -321,6 +332,99 @@ Value ChannelServer::realNameCheck(const Value& params) {
 
 Value ChannelServer::notice(const Value&) {
     return codeReply(1, "获取成功", {{"id", "1"}, {"status", 1}, {"content", "欢迎来到游戏。"}});
+}
+
+Value ChannelServer::resetPassword(const Value& params) {
+    Value reply = Value::object();
+    Account* found = nullptr;
+    const std::string phone = text(params, "phone").value_or("");
+    for (Account& candidate : accounts_) {
+        if (!phone.empty() && candidate.phone == phone) found = &candidate;
+    }
+    auto code = smsCodes_.find(phone);
+    const std::string password = text(params, "password").value_or("");
+    if (!found || code == smsCodes_.end() || code->second != text(params, "yzm")) {
+        reply["a"] = 0;
+        reply["b"] = "验证码错误";
+    } else if (password.size() < 6) {
+        reply["a"] = 0;
+        reply["b"] = "密码不少于6位";
+    } else {
+        found->password = password;
+        reply["a"] = 1;
+        reply["b"] = "密码修改成功";
+    }
+    return reply;
+}
+
+void ChannelServer::addDefaultSubAccount(Account& owner) {
+    owner.subAccounts.push_back({nextId("xh"), "小号1", owner.userName + "_1", true});
+}
+
+Value ChannelServer::subAccountList(const Account& owner, const Value& params) {
+    const std::string loginTime = std::to_string(static_cast<int64_t>(std::time(nullptr)));
+    Value rows = Value::array();
+    for (const SubAccount& sub : owner.subAccounts) {
+        rows.push_back({{"id", std::stoll(sub.id.substr(2))},
+                        {"nickname", sub.nickname},
+                        {"username", sub.userName},
+                        {"sign", base::Md5::hex("username=" + sub.userName + "&appkey=" + text(params, "f").value_or("") +
+                                                "&logintime=" + loginTime)},
+                        {"login_time", loginTime},
+                        {"lasttime", sub.lastUsed ? 1 : 0}});
+    }
+    return rows;
+}
+
+Value ChannelServer::subAccounts(const Value& params) {
+    Account* found = account(text(params, "z"));
+    if (!found) return codeReply(0, "用户不存在", Value::array());
+    Value reply = codeReply(1, "获取成功", subAccountList(*found, params));
+    reply["headimage"] = "";
+    return reply;
+}
+
+Value ChannelServer::addSubAccount(const Value& params) {
+    Account* found = account(text(params, "z"));
+    const std::string name = text(params, "x").value_or("");
+    if (!found) return codeReply(0, "用户不存在");
+    if (name.empty() || base::utf16Length(name) > 8) return codeReply(0, "名称不能超过8个字符");
+    found->subAccounts.push_back({nextId("xh"), name,
+                                  found->userName + "_" + std::to_string(found->subAccounts.size() + 1), false});
+    return codeReply(1, "添加成功", subAccountList(*found, params));
+}
+
+Value ChannelServer::chooseSubAccount(const Value& params) {
+    Value reply = Value::object();
+    Account* found = account(text(params, "username"));
+    const std::string chosen = text(params, "xh").value_or("");
+    SubAccount* sub = nullptr;
+    for (SubAccount& candidate : found ? found->subAccounts : std::vector<SubAccount>{}) {
+        if (candidate.userName == chosen) sub = &candidate;
+    }
+    if (!sub) {
+        reply["a"] = 0;
+        reply["b"] = "小号不存在";
+        return reply;
+    }
+    for (SubAccount& other : found->subAccounts) other.lastUsed = &other == sub;
+    reply["a"] = 1;
+    reply["b"] = "登录成功";
+    return reply;
+}
+
+bool ChannelServer::webPage(const std::string& path, httplib::Response& response) {
+    static const std::map<std::string, std::string> pages = {
+        {ChannelPaths::kAgreementXieyi, "用户协议"},
+        {ChannelPaths::kUserYinsi, "隐私协议"},
+        {"Agreement/Information2", "防沉迷系统详情"},
+    };
+    auto found = pages.find(path);
+    if (found == pages.end()) return false;
+    response.set_content("<html><head><meta charset=\"utf-8\"></head><body><h2>" + found->second +
+                             "</h2><p>本页为开发服务器的示例内容。</p></body></html>",
+                         "text/html; charset=utf-8");
+    return true;
 }
 
 Value ChannelServer::roleReport(const Value& params) {

@@ -28,7 +28,8 @@
 //   demo01   pass1234  13800000001  yes         1000            50.00     30.00
 //   demo02   pass5678  13800000002  no          0               0         0
 //
-// SMS codes are always "123456". Accounts made by registration or phone login start
+// Each sample account has one sub-account ("<user>_1", nickname "小号1"); players
+// may add more (names of 1 to 8 characters). SMS codes are always "123456". Accounts made by registration or phone login start
 // empty and not real-named; a real-name check with a name and an 18-character
 // identity number passes. A player who is not real-named gets status -2 from the
 // play-time upload once an hour of play has been reported (120 s per upload).
@@ -69,6 +70,12 @@ public:
     std::vector<Recorded> requests() const { return requests_.all(); }
 
 private:
+    struct SubAccount {
+        std::string id;
+        std::string nickname;
+        std::string userName;
+        bool lastUsed = false;
+    };
     struct Account {
         std::string userName;
         std::string password;
@@ -79,6 +86,7 @@ private:
         base::Decimal stars;     // yuan
         std::string token;
         int64_t playSeconds = 0;
+        std::vector<SubAccount> subAccounts;
     };
     struct Order {
         std::string id;
@@ -95,6 +103,8 @@ private:
     // The answer of a served path; nullptr for a path this server does not serve.
     Handler handlerFor(const std::string& path) const;
     void payPage(const httplib::Request& request, httplib::Response& response);
+    // The agreement and anti-addiction pages; false for a path that is none of them.
+    bool webPage(const std::string& path, httplib::Response& response);
 
     // Endpoints; each takes the decoded parameters and gives the reply. The caller
     // holds mutex_.
@@ -106,6 +116,10 @@ private:
     base::Value sendSmsCode(const base::Value& params);
     base::Value realNameCheck(const base::Value& params);
     base::Value notice(const base::Value& params);
+    base::Value resetPassword(const base::Value& params);
+    base::Value subAccounts(const base::Value& params);
+    base::Value addSubAccount(const base::Value& params);
+    base::Value chooseSubAccount(const base::Value& params);
     base::Value roleReport(const base::Value& params);
     base::Value playTime(const base::Value& params);
     base::Value logout(const base::Value& params);
@@ -126,6 +140,9 @@ private:
 
     Account* account(const std::optional<std::string>& userName);
     base::Value loginReply(Account& account, const base::Value& params);
+    // The account's sub-accounts as the list replies carry them, each signed for now.
+    base::Value subAccountList(const Account& account, const base::Value& params);
+    void addDefaultSubAccount(Account& account);
     // The balance of the account named "b".
     base::Value balanceReply(const base::Value& params, base::Decimal Account::*balance);
     // Pays real money "b" of the balance way out of balance.

@@ -142,10 +142,10 @@ void agreementRow(const std::shared_ptr<Page>& page, double y) {
     connect<JVLoginPageView>(*check, page, &JVLoginPageView::doProtocalBtnClick);
     page->addSubview(check);
     page->protocolBtn = check;
-    label(*page, {40, y, 90, 20}, "我已阅读并同意", ui::Font::systemFont(12), kGrey);
-    auto user = link(*page, {128, y, 68, 20}, "《用户协议》", kOrange);
+    label(*page, {40, y, 86, 20}, "我已阅读并同意", ui::Font::systemFont(12), kGrey);
+    auto user = link(*page, {122, y, 80, 20}, "《用户协议》", kOrange);
     user->setTag(JVLoginPageView::kUserAgreementTag);
-    auto privacy = link(*page, {196, y, 68, 20}, "《隐私协议》", kOrange);
+    auto privacy = link(*page, {200, y, 80, 20}, "《隐私协议》", kOrange);
     privacy->setTag(JVLoginPageView::kUserAgreementTag + 1);
     connect<JVLoginPageView>(*user, page, &JVLoginPageView::goToWebVc);
     connect<JVLoginPageView>(*privacy, page, &JVLoginPageView::goToWebVc);
