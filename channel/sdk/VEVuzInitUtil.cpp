@@ -1,0 +1,43 @@
+#include "channel/sdk/VEVuzInitUtil.h"
+
+#include "channel/base/ChannelStrings.h"
+#include "channel/base/JVPayAPI.h"
+#include "channel/base/ReplyEnvelope.h"
+#include "channel/sdk/JVSdkNibs.h"
+#include "channel/sdk/JVUpdateView.h"
+#include "platform/base/Log.h"
+#include "platform/ui/SceneFactory.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Window.h"
+
+VEVuzInitUtil& VEVuzInitUtil::sharedInstance() {
+    static VEVuzInitUtil* shared = new VEVuzInitUtil();  // lives for the whole process
+    return *shared;
+}
+
+void VEVuzInitUtil::reset() { sharedInstance().updateUrl.reset(); }
+
+void VEVuzInitUtil::initDidFinishLaunchingWithOptions() {
+    // FIXME: the platform's URL loader has no response cache, so the shared cache of
+    // 4 MB in memory and 32 MB on disk ("nsurlcache") is not installed.
+    JVPayAPI::doGetSdkInfo(
+        [](const std::optional<base::Value>& data) {
+            VEVuzInitUtil& self = sharedInstance();
+            self.updateUrl = data ? ReplyEnvelope::text(&*data, "url") : std::nullopt;
+            if (self.updateRequired()) self.showAlterView();
+        },
+        [](const std::optional<std::string>& message) { base::logf("errorStr = %@", message ? message->c_str() : nullptr); });
+}
+
+bool VEVuzInitUtil::updateRequired() const { return updateUrl && ChannelStrings::isURL(*updateUrl); }
+
+void VEVuzInitUtil::showAlterView() {
+    auto window = ui::Window::keyWindow();
+    if (!window) return;
+    JVSdkNibs::install();
+    auto view = ui::SceneFactory::load<JVUpdateView>("JVUpdateView");
+    if (!view) return;
+    const ui::Rect screen = ui::Screen::bounds();
+    view->setCenter({screen.width() / 2, screen.height() / 2});
+    window->addSubview(view);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The channel SDK's start-up work: asks the channel server whether this SDK must be
+// updated, keeps the update address it answers and shows the update view. One
+// shared instance for the process; main queue.
+class VEVuzInitUtil {
+public:
+    static VEVuzInitUtil& sharedInstance();
+    // Forgets the update address (a new process).
+    static void reset();
+
+    // Sends the SDK-information request ("Service/getkefu"); a reply whose "url"
+    // is an address keeps it and shows the update view.
+    void initDidFinishLaunchingWithOptions();
+    // Puts a new update view, centred on the screen, on the key window; nothing
+    // without one.
+    void showAlterView();
+
+    // Whether an update address came back: every login then fails with -10.
+    bool updateRequired() const;
+
+    // nil until the start-up check has answered.
+    std::optional<std::string> updateUrl;
+
+private:
+    VEVuzInitUtil() = default;
+};
