@@ -136,13 +136,17 @@ std::shared_ptr<ui::Button> eyeButton(ui::View& parent, ui::Rect frame) {
 // The agreement check button and its two links at the foot of a login page.
 template <typename Page>
 void agreementRow(const std::shared_ptr<Page>& page, double y) {
-    auto check = std::make_shared<ui::Button>(ui::Rect{18, y, 20, 20});
+    // The check box carries the sentence, so that a tap on the words checks it too.
+    auto check = std::make_shared<ui::Button>(ui::Rect{14, y - 2, 108, 24});
     check->setImage(JVImage::sdkImageNamed("jv_check_off"));
     check->setImage(JVImage::sdkImageNamed("jv_check_on"), ui::kControlStateSelected);
+    check->setTitle("我已阅读并同意");
+    check->setTitleColor(kGrey);
+    check->titleLabel()->setFont(ui::Font::systemFont(12));
+    check->setTitleEdgeInsets({0, 4, 0, -4});
     connect<JVLoginPageView>(*check, page, &JVLoginPageView::doProtocalBtnClick);
     page->addSubview(check);
     page->protocolBtn = check;
-    label(*page, {40, y, 86, 20}, "我已阅读并同意", ui::Font::systemFont(12), kGrey);
     auto user = link(*page, {122, y, 80, 20}, "《用户协议》", kOrange);
     user->setTag(JVLoginPageView::kUserAgreementTag);
     auto privacy = link(*page, {200, y, 80, 20}, "《隐私协议》", kOrange);

@@ -9,6 +9,7 @@
 #include "platform/base/Text.h"
 #include "platform/host/HostWindow.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/KeyInput.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebView.h"
 
@@ -24,6 +25,18 @@ std::shared_ptr<web::WebView> firstShownWebView(const std::shared_ptr<ui::View>&
     return nullptr;
 }
 
+// Whether the view's centre shows: inside its window and every ancestor that clips
+// (a page scrolled out of a pager is not on screen).
+bool centreShows(const ui::View& view) {
+    const ui::Point centre = view.convertPointToView(view.bounds().center(), nullptr);
+    for (const ui::View* ancestor = view.superviewPointer(); ancestor; ancestor = ancestor->superviewPointer()) {
+        const bool root = ancestor->superviewPointer() == nullptr;
+        if (!root && !ancestor->clipsToBounds()) continue;
+        if (!ancestor->bounds().contains(ancestor->convertPointFromView(centre, nullptr))) return false;
+    }
+    return true;
+}
+
 std::shared_ptr<ui::View> viewReading(const std::shared_ptr<ui::View>& view, const std::string& text) {
     if (!view || view->isHidden()) return nullptr;
     // Front to back: later subviews lie above earlier ones.
@@ -31,7 +44,9 @@ std::shared_ptr<ui::View> viewReading(const std::shared_ptr<ui::View>& view, con
     for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
         if (auto hit = viewReading(*it, text)) return hit;
     }
-    return view->accessibilityLabel() == text || view->accessibilityIdentifier() == text ? view : nullptr;
+    return (view->accessibilityLabel() == text || view->accessibilityIdentifier() == text) && centreShows(*view)
+               ? view
+               : nullptr;
 }
 
 }  // namespace
@@ -46,7 +61,8 @@ std::optional<std::vector<DemoWalk::Step>> DemoWalk::parse(const std::string& te
         const auto space = line.find(' ');
         Step step{line.substr(0, space), space == std::string::npos ? "" : base::trim(line.substr(space + 1))};
         const bool needsArgument = step.verb == "wait" || step.verb == "page" || step.verb == "tap" ||
-                                   step.verb == "screenshot" || step.verb == "log" || step.verb == "scheme";
+                                   step.verb == "type" || step.verb == "screenshot" || step.verb == "log" ||
+                                   step.verb == "scheme";
         const bool takesNone = step.verb == "exit" || step.verb == "background" || step.verb == "foreground";
         if (!needsArgument && !takesNone) {
             error = "line " + std::to_string(number) + ": unknown step \"" + step.verb + "\"";
@@ -78,7 +94,8 @@ void DemoWalk::start() {
 void DemoWalk::runNext() {
     if (next_ >= steps_.size()) return;
     const Step step = steps_[next_++];
-    base::logf("walk: %@ %@", step.verb, step.argument);
+    if (step.verb == "type") base::logf("walk: type (%zu characters)", base::utf16Length(step.argument));
+    else base::logf("walk: %@ %@", step.verb, step.argument);
     if (step.verb == "wait") {
         base::Dispatch::main().after(std::strtod(step.argument.c_str(), nullptr), [this] { runNext(); });
         return;
@@ -99,6 +116,7 @@ void DemoWalk::runNext() {
     if (step.verb == "scheme") ui::Application::shared().registerScheme(step.argument);
     if (step.verb == "background") ui::Application::shared().enterBackground();
     if (step.verb == "foreground") ui::Application::shared().enterForeground();
+    if (step.verb == "type") typeText(step.argument);
     base::Dispatch::main().async([this] { runNext(); });
 }
 
@@ -128,6 +146,19 @@ void DemoWalk::tapNativeText(const std::string& text) {
         return;
     }
     base::logf("walk: nothing on screen reads \"%@\"", text);
+}
+
+void DemoWalk::typeText(const std::string& text) {
+    auto* input = dynamic_cast<ui::KeyInput*>(ui::View::currentFirstResponder().get());
+    if (!input) {
+        base::log("walk: nothing is being edited");
+        return;
+    }
+    base::forEachCodePoint(text, [input](char32_t c) {
+        std::string character;
+        base::appendUtf8(character, c);
+        input->insertText(character);
+    });
 }
 
 }  // namespace host

@@ -15,8 +15,10 @@ class HostWindow;
 //
 //   wait SECONDS        let the app run
 //   page ELEMENT-ID     click an element of the game page (the first shown web view)
-//   tap TEXT            tap the frontmost native view that reads TEXT, or whose
-//                       accessibility identifier is TEXT
+//   tap TEXT            tap the frontmost native view on screen that reads TEXT, or
+//                       whose accessibility identifier is TEXT
+//   type TEXT           type TEXT into the native view being edited (the log shows
+//                       only its length, so a typed password is never logged)
 //   scheme NAME         an application of that URL scheme counts as installed
 //   background          the application goes to the background
 //   foreground          and comes back, as after a visit to another app
@@ -43,6 +45,7 @@ private:
     void runNext();
     void clickPageElement(const std::string& id);
     void tapNativeText(const std::string& text);
+    void typeText(const std::string& text);
 
     std::vector<Step> steps_;
     size_t next_ = 0;

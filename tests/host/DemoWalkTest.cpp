@@ -8,10 +8,12 @@ TEST(DemoWalkTest, ParsesStepsAndSkipsCommentsAndBlankLines) {
     std::string error;
     auto steps = DemoWalk::parse(
         "# the walk\r\nwait 1.5\n\npage login\ntap 同意\nscreenshot out/a b.png\nexit\nscheme weixin\nbackground\n"
-        "foreground\n",
+        "foreground\ntype demo01\n",
         error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 8u);
+    ASSERT_EQ(steps->size(), 9u);
+    EXPECT_EQ((*steps)[8].verb, "type");
+    EXPECT_EQ((*steps)[8].argument, "demo01");
     EXPECT_EQ((*steps)[0].verb, "wait");
     EXPECT_EQ((*steps)[0].argument, "1.5");
     EXPECT_EQ((*steps)[2].argument, "同意");
@@ -31,6 +33,7 @@ TEST(DemoWalkTest, RefusesUnknownStepsMissingArgumentsAndBadWaits) {
         {"jump 3", "line 1: unknown step \"jump\""},
         {"wait 1\ntap", "line 2: \"tap\" needs an argument"},
         {"scheme", "line 1: \"scheme\" needs an argument"},
+        {"type", "line 1: \"type\" needs an argument"},
         {"wait soon", "line 1: \"wait\" needs a number of seconds"},
         {"wait -1", "line 1: \"wait\" needs a number of seconds"},
     };
