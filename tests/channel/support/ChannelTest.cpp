@@ -30,7 +30,9 @@ void ChannelTest::writeSettings(const std::string& baseUrl) {
                                   {"channelBoxDownloadURL", "http://channel.test/cdcloud/welcome/box"},
                                   {"channelPayReferer", "channel.test://"},
                                   {"channelKeyTable", kKeyTableText},
-                                  {"channelWebSignKey", "websignkey"}};
+                                  {"channelWebSignKey", "websignkey"},
+                                  {"channelPaymentAppSource", "com.alipay.app"},
+                                  {"channelQuickLoginSources", base::Value::array({"com.zelubox.app"})}};
     installSettings(settings);
 }
 
