@@ -61,7 +61,6 @@ std::shared_ptr<JVLoginVC> JVLoginVC::loadAlterLoginVCResultSuccess(LoginSuccess
     navigation->initWithRootViewController(controller);
     auto window = std::make_shared<ui::Window>(ui::Screen::bounds());
     window->setBackgroundColor(ui::Color::black(0));
-    window->setOpaque(false);
     window->setRootViewController(navigation);
     controller->keyWindow = window;
     window->setHidden(false);
