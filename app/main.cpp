@@ -1,15 +1,14 @@
 // gamehost: the game host on the desktop. See host::HostOptions for the command line.
 #include "app/AppDelegate.h"
-#include "app/ChannelLoginStandIn.h"
+#include "core/JVtaSDKBinding.h"
 #include "core/VZPropsSDKBinding.h"
 #include "core/ZOVCoreEntity.h"
 #include "core/libVZJHLightChannel.h"
 #include "platform/host/HostApp.h"
 
 int main(int argc, char** argv) {
-    // The core's seams: the props SDK, and the channel SDK with the stand-in login
-    // until the channel login window is built.
-    libVZJHLightChannel::sharedInstance().setChannelSDK(std::make_shared<ChannelLoginStandIn>());
+    // The core's seams: the channel SDK and the props SDK.
+    libVZJHLightChannel::sharedInstance().setChannelSDK(std::make_shared<JVtaSDKBinding>());
     ZOVCoreEntity& core = ZOVCoreEntity::sharedInstance();
     core.setPropsSDK(std::make_shared<VZPropsSDKBinding>());
     return host::HostApp::main(

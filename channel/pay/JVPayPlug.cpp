@@ -3,10 +3,10 @@
 #include "channel/base/ShareVale.h"
 #include "channel/pay/AlipayService.h"
 #include "platform/base/Log.h"
+#include "platform/base/Registry.h"
 
 JVPayPlug& JVPayPlug::sharedInstance() {
-    static JVPayPlug* plug = new JVPayPlug();  // lives for the whole process
-    return *plug;
+    return base::Registry::instance<JVPayPlug>([] { return std::shared_ptr<JVPayPlug>(new JVPayPlug()); });
 }
 
 std::string JVPayPlug::returnScheme() {

@@ -1,31 +1,101 @@
 #include "channel/sdk/JVtaSDK.h"
 
+#include <cerrno>
+#include <cstdlib>
+
+#include "channel/base/HVJMessage.h"
+#include "channel/base/JVLoginAPI.h"
+#include "channel/base/ShareVale.h"
+#include "channel/login/JVLoginVC.h"
+#include "channel/sdk/JVReturnAddress.h"
+#include "channel/sdk/VEVuzInitUtil.h"
 #include "platform/base/Bundle.h"
-#include "platform/base/Log.h"
+#include "platform/base/Dispatch.h"
 #include "platform/base/Text.h"
 #include "platform/ui/ViewController.h"
 
-// FIXME: the channel SDK's start-up, login window, role report, pay centre, logout
-// and payment return addresses come with the channel screens.
-void JVtaSDK::didFinishLaunching() {}
+namespace {
 
-void JVtaSDK::loadLoginViewResultSuccess(LoginSuccess, LoginFailure) {
-    base::log("JVtaSDK: the channel login window is not built yet; no login");
+constexpr char kUpdateRequired[] = "SDK需要更新";
+constexpr char kPayCentreMissing[] = "支付暂未开放";
+constexpr long kUpdateRequiredCode = -10;
+constexpr long kOrderNotCreatedCode = 3;
+
+// A code text read as an integer; a text that does not read as one is 0.
+long codeValue(const std::string& text) {
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    return end == text.c_str() || *end != '\0' || errno == ERANGE ? 0 : value;
 }
 
-void JVtaSDK::SetUserInfoDataWithRoleId(const std::string&, const std::string&, const std::string&,
-                                        const std::string&, const std::string&, const std::string&, RoleBlock) {}
+std::optional<std::string> sourceOf(const base::Value& options) {
+    const base::Value* source = base::find(options, "sourceApplication");
+    return source && source->is_string() ? std::optional<std::string>(source->get<std::string>()) : std::nullopt;
+}
 
-void JVtaSDK::loadToPayVCWithroleid(const std::string&, const std::string&, const std::string&, const std::string&,
-                                    const std::string&, const std::string&, PaySuccess, PayFailure) {}
+}  // namespace
 
-void JVtaSDK::LoginOut() {}
+void JVtaSDK::didFinishLaunching() { VEVuzInitUtil::sharedInstance().initDidFinishLaunchingWithOptions(); }
 
-void JVtaSDK::handleOpenURL(const std::string&) {}
+void JVtaSDK::loadLoginViewResultSuccess(LoginSuccess success, LoginFailure failed) {
+    VEVuzInitUtil& init = VEVuzInitUtil::sharedInstance();
+    if (init.updateRequired()) {
+        if (failed) failed(kUpdateRequiredCode, kUpdateRequired);
+        init.showAlterView();
+        return;
+    }
+    JVLoginVC::loadAlterLoginVCResultSuccess(
+        [success](const std::string& loginTime, const std::string& userName, const std::string& sign,
+                  const std::string& rzStatus) {
+            if (success) success(loginTime, userName, sign, rzStatus);
+        },
+        [failed](const std::string& message, const std::string& code) {
+            if (failed) failed(codeValue(code), message);
+        });
+}
 
-void JVtaSDK::openURL(const std::string&, const std::string&, const base::Value&) {}
+void JVtaSDK::SetUserInfoDataWithRoleId(const std::string& roleId, const std::string& roleName,
+                                        const std::string& roleLevel, const std::string& zoneId,
+                                        const std::string& zoneName, const std::string& attach, RoleBlock block) {
+    for (const std::string* field : {&roleId, &roleName, &roleLevel, &zoneId, &zoneName}) {
+        if (field->empty()) {
+            if (block) block(2);
+            return;
+        }
+    }
+    const base::Value info = {{"roleId", roleId},   {"roleName", roleName}, {"roleLevel", roleLevel},
+                              {"zoneId", zoneId},   {"zoneName", zoneName}, {"ext", attach}};
+    JVLoginAPI::SetRoleInfoWithInfoDic(
+        info, [block] { if (block) block(1); },
+        [block](const std::optional<std::string>&) { if (block) block(0); });
+}
 
-void JVtaSDK::openURL(const std::string&, const base::Value&) {}
+void JVtaSDK::loadToPayVCWithroleid(const std::string&, const std::string& money, const std::string&,
+                                    const std::string&, const std::string&, const std::string&, PaySuccess,
+                                    PayFailure faild) {
+    // FIXME: the pay centre comes with the channel pay screens; until then the
+    // player is told and the order is reported as not paid.
+    HVJMessage::showMessage(std::string(kPayCentreMissing));
+    base::Dispatch::main().async([faild, money] {
+        if (faild) faild(kPayCentreMissing, kOrderNotCreatedCode, money);
+    });
+}
+
+void JVtaSDK::LoginOut() {
+    // FIXME: the floating button hides and its play-time timer stops here; both come
+    // with the channel pay screens.
+    JVLoginAPI::LonginOutSendToService();
+    ShareVale::sharedInstance().setLoginStyle(2);
+}
+
+void JVtaSDK::handleOpenURL(const std::string& url) { JVReturnAddress::handle(url, std::nullopt); }
+
+void JVtaSDK::openURL(const std::string& url, const std::string& sourceApplication, const base::Value&) {
+    JVReturnAddress::handle(url, sourceApplication);
+}
+
+void JVtaSDK::openURL(const std::string& url, const base::Value& options) { JVReturnAddress::handle(url, sourceOf(options)); }
 
 unsigned JVtaSDK::supportedInterfaceOrientationsForWindow(const ui::Window*) {
     const base::Value info = base::Bundle::main().infoDictionary();

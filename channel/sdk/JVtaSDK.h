@@ -12,12 +12,12 @@ class Window;
 // The channel SDK's one entry: class operations only, called on the main queue by
 // the aggregation core's channel adapter. Each hands its call on to the part of the
 // SDK that does the work and answers through the blocks passed in, always on the
-// main queue; the codes reaching those blocks are integers.
+// main queue; the codes reaching those blocks are integers (a code text that does
+// not read as one becomes 0).
 //
-// FIXME: the login window, the role report to the channel server, the pay centre,
-// the logout request and the return addresses of the channel's payment come with
-// the channel SDK's screens. Until then only the orientation rule is real; the
-// other operations do nothing and answer no block.
+// FIXME: the pay centre and the floating button come with the channel pay screens.
+// Until then opening the pay centre tells the player and reports the order as not
+// created (code 3).
 class JVtaSDK {
 public:
     // Login time, user name, sign, real-name status.
@@ -30,10 +30,10 @@ public:
     // Message, code and order amount.
     using PayFailure = std::function<void(const std::string& message, long code, const std::string& amount)>;
 
-    // The channel SDK's start-up.
+    // The channel SDK's start-up: the update check (VEVuzInitUtil).
     static void didFinishLaunching();
-    // Opens the channel login window; success and failed are called on the main
-    // queue.
+    // Opens the channel login window; while an update is required, fails with -10
+    // "SDK需要更新" and shows another update view instead.
     static void loadLoginViewResultSuccess(LoginSuccess success, LoginFailure failed);
     // Reports the player's role to the channel server; block receives 1 (accepted),
     // 0 (refused or failed) or 2 (a required text was empty).
@@ -44,9 +44,12 @@ public:
     static void loadToPayVCWithroleid(const std::string& roleid, const std::string& money, const std::string& serverid,
                                       const std::string& productName, const std::string& productDesc,
                                       const std::string& attach, PaySuccess success, PayFailure faild);
-    // Ends the channel login.
+    // Ends the channel login: tells the channel server and marks the stored login
+    // as ended, so that the next login window does not log in by itself.
     static void LoginOut();
-    // The three open-address events; only the address is used.
+    // The three open-address events (JVReturnAddress); the sending application
+    // decides whether a return address is believed, so handleOpenURL, which does
+    // not know it, is believed for nothing.
     static void handleOpenURL(const std::string& url);
     static void openURL(const std::string& url, const std::string& sourceApplication, const base::Value& annotation);
     static void openURL(const std::string& url, const base::Value& options);

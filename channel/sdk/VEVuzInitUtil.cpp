@@ -6,16 +6,14 @@
 #include "channel/sdk/JVSdkNibs.h"
 #include "channel/sdk/JVUpdateView.h"
 #include "platform/base/Log.h"
+#include "platform/base/Registry.h"
 #include "platform/ui/SceneFactory.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 
 VEVuzInitUtil& VEVuzInitUtil::sharedInstance() {
-    static VEVuzInitUtil* shared = new VEVuzInitUtil();  // lives for the whole process
-    return *shared;
+    return base::Registry::instance<VEVuzInitUtil>([] { return std::shared_ptr<VEVuzInitUtil>(new VEVuzInitUtil()); });
 }
-
-void VEVuzInitUtil::reset() { sharedInstance().updateUrl.reset(); }
 
 void VEVuzInitUtil::initDidFinishLaunchingWithOptions() {
     // FIXME: the platform's URL loader has no response cache, so the shared cache of

@@ -9,8 +9,6 @@
 class VEVuzInitUtil {
 public:
     static VEVuzInitUtil& sharedInstance();
-    // Forgets the update address (a new process).
-    static void reset();
 
     // Sends the SDK-information request ("Service/getkefu"); a reply whose "url"
     // is an address keeps it and shows the update view.

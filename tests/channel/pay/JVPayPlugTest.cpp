@@ -16,12 +16,6 @@ using base::Value;
 
 class JVPayPlugTest : public testsupport::ChannelUiTest {
 protected:
-    void SetUp() override {
-        ChannelUiTest::SetUp();
-        plug().block = nullptr;
-        plug().payWay = JVPayPlug::kAlipayApp;
-        plug().alipayInfo.reset();
-    }
     static JVPayPlug& plug() { return JVPayPlug::sharedInstance(); }
     struct Outcome {
         unsigned way = 99;

@@ -15,7 +15,6 @@ protected:
                                                                          [this](const auto&) { ++quickLogins; });
     }
     void TearDown() override {
-        JVPayPlug::sharedInstance().block = nullptr;
         quickLogins_.reset();
         ChannelTest::TearDown();
     }

@@ -1,18 +1,119 @@
 #include <gtest/gtest.h>
 
+#include "channel/base/ChannelPaths.h"
+#include "channel/login/JVLoginVC.h"
+#include "channel/pay/JVPayPlug.h"
+#include "channel/sdk/JVUpdateView.h"
 #include "channel/sdk/JVtaSDK.h"
 #include "platform/base/Plist.h"
-#include "tests/support/PlatformTest.h"
+#include "platform/ui/NavigationController.h"
+#include "tests/channel/support/ChannelLoginTest.h"
+#include "tests/support/UiTest.h"
 
-class JVtaSDKTest : public testsupport::PlatformTest {};
+class JVtaSDKTest : public testsupport::ChannelLoginTest {
+protected:
+    // The controller of the login window on screen, if any.
+    static std::shared_ptr<JVLoginVC> shownLoginWindow() {
+        for (const auto& window : ui::Window::windows()) {
+            auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
+            if (!navigation || navigation->viewControllers().empty()) continue;
+            if (auto login = std::dynamic_pointer_cast<JVLoginVC>(navigation->viewControllers().front())) return login;
+        }
+        return nullptr;
+    }
+    void openThroughTheEntry() {
+        JVtaSDK::loadLoginViewResultSuccess(
+            [this](const std::string& t, const std::string& u, const std::string& s, const std::string& r) {
+                successes.push_back({t, u, s, r});
+            },
+            [this](long code, const std::string& message) { codes.emplace_back(code, message); });
+        drain();
+    }
+    std::vector<std::pair<long, std::string>> codes;
+};
 
-TEST_F(JVtaSDKTest, LoginAnswersNothingUntilTheLoginWindowExists) {
-    bool answered = false;
-    JVtaSDK::loadLoginViewResultSuccess([&](const std::string&, const std::string&, const std::string&,
-                                            const std::string&) { answered = true; },
-                                        [&](long, const std::string&) { answered = true; });
+TEST_F(JVtaSDKTest, LoginOpensTheWindowAndTurnsItsCodesIntoIntegers) {
+    openThroughTheEntry();
+    auto login = shownLoginWindow();
+    ASSERT_TRUE(login);
+    for (const char* code : {"-8", "501", "-3", "abc", ""}) login->FailedBlock("失败", code);
+    const std::vector<std::pair<long, std::string>> expected = {
+        {-8, "失败"}, {501, "失败"}, {-3, "失败"}, {0, "失败"}, {0, "失败"}};
+    EXPECT_EQ(codes, expected);
+    login->SuccessBlock("1700000100", "demo01_1", "subsign", "1");
+    ASSERT_EQ(successes.size(), 1u);
+    EXPECT_EQ(successes[0].userName, "demo01_1");
+    EXPECT_EQ(successes[0].rzStatus, "1");
+}
+
+TEST_F(JVtaSDKTest, AnAnnouncedUpdateRefusesEveryLoginWithMinusTen) {
+    JVtaSDK::didFinishLaunching();
+    replyTo(ChannelPaths::kServiceGetkefu, {{"code", 1}, {"data", {{"url", "http://channel.test/update"}}}});
+    EXPECT_EQ(gameWindow->subviewsOfType<JVUpdateView>().size(), 1u);
+    openThroughTheEntry();
+    openThroughTheEntry();
+    const std::vector<std::pair<long, std::string>> expected = {{-10, "SDK需要更新"}, {-10, "SDK需要更新"}};
+    EXPECT_EQ(codes, expected);
+    EXPECT_FALSE(shownLoginWindow());
+    EXPECT_EQ(gameWindow->subviewsOfType<JVUpdateView>().size(), 3u) << "each refusal adds an update view";
+}
+
+TEST_F(JVtaSDKTest, RoleReportAnswersOneZeroOrTwo) {
+    std::vector<long> statuses;
+    auto noting = [&statuses](long status) { statuses.push_back(status); };
+    JVtaSDK::SetUserInfoDataWithRoleId("r1", "勇者", "", "z1", "一区", "", noting);
+    EXPECT_TRUE(requestsTo(ChannelPaths::kUserSetRole).empty());
+    state().setUserName("demo01");
+    JVtaSDK::SetUserInfoDataWithRoleId("r1", "勇者", "10", "z1", "一区", "", noting);
+    const auto sent = requestsTo(ChannelPaths::kUserSetRole);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["c"], "r1");
+    EXPECT_EQ(sent[0]["e"], "10");
+    replyTo(ChannelPaths::kUserSetRole, {{"code", 1}});
+    JVtaSDK::SetUserInfoDataWithRoleId("r1", "勇者", "10", "z1", "一区", "", noting);
+    replyTo(ChannelPaths::kUserSetRole, {{"code", 0}, {"msg", "信息错误"}});
+    JVtaSDK::SetUserInfoDataWithRoleId("r1", "勇者", "10", "z1", "一区", "", noting);
+    failRequest(ChannelPaths::kUserSetRole);
+    EXPECT_EQ(statuses, (std::vector<long>{2, 1, 0, 0}));
+}
+
+TEST_F(JVtaSDKTest, LogoutTellsTheServerAndStopsTheNextAutomaticLogin) {
+    state().setUserName("demo01");
+    state().setPassWord("pass1234");
+    state().setLoginStyle(1);
+    JVtaSDK::LoginOut();
+    EXPECT_EQ(requestsTo(ChannelPaths::kLoginLogout).size(), 1u);
+    EXPECT_EQ(state().loginStyle(), 2u);
+    openThroughTheEntry();
+    ASSERT_TRUE(shownLoginWindow());
+    EXPECT_TRUE(requestsTo(ChannelPaths::kLoginDologin).empty()) << "the window waits for the player";
+}
+
+TEST_F(JVtaSDKTest, OpenAddressEventsPassTheSenderOn) {
+    std::vector<std::string> results;
+    JVPayPlug::sharedInstance().block = [&results](unsigned, const std::string& message,
+                                                   const std::optional<JVPayPlug::Error>&) { results.push_back(message); };
+    const std::string paid = "QelBixAliPaySchemeg100://safepay/?%7B%22resultStatus%22%3A%229000%22%7D";
+    JVtaSDK::handleOpenURL(paid);
+    JVtaSDK::openURL(paid, "com.other.app", base::Value());
+    JVtaSDK::openURL(paid, base::Value{{"sourceApplication", "com.other.app"}});
+    EXPECT_TRUE(results.empty()) << "refused without the payment app as sender";
+    JVtaSDK::openURL(paid, base::Value{{"sourceApplication", "com.alipay.app"}});
+    EXPECT_EQ(results, std::vector<std::string>{"充值成功"});
+    JVtaSDK::openURL("QelBixAliPaySchemeg100://QEL_QUICK&player9&pw9", "com.zelubox.app", base::Value());
+    EXPECT_EQ(state().userName(), "player9");
+}
+
+TEST_F(JVtaSDKTest, PayCentreIsNotOpenYetAndSaysSo) {
+    std::vector<long> codesSeen;
+    JVtaSDK::loadToPayVCWithroleid("r1", "6", "z1", "钻石", "60钻石", "", nullptr,
+                                   [&codesSeen](const std::string&, long code, const std::string& amount) {
+                                       codesSeen.push_back(code);
+                                       EXPECT_EQ(amount, "6");
+                                   });
     drain();
-    EXPECT_FALSE(answered);
+    EXPECT_EQ(codesSeen, std::vector<long>{3});
+    EXPECT_TRUE(testsupport::findByText("支付暂未开放"));
 }
 
 TEST_F(JVtaSDKTest, OrientationFollowsTheInfoEntries) {

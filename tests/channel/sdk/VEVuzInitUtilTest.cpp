@@ -10,14 +10,6 @@
 
 class VEVuzInitUtilTest : public testsupport::ChannelLoginTest {
 protected:
-    void SetUp() override {
-        ChannelLoginTest::SetUp();
-        VEVuzInitUtil::reset();
-    }
-    void TearDown() override {
-        VEVuzInitUtil::reset();
-        ChannelLoginTest::TearDown();
-    }
     size_t updateViews() { return gameWindow->subviewsOfType<JVUpdateView>().size(); }
 };
 
@@ -42,7 +34,7 @@ TEST_F(VEVuzInitUtilTest, NoAddressOrAFailedCheckLetsLoginsProceed) {
     VEVuzInitUtil::sharedInstance().initDidFinishLaunchingWithOptions();
     replyTo(ChannelPaths::kServiceGetkefu, {{"code", 1}, {"data", {{"url", ""}}}});
     EXPECT_FALSE(VEVuzInitUtil::sharedInstance().updateRequired());
-    VEVuzInitUtil::reset();
+    VEVuzInitUtil::sharedInstance().updateUrl.reset();
     VEVuzInitUtil::sharedInstance().initDidFinishLaunchingWithOptions();
     failRequest(ChannelPaths::kServiceGetkefu);
     EXPECT_FALSE(VEVuzInitUtil::sharedInstance().updateUrl);
