@@ -48,7 +48,8 @@ void HVJMessage::showMessage(const std::optional<std::string>& text, const std::
     box->setClipsToBounds(true);
     const double boxWidth = label->width() + 2 * kPadding;
     const double boxHeight = label->height() + 2 * kPadding;
-    box->setFrame({(superView->width() - boxWidth) / 2, (superView->height() - boxHeight) / 3 * 2, boxWidth, boxHeight});
+    box->setFrame(
+        {(superView->width() - boxWidth) / 2, (superView->height() - boxHeight) / 3 * 2, boxWidth, boxHeight});
     box->addSubview(label);
     superView->addSubview(box);
 

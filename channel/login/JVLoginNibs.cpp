@@ -267,7 +267,9 @@ std::shared_ptr<::JVSubView> JVLoginNibs::JVSubView() {
     view->tableView->setBackgroundColor(ui::Color::clear());
     view->tableView->setRowHeight(::JVSubView::kRowHeight);
     view->tableView->registerClass(
-        [](ui::TableViewCell::Style, const std::string&) { return ui::SceneFactory::load<::JVSubViewCell>("JVSubViewCell"); },
+        [](ui::TableViewCell::Style, const std::string&) {
+            return ui::SceneFactory::load<::JVSubViewCell>("JVSubViewCell");
+        },
         ::JVSubViewCell::kReuseIdentifier);
     view->tableView->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(view));
     view->tableView->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(view));
@@ -281,7 +283,8 @@ std::shared_ptr<::JVSubViewCell> JVLoginNibs::JVSubViewCell() {
     auto cell = std::make_shared<::JVSubViewCell>();
     cell->setFrame({0, 0, 300, ::JVSubView::kRowHeight});
     cell->nameL = label(*cell, {20, 0, 180, ::JVSubView::kRowHeight}, "", ui::Font::systemFont(16), kText);
-    cell->lastL = label(*cell, {200, 16, 80, 22}, "上次登录", ui::Font::systemFont(12), kOrange, ui::TextAlignment::Center);
+    cell->lastL =
+        label(*cell, {200, 16, 80, 22}, "上次登录", ui::Font::systemFont(12), kOrange, ui::TextAlignment::Center);
     cell->lastL->layer().borderWidth = 1;
     cell->lastL->layer().borderColor = kOrange;
     cell->lastL->layer().cornerRadius = 4;
@@ -381,7 +384,7 @@ void JVLoginNibs::JVNoticeVC(::JVNoticeVC& owner) {
     panel->addSubview(owner.textView);
     owner.closeBtn = button(*panel, {20, 204, 260, 42}, "我知道了");
     connect(*owner.closeBtn, std::static_pointer_cast<::JVNoticeVC>(owner.shared_from_this()),
-         &::JVNoticeVC::doCloseBtnClick);
+            &::JVNoticeVC::doCloseBtnClick);
 }
 
 void JVLoginNibs::JVSuWebVC(::JVSuWebVC& owner) {

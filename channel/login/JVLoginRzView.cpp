@@ -44,9 +44,7 @@ void JVLoginRzView::doCommit() {
             if (self->rzBlock) self->rzBlock();
             self->close();
         },
-        [weak](const std::optional<std::string>& message) {
-            HVJMessage::showMessage(message, weak.lock());
-        });
+        [weak](const std::optional<std::string>& message) { HVJMessage::showMessage(message, weak.lock()); });
 }
 
 void JVLoginRzView::doClose() {

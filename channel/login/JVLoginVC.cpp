@@ -71,9 +71,7 @@ std::shared_ptr<JVLoginVC> JVLoginVC::loadAlterLoginVCResultSuccess(LoginSuccess
     return controller;
 }
 
-std::weak_ptr<JVLoginVC> JVLoginVC::weakSelf() {
-    return std::static_pointer_cast<JVLoginVC>(shared_from_this());
-}
+std::weak_ptr<JVLoginVC> JVLoginVC::weakSelf() { return std::static_pointer_cast<JVLoginVC>(shared_from_this()); }
 
 void JVLoginVC::loadView() {
     JVBaseVC::loadView();
@@ -192,7 +190,8 @@ void JVLoginVC::phoneLoginWithNumber(const std::string& number, const std::strin
         });
 }
 
-void JVLoginVC::pwdLoginWithName(const std::optional<std::string>& userName, const std::optional<std::string>& password) {
+void JVLoginVC::pwdLoginWithName(const std::optional<std::string>& userName,
+                                 const std::optional<std::string>& password) {
     ui::ProgressOverlay::showAddedTo(loginView, true);
     std::weak_ptr<JVLoginVC> weak = weakSelf();
     JVLoginAPI::LonginWithUsername(
@@ -403,7 +402,8 @@ void JVLoginVC::callBackLoginWithModel(const JVSubViewModel& model) {
     ui::View::animateWithSpring(
         0.3, 0, 0.75, 0, ui::View::kAnimationCurveEaseIn,
         [weak] {
-            if (auto self = weak.lock()) self->loginView->setTransform(ui::AffineTransform::translation(0, kPanelOffset));
+            if (auto self = weak.lock())
+                self->loginView->setTransform(ui::AffineTransform::translation(0, kPanelOffset));
         },
         [weak, model](bool) {
             auto self = weak.lock();

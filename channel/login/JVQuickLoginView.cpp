@@ -8,14 +8,14 @@
 void JVQuickLoginView::doBtnClick() {
     ShareVale& state = ShareVale::sharedInstance();
     const auto gameID = state.gameID();
-    const std::string address = base::format("%@quickLogin&%@", ChannelPaths::kBoxScheme,
-                                             gameID ? gameID->c_str() : nullptr);
+    const std::string address =
+        base::format("%@quickLogin&%@", ChannelPaths::kBoxScheme, gameID ? gameID->c_str() : nullptr);
     ui::Application& application = ui::Application::shared();
     if (application.canOpenURL(address)) {
         application.openURL(address);
         return;
     }
     const auto chanelid = state.chanelid();
-    application.openURL(base::format("%@?ag=%@", ChannelPaths::boxDownloadPage(),
-                                     chanelid ? chanelid->c_str() : nullptr));
+    application.openURL(
+        base::format("%@?ag=%@", ChannelPaths::boxDownloadPage(), chanelid ? chanelid->c_str() : nullptr));
 }

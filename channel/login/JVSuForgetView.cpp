@@ -51,7 +51,8 @@ void JVSuForgetView::doCommit() {
             });
         },
         [weak](const ChannelError&) {
-            if (auto form = std::static_pointer_cast<JVSuForgetView>(weak.lock())) form->toast(std::string("服务器错误"));
+            if (auto form = std::static_pointer_cast<JVSuForgetView>(weak.lock()))
+                form->toast(std::string("服务器错误"));
         });
 }
 
@@ -72,8 +73,10 @@ void JVSuForgetView::showPwdOrHide(ui::Button& sender) {
 
 bool JVSuForgetView::textFieldShouldReturn(ui::TextField& field) {
     field.resignFirstResponder();
-    if (&field == numF.get()) pwdF->becomeFirstResponder();
-    else if (&field == pwdF.get()) codeF->becomeFirstResponder();
+    if (&field == numF.get())
+        pwdF->becomeFirstResponder();
+    else if (&field == pwdF.get())
+        codeF->becomeFirstResponder();
     return true;
 }
 

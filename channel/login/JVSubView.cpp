@@ -75,13 +75,14 @@ void JVSubView::addSub() {
     std::weak_ptr<ui::AlertController> weakAlert = alert;
     std::weak_ptr<ui::View> weak = weak_from_this();
     alert->addAction(ui::AlertAction::actionWithTitle("取消", ui::AlertAction::Style::Cancel));
-    alert->addAction(ui::AlertAction::actionWithTitle("确认", ui::AlertAction::Style::Default, [weak, weakAlert](ui::AlertAction&) {
-        auto picker = std::static_pointer_cast<JVSubView>(weak.lock());
-        auto shown = weakAlert.lock();
-        if (!picker || !shown || shown->textFields().empty()) return;
-        picker->endEditing(true);
-        picker->addSubNameWithName(shown->textFields().front()->text());
-    }));
+    alert->addAction(
+        ui::AlertAction::actionWithTitle("确认", ui::AlertAction::Style::Default, [weak, weakAlert](ui::AlertAction&) {
+            auto picker = std::static_pointer_cast<JVSubView>(weak.lock());
+            auto shown = weakAlert.lock();
+            if (!picker || !shown || shown->textFields().empty()) return;
+            picker->endEditing(true);
+            picker->addSubNameWithName(shown->textFields().front()->text());
+        }));
     presenter->presentViewController(alert, true);
 }
 
@@ -155,9 +156,10 @@ void JVSubView::showAlterWithTitle(const std::optional<std::string>& message) {
     if (!presenter) return;
     auto alert = ui::AlertController::alertControllerWithTitle(std::string("提示"), message);
     std::weak_ptr<ui::View> weak = weak_from_this();
-    alert->addAction(ui::AlertAction::actionWithTitle("确定", ui::AlertAction::Style::Default, [weak](ui::AlertAction&) {
-        if (auto picker = std::static_pointer_cast<JVSubView>(weak.lock())) picker->doLogout();
-    }));
+    alert->addAction(
+        ui::AlertAction::actionWithTitle("确定", ui::AlertAction::Style::Default, [weak](ui::AlertAction&) {
+            if (auto picker = std::static_pointer_cast<JVSubView>(weak.lock())) picker->doLogout();
+        }));
     presenter->presentViewController(alert, true);
 }
 
@@ -168,8 +170,10 @@ void JVSubView::doLogout() {
 
 long JVSubView::numberOfRowsInSection(ui::TableView&, long) { return static_cast<long>(dataSource.size()); }
 
-std::shared_ptr<ui::TableViewCell> JVSubView::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) {
-    auto cell = std::static_pointer_cast<JVSubViewCell>(table.dequeueReusableCell(JVSubViewCell::kReuseIdentifier, indexPath));
+std::shared_ptr<ui::TableViewCell> JVSubView::cellForRowAtIndexPath(ui::TableView& table,
+                                                                    const ui::IndexPath& indexPath) {
+    auto cell =
+        std::static_pointer_cast<JVSubViewCell>(table.dequeueReusableCell(JVSubViewCell::kReuseIdentifier, indexPath));
     const JVSubViewModel& model = dataSource.at(static_cast<size_t>(indexPath.row));
     cell->nameL->setText(model.nickname.value_or(""));
     cell->lastL->setHidden(!model.lasttime);

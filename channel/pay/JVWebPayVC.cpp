@@ -12,9 +12,10 @@ JVWebPayVC::~JVWebPayVC() { base::log("web销毁了"); }
 void JVWebPayVC::viewDidLoad() {
     JVBaseVC::viewDidLoad();
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
-    becameActive_ = base::NotificationCenter::defaultCenter().observe(base::kApplicationDidBecomeActive, [weak](const auto&) {
-        if (auto self = std::dynamic_pointer_cast<JVWebPayVC>(weak.lock())) self->cancelBtnClick();
-    });
+    becameActive_ =
+        base::NotificationCenter::defaultCenter().observe(base::kApplicationDidBecomeActive, [weak](const auto&) {
+            if (auto self = std::dynamic_pointer_cast<JVWebPayVC>(weak.lock())) self->cancelBtnClick();
+        });
     view()->setBackgroundColor(ui::Color::white());
     view()->addSubview(webView());
     loadUrl();

@@ -24,7 +24,9 @@ void VEVuzInitUtil::initDidFinishLaunchingWithOptions() {
             self.updateUrl = data ? ReplyEnvelope::text(&*data, "url") : std::nullopt;
             if (self.updateRequired()) self.showAlterView();
         },
-        [](const std::optional<std::string>& message) { base::logf("errorStr = %@", message ? message->c_str() : nullptr); });
+        [](const std::optional<std::string>& message) {
+            base::logf("errorStr = %@", message ? message->c_str() : nullptr);
+        });
 }
 
 bool VEVuzInitUtil::updateRequired() const { return updateUrl && ChannelStrings::isURL(*updateUrl); }

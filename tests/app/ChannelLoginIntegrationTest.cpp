@@ -66,7 +66,8 @@ protected:
         for (const auto& window : ui::Window::windows()) {
             auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
             if (navigation && !navigation->viewControllers().empty()) {
-                if (auto login = std::dynamic_pointer_cast<JVLoginVC>(navigation->viewControllers().front())) return login;
+                if (auto login = std::dynamic_pointer_cast<JVLoginVC>(navigation->viewControllers().front()))
+                    return login;
             }
         }
         return nullptr;
@@ -89,8 +90,8 @@ protected:
 
 TEST_F(ChannelLoginIntegrationTest, PageLoginThroughTheChannelLoginWindowEndsInLoginNotify) {
     core().didFinishLaunching(Value::object());
-    ASSERT_TRUE(engine().postMessage(ViewController::kMessageName, R"({"action":"login","data":{}})",
-                                     {true, kGamePageOrigin}));
+    ASSERT_TRUE(
+        engine().postMessage(ViewController::kMessageName, R"({"action":"login","data":{}})", {true, kGamePageOrigin}));
     waitUntil([] { return loginWindow() != nullptr; });
     auto login = loginWindow();
     advance(0.5);

@@ -21,9 +21,7 @@ protected:
         setPortrait(GetParam());
         gameWindow->setFrame(ui::Screen::bounds());
     }
-    std::string shot(const std::string& name) {
-        return name + (GetParam() ? "_portrait" : "_landscape");
-    }
+    std::string shot(const std::string& name) { return name + (GetParam() ? "_portrait" : "_landscape"); }
     void expectCentred(const JVLoginVC& login) {
         const ui::Rect screen = ui::Screen::bounds();
         EXPECT_EQ(login.loginView->center(), ui::Point(screen.width() / 2, screen.height() / 2));
@@ -68,7 +66,11 @@ TEST_P(JVLoginScreensGuiTest, RealNameFormNoticeAndPicker) {
     testsupport::screenshot(shot("channel_login_real_name"));
     login->rzView()->doClose();
     replyTo(ChannelPaths::kSdkmsgGetmsg,
-            {{"code", 1}, {"data", {{"id", "9"}, {"status", 1}, {"content", "亲爱的玩家：\n服务器将于今晚 2:00 至 4:00 维护，请提前下线。感谢您的支持！"}}}});
+            {{"code", 1},
+             {"data",
+              {{"id", "9"},
+               {"status", 1},
+               {"content", "亲爱的玩家：\n服务器将于今晚 2:00 至 4:00 维护，请提前下线。感谢您的支持！"}}}});
     testsupport::screenshot(shot("channel_login_notice"));
     testsupport::tap(testsupport::findByText("我知道了"));
     drain();
@@ -85,4 +87,6 @@ TEST_P(JVLoginScreensGuiTest, PlayTimeLimitView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, JVLoginScreensGuiTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Portrait" : "Landscape";
+                         });

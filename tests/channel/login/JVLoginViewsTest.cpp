@@ -74,8 +74,8 @@ TEST_F(JVLoginViewsTest, RealNameFormOnACoverClosesWithItsCoverAndRunsNothing) {
 
 TEST_F(JVLoginViewsTest, ServerAddressesOpenOnlyForWebPagesAndTheBoxApp) {
     const std::pair<const char*, bool> cases[] = {
-        {"http://x.test/a", true}, {"HTTPS://x.test/a", true}, {"zeluBox://fanli", true},
-        {"file:///etc/passwd", false}, {"weixin://pay", false}, {"javascript://x", false}, {"no scheme", false},
+        {"http://x.test/a", true}, {"HTTPS://x.test/a", true}, {"zeluBox://fanli", true}, {"file:///etc/passwd", false},
+        {"weixin://pay", false},   {"javascript://x", false},  {"no scheme", false},
     };
     ui::Application::shared().setUrlOpener([](const std::string&) { return true; });
     for (const auto& [url, allowed] : cases) {

@@ -36,9 +36,8 @@ TEST_F(JVPayPlugTest, ResultStatusesBecomeMessageAndError) {
         const char* message;
         const char* domain;  // nullptr: no error
     };
-    const Case cases[] = {{"9000", "充值成功", nullptr},
-                          {"6001", "取消充值", "支付失败,用户取消支付"},
-                          {"4000", "充值失败", "支付失败"}};
+    const Case cases[] = {
+        {"9000", "充值成功", nullptr}, {"6001", "取消充值", "支付失败,用户取消支付"}, {"4000", "充值失败", "支付失败"}};
     for (const Case& c : cases) {
         Outcome outcome;
         plug().payWay = 7;  // nothing to start: only the block is stored

@@ -10,7 +10,9 @@ protected:
     void SetUp() override {
         ChannelTest::SetUp();
         JVPayPlug::sharedInstance().block = [this](unsigned, const std::string& message,
-                                                   const std::optional<JVPayPlug::Error>&) { payMessages.push_back(message); };
+                                                   const std::optional<JVPayPlug::Error>&) {
+            payMessages.push_back(message);
+        };
         quickLogins_ = base::NotificationCenter::defaultCenter().observe(JVReturnAddress::kQuickLoginNotification,
                                                                          [this](const auto&) { ++quickLogins; });
     }

@@ -15,4 +15,6 @@ TEST_P(JVUpdateViewGuiTest, CentredOnTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, JVUpdateViewGuiTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Portrait" : "Landscape"; });
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Portrait" : "Landscape";
+                         });

@@ -18,7 +18,8 @@ TEST_F(VEVuzInitUtilTest, AnUpdateAddressShowsTheUpdateViewWhichOpensIt) {
     const auto sent = requestsTo(ChannelPaths::kServiceGetkefu);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["z"], "a200");
-    replyTo(ChannelPaths::kServiceGetkefu, {{"code", 1}, {"msg", "ok"}, {"data", {{"url", "http://channel.test/update"}}}});
+    replyTo(ChannelPaths::kServiceGetkefu,
+            {{"code", 1}, {"msg", "ok"}, {"data", {{"url", "http://channel.test/update"}}}});
     EXPECT_TRUE(VEVuzInitUtil::sharedInstance().updateRequired());
     ASSERT_EQ(updateViews(), 1u);
     auto view = gameWindow->subviewsOfType<JVUpdateView>()[0];

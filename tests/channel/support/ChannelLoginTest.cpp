@@ -20,8 +20,12 @@ void ChannelLoginTest::SetUp() {
 std::shared_ptr<JVLoginVC> ChannelLoginTest::openWindow() {
     auto controller = JVLoginVC::loadAlterLoginVCResultSuccess(
         [this](const std::string& loginTime, const std::string& userName, const std::string& sign,
-               const std::string& rzStatus) { successes.push_back({loginTime, userName, sign, rzStatus}); },
-        [this](const std::string& message, const std::string& code) { failures.push_back({message, code}); });
+               const std::string& rzStatus) {
+            successes.push_back({loginTime, userName, sign, rzStatus});
+        },
+        [this](const std::string& message, const std::string& code) {
+            failures.push_back({message, code});
+        });
     drain();
     return controller;
 }
@@ -41,7 +45,8 @@ bool ChannelLoginTest::replyTo(const std::string& path, const base::Value& reply
     net::Response response;
     response.status = 200;
     bool plain = false;
-    for (const auto& entry : ChannelPaths::all()) plain = plain || (path == entry.path && entry.transport == ChannelPaths::Transport::Plain);
+    for (const auto& entry : ChannelPaths::all())
+        plain = plain || (path == entry.path && entry.transport == ChannelPaths::Transport::Plain);
     if (plain) {
         response.body = base::Json::writeCompact(reply);
         response.headers = {{"Content-Type", "application/json"}};
@@ -68,7 +73,8 @@ std::vector<base::Value> ChannelLoginTest::requestsTo(const std::string& path) {
     std::vector<base::Value> found;
     const std::string url = std::string(kBaseUrl) + path;
     bool plain = false;
-    for (const auto& entry : ChannelPaths::all()) plain = plain || (path == entry.path && entry.transport == ChannelPaths::Transport::Plain);
+    for (const auto& entry : ChannelPaths::all())
+        plain = plain || (path == entry.path && entry.transport == ChannelPaths::Transport::Plain);
     for (const net::Request& request : loader().requests()) {
         if (!base::hasPrefix(request.url, url)) continue;
         if (!plain) {
@@ -85,10 +91,19 @@ std::vector<base::Value> ChannelLoginTest::requestsTo(const std::string& path) {
 }
 
 base::Value ChannelLoginTest::loginReply(const std::string& user, bool realNamed) {
-    return {{"z", 1},          {"b", user},      {"c", "pass1234"}, {"d", "mainsign"},
-            {"e", "1700000000"}, {"x", "登录成功"}, {"sid", "sid1"},   {"rz", realNamed ? "0" : "1"},
-            {"isck", realNamed ? "1" : "0"}, {"frz", realNamed ? 0 : 1}, {"nrz", realNamed ? "1" : "0"},
-            {"lmit", "0"},     {"url", "http://channel.test/box"}};
+    return {{"z", 1},
+            {"b", user},
+            {"c", "pass1234"},
+            {"d", "mainsign"},
+            {"e", "1700000000"},
+            {"x", "登录成功"},
+            {"sid", "sid1"},
+            {"rz", realNamed ? "0" : "1"},
+            {"isck", realNamed ? "1" : "0"},
+            {"frz", realNamed ? 0 : 1},
+            {"nrz", realNamed ? "1" : "0"},
+            {"lmit", "0"},
+            {"url", "http://channel.test/box"}};
 }
 
 base::Value ChannelLoginTest::subAccountList(const std::string& user) {
