@@ -32,15 +32,13 @@ void HVJMessage::showMessage(const std::optional<std::string>& text, const std::
     label->setTextColor(ui::Color::white());
     label->setTextAlignment(ui::TextAlignment::Center);
     label->setFont(font);
-    double width = getWidthWithText(*text, font.lineHeight(), kFontSize);
-    if (width > maxWidth) {
-        width = maxWidth;
-        label->setNumberOfLines(0);
-    } else {
-        label->setNumberOfLines(1);
-    }
-    const ui::Size fitted = label->sizeThatFits({width, 0});
-    label->setFrame({kPadding, kPadding, std::min(width, std::max(fitted.width, width)), fitted.height});
+    // The width is measured in the regular font; sizing to fit then makes room for the
+    // bold glyphs: a single line takes its natural width, wrapped lines keep within the
+    // limit.
+    const bool wraps = getWidthWithText(*text, font.lineHeight(), kFontSize) > maxWidth;
+    label->setNumberOfLines(wraps ? 0 : 1);
+    const ui::Size fitted = label->sizeThatFits({wraps ? maxWidth : 0, 0});
+    label->setFrame({kPadding, kPadding, wraps ? std::min(fitted.width, maxWidth) : fitted.width, fitted.height});
 
     auto box = std::make_shared<ToastBox>();
     box->setBackgroundColor(ui::Color::black());

@@ -25,6 +25,7 @@ TEST_F(HVJMessageTest, ShortTextStaysOnOneLineTwoThirdsDown) {
     auto label = std::dynamic_pointer_cast<ui::Label>(box->subviews().front());
     EXPECT_EQ(label->frame().origin, ui::Point(10, 10));
     EXPECT_LT(label->height(), 2 * label->font().lineHeight());
+    EXPECT_GE(label->width(), label->sizeThatFits({0, 0}).width) << "the bold text is not cut";
     testsupport::screenshot("channel_toast");
 }
 
@@ -33,7 +34,8 @@ TEST_F(HVJMessageTest, LongTextWrapsWithinTheViewLessForty) {
     HVJMessage::showMessage(text, gameWindow);
     auto box = boxFor(text);
     ASSERT_TRUE(box);
-    EXPECT_DOUBLE_EQ(box->width(), 667 - 40 + 20);
+    EXPECT_LE(box->width(), 667 - 40 + 20);
+    EXPECT_GT(box->width(), 600);
     EXPECT_GT(box->height(), 2 * ui::Font::boldSystemFont(16).lineHeight());
 }
 
