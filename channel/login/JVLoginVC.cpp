@@ -118,6 +118,13 @@ void JVLoginVC::viewDidAppear(bool) {
 
 void JVLoginVC::viewWillDisappear(bool) { hiddenNavBar(false); }
 
+JVLoginPageView::ProtocolBlock JVLoginVC::agreementBlock() {
+    std::weak_ptr<JVLoginVC> weak = weakSelf();
+    return [weak](const std::string& url, const std::string& title) {
+        if (auto self = weak.lock()) self->goToProtocalVcWithName(title, url);
+    };
+}
+
 std::shared_ptr<JVPhoneLoginView> JVLoginVC::phoneView() {
     if (phoneView_) return phoneView_;
     lazyNib(phoneView_, "JVPhoneLoginView", ui::Rect{0, 0, kPageWidth, kPageHeight});
@@ -125,9 +132,7 @@ std::shared_ptr<JVPhoneLoginView> JVLoginVC::phoneView() {
     phoneView_->loginBlock = [weak](const std::string& number, const std::string& code) {
         if (auto self = weak.lock()) self->phoneLoginWithNumber(number, code);
     };
-    phoneView_->protocolBlock = [weak](const std::string& url, const std::string& title) {
-        if (auto self = weak.lock()) self->goToProtocalVcWithName(title, url);
-    };
+    phoneView_->protocolBlock = agreementBlock();
     return phoneView_;
 }
 
@@ -139,9 +144,7 @@ std::shared_ptr<JVPwdLoginView> JVLoginVC::pwdView() {
     pwdView_->loginBlock = [weak](const std::string& userName, const std::string& password) {
         if (auto self = weak.lock()) self->pwdLoginWithName(userName, password);
     };
-    pwdView_->protocolBlock = [weak](const std::string& url, const std::string& title) {
-        if (auto self = weak.lock()) self->goToProtocalVcWithName(title, url);
-    };
+    pwdView_->protocolBlock = agreementBlock();
     return pwdView_;
 }
 
@@ -152,9 +155,7 @@ std::shared_ptr<JVRandomLoginView> JVLoginVC::randomView() {
     randomView_->loginBlock = [weak](const std::string& userName, const std::string& password) {
         if (auto self = weak.lock()) self->doRegisterWithName(userName, password);
     };
-    randomView_->protocolBlock = [weak](const std::string& url, const std::string& title) {
-        if (auto self = weak.lock()) self->goToProtocalVcWithName(title, url);
-    };
+    randomView_->protocolBlock = agreementBlock();
     return randomView_;
 }
 

@@ -7,6 +7,7 @@
 
 #include "channel/base/JVBaseVC.h"
 #include "channel/base/LoginResult.h"
+#include "channel/login/JVLoginPageView.h"
 #include "platform/ui/ScrollViewDelegate.h"
 
 namespace ui {
@@ -111,6 +112,8 @@ private:
     void loginAccepted(const LoginResult& result);
     void image(const std::string& error);
     void showPanel(bool shown);
+    // The pages' agreement block: pushes the agreement page.
+    JVLoginPageView::ProtocolBlock agreementBlock();
     std::weak_ptr<JVLoginVC> weakSelf();
 
     std::shared_ptr<JVPhoneLoginView> phoneView_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "channel/base/ChannelPaths.h"
+#include "channel/base/HVJWindowManager.h"
 #include "channel/base/ShareVale.h"
 #include "channel/login/JVLoginRzView.h"
 #include "channel/login/JVNoticeVC.h"
@@ -68,6 +69,7 @@ TEST_F(JVLoginVCTest, FirstStartShowsThePhonePageCentredAndAsksOnlyForASuggested
     ASSERT_TRUE(login->keyWindow);
     EXPECT_TRUE(login->keyWindow->isVisible());
     EXPECT_FALSE(login->keyWindow->isKeyWindow());
+    EXPECT_EQ(HVJWindowManager::topWindow(), login->keyWindow) << "toasts and the registration shot use it";
     EXPECT_EQ(login->keyWindow->backgroundColor(), ui::Color::black(0.5));
     EXPECT_EQ(login->loginView->center(), ui::Point(667 / 2.0, 375 / 2.0));
     EXPECT_EQ(login->loginView->transform(), ui::AffineTransform::identity()) << "sprung into place";

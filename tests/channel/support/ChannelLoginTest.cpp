@@ -11,6 +11,17 @@
 #include "tests/support/UiTest.h"
 
 namespace testsupport {
+namespace {
+
+// Whether the path table sends path over the plain form transport.
+bool isPlain(const std::string& path) {
+    for (const auto& entry : ChannelPaths::all()) {
+        if (path == entry.path) return entry.transport == ChannelPaths::Transport::Plain;
+    }
+    return false;
+}
+
+}  // namespace
 
 void ChannelLoginTest::SetUp() {
     ChannelUiTest::SetUp();
@@ -44,9 +55,7 @@ bool ChannelLoginTest::replyTo(const std::string& path, const base::Value& reply
     if (!index) return false;
     net::Response response;
     response.status = 200;
-    bool plain = false;
-    for (const auto& entry : ChannelPaths::all())
-        plain = plain || (path == entry.path && entry.transport == ChannelPaths::Transport::Plain);
+    const bool plain = isPlain(path);
     if (plain) {
         response.body = base::Json::writeCompact(reply);
         response.headers = {{"Content-Type", "application/json"}};
@@ -72,9 +81,7 @@ bool ChannelLoginTest::failRequest(const std::string& path) {
 std::vector<base::Value> ChannelLoginTest::requestsTo(const std::string& path) {
     std::vector<base::Value> found;
     const std::string url = std::string(kBaseUrl) + path;
-    bool plain = false;
-    for (const auto& entry : ChannelPaths::all())
-        plain = plain || (path == entry.path && entry.transport == ChannelPaths::Transport::Plain);
+    const bool plain = isPlain(path);
     for (const net::Request& request : loader().requests()) {
         if (!base::hasPrefix(request.url, url)) continue;
         if (!plain) {
