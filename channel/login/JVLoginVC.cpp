@@ -3,7 +3,6 @@
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/GetNotice.h"
 #include "channel/base/HVJMessage.h"
-#include "channel/base/HVJWindowManager.h"
 #include "channel/base/JVLoginAPI.h"
 #include "channel/base/JVNavigationController.h"
 #include "channel/base/ShareVale.h"
@@ -238,7 +237,9 @@ void JVLoginVC::doRegisterWithName(const std::string& userName, const std::strin
             ui::ProgressOverlay::hideForView(self->loginView, true);
             self->name = userName;
             self->pwd = password;
-            if (auto top = HVJWindowManager::topWindow()) self->loadImageFinished(captureImageFromView(*top));
+            // The shot is of the login window, which shows the new account; the top
+            // window is the game's key window beneath it.
+            if (self->keyWindow) self->loadImageFinished(captureImageFromView(*self->keyWindow));
         },
         [weak](const std::optional<std::string>& message) {
             if (auto self = weak.lock()) self->loginFailedMessage(message, std::string(kRegisterFailedCode));

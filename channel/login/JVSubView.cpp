@@ -106,7 +106,8 @@ void JVSubView::addSubNameWithName(const std::string& name) {
             if (ReplyEnvelope::succeeded(reply, ReplyEnvelope::kCodeStatus)) {
                 picker->reload(JVSubViewModel::modelsWithArray(ReplyEnvelope::field(reply, "data")));
             } else {
-                HVJMessage::showMessage(ReplyEnvelope::text(reply, "msg"));
+                // Over the picker: the top window is the game's, beneath the login window.
+                HVJMessage::showMessage(ReplyEnvelope::text(reply, "msg"), picker);
             }
         },
         [weak](const ChannelError&) {

@@ -69,7 +69,7 @@ TEST_F(JVLoginVCTest, FirstStartShowsThePhonePageCentredAndAsksOnlyForASuggested
     ASSERT_TRUE(login->keyWindow);
     EXPECT_TRUE(login->keyWindow->isVisible());
     EXPECT_FALSE(login->keyWindow->isKeyWindow());
-    EXPECT_EQ(HVJWindowManager::topWindow(), login->keyWindow) << "toasts and the registration shot use it";
+    EXPECT_EQ(HVJWindowManager::topWindow(), gameWindow) << "the key window: the game's, under the login window";
     EXPECT_EQ(login->keyWindow->backgroundColor(), ui::Color::black(0.5));
     EXPECT_EQ(login->loginView->center(), ui::Point(667 / 2.0, 375 / 2.0));
     EXPECT_EQ(login->loginView->transform(), ui::AffineTransform::identity()) << "sprung into place";
@@ -392,9 +392,12 @@ TEST_F(JVLoginVCTest, AddingASubAccountTakesOneToEightCharacters) {
     picker->addSubNameWithName("一二三四五六七八九");
     EXPECT_TRUE(findByText("请输入有效字符", picker));
     EXPECT_TRUE(requestsTo(ChannelPaths::kLoginxiaoAddxiaohao).empty());
+    picker->addSubNameWithName("重名");
+    replyTo(ChannelPaths::kLoginxiaoAddxiaohao, {{"code", 0}, {"msg", "小号名称已存在"}});
+    EXPECT_TRUE(findByText("小号名称已存在", picker)) << "shown over the picker, above the game";
     picker->addSubNameWithName("一二三四五六七八");
-    ASSERT_EQ(requestsTo(ChannelPaths::kLoginxiaoAddxiaohao).size(), 1u);
-    EXPECT_EQ(requestsTo(ChannelPaths::kLoginxiaoAddxiaohao)[0]["x"], "一二三四五六七八");
+    ASSERT_EQ(requestsTo(ChannelPaths::kLoginxiaoAddxiaohao).size(), 2u);
+    EXPECT_EQ(requestsTo(ChannelPaths::kLoginxiaoAddxiaohao)[1]["x"], "一二三四五六七八");
     Value list = subAccountList("demo01");
     list["data"].push_back({{"id", 8}, {"nickname", "一二三四五六七八"}, {"username", "demo01_2"}, {"lasttime", 0}});
     replyTo(ChannelPaths::kLoginxiaoAddxiaohao, list);
