@@ -7,17 +7,25 @@
 #include "channel/sdk/JVUpdateView.h"
 #include "platform/base/Log.h"
 #include "platform/base/Registry.h"
+#include "platform/net/UrlCache.h"
 #include "platform/ui/SceneFactory.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
+
+namespace {
+
+constexpr size_t kMemoryCapacity = 4 * 1024 * 1024;
+constexpr size_t kDiskCapacity = 32 * 1024 * 1024;
+constexpr char kDiskPath[] = "nsurlcache";
+
+}  // namespace
 
 VEVuzInitUtil& VEVuzInitUtil::sharedInstance() {
     return base::Registry::instance<VEVuzInitUtil>([] { return std::shared_ptr<VEVuzInitUtil>(new VEVuzInitUtil()); });
 }
 
 void VEVuzInitUtil::initDidFinishLaunchingWithOptions() {
-    // FIXME: the platform's URL loader has no response cache, so the shared cache of
-    // 4 MB in memory and 32 MB on disk ("nsurlcache") is not installed.
+    net::UrlCache::setShared(std::make_shared<net::UrlCache>(kMemoryCapacity, kDiskCapacity, kDiskPath));
     JVPayAPI::doGetSdkInfo(
         [](const std::optional<base::Value>& data) {
             VEVuzInitUtil& self = sharedInstance();

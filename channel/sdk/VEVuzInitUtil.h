@@ -3,14 +3,15 @@
 #include <optional>
 #include <string>
 
-// The channel SDK's start-up work: asks the channel server whether this SDK must be
+// The channel SDK's start-up work: installs the URL cache, asks the channel server whether this SDK must be
 // updated, keeps the update address it answers and shows the update view. One
 // shared instance for the process; main queue.
 class VEVuzInitUtil {
 public:
     static VEVuzInitUtil& sharedInstance();
 
-    // Sends the SDK-information request ("Service/getkefu"); a reply whose "url"
+    // Installs the shared URL cache (4 MB in memory, 32 MB on disk in "nsurlcache")
+    // and sends the SDK-information request ("Service/getkefu"); a reply whose "url"
     // is an address keeps it and shows the update view.
     void initDidFinishLaunchingWithOptions();
     // Puts a new update view, centred on the screen, on the key window; nothing

@@ -7,6 +7,8 @@
 
 #include <curl/curl.h>
 
+#include "platform/base/Dispatch.h"
+#include "platform/net/UrlCache.h"
 #include "platform/net/UrlError.h"
 
 namespace net {
@@ -187,6 +189,18 @@ CurlLoader::~CurlLoader() {
 }
 
 void CurlLoader::dataTask(Request request, base::Queue& completionQueue, std::function<void(Response)> completion) {
+    // The shared response cache answers what it holds fresh and keeps what may be
+    // kept; it lives on the main thread, so requests from other threads pass it by.
+    if (auto cache = base::Dispatch::isMainThread() ? UrlCache::shared() : nullptr) {
+        if (std::optional<Response> kept = cache->cachedResponse(request)) {
+            deliver(completionQueue, std::move(completion), std::move(*kept));
+            return;
+        }
+        completion = [cache, request, completion = std::move(completion)](Response response) {
+            cache->storeCachedResponse(request, response);
+            if (completion) completion(std::move(response));
+        };
+    }
     std::optional<Response> refusal = refusalFor(request);
     auto task = std::make_unique<Task>(std::move(request), completionQueue, std::move(completion));
     if (!refusal && (!multi_ || !task->exchange.prepare())) refusal = setUpFailure();

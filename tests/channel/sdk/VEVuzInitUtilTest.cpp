@@ -3,6 +3,7 @@
 #include "channel/base/ChannelPaths.h"
 #include "channel/sdk/JVUpdateView.h"
 #include "channel/sdk/VEVuzInitUtil.h"
+#include "platform/net/UrlCache.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "tests/channel/support/ChannelLoginTest.h"
@@ -15,6 +16,11 @@ protected:
 
 TEST_F(VEVuzInitUtilTest, AnUpdateAddressShowsTheUpdateViewWhichOpensIt) {
     VEVuzInitUtil::sharedInstance().initDidFinishLaunchingWithOptions();
+    auto cache = net::UrlCache::shared();
+    ASSERT_TRUE(cache);
+    EXPECT_EQ(cache->memoryCapacity(), 4194304u);
+    EXPECT_EQ(cache->diskCapacity(), 33554432u);
+    EXPECT_EQ(cache->diskFolder().filename(), "nsurlcache");
     const auto sent = requestsTo(ChannelPaths::kServiceGetkefu);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["z"], "a200");

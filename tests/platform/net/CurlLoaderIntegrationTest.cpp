@@ -12,6 +12,7 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/Gzip.h"
 #include "platform/net/CurlLoader.h"
+#include "platform/net/UrlCache.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/PlatformTest.h"
 
@@ -295,4 +296,21 @@ TEST_F(CurlLoaderIntegrationTest, DestroyingTheLoaderEndsRequestsInFlight) {
     drain();
     ASSERT_EQ(answers.size(), 2u);
     for (const auto& answer : answers) EXPECT_EQ(answer.errorCode, UrlError::kUnknown);
+}
+
+TEST_F(CurlLoaderIntegrationTest, TheSharedCacheAnswersWhatItHoldsFresh) {
+    int served = 0;
+    server_.get("/fresh", [&served](const httplib::Request&, httplib::Response& res) {
+        ++served;
+        res.set_header("Cache-Control", "max-age=60");
+        res.set_content("fresh", "text/plain");
+    });
+    ASSERT_TRUE(server_.start());
+    net::UrlCache::setShared(std::make_shared<net::UrlCache>(4096, 8192, "nsurlcache"));
+    EXPECT_EQ(fetch(request("/fresh")).body, "fresh");
+    EXPECT_EQ(fetch(request("/fresh")).body, "fresh");
+    EXPECT_EQ(server_.requests().size(), 1u) << "the second answer came from the cache";
+    advance(60);
+    EXPECT_EQ(fetch(request("/fresh")).body, "fresh");
+    EXPECT_EQ(server_.requests().size(), 2u);
 }
