@@ -64,11 +64,16 @@ void JVtaSDK::SetUserInfoDataWithRoleId(const std::string& roleId, const std::st
             return;
         }
     }
-    const base::Value info = {{"roleId", roleId},   {"roleName", roleName}, {"roleLevel", roleLevel},
-                              {"zoneId", zoneId},   {"zoneName", zoneName}, {"ext", attach}};
+    const base::Value info = {{"roleId", roleId}, {"roleName", roleName}, {"roleLevel", roleLevel},
+                              {"zoneId", zoneId}, {"zoneName", zoneName}, {"ext", attach}};
     JVLoginAPI::SetRoleInfoWithInfoDic(
-        info, [block] { if (block) block(1); },
-        [block](const std::optional<std::string>&) { if (block) block(0); });
+        info,
+        [block] {
+            if (block) block(1);
+        },
+        [block](const std::optional<std::string>&) {
+            if (block) block(0);
+        });
 }
 
 void JVtaSDK::loadToPayVCWithroleid(const std::string&, const std::string& money, const std::string&,
@@ -95,7 +100,9 @@ void JVtaSDK::openURL(const std::string& url, const std::string& sourceApplicati
     JVReturnAddress::handle(url, sourceApplication);
 }
 
-void JVtaSDK::openURL(const std::string& url, const base::Value& options) { JVReturnAddress::handle(url, sourceOf(options)); }
+void JVtaSDK::openURL(const std::string& url, const base::Value& options) {
+    JVReturnAddress::handle(url, sourceOf(options));
+}
 
 unsigned JVtaSDK::supportedInterfaceOrientationsForWindow(const ui::Window*) {
     const base::Value info = base::Bundle::main().infoDictionary();

@@ -54,8 +54,10 @@ std::optional<Response> UrlCache::cachedResponse(const Request& request) {
     if (!cacheable(request)) return std::nullopt;
     auto found = memory_.find(request.url);
     std::optional<Entry> entry;
-    if (found != memory_.end()) entry = found->second;
-    else entry = readDisk(request.url);
+    if (found != memory_.end())
+        entry = found->second;
+    else
+        entry = readDisk(request.url);
     if (!entry) return std::nullopt;
     if (entry->expires <= base::Dispatch::now()) {
         remove(request.url);
@@ -132,9 +134,8 @@ void UrlCache::writeDisk(const std::string& url, const Entry& entry) {
         used += file.file_size(error);
         files.push_back(file);
     }
-    std::sort(files.begin(), files.end(), [&error](const auto& a, const auto& b) {
-        return a.last_write_time(error) < b.last_write_time(error);
-    });
+    std::sort(files.begin(), files.end(),
+              [&error](const auto& a, const auto& b) { return a.last_write_time(error) < b.last_write_time(error); });
     for (const auto& file : files) {
         if (used <= diskCapacity_) break;
         used -= std::min(used, static_cast<size_t>(file.file_size(error)));

@@ -3,10 +3,13 @@
 #include "channel/login/JVSubViewModel.h"
 
 TEST(JVSubViewModelTest, MapsEveryKeyAndIdToXiaohaoId) {
-    const base::Value rows = base::Value::array(
-        {base::Value{{"id", 7}, {"nickname", "小号1"}, {"username", "demo01_1"}, {"sign", "s"},
-                     {"login_time", 1700000100}, {"lasttime", "1"}},
-         base::Value{{"id", "8"}, {"lasttime", 0}}, base::Value("not a row")});
+    const base::Value rows = base::Value::array({base::Value{{"id", 7},
+                                                             {"nickname", "小号1"},
+                                                             {"username", "demo01_1"},
+                                                             {"sign", "s"},
+                                                             {"login_time", 1700000100},
+                                                             {"lasttime", "1"}},
+                                                 base::Value{{"id", "8"}, {"lasttime", 0}}, base::Value("not a row")});
     const auto models = JVSubViewModel::modelsWithArray(&rows);
     ASSERT_EQ(models.size(), 2u);
     EXPECT_EQ(models[0].xiaohao_id, "7");

@@ -84,7 +84,8 @@ TEST_F(UrlCacheTest, DiskKeepsRepliesForTheNextLaunchWithinItsCapacity) {
 
     UrlCache small(4096, 400, "urlcache");
     for (int i = 0; i < 10; ++i) {
-        small.storeCachedResponse(get("http://x.test/n" + std::to_string(i)), reply(std::string(15, 'n'), "max-age=600"));
+        small.storeCachedResponse(get("http://x.test/n" + std::to_string(i)),
+                                  reply(std::string(15, 'n'), "max-age=600"));
     }
     EXPECT_LE(small.currentDiskUsage(), 400u);
     const size_t before = small.currentDiskUsage();
