@@ -399,8 +399,10 @@ Value ChannelServer::chooseSubAccount(const Value& params) {
     Account* found = account(text(params, "username"));
     const std::string chosen = text(params, "xh").value_or("");
     SubAccount* sub = nullptr;
-    for (SubAccount& candidate : found ? found->subAccounts : std::vector<SubAccount>{}) {
-        if (candidate.userName == chosen) sub = &candidate;
+    if (found) {
+        for (SubAccount& candidate : found->subAccounts) {
+            if (candidate.userName == chosen) sub = &candidate;
+        }
     }
     if (!sub) {
         reply["a"] = 0;

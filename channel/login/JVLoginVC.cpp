@@ -283,6 +283,7 @@ void JVLoginVC::doTypeBtnClick(ui::Button& sender) {
 }
 
 void JVLoginVC::scrollViewDidEndDecelerating(ui::ScrollView& pager) {
+    if (pager.width() <= 0) return;
     const int tag = static_cast<int>(pager.contentOffset().x / pager.width()) + kFirstWayTag;
     if (auto button = std::dynamic_pointer_cast<ui::Button>(btnsView->viewWithTag(tag))) doTypeBtnClick(*button);
 }

@@ -7,6 +7,7 @@
 
 #include "channel/base/JVLoginAPI.h"
 #include "channel/base/JVPayAPI.h"
+#include "channel/base/HVJDizNetTool.h"
 #include "channel/base/NetWorkManager.h"
 #include "channel/base/ShareVale.h"
 #include "devserver/ChannelServer.h"
@@ -238,4 +239,48 @@ TEST_F(ChannelServerIntegrationTest, FaultsReachTheRefusalPaths) {
     JVLoginAPI::getSdkCodeWithNumber("13800000001", "", "8", nullptr, fails(sms));
     waitFor(sms);
     EXPECT_EQ(sms, "failure 服务器错误");
+}
+
+TEST_F(ChannelServerIntegrationTest, SubAccountsPasswordResetAndAgreementPages) {
+    logIn("demo01", "pass1234");
+    auto post = [this](const char* path, const Value& params, bool plain = false) {
+        std::optional<Value> answer;
+        bool done = false;
+        auto success = [&](const std::optional<Value>& reply) {
+            answer = reply;
+            done = true;
+        };
+        auto failure = [&](const ChannelError&) { done = true; };
+        if (plain) HVJDizNetTool::sharedTool().PostWithURLString(path, params, success, failure);
+        else NetWorkManager::sharedInstance().PostCouponURL(path, params, success, failure);
+        EXPECT_TRUE(clock().runUntil([&] { return done; }, 10.0));
+        return answer.value_or(Value());
+    };
+    Value list = post("loginxiao/xiaohao", {{"z", "demo01"}, {"f", "a200"}});
+    ASSERT_EQ(list["data"].size(), 1u);
+    EXPECT_EQ(list["data"][0]["username"], "demo01_1");
+    EXPECT_EQ(list["data"][0]["lasttime"], 1);
+    Value added = post("loginxiao/addxiaohao", {{"z", "demo01"}, {"x", "新号"}});
+    EXPECT_EQ(added["code"], 1);
+    ASSERT_EQ(added["data"].size(), 2u);
+    EXPECT_EQ(post("loginxiao/addxiaohao", {{"z", "demo01"}, {"x", "一二三四五六七八九"}})["code"], 0);
+    EXPECT_EQ(post("Index/adddllog", {{"username", "demo01"}, {"xh", "demo01_2"}}, true)["a"], 1);
+    EXPECT_EQ(post("Index/adddllog", {{"username", "demo01"}, {"xh", "demo02_1"}}, true)["a"], 0);
+    list = post("loginxiao/xiaohao", {{"z", "demo01"}});
+    EXPECT_EQ(list["data"][0]["lasttime"], 0);
+    EXPECT_EQ(list["data"][1]["lasttime"], 1);
+
+    EXPECT_EQ(post("Sdkhome/forgetpassword", {{"phone", "13800000001"}, {"yzm", "1"}, {"password", "newpass1"}})["a"], 0);
+    std::string sent;
+    JVLoginAPI::getSdkCodeWithNumber("13800000001", "", "5", [&](const JVBaseResponse&) { sent = "sent"; }, fails(sent));
+    waitFor(sent);
+    EXPECT_EQ(post("Sdkhome/forgetpassword", {{"phone", "13800000001"}, {"yzm", "123456"}, {"password", "newpass1"}})["a"],
+              1);
+    logIn("demo01", "newpass1");
+
+    net::Request page;
+    page.url = server_->baseUrl() + "Agreement/xieyi";
+    const net::Response answer = net::UrlLoader::shared().fetchSync(page);
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_NE(answer.body.find("用户协议"), std::string::npos);
 }
