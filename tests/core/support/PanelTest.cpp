@@ -11,8 +11,8 @@ namespace testsupport {
 
 namespace {
 
-// The application's bundle images, relative to the source folder the tests run in.
-constexpr char kImageFolder[] = "resources/GameHost.app/VADUVIVO.bundle";
+// The application's own bundle images.
+constexpr char kImageFolder[] = GAMEHOST_RESOURCE_DIR "/GameHost.app/VADUVIVO.bundle";
 
 }  // namespace
 
