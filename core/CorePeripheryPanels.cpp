@@ -2,6 +2,7 @@
 
 #include "core/CorePanel.h"
 #include "core/SVZJHNetworkManager.h"
+#include "core/VZJHEnterGameView.h"
 #include "core/VZJHFloatBallAge.h"
 #include "core/VZJHGokDataFormat.h"
 #include "core/VZJHInitNoticeView.h"

@@ -4,36 +4,35 @@
 #include <memory>
 #include <string>
 
+#include "core/CorePeriphery.h"
 #include "core/SuspendBallAgeDelegte.h"
-#include "core/VZJHEnterGameView.h"
 #include "platform/base/Value.h"
 
 class VZJHFloatBallAge;
 
-// The panels around the core's roads: the replacement menu images fetched at
-// launch, the start-up notice, the sub-account chooser, and the age-rating badge
-// from the login start until the role report, whose tap fetches the game's notice
-// ("/notice/index") into the badge notice panel. Main queue only.
-class CorePeripheryPanels : public SuspendBallAgeDelegte, public std::enable_shared_from_this<CorePeripheryPanels> {
+// The real panels around the core's roads: the replacement menu images fetched at
+// launch (VZJHUpdateImageManager), the start-up notice (VZJHInitNoticeView), the
+// sub-account chooser (VZJHEnterGameView), and the age-rating badge
+// (VZJHFloatBallAge) from the login start until the role report, whose tap fetches
+// the game's notice ("/notice/index") into the badge notice panel (VZJHNoticeView).
+// Main queue only.
+class CorePeripheryPanels : public CorePeriphery,
+                            public SuspendBallAgeDelegte,
+                            public std::enable_shared_from_this<CorePeripheryPanels> {
 public:
-    using EnterBlock = VZJHEnterGameView::EnterBlock;
-
     static constexpr char kNoticePath[] = "/notice/index?game_id=%@&platform_id=%@";
     // How long a tap keeps the badge disabled at most while its notice loads.
     static constexpr double kBadgeReenableSeconds = 2;
 
-    // Fetches the replacement images of the props SDK's screens.
-    void updateSourceImages();
-    // The start-up notice for the "/init" reply that carries it.
-    void showInitNotice(const base::Value& reply);
-    // The sub-account chooser of the platform; entering hands the row's token and
-    // platform user id to handBack.
-    void openEnterView(const std::string& platformId, EnterBlock handBack);
+    // The list of the configuration's game id and "1".
+    void updateSourceImages() override;
+    void showInitNotice(const base::Value& reply) override;
+    void openEnterView(const std::string& platformId, EnterBlock handBack) override;
     // Puts the badge at its configured place unless one is shown already or the
-    // configuration gives no place; its notice is asked for with platformId.
-    void setAgeButton(const std::string& platformId);
+    // configuration gives no place.
+    void setAgeButton(const std::string& platformId) override;
     // Takes the badge away; the next login start makes a new one.
-    void removeAgeButton();
+    void removeAgeButton() override;
     // The badge on screen, or nullptr.
     const std::shared_ptr<VZJHFloatBallAge>& ageBtn() const { return ageBtn_; }
 

@@ -8,6 +8,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/base/Registry.h"
 #include "platform/base/Text.h"
 #include "platform/net/Request.h"
 #include "platform/net/Url.h"
@@ -37,8 +38,8 @@ bool isVersionOf(std::string_view fileName, std::string_view name) {
 }  // namespace
 
 VZJHUpdateImageManager& VZJHUpdateImageManager::shareInstance() {
-    static VZJHUpdateImageManager manager;
-    return manager;
+    return base::Registry::instance<VZJHUpdateImageManager>(
+        [] { return std::shared_ptr<VZJHUpdateImageManager>(new VZJHUpdateImageManager()); });
 }
 
 bool VZJHUpdateImageManager::isPlainFileName(std::string_view text) {

@@ -5,6 +5,7 @@
 #include "core/VZJHFloatBallAge.h"
 #include "core/VZJHInitNoticeView.h"
 #include "core/VZJHNoticeView.h"
+#include "core/ZOVCoreEntity.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
@@ -136,4 +137,26 @@ TEST_F(CorePeripheryPanelsTest, StartUpNoticeChooserAndImages) {
 
     panels_->updateSourceImages();
     EXPECT_EQ(loader().lastRequest().url, "https://gameservice.test/api/v1/menu/imgUrl/findMenuImg/1001/1");
+}
+
+TEST_F(CorePeripheryPanelsTest, InTheCoreTheBadgeShowsFromTheLoginStartUntilTheFirstRoleReport) {
+    core().setPeriphery(panels_);
+    core().didFinishLaunching(Value::object());
+    EXPECT_FALSE(panels_->ageBtn());
+    core().vzjh_lightLoginStart();
+    const auto badge = panels_->ageBtn();
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(badge->superview());
+    testsupport::screenshot("age_badge_in_game_landscape");
+
+    core().vzjh_superRoleUpdate(R"({"role_id":"7","role_name":"r","service_id":"1","service_name":"s"})");
+    EXPECT_FALSE(panels_->ageBtn());
+    EXPECT_FALSE(badge->superview());
+    core().vzjh_superRoleUpdate("{}");
+    EXPECT_FALSE(panels_->ageBtn());
+
+    advance(CoreLogin::kLoginGuardSeconds);
+    core().vzjh_lightLoginStart();
+    ASSERT_TRUE(panels_->ageBtn());
+    EXPECT_NE(panels_->ageBtn(), badge);
 }
