@@ -172,7 +172,8 @@ void VZJHInitNoticeView::didReceiveScriptMessage(web::UserContentController&, co
     // Only the notice page itself may ask; a frame inside it (an advert, an
     // embedded site) may not.
     if (!message.frameInfo.isMainFrame) {
-        base::logf("VZJHInitNoticeView: dropped a message from a sub-frame of \"%@\"", message.frameInfo.securityOrigin);
+        base::logf("VZJHInitNoticeView: dropped a message from a sub-frame of \"%@\"",
+                   message.frameInfo.securityOrigin);
         return;
     }
     const std::optional<base::Value> json = VZJHGokDataFormat::dictionaryWithJsonString(base::describe(message.body));

@@ -72,7 +72,8 @@ void VZJHUpdateImageManager::updateSourceImages(const std::string& value) {
             const base::Value* data = base::find(*reply, "data");
             if (!data || !data->is_array()) return;
             for (const base::Value& entry : *data) {
-                shareInstance().downLoadImageFromURL(entryText(entry, "resourcePath"), entryText(entry, "resourceName"));
+                shareInstance().downLoadImageFromURL(entryText(entry, "resourcePath"),
+                                                     entryText(entry, "resourceName"));
             }
         },
         // A list that could not be fetched leaves the stored images as they are.

@@ -71,7 +71,9 @@ void VZUserProtocolAlerView::setStrContent(const std::string& text) {
     ui::AttributedString styled(text);
     const ui::TextRange whole{0, styled.length()};
     styled.addAttributes(ui::TextAttributes().withForegroundColor(kTextColor), whole);
-    if (auto range = CorePanel::firstRange(text, kPrivacyMark)) styled.addAttributes(ui::TextAttributes().withLink(kPrivacyLink), *range);
+    if (auto range = CorePanel::firstRange(text, kPrivacyMark)) {
+        styled.addAttributes(ui::TextAttributes().withLink(kPrivacyLink), *range);
+    }
     if (auto range = CorePanel::firstRange(text, kAgreementMark)) {
         styled.addAttributes(ui::TextAttributes().withLink(kAgreementLink), *range);
     }

@@ -62,7 +62,8 @@ protected:
 TEST_F(InitNoticeGuiTest, ThePageOpensItsLinkAndAnEmbeddedFrameCannot) {
     auto panel = showOn("default");
     if (!panel) GTEST_SKIP() << "no display: run under xvfb-run";
-    EXPECT_EQ(evaluate(*panel, "String(document.getElementById('embedded').contentWindow.openLink('https://ads.test/'))"),
+    EXPECT_EQ(evaluate(*panel,
+                       "String(document.getElementById('embedded').contentWindow.openLink('https://ads.test/'))"),
               base::Value("true"));
     host_.runFor(0.5);
     EXPECT_TRUE(opened().empty()) << opened().front();

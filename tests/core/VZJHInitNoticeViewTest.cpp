@@ -81,11 +81,10 @@ TEST_F(VZJHInitNoticeViewTest, EachKindShowsItsOwnBody) {
     };
     for (const Case& c : {Case{"1", "text"}, Case{"2", "web"}, Case{"3", "link"}, Case{"4", ""}, Case{"", ""}}) {
         auto panel = std::make_shared<VZJHInitNoticeView>();
-        panel->binData(replyWith({{"notice_title", "公告"},
-                                  {"notice_type", c.type},
-                                  {"notice_content", "正文"},
-                                  {"notice_url", c.type == std::string("2") ? "https://notice.test/page.html"
-                                                                            : linkJson("前文", "链接", "https://x.test")}}));
+        const std::string url = c.type == std::string("2") ? "https://notice.test/page.html"
+                                                            : linkJson("前文", "链接", "https://x.test");
+        panel->binData(replyWith(
+            {{"notice_title", "公告"}, {"notice_type", c.type}, {"notice_content", "正文"}, {"notice_url", url}}));
         EXPECT_EQ(panel->titleLabel()->text(), "公告");
         EXPECT_EQ(!panel->textView()->isHidden(), c.visible == std::string("text")) << c.type;
         EXPECT_EQ(!panel->wkWebView()->isHidden(), c.visible == std::string("web")) << c.type;
@@ -172,7 +171,8 @@ TEST_F(VZJHInitNoticeViewTest, PageOpensWebLinksFromItsMainFrameOnly) {
         {openurl("file:///etc/passwd"), true, ""},
         {openurl("weixin://dl/business"), true, ""},
         {Value(Value({{"action", "close"}, {"data", Value({{"link", "https://x.test"}}).dump()}}).dump()), true, ""},
-        {Value(Value({{"action", "openurl"}, {"data", {{"link", "https://x.test"}}}}).dump()), true, ""},  // data not text
+        // data that is an object, not JSON text
+        {Value(Value({{"action", "openurl"}, {"data", {{"link", "https://x.test"}}}}).dump()), true, ""},
         {Value("not json"), true, ""},
     };
     for (const Case& c : cases) {

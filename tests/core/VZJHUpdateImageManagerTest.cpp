@@ -18,6 +18,8 @@ const char kListUrl[] = "https://gameservice.test/api/v1/menu/imgUrl/findMenuImg
 
 std::string pngBytes(const ui::Color& color) { return ui::Image::withColor(color, {4, 4})->pngData(); }
 
+Value luckEntry() { return {{"resourcePath", "https://cdn.test/a1b2.png"}, {"resourceName", "img_luck"}}; }
+
 }  // namespace
 
 // Documents as a set of top-level names, and a fake network that serves the image
@@ -122,7 +124,7 @@ TEST_F(VZJHUpdateImageManagerTest, ListedImagesAreStoredInOrderAndHostileEntries
 TEST_F(VZJHUpdateImageManagerTest, AnImageAlreadyStoredIsNotFetchedAgain) {
     put("a1b2__img_luck.png");
     serve("https://cdn.test/a1b2.png", pngBytes(ui::Color::white()));
-    serveList({{"code", "200"}, {"data", {{{"resourcePath", "https://cdn.test/a1b2.png"}, {"resourceName", "img_luck"}}}}});
+    serveList({{"code", "200"}, {"data", Value::array({luckEntry()})}});
     update();
     EXPECT_EQ(requestsTo("https://cdn.test/a1b2.png"), 0u);
     EXPECT_EQ(base::Files::readFile(documents_ / "a1b2__img_luck.png"), "old");
@@ -139,7 +141,7 @@ TEST_F(VZJHUpdateImageManagerTest, ANewStemReplacesOnlyTheOldVersionsOfTheName) 
     put("nested/0000__img_luck.png");  // not at the top of Documents
     ASSERT_TRUE(base::Files::createDirectories(documents_ / "dir__img_luck.png"));  // not a file
     serve("https://cdn.test/a1b2.png", pngBytes(ui::Color::black()));
-    serveList({{"code", 200}, {"data", {{{"resourcePath", "https://cdn.test/a1b2.png"}, {"resourceName", "img_luck"}}}}});
+    serveList({{"code", 200}, {"data", Value::array({luckEntry()})}});
     update();
     EXPECT_EQ(stored(), (std::set<std::string>{"a1b2__img_luck.png", "keep.me__img_luck.png", "0000__img_luck.png.bak",
                                                 "0000__other.png", "0000__img_lucky.png", "nested",
@@ -150,8 +152,8 @@ TEST_F(VZJHUpdateImageManagerTest, ANewStemReplacesOnlyTheOldVersionsOfTheName) 
 TEST_F(VZJHUpdateImageManagerTest, ADownloadThatIsNoImageWritesNothing) {
     put("0000__img_luck.png");
     serve("https://cdn.test/a1b2.png", "<html>not found</html>");
-    serveList({{"code", 200}, {"data", {{{"resourcePath", "https://cdn.test/a1b2.png"}, {"resourceName", "img_luck"}},
-                                        {{"resourcePath", "https://cdn.test/gone.png"}, {"resourceName", "img_gone"}}}}});
+    serveList({{"code", 200},
+               {"data", {luckEntry(), {{"resourcePath", "https://cdn.test/gone.png"}, {"resourceName", "img_gone"}}}}});
     update();
     // The old version went first, so the built-in image shows again.
     EXPECT_TRUE(stored().empty());
