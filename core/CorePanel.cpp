@@ -9,14 +9,8 @@
 #include "platform/ui/VisualEffectView.h"
 #include "platform/ui/Window.h"
 
-bool CorePanel::isLandscape() { return ui::DesignScale::statusBarIsLandscape(); }
-
-double CorePanel::designed(double length) { return ui::DesignScale::ofStatusBar(length); }
-
-ui::Rect CorePanel::designed(const ui::Rect& rect) { return ui::DesignScale::ofStatusBar(rect); }
-
 ui::Rect CorePanel::designed(const ui::Rect& landscape, const ui::Rect& portrait) {
-    return isLandscape() ? ui::DesignScale::L(landscape) : ui::DesignScale::P(portrait);
+    return ui::DesignScale::statusBarIsLandscape() ? ui::DesignScale::L(landscape) : ui::DesignScale::P(portrait);
 }
 
 std::shared_ptr<ui::Window> CorePanel::mainWindow() {

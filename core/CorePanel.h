@@ -14,19 +14,15 @@ class View;
 class Window;
 }  // namespace ui
 
-// What the aggregation core's panels (consent alert, notices, age-rating badge,
-// sub-account chooser) share: they are plain views laid out in design points on
-// the landscape design screen when the status bar is landscape (either side) and
-// on the portrait one otherwise, and each lies on the window over a full-window
-// cover that swallows taps without doing anything. Main queue only.
+// What the aggregation core's panels (consent alert, web-pay sheet, notices,
+// age-rating badge, sub-account chooser) share: they are plain views laid out in
+// design points on the landscape design screen when the status bar is landscape
+// (either side) and on the portrait one otherwise, and each lies on the window over
+// a full-window cover that swallows taps without doing anything. Main queue only.
 class CorePanel {
 public:
-    // Whether the status-bar orientation is landscape left or right.
-    static bool isLandscape();
-    // A design length or rectangle scaled for the current orientation.
-    static double designed(double length);
-    static ui::Rect designed(const ui::Rect& rect);
-    // One of two design rectangles, by the current orientation, scaled.
+    // One of two design rectangles, by the status-bar orientation, scaled as
+    // ui::DesignScale::ofStatusBar scales one.
     static ui::Rect designed(const ui::Rect& landscape, const ui::Rect& portrait);
     // The window the core puts its badge on: the application delegate's window when
     // it has one, else the key window; nullptr without either.

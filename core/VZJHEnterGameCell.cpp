@@ -2,6 +2,7 @@
 
 #include "core/CorePanel.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DesignScale.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -16,7 +17,7 @@ VZJHEnterGameCell::VZJHEnterGameCell(Style style, const std::string& reuseIdenti
     setBackgroundColor(ui::Color::clear());
     contentView()->setBackgroundColor(ui::Color::clear());
 
-    enterBtn_ = std::make_shared<ui::Button>(CorePanel::designed({240, 10, 70, 30}));
+    enterBtn_ = std::make_shared<ui::Button>(ui::DesignScale::ofStatusBar({240, 10, 70, 30}));
     enterBtn_->setTitle(kEnterTitle);
     enterBtn_->titleLabel()->setFont(ui::Font::systemFont(kTextSize));
     enterBtn_->setTitleColor(ui::Color::rgb(1, 122, 255));

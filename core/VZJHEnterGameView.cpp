@@ -7,6 +7,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DesignScale.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
@@ -20,24 +21,24 @@ std::string orNull(const std::optional<std::string>& text) { return text.value_o
 
 }  // namespace
 
-VZJHEnterGameView::VZJHEnterGameView() : ui::View(CorePanel::designed(kPanelFrame)) {
-    contentView_ = std::make_shared<ui::View>(CorePanel::designed(kPanelFrame));
+VZJHEnterGameView::VZJHEnterGameView() : ui::View(ui::DesignScale::ofStatusBar(kPanelFrame)) {
+    contentView_ = std::make_shared<ui::View>(ui::DesignScale::ofStatusBar(kPanelFrame));
     contentView_->setBackgroundColor(ui::Color::white());
     contentView_->layer().cornerRadius = 10;
     contentView_->setUserInteractionEnabled(true);
 
-    titleLabel_ = std::make_shared<ui::Label>(CorePanel::designed({12, 5, 200, 30}));
+    titleLabel_ = std::make_shared<ui::Label>(ui::DesignScale::ofStatusBar({12, 5, 200, 30}));
     titleLabel_->setText(kTitle);
     titleLabel_->setFont(ui::Font::systemFont(15));
     titleLabel_->setTextAlignment(ui::TextAlignment::Left);
 
-    tableView_ = std::make_shared<ui::TableView>(CorePanel::designed({0, 35, 320, 265}));
+    tableView_ = std::make_shared<ui::TableView>(ui::DesignScale::ofStatusBar({0, 35, 320, 265}));
     tableView_->setBackgroundColor(ui::Color::clear());
     tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
     tableView_->setShowsVerticalScrollIndicator(false);
     tableView_->setBounces(false);
     tableView_->setContentInsetAdjustmentBehavior(ui::ScrollView::ContentInsetAdjustmentBehavior::Never);
-    tableView_->setEstimatedRowHeight(CorePanel::designed(kRowHeight));
+    tableView_->setEstimatedRowHeight(ui::DesignScale::ofStatusBar(kRowHeight));
     tableView_->registerClass<VZJHEnterGameCell>(kCellIdentifier);
 
     addSubview(contentView_);
@@ -52,7 +53,7 @@ void VZJHEnterGameView::showWithPlamId(const std::string& platformId) {
         return;
     }
     coverView_ = CorePanel::addCover(*window);
-    setFrame(CorePanel::designed(kPanelFrame));
+    setFrame(ui::DesignScale::ofStatusBar(kPanelFrame));
     const ui::Rect bounds = window->bounds();
     setCenter({bounds.midX(), bounds.midY()});
     window->addSubview(shared_from_this());
@@ -102,7 +103,7 @@ std::shared_ptr<ui::TableViewCell> VZJHEnterGameView::cellForRowAtIndexPath(ui::
 }
 
 double VZJHEnterGameView::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) {
-    return CorePanel::designed(kRowHeight);
+    return ui::DesignScale::ofStatusBar(kRowHeight);
 }
 
 void VZJHEnterGameView::enter(size_t row) {

@@ -5,6 +5,7 @@
 #include "core/CorePanel.h"
 #include "core/VZJHGokDataFormat.h"
 #include "platform/base/Text.h"
+#include "platform/ui/DesignScale.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
@@ -37,9 +38,9 @@ std::string VZJHFloatBallAge::ratingImageName() {
 std::optional<ui::Rect> VZJHFloatBallAge::configuredFrame() {
     const std::vector<std::string> parts = base::split(VZJHGokDataFormat::configurationText("position"), ",");
     if (parts.size() != 2) return std::nullopt;
-    const double width = CorePanel::designed(kWidth);
-    const double height = CorePanel::designed(kHeight);
-    const double y = CorePanel::designed(base::intValue(parts[1]));
+    const double width = ui::DesignScale::ofStatusBar(kWidth);
+    const double height = ui::DesignScale::ofStatusBar(kHeight);
+    const double y = ui::DesignScale::ofStatusBar(base::intValue(parts[1]));
     const auto window = CorePanel::mainWindow();
     const ui::EdgeInsets insets = window ? window->safeAreaInsets() : ui::EdgeInsets{};
     const double x = parts[0] == "0" ? insets.left : ui::Screen::bounds().width() - width - insets.right - 2;

@@ -3,6 +3,7 @@
 #include "core/CorePanel.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DesignScale.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
@@ -16,7 +17,7 @@ const ui::Rect kPanelPortrait{0, 0, 360, 520};
 }  // namespace
 
 VZJHNoticeView::VZJHNoticeView() : ui::View(CorePanel::designed(kPanelLandscape, kPanelPortrait)) {
-    const bool landscape = CorePanel::isLandscape();
+    const bool landscape = ui::DesignScale::statusBarIsLandscape();
     backBg_ = std::make_shared<ui::ImageView>(CorePanel::designed(kPanelLandscape, kPanelPortrait));
     backBg_->setImage(ui::Image::named(landscape ? "VADUVIVO.bundle/gifts/bg_notice"
                                                  : "VADUVIVO.bundle/portrait/bg_notice"));
@@ -33,14 +34,14 @@ VZJHNoticeView::VZJHNoticeView() : ui::View(CorePanel::designed(kPanelLandscape,
     titleLabel_->setNumberOfLines(0);
     titleLabel_->setTextAlignment(ui::TextAlignment::Center);
     titleLabel_->setTextColor(ui::Color::rgb(234, 203, 162));
-    titleLabel_->setFont(ui::Font::namedOrSystem(kTitleFont, CorePanel::designed(18)));
+    titleLabel_->setFont(ui::Font::namedOrSystem(kTitleFont, ui::DesignScale::ofStatusBar(18)));
 
     textView_ = std::make_shared<ui::TextView>(CorePanel::designed({30, 78, 375, 260}, {30, 78, 300, 420}));
     textView_->setBackgroundColor(ui::Color::clear());
     textView_->setTextAlignment(ui::TextAlignment::Left);
     textView_->setEditable(false);
     textView_->setTextColor(ui::Color::rgb(130, 89, 73));
-    textView_->setFont(ui::Font::namedOrSystem("Helvetica", CorePanel::designed(16)));
+    textView_->setFont(ui::Font::namedOrSystem("Helvetica", ui::DesignScale::ofStatusBar(16)));
 
     addSubview(backBg_);
     addSubview(titleBg_);

@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DesignScale.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 
@@ -18,7 +19,7 @@ constexpr double kButtonTextSize = 18;
 constexpr double kButtonRadius = 18;
 
 std::shared_ptr<ui::Button> makeButton(const ui::Rect& frame, const char* title) {
-    auto button = std::make_shared<ui::Button>(CorePanel::designed(frame));
+    auto button = std::make_shared<ui::Button>(ui::DesignScale::ofStatusBar(frame));
     button->setTitle(title);
     button->titleLabel()->setFont(ui::Font::systemFont(kButtonTextSize));
     button->layer().cornerRadius = kButtonRadius;
@@ -28,21 +29,21 @@ std::shared_ptr<ui::Button> makeButton(const ui::Rect& frame, const char* title)
 
 }  // namespace
 
-VZUserProtocolAlerView::VZUserProtocolAlerView() : ui::View(CorePanel::designed(kAlertFrame)) {
+VZUserProtocolAlerView::VZUserProtocolAlerView() : ui::View(ui::DesignScale::ofStatusBar(kAlertFrame)) {
     setBackgroundColor(ui::Color::clear());
 
-    contentView_ = std::make_shared<ui::View>(CorePanel::designed(kAlertFrame));
+    contentView_ = std::make_shared<ui::View>(ui::DesignScale::ofStatusBar(kAlertFrame));
     contentView_->setBackgroundColor(ui::Color::white());
     contentView_->layer().cornerRadius = 10;
     addSubview(contentView_);
 
-    titleL_ = std::make_shared<ui::Label>(CorePanel::designed({0, 0, 320, 50}));
+    titleL_ = std::make_shared<ui::Label>(ui::DesignScale::ofStatusBar({0, 0, 320, 50}));
     titleL_->setText(kTitle);
     titleL_->setTextColor(ui::Color::black());
     titleL_->setFont(ui::Font::systemFont(17, ui::FontWeight::Heavy));
     titleL_->setTextAlignment(ui::TextAlignment::Center);
 
-    textView_ = std::make_shared<ui::TextView>(CorePanel::designed({10, 50, 300, 220}));
+    textView_ = std::make_shared<ui::TextView>(ui::DesignScale::ofStatusBar({10, 50, 300, 220}));
     textView_->setEditable(false);
     textView_->setScrollEnabled(false);
     textView_->setShowsVerticalScrollIndicator(false);
@@ -94,7 +95,7 @@ void VZUserProtocolAlerView::showAlertSureAction(ActionBlock sure, ActionBlock c
     const ui::Rect bounds = window->bounds();
     coverView_ = CorePanel::addCover(*window);
 
-    setFrame(CorePanel::designed(kAlertFrame));
+    setFrame(ui::DesignScale::ofStatusBar(kAlertFrame));
     setCenter({bounds.midX(), bounds.midY()});
     window->addSubview(shared_from_this());
 
