@@ -33,6 +33,7 @@ protected:
 };
 
 TEST_F(VZPropsSDKCrashTest, ACaughtFaultIsReportedOnceARoleIsKnownAndKeptWhenTheUploadFails) {
+    answerPaths({{"/report/boot", {{"code", 500}}}});  // role updates boot; the menus play no part here
     VZPropsSDK& sdk = VZPropsSDK::sharedInstance();
     base::CrashGuard::shared().report(base::MisuseKind::ArrayOrSet, "before any role");
     drain();
