@@ -3,14 +3,15 @@
 #include <memory>
 
 #include "devserver/ApiServer.h"
+#include "devserver/BootEndpoints.h"
 #include "devserver/CorePeripheryEndpoints.h"
 #include "devserver/PropsEndpoints.h"
 
 // The local stand-in of the game-service server (notices, menus, the props SDK's
 // requests), on the port of the gameServiceBaseURL setting. The props SDK's
-// endpoints are PropsEndpoints', the aggregation core's panels' are
-// CorePeripheryEndpoints'; other paths answer the default reply until they
-// are given their own.
+// endpoints are PropsEndpoints' and, for boot and pop-ups, BootEndpoints'; the
+// aggregation core's panels' are CorePeripheryEndpoints'; other paths answer the
+// default reply until they are given their own.
 class GameServiceServer : public ApiServer {
 public:
     using ApiServer::ApiServer;
@@ -27,4 +28,5 @@ public:
 private:
     PropsEndpoints props_{*this};
     CorePeripheryEndpoints periphery_{*this};
+    BootEndpoints boot_{*this};
 };

@@ -6,6 +6,7 @@
 #include "platform/base/Dates.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Format.h"
+#include "platform/base/NotificationCenter.h"
 #include "platform/base/Plist.h"
 #include "platform/base/Registry.h"
 #include "platform/base/Settings.h"
@@ -154,16 +155,17 @@ void VZJHTool::acceptBoot(const base::Value& reply, const VZJSuperRoleModel& rol
 }
 
 void VZJHTool::observeScreensAndLogout() {
-    // The observers only copy a gate, so one registration for the process does what
-    // a registration per login would.
-    if (!observers_.empty()) return;
+    // The observers only copy a gate, so one registration for the instance does what
+    // a registration per login would. Like the instance, they stay for the process.
+    if (observing_) return;
+    observing_ = true;
     base::NotificationCenter& center = base::NotificationCenter::defaultCenter();
-    observers_.push_back(center.observe(VZPropsSDK::kOpenPropsNotification, [](const base::Notification& note) {
+    center.addObserver(VZPropsSDK::kOpenPropsNotification, [](const base::Notification& note) {
         sharedInstance().isopen_ = base::describeKey(note.userInfo, "isopen");
-    }));
-    observers_.push_back(center.observe(VZPropsSDK::kLogoutNotification, [](const base::Notification& note) {
+    });
+    center.addObserver(VZPropsSDK::kLogoutNotification, [](const base::Notification& note) {
         sharedInstance().islogout_ = base::describeKey(note.userInfo, "islogout");
-    }));
+    });
 }
 
 void VZJHTool::checkLevel(const VZJHBootIndex& boot, const VZJSuperRoleModel& role,

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/NotificationCenter.h"
 #include "props/core/VZJHBootIndex.h"
 #include "props/core/VZJHMenuInfo.h"
 #include "props/core/VZJHMenuItem.h"
@@ -117,5 +116,5 @@ private:
     std::optional<VZJSuperRoleModel> roleinfo_;
     std::optional<std::string> isopen_;
     std::optional<std::string> islogout_;
-    std::vector<base::NotificationCenter::Registration> observers_;
+    bool observing_ = false;
 };
