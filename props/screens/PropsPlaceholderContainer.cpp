@@ -1,5 +1,6 @@
 #include "props/screens/PropsPlaceholderContainer.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -87,7 +88,10 @@ void PropsPlaceholderContainer::showWithIndex(size_t index, size_t subIndex) {
         },
         ui::kControlEventTouchUpInside);
     menuLabel_->setText(menuText());
-    menuLabel_->setFrame({margin, margin, frame.width() - 3 * margin - button.width, frame.height() - 2 * margin});
+    // The list from the top, as high as its lines need (within the panel).
+    const double width = frame.width() - 3 * margin - button.width;
+    const double height = menuLabel_->sizeThatFits({width, frame.height() - 2 * margin}).height;
+    menuLabel_->setFrame({margin, margin, width, std::min(height, frame.height() - 2 * margin)});
     host->addSubview(shared_from_this());
     base::NotificationCenter::defaultCenter().post(VZPropsSDK::kOpenPropsNotification, base::Value{{"isopen", "1"}});
 }
