@@ -35,6 +35,7 @@ VZJHLuckyGiftView::VZJHLuckyGiftView() {
     backBg_->setImage(background);
     addSubview(backBg_);
     getBtn_ = std::make_shared<ui::Button>();
+    getBtn_->setAccessibilityIdentifier("VZJHLuckyGiftView.getBtn");
     auto button = updatedImage(kButtonImage);
     if (!button) button = ui::Image::named(kFallbackButtonImage);
     getBtn_->setBackgroundImage(button);
