@@ -62,8 +62,8 @@ Value BootEndpoints::level(const Recorded& request) {
 }
 
 Value BootEndpoints::luck(const Recorded& request) {
-    if (auto refused = checkSign(request, {"menu_id", "good_id", "platform_id", "super_user_id", "role_id",
-                                           "player_id", "server_id", "game_id", "remarks"})) {
+    if (auto refused = checkSign(request, {"menu_id", "good_id", "platform_id", "super_user_id", "role_id", "player_id",
+                                           "server_id", "game_id", "remarks"})) {
         return *refused;
     }
     return {{"code", 200}, {"msg", "领取成功"}, {"data", Value::object()}};

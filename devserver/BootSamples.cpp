@@ -7,10 +7,20 @@ using base::Value;
 Value ok(Value data) { return {{"code", 200}, {"msg", "ok"}, {"data", std::move(data)}}; }
 
 Value gifts(const char* first, const char* second) {
-    return Value::array({{{"amount", 1}, {"desc", "稀有道具"}, {"mid", "3001"}, {"bind", 1}, {"type", 1},
-                          {"name", first}, {"icon", "/static/props/3001.png"}},
-                         {{"amount", 88}, {"desc", "通用货币"}, {"mid", "3002"}, {"bind", 1}, {"type", 1},
-                          {"name", second}, {"icon", "/static/props/3002.png"}}});
+    return Value::array({{{"amount", 1},
+                          {"desc", "稀有道具"},
+                          {"mid", "3001"},
+                          {"bind", 1},
+                          {"type", 1},
+                          {"name", first},
+                          {"icon", "/static/props/3001.png"}},
+                         {{"amount", 88},
+                          {"desc", "通用货币"},
+                          {"mid", "3002"},
+                          {"bind", 1},
+                          {"type", 1},
+                          {"name", second},
+                          {"icon", "/static/props/3002.png"}}});
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 std::shared_ptr<ui::Button> PropsCover::make(ui::Rect bounds) {
     auto cover = std::make_shared<ui::Button>(bounds);
     cover->setBackgroundColor(ui::Color::clear());
-    auto blur = std::make_shared<ui::VisualEffectView>(ui::BlurEffectStyle::Dark, ui::Rect{0, 0, bounds.width(), bounds.height()});
+    auto blur = std::make_shared<ui::VisualEffectView>(ui::BlurEffectStyle::Dark,
+                                                       ui::Rect{0, 0, bounds.width(), bounds.height()});
     blur->setAlpha(0.5);
     cover->addSubview(blur);
     return cover;

@@ -14,9 +14,7 @@ using ui::DesignScale;
 
 double scaled(double n) { return PropsMainWindow::isLandscape() ? DesignScale::L(n) : DesignScale::P(n); }
 
-ui::Rect scaled(const ui::Rect& r) {
-    return {scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height())};
-}
+ui::Rect scaled(const ui::Rect& r) { return {scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height())}; }
 
 }  // namespace
 
@@ -35,7 +33,8 @@ void VZJHNoSetPopView::show() {
     coverView_ = PropsCover::make(window->bounds());
     window->addSubview(coverView_);
     const bool landscape = PropsMainWindow::isLandscape();
-    const double x = landscape ? DesignScale::L(333) - DesignScale::L(177) : DesignScale::P(375) * 0.5 - DesignScale::P(177);
+    const double x =
+        landscape ? DesignScale::L(333) - DesignScale::L(177) : DesignScale::P(375) * 0.5 - DesignScale::P(177);
     const double y = landscape ? DesignScale::L(90) : DesignScale::P(200);
     setFrame({x, y, scaled(355), scaled(180)});
     window->addSubview(shared_from_this());

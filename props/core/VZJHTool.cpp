@@ -230,9 +230,9 @@ void VZJHTool::startAllTimerWithModel(const VZJHBootIndex& boot, const VZJSuperR
     repeatOnlineTimeWithTime(kOnlineReportInterval, role);
 
     const base::CivilDate today = base::localDate(base::Dispatch::now());
-    const std::string dayKey = base::format("%ld%ld%ld%@", static_cast<long>(today.year),
-                                            static_cast<long>(today.month), static_cast<long>(today.day),
-                                            textOf(role.super_user_id).c_str());
+    const std::string dayKey =
+        base::format("%ld%ld%ld%@", static_cast<long>(today.year), static_cast<long>(today.month),
+                     static_cast<long>(today.day), textOf(role.super_user_id).c_str());
     const auto it = mDict_.find("3");
     const bool hasDiscount = it != mDict_.end() && !it->second.empty();
     if (base::UserDefaults::standard().string(kShowShopTime) != dayKey && contains(ids, "2") && shop > 0 &&
@@ -274,7 +274,8 @@ void VZJHTool::bootOnlineWith(const VZJSuperRoleModel& role) {
             const base::Value items = ZYRSafe::zyr_safeArrayForKeyPath(object, "data");
             if (!tool.roleinfo_) return;
             tool.bootIndexWithRoleInfo(
-                *tool.roleinfo_, false, false, [items](const MenuDict&) {
+                *tool.roleinfo_, false, false,
+                [items](const MenuDict&) {
                     // The queue is read again now: entries added while the boot ran
                     // (a countdown's end, a closed pop-up) stay.
                     sharedInstance().queueOnlineItems(items, popQueue());

@@ -66,9 +66,7 @@ void VZPropsSDK::props_roleUpdateWithRoleModel(const VZJSuperRoleModel& role) {
     isStartTimer_ = true;
 }
 
-void VZPropsSDK::postOrderNotification() {
-    base::NotificationCenter::defaultCenter().post(kPaySuccessNotification);
-}
+void VZPropsSDK::postOrderNotification() { base::NotificationCenter::defaultCenter().post(kPaySuccessNotification); }
 
 void VZPropsSDK::props_logout() {
     isStartTimer_ = false;

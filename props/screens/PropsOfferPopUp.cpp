@@ -19,9 +19,12 @@ constexpr ui::Size kDesignSize{295, 150};
 
 std::string titleOf(PropsOfferPopUp::Kind kind) {
     switch (kind) {
-        case PropsOfferPopUp::Kind::LimitBuy: return "等级礼包";
-        case PropsOfferPopUp::Kind::LimitTime: return "限时特惠";
-        case PropsOfferPopUp::Kind::Question: return "问卷调查";
+        case PropsOfferPopUp::Kind::LimitBuy:
+            return "等级礼包";
+        case PropsOfferPopUp::Kind::LimitTime:
+            return "限时特惠";
+        case PropsOfferPopUp::Kind::Question:
+            return "问卷调查";
     }
     return "";
 }
@@ -103,8 +106,12 @@ void PropsOfferPopUp::removeOwnEntries() const {
     std::vector<std::string> queue = VZJHTool::popQueue();
     std::string own;
     switch (kind_) {
-        case Kind::LimitBuy: own = "7"; break;
-        case Kind::LimitTime: own = "2"; break;
+        case Kind::LimitBuy:
+            own = "7";
+            break;
+        case Kind::LimitTime:
+            own = "2";
+            break;
         case Kind::Question: {
             const auto first = std::find_if(queue.begin(), queue.end(),
                                             [](const std::string& entry) { return entry.rfind("21-", 0) == 0; });

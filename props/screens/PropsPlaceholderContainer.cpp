@@ -109,14 +109,14 @@ void PropsPlaceholderContainer::dissmiss() {
     for (const std::string& key : pageKeys) countdown.cancelTimer(key);
 
     const bool runsQueue = type() != "1";
-    base::Dispatch::main().async([self = std::static_pointer_cast<PropsPlaceholderContainer>(shared_from_this()),
-                                  runsQueue] {
-        base::NotificationCenter::defaultCenter().post(VZPropsSDK::kOpenPropsNotification,
-                                                       base::Value{{"isopen", "0"}});
-        if (self->coverView_) self->coverView_->removeFromSuperview();
-        self->removeFromSuperview();
-        if (runsQueue) {
-            base::Dispatch::main().after(kPopLogicDelay, [] { VZJHTool::sharedInstance().popLogic(); });
-        }
-    });
+    base::Dispatch::main().async(
+        [self = std::static_pointer_cast<PropsPlaceholderContainer>(shared_from_this()), runsQueue] {
+            base::NotificationCenter::defaultCenter().post(VZPropsSDK::kOpenPropsNotification,
+                                                           base::Value{{"isopen", "0"}});
+            if (self->coverView_) self->coverView_->removeFromSuperview();
+            self->removeFromSuperview();
+            if (runsQueue) {
+                base::Dispatch::main().after(kPopLogicDelay, [] { VZJHTool::sharedInstance().popLogic(); });
+            }
+        });
 }

@@ -1,5 +1,3 @@
-#include "props/core/VZJHTool.h"
-
 #include <gtest/gtest.h>
 
 #include "devserver/BootSamples.h"
@@ -9,6 +7,7 @@
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHLuckyGiftView.h"
+#include "props/core/VZJHTool.h"
 #include "props/core/VZPropsSDK.h"
 #include "props/screens/PropsOfferPopUp.h"
 #include "tests/props/support/PropsBootTest.h"
@@ -32,7 +31,8 @@ protected:
         return ids;
     }
     static void postIsopen(const char* value) {
-        base::NotificationCenter::defaultCenter().post(VZPropsSDK::kOpenPropsNotification, base::Value{{"isopen", value}});
+        base::NotificationCenter::defaultCenter().post(VZPropsSDK::kOpenPropsNotification,
+                                                       base::Value{{"isopen", value}});
     }
 };
 
@@ -44,9 +44,11 @@ TEST_F(VZJHToolTest, TheBootOfARoleUpdateMergesTheCatalogueAndStoresTheExtraMenu
         request.body = request.url.substr(request.url.find('?') + 1);
         return request;
     }());
-    EXPECT_EQ(query, (std::vector<std::pair<std::string, std::string>>{
-                         {"super_user_id", "9001"}, {"game_id", "1001"}, {"role_id", "R77"}, {"server_id", "s1"},
-                         {"player_id", "g5"}}));
+    EXPECT_EQ(query, (std::vector<std::pair<std::string, std::string>>{{"super_user_id", "9001"},
+                                                                       {"game_id", "1001"},
+                                                                       {"role_id", "R77"},
+                                                                       {"server_id", "s1"},
+                                                                       {"player_id", "g5"}}));
     EXPECT_EQ(menuIds(tool().mDict().at("1")), (Queue{"9", "19", "3", "6", "8"}));
     EXPECT_EQ(menuIds(tool().mDict().at("2")), (Queue{"11", "15", "12", "13", "14"}));
     EXPECT_EQ(menuIds(tool().mDict().at("3")), (Queue{"2", "7", "18", "20"}));

@@ -1,15 +1,14 @@
-#include "props/core/VZPropsSDK.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/base/CrashGuard.h"
-#include "platform/base/Text.h"
 #include "platform/base/NotificationCenter.h"
+#include "platform/base/Text.h"
 #include "props/core/PropsCrashReports.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHNoSetPopView.h"
 #include "props/core/VZJHTool.h"
+#include "props/core/VZPropsSDK.h"
 #include "tests/props/support/PropsBootTest.h"
 #include "tests/props/support/PropsSignedForms.h"
 #include "tests/props/support/PropsTest.h"
@@ -102,9 +101,9 @@ TEST_F(VZPropsSDKOpenTest, EachOpenerBootsAgainThenShowsItsTypeOnItsFirstMenu) {
         const char* type;
         const char* firstMenu;
     };
-    for (const Case& c : {Case{&VZPropsSDK::props_openPropsShop, "1", "9"},
-                          Case{&VZPropsSDK::props_openResourceStore, "2", "11"},
-                          Case{&VZPropsSDK::props_openSuperDiscount, "3", "2"}}) {
+    for (const Case& c :
+         {Case{&VZPropsSDK::props_openPropsShop, "1", "9"}, Case{&VZPropsSDK::props_openResourceStore, "2", "11"},
+          Case{&VZPropsSDK::props_openSuperDiscount, "3", "2"}}) {
         const size_t boots = requestsTo("/report/boot").size();
         (sdk().*c.open)();
         drain();
@@ -157,8 +156,8 @@ struct MenuCase {
 TEST_F(VZPropsSDKOpenTest, OpenMenuidOpensTheScreenHoldingTheMenuOnThatMenu) {
     reportRole();
     const std::vector<MenuCase> cases = {
-        {19, "1", "19", 0}, {21, "1", "9", 1}, {15, "2", "15", 0}, {18, "3", "18", 0}, {20, "3", "20", 0},
-        {2, "3", "2", 0},   {99, "3", "2", 0},  // a menu no entry has: the first
+        {19, "1", "19", 0}, {21, "1", "9", 1}, {15, "2", "15", 0}, {18, "3", "18", 0},
+        {20, "3", "20", 0}, {2, "3", "2", 0},  {99, "3", "2", 0},  // a menu no entry has: the first
     };
     for (const MenuCase& c : cases) {
         sdk().openMenuid(c.menuId);
@@ -197,9 +196,8 @@ TEST_F(VZPropsSDKOpenTest, LogoutCancelsEveryCountdownClosesTheScreensAndEmpties
     VZJHTool::storePopQueue({"19", "2"});
     int logouts = 0;
     auto observer = base::NotificationCenter::defaultCenter().observe(
-        VZPropsSDK::kLogoutNotification, [&logouts](const base::Notification& note) {
-            logouts += base::describeKey(note.userInfo, "islogout") == "1";
-        });
+        VZPropsSDK::kLogoutNotification,
+        [&logouts](const base::Notification& note) { logouts += base::describeKey(note.userInfo, "islogout") == "1"; });
 
     sdk().props_logout();
     drain();
@@ -221,8 +219,8 @@ TEST_F(VZPropsSDKOpenTest, LogoutCancelsEveryCountdownClosesTheScreensAndEmpties
 
 TEST_F(VZPropsSDKOpenTest, APaidOrderIsPosted) {
     int posts = 0;
-    auto observer = base::NotificationCenter::defaultCenter().observe(
-        VZPropsSDK::kPaySuccessNotification, [&posts](const base::Notification&) { ++posts; });
+    auto observer = base::NotificationCenter::defaultCenter().observe(VZPropsSDK::kPaySuccessNotification,
+                                                                      [&posts](const base::Notification&) { ++posts; });
     sdk().postOrderNotification();
     EXPECT_EQ(posts, 1);
 }
