@@ -323,6 +323,10 @@ void VZJHTool::popLogic() {
     for (const char* screen : {"20", "15", "19", "18"}) {
         if (!contains(queue, screen)) continue;
         removeAll(screen);
+        // The screen shows only after its boot request: the gate closes now, so that
+        // no other run shows something meanwhile. Its close, or its failing to
+        // open, opens the gate again.
+        isopen_ = "1";
         openScreenOnMenu(base::intValue(screen));
         return;
     }

@@ -243,4 +243,22 @@ TEST_F(VZJHToolTest, ALevelOfferWithoutItemsStaysQueuedAndBlocksTheLaterEntries)
     EXPECT_EQ(requestsTo("/boot/level").size(), 2u);
 }
 
+TEST_F(VZJHToolTest, AScreenStillLoadingKeepsTheGateClosed) {
+    reportRole();
+    answerPaths({});  // the screen's boot request waits
+    VZJHTool::storePopQueue({"19", "2"});
+    tool().popLogic();
+    tool().popLogic();
+    drain();
+    EXPECT_TRUE(onWindow<PropsOfferPopUp>().empty()) << "nothing shows while the screen loads";
+    EXPECT_EQ(VZJHTool::popQueue(), (Queue{"2"}));
+    EXPECT_EQ(tool().isopen(), "1");
+
+    loader().timeOut();  // the screen never opens: the gate opens again
+    drain();
+    EXPECT_EQ(tool().isopen(), "0");
+    advance(1);
+    EXPECT_EQ(onWindow<PropsOfferPopUp>().size(), 1u);
+}
+
 }  // namespace
