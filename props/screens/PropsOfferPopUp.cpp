@@ -29,6 +29,10 @@ std::string titleOf(PropsOfferPopUp::Kind kind) {
     return "";
 }
 
+std::string secondsLeft(double remaining) {
+    return std::to_string(static_cast<long>(std::ceil(remaining))) + " 秒后关闭";
+}
+
 std::shared_ptr<ui::Button> makeButton(const std::string& title, const ui::Color& colour) {
     auto button = std::make_shared<ui::Button>();
     button->setTitle(title);
@@ -49,7 +53,9 @@ PropsOfferPopUp::PropsOfferPopUp(Kind kind, std::string detail) : kind_(kind), d
     titleLabel_->setTextAlignment(ui::TextAlignment::Center);
     addSubview(titleLabel_);
     detailLabel_ = std::make_shared<ui::Label>();
-    detailLabel_->setText(kind_ == Kind::Question ? "主题 " + detail_ : detail_);
+    detailLabel_->setText(kind_ == Kind::Question    ? "主题 " + detail_
+                          : kind_ == Kind::LimitTime ? secondsLeft(kAutoCloseSeconds)
+                                                     : detail_);
     detailLabel_->setFont(ui::Font::systemFont(14));
     detailLabel_->setNumberOfLines(2);
     detailLabel_->setTextAlignment(ui::TextAlignment::Center);
@@ -92,7 +98,7 @@ void PropsOfferPopUp::show() {
             kAutoCloseSeconds,
             [weak](double remaining) {
                 if (auto self = weak.lock()) {
-                    self->detailLabel_->setText(std::to_string(static_cast<long>(std::ceil(remaining))) + " 秒后关闭");
+                    self->detailLabel_->setText(secondsLeft(remaining));
                 }
             },
             [weak](const std::string&) {

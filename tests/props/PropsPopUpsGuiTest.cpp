@@ -12,7 +12,9 @@
 #include "platform/ui/Window.h"
 #include "props/core/VZJHLuckyGiftView.h"
 #include "props/core/VZJHNoSetPopView.h"
+#include "props/core/VZJHTool.h"
 #include "props/core/VZPropsSDK.h"
+#include "props/screens/PropsOfferPopUp.h"
 #include "props/screens/PropsPlaceholderContainer.h"
 #include "tests/props/support/PropsBootTest.h"
 
@@ -99,6 +101,32 @@ TEST_P(PropsPopUpsGuiTest, EachPlaceholderScreenShowsItsMenuListAndClosesReopeni
         drain();
         EXPECT_TRUE(containers().empty()) << c.stem;
         advance(VZPropsSDK::kOpenGuardSeconds);
+    }
+}
+
+TEST_P(PropsPopUpsGuiTest, EachOfferPopUpTakesItsOwnEntriesAsItCloses) {
+    struct Case {
+        PropsOfferPopUp::Kind kind;
+        const char* detail;
+        const char* stem;
+        std::vector<std::string> left;  // of the queue "7", "2", "21-1", "21-2", "7", "21-1"
+    };
+    const std::vector<Case> cases = {
+        {PropsOfferPopUp::Kind::LimitBuy, "神兵碎片 x1、元宝 x88", "props_offer_level", {"2", "21-1", "21-2", "21-1"}},
+        {PropsOfferPopUp::Kind::LimitTime, "", "props_offer_time_limited", {"7", "21-1", "21-2", "7", "21-1"}},
+        {PropsOfferPopUp::Kind::Question, "1", "props_offer_invitation", {"7", "2", "21-2", "7"}},
+    };
+    for (const Case& c : cases) {
+        VZJHTool::storePopQueue({"7", "2", "21-1", "21-2", "7", "21-1"});
+        auto popUp = std::make_shared<PropsOfferPopUp>(c.kind, c.detail);
+        int closes = 0;
+        popUp->setCloseBlock([&closes] { ++closes; });
+        popUp->show();
+        testsupport::screenshot(name(c.stem));
+        ASSERT_EQ(testsupport::tap(popUp->closeBtn()), popUp->closeBtn()) << c.stem;
+        EXPECT_EQ(closes, 1) << c.stem;
+        EXPECT_FALSE(popUp->superview()) << c.stem;
+        EXPECT_EQ(VZJHTool::popQueue(), c.left) << c.stem;
     }
 }
 
