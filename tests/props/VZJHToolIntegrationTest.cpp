@@ -8,6 +8,7 @@
 #include "platform/net/CurlLoader.h"
 #include "platform/net/UrlLoader.h"
 #include "platform/ui/Button.h"
+#include "props/core/PropsOverlay.h"
 #include "props/core/VZJHLuckyGiftView.h"
 #include "props/core/VZJHTool.h"
 #include "props/core/VZPropsSDK.h"
@@ -55,7 +56,10 @@ TEST_F(VZJHToolIntegrationTest, TheOnlineReportQueuesAScreenAndAnInvitationShown
     EXPECT_EQ(VZJHTool::popQueue(), (std::vector<std::string>{"2", "20", "21-1"}));
 
     testsupport::tap(onWindow<VZJHLuckyGiftView>()[0]->getBtn());
-    waitUntil([this] { return served("/boot/luck") == 1; });
+    // The queue runs 1 s after the claim's reply has arrived (the server has
+    // counted the request before).
+    waitUntil([this] { return !messagesOf(propsMessageOverlay()).empty(); });
+    EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{VZJHTool::kLuckyGiftClaimed});
     advance(1);
     waitUntil([this] { return !containers().empty(); });
     EXPECT_EQ(containers()[0]->menus()[containers()[0]->index()].menu_id, "20");
