@@ -15,6 +15,7 @@ ImageView::ImageView(std::shared_ptr<const Image> image)
 }
 
 void ImageView::setImage(std::shared_ptr<const Image> image) {
+    setNeedsDisplay();
     image_ = std::move(image);
     imageSetAt_ = base::Dispatch::dispatcher().monotonicNow();
 }
