@@ -23,7 +23,7 @@ bool isShown(const View& view) { return !view.isHidden() && view.alpha() >= 0.01
 bool markAnimations(View& view) {
     if (!isShown(view)) return false;
     bool running = false;
-    if (!view.layer().animations().empty()) {
+    if (!view.layer().animations().empty() || view.animatesContent()) {
         view.markAnimationFrame();
         running = true;
     }

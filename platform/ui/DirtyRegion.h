@@ -27,8 +27,9 @@ public:
     static Rect bounds();
     // The areas, leaving the region empty.
     static std::vector<Rect> take();
-    // Lets each view of the visible windows that runs a layer animation mark what
-    // its next frame repaints (View::markAnimationFrame). Returns whether any runs.
+    // Lets each view of the visible windows that runs a layer animation, or animates
+    // its content, mark what its next frame repaints (View::markAnimationFrame).
+    // Returns whether any runs.
     static bool markAnimationFrames();
     // Runs when the region gains an area while empty (the host schedules a frame).
     static void setObserver(std::function<void()> observer);

@@ -49,6 +49,10 @@ size_t ImageView::currentFrame() const {
     return static_cast<size_t>(std::max(0.0, std::floor(elapsed / image_->frameDuration()))) % image_->frames().size();
 }
 
+bool ImageView::animatesContent() const {
+    return image_ && image_->frames().size() > 1 && image_->frameDuration() > 0;
+}
+
 Size ImageView::sizeThatFits(Size) const { return image_ ? image_->size() : Size{}; }
 
 void ImageView::draw(cairo_t* cr) const {

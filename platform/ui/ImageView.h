@@ -37,6 +37,8 @@ public:
     size_t currentFrame() const;
     Size sizeThatFits(Size size) const override;
     void draw(cairo_t* cr) const override;
+    // An image of several frames plays them.
+    bool animatesContent() const override;
 
 private:
     std::shared_ptr<const Image> image_;

@@ -57,11 +57,13 @@ AffineTransform View::transformToSuperview() const {
 Rect View::frame() const { return transformToSuperview().apply(bounds_); }
 
 void View::setFrame(Rect frame) {
+    const Point center{frame.origin.x + layer_.anchorPoint.x * frame.size.width,
+                       frame.origin.y + layer_.anchorPoint.y * frame.size.height};
+    if (bounds_.size == frame.size && center_ == center) return;
     markCoveredArea();
     const Size old = bounds_.size;
     bounds_.size = frame.size;
-    center_ = {frame.origin.x + layer_.anchorPoint.x * frame.size.width,
-               frame.origin.y + layer_.anchorPoint.y * frame.size.height};
+    center_ = center;
     if (old != frame.size) setNeedsLayout();
     markCoveredArea();
 }
@@ -75,13 +77,14 @@ void View::setBounds(Rect bounds) {
 }
 
 void View::setCenter(Point center) {
-    if (center_.x == center.x && center_.y == center.y) return;
+    if (center_ == center) return;
     markCoveredArea();
     center_ = center;
     markCoveredArea();
 }
 
 void View::setTransform(const AffineTransform& transform) {
+    if (transform_ == transform) return;
     markCoveredArea();
     transform_ = transform;
     markCoveredArea();

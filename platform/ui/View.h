@@ -182,6 +182,9 @@ public:
     // Marks what the next frame of this view's running layer animations repaints;
     // by default everything its subtree may cover in the animations' course.
     virtual void markAnimationFrame();
+    // Whether the drawn content changes with time on its own (an animated image):
+    // such a view is marked on every frame as a running animation is.
+    virtual bool animatesContent() const { return false; }
 
     // Animations: model values change at once; completion(true) runs on the main
     // queue after delay + duration (at once, after the current event, when

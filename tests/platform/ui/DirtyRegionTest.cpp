@@ -7,8 +7,10 @@
 
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/CountDownButton.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
+#include "tests/platform/ui/TestImages.h"
 #include "tests/support/PlatformTest.h"
 
 namespace {
@@ -78,6 +80,17 @@ TEST_F(DirtyRegionTest, CountdownTickRepaintsItsButtonOnly) {
     advance(1);
     EXPECT_EQ(button->currentTitle(), ui::CountDownButton::tickTitle(4));
     EXPECT_EQ(DirtyRegion::bounds(), Rect(50, 320, 100, 30));
+}
+
+TEST_F(DirtyRegionTest, AnimatedImageRepaintsItselfEveryFrame) {
+    auto still = add(std::make_shared<ui::ImageView>(Rect(0, 0, 10, 10)));
+    still->setImage(ui::Image::fromBytes(testsupport::gif({0}, 10)));
+    auto playing = add(std::make_shared<ui::ImageView>(Rect(50, 60, 20, 20)));
+    playing->setImage(ui::Image::fromBytes(testsupport::gif({0, 1}, 10)));
+    DirtyRegion::take();
+    advance(0.1);
+    ASSERT_TRUE(DirtyRegion::markAnimationFrames());
+    EXPECT_EQ(DirtyRegion::bounds(), Rect(60, 80, 20, 20));
 }
 
 // Running animations other than the spinner's mark the whole course they may
