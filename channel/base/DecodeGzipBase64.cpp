@@ -41,7 +41,9 @@ constexpr std::array<DigitText, kMaxScrambledValue + 1> kDigitTexts = [] {
         DigitText& t = texts[value];
         t.text[0] = '_';
         const size_t digits = value >= 100 ? 3 : value >= 10 ? 2 : 1;
-        for (size_t i = 0, rest = value; i < digits; ++i, rest /= 10) t.text[digits - i] = static_cast<char>('0' + rest % 10);
+        for (size_t i = 0, rest = value; i < digits; ++i, rest /= 10) {
+            t.text[digits - i] = static_cast<char>('0' + rest % 10);
+        }
         t.length = digits + 1;
     }
     return texts;

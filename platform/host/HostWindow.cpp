@@ -161,8 +161,8 @@ void HostWindow::renderNativeViews(const std::vector<ui::Rect>& areas) {
         gtk_widget_queue_draw_area(surface_, r.x, r.y, r.width, r.height);
     }
     const auto pages = pages_.shownPages();
-    const bool transparentPage =
-        std::any_of(pages.begin(), pages.end(), [](web::WebKitEngine* page) { return page->hasTransparentBackground(); });
+    const bool transparentPage = std::any_of(pages.begin(), pages.end(),
+                                             [](web::WebKitEngine* page) { return page->hasTransparentBackground(); });
     if (transparentPage) {
         // A native view that moved away from under a page leaves its old place to
         // clear: last frame's places count too.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/MainThread.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 
@@ -14,6 +15,7 @@ struct State {
 };
 
 State& state() {
+    BASE_ASSERT_MAIN_THREAD();
     static State s;
     return s;
 }

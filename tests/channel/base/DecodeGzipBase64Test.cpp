@@ -183,7 +183,9 @@ TEST_F(DecodeGzipBase64Test, RoundTripOfRandomJson) {
 // and what is sent is a gzip stream a standard inflate reads.
 TEST_F(DecodeGzipBase64Test, LargeBodiesRoundTripAndAreStandardGzip) {
     Value records = Value::array();
-    for (int i = 0; i < 6000; ++i) records.push_back({{"z", "order" + std::to_string(i)}, {"b", "6.00"}, {"x", "支付"}});
+    for (int i = 0; i < 6000; ++i) {
+        records.push_back({{"z", "order" + std::to_string(i)}, {"b", "6.00"}, {"x", "支付"}});
+    }
     const Value big = {{"code", 1}, {"data", records}};
     for (int round = 0; round < 2; ++round) {
         const std::optional<std::string> request = DecodeGzipBase64::codingJSON(big, table());
