@@ -151,7 +151,7 @@ TEST_F(DecodeGzipBase64Test, DeeplyNestedRepliesAreRefused) {
         return "[" + json + "]";
     };
     auto body = [this](const std::string& json) { return DecodeGzipBase64::scramble(base::Base64::encode(json), table()); };
-    const size_t limit = DecodeGzipBase64::kMaxNestingDepth;
+    const size_t limit = base::Json::kMaxNestingDepth;
     EXPECT_TRUE(DecodeGzipBase64::decodingJSON(body(nested(limit - 1, "[", "]")), table()));
     EXPECT_FALSE(DecodeGzipBase64::decodingJSON(body(nested(limit, "[", "]")), table()));
     EXPECT_TRUE(DecodeGzipBase64::decodingJSON(body(nested(limit - 1, "{\"a\":", "}")), table()));
