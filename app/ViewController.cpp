@@ -151,8 +151,17 @@ void ViewController::didReceiveScriptMessage(web::UserContentController&, const 
         base::logf("ViewController: dropped a page message from the origin \"%@\"", message.frameInfo.securityOrigin);
         return;
     }
-    const std::optional<base::Value> json = base::Json::parseLenient(base::describe(message.body));
-    if (!json) return;
+    // The page posts its messages as JSON texts; anything else is dropped before any
+    // work is spent on it.
+    if (!message.body.is_string()) {
+        base::log("ViewController: dropped a page message whose body is not a text");
+        return;
+    }
+    const std::optional<base::Value> json = base::Json::parseLenient(message.body.get_ref<const std::string&>());
+    if (!json) {
+        base::log("ViewController: dropped a page message that is not readable JSON");
+        return;
+    }
     const std::string action = base::describeKey(*json, "action");
     const base::Value* dataValue = base::find(*json, "data");
     const base::Value data = dataValue && dataValue->is_object() ? *dataValue : base::Value::object();

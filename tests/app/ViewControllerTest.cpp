@@ -242,6 +242,34 @@ TEST_F(ViewControllerTest, MessagesFromOtherOriginsAreDropped) {
     }
 }
 
+TEST_F(ViewControllerTest, OnlyReadableJsonTextsReachTheCore) {
+    base::Value deepObject = {{"action", "login"}};
+    base::Value* level = &deepObject;
+    for (int i = 0; i < 2000; ++i) level = &((*level)["data"] = base::Value::object());
+    struct Case {
+        const char* name;
+        base::Value body;
+        bool reaches;
+    };
+    const Case cases[] = {
+        {"a JSON text", R"({"action":"login"})", true},
+        {"an object", {{"action", "login"}}, false},
+        {"a deep object", std::move(deepObject), false},
+        {"an array", base::Value::array({R"({"action":"login"})"}), false},
+        {"a number", 1, false},
+        {"a text that is no JSON", "action=login", false},
+        {"JSON nested 80,000 deep",
+         R"({"action":"login","data":{"a":)" + std::string(80'000, '[') + std::string(80'000, ']') + "}}", false},
+    };
+    for (const Case& c : cases) {
+        core().clearCalls();
+        controller_->activityIndicator()->startAnimating();
+        post(c.body);
+        EXPECT_EQ(core().lastCall() == "vzjh_lightLoginStart", c.reaches) << c.name;
+        EXPECT_FALSE(spinning()) << c.name;
+    }
+}
+
 TEST_F(ViewControllerTest, CoreCallbacksBecomePageCalls) {
     auto listener = core().listener();
     ASSERT_TRUE(listener);
