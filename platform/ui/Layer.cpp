@@ -30,8 +30,10 @@ void Layer::removeAnimation(const std::string& key) {
     auto it = animations_.find(key);
     if (it == animations_.end()) return;
     auto stop = it->second.didStop;
-    animations_.erase(it);
+    // key may be the map's own key (removeAllAnimations passes it): it is used up
+    // before the node that holds it goes.
     running_.erase(key);
+    animations_.erase(it);
     if (stop) stop(false);
 }
 
