@@ -104,8 +104,9 @@ std::optional<std::string> DecodeGzipBase64::unscramble(std::string_view body, c
         const size_t end = std::min(numbers.find('_', start), numbers.size());
         const std::optional<int64_t> value = partValue(numbers.substr(start, end - start));
         if (!value) return std::nullopt;
-        const auto code = static_cast<uint16_t>(*value - table[index % kTableSize]);
-        if (code > 0x7F) return std::nullopt;
+        // Kept wide: a number 65,536 above a character must not wrap round to it.
+        const int64_t code = *value - table[index % kTableSize];
+        if (code < 0 || code > 0x7F) return std::nullopt;
         result += static_cast<char>(code);
         ++index;
         if (end == numbers.size()) break;
