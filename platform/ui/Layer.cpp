@@ -9,7 +9,7 @@ namespace ui {
 void Layer::addAnimation(LayerAnimation animation, const std::string& key) {
     removeAnimation(key);
     const unsigned generation = ++generation_;
-    running_[key] = Running{generation, base::Dispatch::dispatcher().monotonicNow()};
+    running_[key] = Running{generation, base::Dispatch::dispatcher()->monotonicNow()};
     const double total = animation.duration * animation.repeatCount * (animation.autoreverses ? 2 : 1);
     animations_[key] = std::move(animation);
     if (!std::isfinite(total)) return;
