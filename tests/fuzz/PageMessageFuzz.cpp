@@ -1,0 +1,28 @@
+// Feeds arbitrary bytes to the game shell's page bridge as the text body of a page
+// message from the allowed origin, through the scripted web engine, and runs what
+// the message set off. Nothing may crash, hang or leak, whatever the page sends.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/ViewController.h"
+#include "platform/web/ScriptedEngine.h"
+#include "platform/web/WebView.h"
+#include "tests/fuzz/FuzzHarness.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::FuzzHarness& harness = fuzz::FuzzHarness::next();
+    static std::weak_ptr<ui::Window> shownIn;
+    static std::shared_ptr<ViewController> controller;
+    if (shownIn.lock() != harness.window()) {
+        controller = std::make_shared<ViewController>();
+        harness.window()->setRootViewController(controller);
+        shownIn = harness.window();
+    }
+    auto& engine = dynamic_cast<web::ScriptedEngine&>(controller->wkWebView()->engine());
+    const std::string body(reinterpret_cast<const char*>(data), size);
+    engine.postMessage(ViewController::kMessageName, body, {true, fuzz::FuzzHarness::kGamePageOrigin});
+    harness.advance(5);
+    return 0;
+}
