@@ -274,7 +274,7 @@ TEST_F(ViewControllerTest, OnlyReadableJsonTextsReachTheCore) {
          R"({"action":"login","data":{"a":)" + std::string(80'000, '[') + std::string(80'000, ']') + "}}", false},
     };
     for (const Case& c : cases) {
-        core().clearCalls();
+        core().calls.clear();
         controller_->activityIndicator()->startAnimating();
         post(c.body);
         EXPECT_EQ(core().lastCall() == "vzjh_lightLoginStart", c.reaches) << c.name;

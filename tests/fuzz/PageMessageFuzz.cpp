@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/ViewController.h"
+#include "core/ZOVCoreEntity.h"
 #include "platform/web/ScriptedEngine.h"
 #include "platform/web/WebView.h"
 #include "tests/fuzz/FuzzHarness.h"
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::weak_ptr<ui::Window> shownIn;
     static std::shared_ptr<ViewController> controller;
     if (shownIn.lock() != harness.window()) {
-        controller = std::make_shared<ViewController>();
+        controller = std::make_shared<ViewController>(ZOVCoreEntity::sharedInstance().shared_from_this());
         harness.window()->setRootViewController(controller);
         shownIn = harness.window();
     }
