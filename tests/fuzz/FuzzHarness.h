@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/props/support/LayerTest.h"
+#include "tests/sdkkit/support/LayerTest.h"
 
 namespace fuzz {
 

@@ -10,8 +10,8 @@
 #include "core/SVZJHTool.h"
 #include "platform/net/FakeLoader.h"
 #include "props/core/VZJHNetworkManager.h"
-#include "props/core/VZJSuperPayModel.h"
-#include "props/core/VZJSuperRoleModel.h"
+#include "sdkkit/VZJSuperPayModel.h"
+#include "sdkkit/VZJSuperRoleModel.h"
 #include "tests/fuzz/FuzzHarness.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
