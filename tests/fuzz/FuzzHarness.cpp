@@ -1,14 +1,14 @@
 #include "tests/fuzz/FuzzHarness.h"
 
-#include <memory>
-
 namespace fuzz {
 
 FuzzHarness& FuzzHarness::next() {
-    static std::unique_ptr<FuzzHarness> harness;
+    // Never destroyed at exit: the fixture's tear-down needs the platform's statics,
+    // which may be gone by then. It stays reachable, so it is no leak.
+    static FuzzHarness* harness = nullptr;
     if (!harness || ++harness->runs_ >= kRunsPerSetUp) {
-        harness.reset();
-        harness.reset(new FuzzHarness());
+        delete harness;
+        harness = new FuzzHarness();
         harness->SetUp();
     }
     return *harness;

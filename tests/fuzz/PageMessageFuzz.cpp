@@ -14,13 +14,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::FuzzHarness& harness = fuzz::FuzzHarness::next();
-    static std::weak_ptr<ui::Window> shownIn;
-    static std::shared_ptr<ViewController> controller;
-    if (shownIn.lock() != harness.window()) {
-        controller = std::make_shared<ViewController>(ZOVCoreEntity::sharedInstance().shared_from_this());
-        harness.window()->setRootViewController(controller);
-        shownIn = harness.window();
+    // The controller lives in the harness's window, which the harness replaces now
+    // and then; it is looked up there, so nothing of it outlives the harness.
+    if (!harness.window()->rootViewController()) {
+        harness.window()->setRootViewController(
+            std::make_shared<ViewController>(ZOVCoreEntity::sharedInstance().shared_from_this()));
     }
+    auto controller = std::static_pointer_cast<ViewController>(harness.window()->rootViewController());
     auto& engine = dynamic_cast<web::ScriptedEngine&>(controller->wkWebView()->engine());
     const std::string body(reinterpret_cast<const char*>(data), size);
     engine.postMessage(ViewController::kMessageName, body, {true, fuzz::FuzzHarness::kGamePageOrigin});

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tool.vzjh_canEnterGameWithServiceID("1", "S1", "9001", [](const std::string&) {}, ignoreFailure);
     (void)VZJSuperRoleModel::fromJsonText(body);
     (void)VZJSuperPayModel::fromJsonText(body);
-    harness.advance(5);
+    // The replies are answered at once; only the overlays' timers are left waiting.
+    harness.drain();
     harness.loader().setResponder({});
     return 0;
 }
