@@ -103,13 +103,27 @@ void ViewController::stopSpinner() {
     if (activityIndicator_) activityIndicator_->stopAnimating();
 }
 
-void ViewController::didFinishNavigation(web::WebView&) { stopSpinner(); }
+void ViewController::didFinishNavigation(web::WebView&) {
+    stopSpinner();
+    pageRetry_.reset();
+    pendingReload_.cancel();
+}
 
 void ViewController::didFailProvisionalNavigation(web::WebView&, const web::WebError& error) {
-    base::logf("ViewController: the game page failed to load (%d %@); loading it again", error.code,
-               error.description);
-    loadGamePage();
+    // Offline, the page is loaded again without limit: the first time at once, then
+    // after a growing pause, so that a refusing server causes no busy loop.
+    const double pause = pageRetry_.nextDelay();
+    base::logf("ViewController: the game page failed to load (%d %@); loading it again in %@ s", error.code,
+               error.description, pause);
     activityIndicator_->startAnimating();
+    if (pause == 0) {
+        loadGamePage();
+        return;
+    }
+    auto weak = std::weak_ptr<ui::ViewController>(shared_from_this());
+    pendingReload_ = base::Dispatch::main().after(pause, [weak] {
+        if (auto self = std::static_pointer_cast<ViewController>(weak.lock())) self->loadGamePage();
+    });
 }
 
 void ViewController::runJavaScriptAlertPanel(web::WebView&, const std::string&, const web::FrameInfo&,
@@ -151,8 +165,17 @@ void ViewController::didReceiveScriptMessage(web::UserContentController&, const 
         base::logf("ViewController: dropped a page message from the origin \"%@\"", message.frameInfo.securityOrigin);
         return;
     }
-    const std::optional<base::Value> json = base::Json::parseLenient(base::describe(message.body));
-    if (!json) return;
+    // The page posts its messages as JSON texts; anything else is dropped before any
+    // work is spent on it.
+    if (!message.body.is_string()) {
+        base::log("ViewController: dropped a page message whose body is not a text");
+        return;
+    }
+    const std::optional<base::Value> json = base::Json::parseLenient(message.body.get_ref<const std::string&>());
+    if (!json) {
+        base::log("ViewController: dropped a page message that is not readable JSON");
+        return;
+    }
     const std::string action = base::describeKey(*json, "action");
     const base::Value* dataValue = base::find(*json, "data");
     const base::Value data = dataValue && dataValue->is_object() ? *dataValue : base::Value::object();

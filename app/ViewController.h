@@ -6,6 +6,8 @@
 
 #include "core/AggregationCore.h"
 #include "core/ZOVCoreEntityDelegate.h"
+#include "platform/base/Cancellable.h"
+#include "platform/base/RetryBackoff.h"
 #include "platform/base/Value.h"
 #include "platform/ui/ViewController.h"
 #include "platform/web/NavigationDelegate.h"
@@ -93,4 +95,6 @@ private:
     std::shared_ptr<ui::ActivityIndicatorView> activityIndicator_;
     std::optional<std::string> super_user_id_;
     std::optional<std::string> serviceToken_;
+    base::RetryBackoff pageRetry_;  // the pauses between loads of the game page that failed
+    base::Cancellable pendingReload_;
 };

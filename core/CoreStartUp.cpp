@@ -40,6 +40,12 @@ void CoreStartUp::initSDKByLogin(bool byLogin) {
         base::log("ZOVCoreEntity: the aggregationBaseURL setting is missing or not an address; no start-up request");
         return;
     }
+    // Every earlier repetition ended with a reply.
+    initRetry_.reset();
+    sendInit(byLogin);
+}
+
+void CoreStartUp::sendInit(bool byLogin) {
     auto weak = weak_from_this();
     tool_.vzSetNoticeViewWithPlatform_ID(
         state_->platform_id,
@@ -64,7 +70,12 @@ void CoreStartUp::initSDKByLogin(bool byLogin) {
             });
         },
         [weak, byLogin](const std::optional<std::string>&) {
-            if (auto self = weak.lock()) self->initSDKByLogin(byLogin);
+            auto self = weak.lock();
+            if (!self) return;
+            // Offline, the request is repeated without limit, but after a growing pause.
+            base::Dispatch::main().after(self->initRetry_.nextDelay(), [weak, byLogin] {
+                if (auto self = weak.lock()) self->sendInit(byLogin);
+            });
         });
 }
 

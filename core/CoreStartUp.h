@@ -5,6 +5,7 @@
 
 #include "core/CoreState.h"
 #include "core/SVZJHTool.h"
+#include "platform/base/RetryBackoff.h"
 #include "platform/base/Value.h"
 
 namespace ui {
@@ -13,9 +14,9 @@ class Window;
 
 // The core's start-up and the application-event fan-out. At launch it takes the
 // platform id from the channel adapter, sets up the props SDK, clears the guards,
-// waits the configured time_delay_sp seconds, sends "/init" (again at once after
-// every transport failure), fetches the replacement menu images and starts the
-// channel SDK. Every application event goes
+// waits the configured time_delay_sp seconds, sends "/init" (again after every
+// transport failure, after a growing pause), fetches the replacement menu images
+// and starts the channel SDK. Every application event goes
 // on to the channel adapter, whose answer is returned. Main queue only.
 class CoreStartUp : public std::enable_shared_from_this<CoreStartUp> {
 public:
@@ -24,7 +25,8 @@ public:
     bool didFinishLaunching(const base::Value& launchOptions);
     // Sends "/init". A "200" reply shows the start-up notice (byLogin false) or the
     // sub-account chooser (byLogin true, extend_status "1"); a transport failure
-    // sends it again at once, without limit.
+    // sends it again without limit: the first time at once, then after a pause that
+    // grows from 0.5 s to 8 s (base::RetryBackoff).
     void initSDKByLogin(bool byLogin);
 
     bool openURL(const std::string& url, const base::Value& options);
@@ -45,7 +47,11 @@ private:
     void openEnterView();
     // Clears the guards and waits the configured time_delay_sp seconds.
     void initBaseDatas();
+    // One start-up request; after a transport failure it is sent again, after the
+    // pause initRetry_ gives.
+    void sendInit(bool byLogin);
 
     std::shared_ptr<CoreState> state_;
     SVZJHTool tool_;
+    base::RetryBackoff initRetry_;  // the pauses between start-up requests that failed
 };

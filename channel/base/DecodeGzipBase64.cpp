@@ -52,37 +52,11 @@ constexpr std::array<DigitText, kMaxScrambledValue + 1> kDigitTexts = [] {
 // Whether the marker text is one whole UTF-8 character.
 bool isOneCharacter(std::string_view marker) { return !marker.empty() && base::isValidUtf8(marker); }
 
-// Whether the containers of a JSON text nest at most limit deep. Copying, comparing
-// or describing a value recurses once per level, so a reply nested a million deep
-// would overflow the stack of whatever reads it.
-bool nestingWithin(std::string_view json, size_t limit) {
-    size_t depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < json.size(); ++i) {
-        const char c = json[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return false;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return true;
-}
-
 std::optional<base::Value> parseBase64Json(std::string_view base64Text) {
     std::optional<std::string> bytes = base::Base64::decodeStrict(base64Text);
     if (!bytes) return std::nullopt;
-    if (!nestingWithin(*bytes, DecodeGzipBase64::kMaxNestingDepth)) {
-        base::log("JSON序列化失败----the body nests deeper than the decoder allows");
-        return std::nullopt;
-    }
     std::optional<base::Value> json = base::Json::parse(*bytes);
-    if (!json) base::log("JSON序列化失败----the body is not UTF-8 JSON text of an object or array");
+    if (!json) base::log("JSON序列化失败----the body is not UTF-8 JSON text of an object or array within the nesting limit");
     return json;
 }
 
@@ -166,8 +140,9 @@ std::optional<std::string> DecodeGzipBase64::unscrambleText(std::string_view bod
             if (value <= INT32_MAX) value = value * 10 + (text[i] - '0');
         }
         if (i == start || (i < last && text[i] != '_')) return std::nullopt;
-        const auto code = static_cast<uint16_t>(std::min<int64_t>(value, INT32_MAX) - table[index++ % kTableSize]);
-        if (code > 0x7F) return std::nullopt;
+        // Kept wide: a number 65,536 above a character must not wrap round to it.
+        const int64_t code = std::min<int64_t>(value, INT32_MAX) - table[index++ % kTableSize];
+        if (code < 0 || code > 0x7F) return std::nullopt;
         if (dropLineBreaks && code == '\n' && out != result.data() && out[-1] == '\r') {
             --out;
         } else {

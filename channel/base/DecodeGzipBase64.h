@@ -22,7 +22,8 @@
 // Decoding reads outside input: it never throws and refuses (no value) a body that
 // is not a gzip or zlib stream, inflates to more than kMaxDecodedSize bytes, is not
 // UTF-8, holds a part that is not a decimal number, does not unscramble to strict
-// Base64, or is not a JSON object or array nested at most kMaxNestingDepth deep.
+// Base64, or is not a JSON object or array nested at most base::Json's
+// kMaxNestingDepth deep (channel replies nest three or four levels).
 class DecodeGzipBase64 {
 public:
     // Character codes of the 64 key entries.
@@ -31,9 +32,6 @@ public:
     // The largest inflated body a decoder accepts: a reply of this size holds well
     // over a megabyte of JSON, more than any channel reply.
     static constexpr size_t kMaxDecodedSize = 8u << 20;
-    // The deepest nesting of objects and arrays a decoder accepts; channel replies
-    // nest three or four levels.
-    static constexpr size_t kMaxNestingDepth = 128;
 
     // A key table from a text of exactly 64 printable ASCII characters (entry i is
     // character i); no value for anything else.

@@ -33,19 +33,19 @@ void Dispatch::install(std::shared_ptr<Dispatcher> dispatcher) {
     installed() = std::move(dispatcher);
 }
 
-Dispatcher& Dispatch::dispatcher() {
+std::shared_ptr<Dispatcher> Dispatch::dispatcher() {
     std::lock_guard lock(installMutex);
     auto& d = installed();
     if (!d) d = std::make_shared<LoopDispatcher>();
-    return *d;
+    return d;
 }
 
-double Dispatch::now() { return dispatcher().wallNow(); }
+double Dispatch::now() { return dispatcher()->wallNow(); }
 
 long long Dispatch::nowMilliseconds() { return static_cast<long long>(now() * 1000.0); }
 
-void Dispatch::sleep(double seconds) { dispatcher().sleep(seconds); }
+void Dispatch::sleep(double seconds) { dispatcher()->sleep(seconds); }
 
-bool Dispatch::isMainThread() { return dispatcher().isLoopThread(); }
+bool Dispatch::isMainThread() { return dispatcher()->isLoopThread(); }
 
 }  // namespace base

@@ -20,7 +20,9 @@ public:
     static Queue& loader();
 
     static void install(std::shared_ptr<Dispatcher> dispatcher);
-    static Dispatcher& dispatcher();
+    // The installed dispatcher, shared: a caller keeps it alive for as long as it
+    // holds the pointer, even when another is installed meanwhile (from any thread).
+    static std::shared_ptr<Dispatcher> dispatcher();
 
     // Seconds since 1970 on the dispatcher's clock (virtual in tests).
     static double now();

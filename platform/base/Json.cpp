@@ -5,7 +5,30 @@
 namespace base {
 namespace {
 
+// Whether the containers of a JSON text nest at most limit deep. Brackets inside
+// texts do not count; for text that is no JSON the answer does not matter, since the
+// parse refuses it anyway. One pass, no recursion.
+bool nestingWithin(std::string_view json, size_t limit) {
+    size_t depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
 std::optional<Value> parseChecked(std::string_view text, bool allowFragments) {
+    if (!nestingWithin(text, Json::kMaxNestingDepth)) return std::nullopt;
     Value v = Value::parse(text.begin(), text.end(), nullptr, false);
     if (v.is_discarded()) return std::nullopt;
     if (!allowFragments && !v.is_object() && !v.is_array()) return std::nullopt;

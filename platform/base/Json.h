@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,8 +14,14 @@ namespace base {
 // fails gives no value; callers take their refusal path.
 class Json {
 public:
+    // The deepest nesting of objects and arrays that reading accepts; deeper text is
+    // refused as unreadable. Copying, comparing and describing a value recurse once
+    // per level, so a text nested tens of thousands deep would overflow the stack of
+    // whatever reads it. Real messages and replies nest a few levels.
+    static constexpr size_t kMaxNestingDepth = 128;
+
     // Parses a JSON object or array (any value when allowFragments). Invalid UTF-8
-    // inside the text fails the parse.
+    // inside the text, or nesting deeper than kMaxNestingDepth, fails the parse.
     static std::optional<Value> parse(std::string_view text, bool allowFragments = false);
     // As parse(), but invalid UTF-8 bytes are replaced by U+FFFD instead of failing.
     static std::optional<Value> parseLenient(std::string_view text, bool allowFragments = false);

@@ -20,12 +20,12 @@ std::function<void()> Queue::wrap(std::function<void()> block, Cancellable handl
 }
 
 void Queue::async(std::function<void()> block) {
-    Dispatch::dispatcher().schedule(0, wrap(std::move(block), Cancellable()));
+    Dispatch::dispatcher()->schedule(0, wrap(std::move(block), Cancellable()));
 }
 
 Cancellable Queue::after(double seconds, std::function<void()> block) {
     Cancellable handle = Cancellable::make();
-    Dispatch::dispatcher().schedule(seconds < 0 ? 0 : seconds, wrap(std::move(block), handle));
+    Dispatch::dispatcher()->schedule(seconds < 0 ? 0 : seconds, wrap(std::move(block), handle));
     return handle;
 }
 

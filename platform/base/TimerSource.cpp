@@ -42,14 +42,14 @@ bool TimerSource::isCancelled() const { return state_->cancelled; }
 void TimerSource::arm() {
     if (state_->cancelled) return;
     const unsigned generation = ++state_->generation;
-    fireAt(state_, generation, Dispatch::dispatcher().monotonicNow() + state_->startDelay);
+    fireAt(state_, generation, Dispatch::dispatcher()->monotonicNow() + state_->startDelay);
 }
 
 // Fires at the ideal times start + n * interval, so a slow handler does not drift.
 void TimerSource::fireAt(const std::weak_ptr<State>& weak, unsigned generation, double due) {
     auto state = weak.lock();
     if (!state) return;
-    const double delay = due - Dispatch::dispatcher().monotonicNow();
+    const double delay = due - Dispatch::dispatcher()->monotonicNow();
     state->queue->after(delay, [weak, generation, due] {
         auto s = weak.lock();
         if (!s || s->cancelled || s->generation != generation) return;

@@ -13,6 +13,26 @@
 
 namespace base {
 namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kNul("\0", 1);
+
+// Whether a text or a dictionary key anywhere in value holds a NUL character.
+bool holdsNul(const Value& value) {
+    if (value.is_string()) return value.get_ref<const std::string&>().find(kNul) != std::string::npos;
+    if (value.is_object()) {
+        for (const auto& [key, item] : value.items()) {
+            if (key.find(kNul) != std::string::npos || holdsNul(item)) return true;
+        }
+    } else if (value.is_array()) {
+        for (const Value& item : value) {
+            if (holdsNul(item)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 UserDefaults& UserDefaults::standard() {
     BASE_ASSERT_MAIN_THREAD();
@@ -79,27 +99,33 @@ std::optional<Value> UserDefaults::object(std::string_view key) const {
     return *value;
 }
 
-void UserDefaults::setString(std::string_view key, std::string_view value) { store(key, Value(value)); }
+bool UserDefaults::setString(std::string_view key, std::string_view value) { return store(key, Value(value)); }
 
-void UserDefaults::setInteger(std::string_view key, int64_t value) { store(key, Value(value)); }
+bool UserDefaults::setInteger(std::string_view key, int64_t value) { return store(key, Value(value)); }
 
-void UserDefaults::setBool(std::string_view key, bool value) { store(key, Value(value)); }
+bool UserDefaults::setBool(std::string_view key, bool value) { return store(key, Value(value)); }
 
-void UserDefaults::setDouble(std::string_view key, double value) { store(key, Value(value)); }
+bool UserDefaults::setDouble(std::string_view key, double value) { return store(key, Value(value)); }
 
-void UserDefaults::setObject(std::string_view key, Value value) { store(key, std::move(value)); }
+bool UserDefaults::setObject(std::string_view key, Value value) { return store(key, std::move(value)); }
 
 void UserDefaults::remove(std::string_view key) { store(key, nullptr); }
 
-void UserDefaults::store(std::string_view key, Value value) {
+bool UserDefaults::store(std::string_view key, Value value) {
     BASE_ASSERT_MAIN_THREAD();
+    if (key.find(kNul) != std::string_view::npos || holdsNul(value)) {
+        logf("UserDefaults: a key or text with a NUL character cannot be stored; %@ left unchanged",
+             std::string(key.substr(0, key.find(kNul))));
+        return false;
+    }
     if (value.is_null()) {
-        if (values_.erase(std::string(key)) == 0) return;
+        if (values_.erase(std::string(key)) == 0) return true;
     } else {
         values_[std::string(key)] = std::move(value);
     }
     dirty_ = true;
     writeIfDirty();
+    return true;
 }
 
 bool UserDefaults::synchronize() {

@@ -45,12 +45,15 @@ public:
     // The stored value as it is (array, dictionary or scalar).
     std::optional<Value> object(std::string_view key) const;
 
-    void setString(std::string_view key, std::string_view value);
-    void setInteger(std::string_view key, int64_t value);
-    void setBool(std::string_view key, bool value);
-    void setDouble(std::string_view key, double value);
+    // The setters return false, and change nothing, when the key or a text or key
+    // inside the value holds a NUL character: the property-list file cannot keep
+    // one, and the text would come back cut short.
+    bool setString(std::string_view key, std::string_view value);
+    bool setInteger(std::string_view key, int64_t value);
+    bool setBool(std::string_view key, bool value);
+    bool setDouble(std::string_view key, double value);
     // Stores any value; null removes the key.
-    void setObject(std::string_view key, Value value);
+    bool setObject(std::string_view key, Value value);
     void remove(std::string_view key);
 
     // Writes what a failed write left unsaved. True when the file holds every value
@@ -58,7 +61,7 @@ public:
     bool synchronize();
 
 private:
-    void store(std::string_view key, Value value);
+    bool store(std::string_view key, Value value);
     const Value* lookup(std::string_view key) const;
     // Writes values_ to file_ when it is dirty.
     bool writeIfDirty();

@@ -1,5 +1,6 @@
 #include "platform/base/Value.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -43,25 +44,34 @@ std::string quoteIfNeeded(const std::string& s) {
     return out + "\"";
 }
 
-void describeInto(const Value& v, std::string& out, int indent, bool nested) {
-    const std::string pad(static_cast<size_t>(indent) * 4, ' ');
-    const std::string inner(static_cast<size_t>(indent + 1) * 4, ' ');
+// Indentation stops growing past this many levels, so that the description of a
+// deeply nested value stays linear in its size (each line would otherwise carry
+// four spaces per level). Values read from outside nest far less.
+constexpr size_t kMaxIndentLevels = 128;
+
+void indentInto(std::string& out, size_t level) { out.append(std::min(level, kMaxIndentLevels) * 4, ' '); }
+
+void describeInto(const Value& v, std::string& out, size_t indent, bool nested) {
     if (v.is_object()) {
         out += "{\n";
         for (auto it = v.begin(); it != v.end(); ++it) {
-            out += inner + quoteIfNeeded(it.key()) + " = ";
+            indentInto(out, indent + 1);
+            out += quoteIfNeeded(it.key());
+            out += " = ";
             describeInto(it.value(), out, indent + 1, true);
             out += ";\n";
         }
-        out += pad + "}";
+        indentInto(out, indent);
+        out += "}";
     } else if (v.is_array()) {
         out += "(\n";
         for (size_t i = 0; i < v.size(); ++i) {
-            out += inner;
+            indentInto(out, indent + 1);
             describeInto(v[i], out, indent + 1, true);
             out += i + 1 < v.size() ? ",\n" : "\n";
         }
-        out += pad + ")";
+        indentInto(out, indent);
+        out += ")";
     } else if (v.is_string() && nested) {
         out += quoteIfNeeded(v.get<std::string>());
     } else {

@@ -24,7 +24,7 @@ double number(const base::Value& v, size_t index = 0) {
 // Where a running layer animation stands now, as a fraction of one cycle.
 double progressOf(const ui::Layer& layer, const std::string& key, const ui::LayerAnimation& a) {
     if (a.duration <= 0) return 1;
-    const double elapsed = base::Dispatch::dispatcher().monotonicNow() - layer.beganAt(key);
+    const double elapsed = base::Dispatch::dispatcher()->monotonicNow() - layer.beganAt(key);
     double cycles = elapsed / a.duration;
     if (cycles >= a.repeatCount * (a.autoreverses ? 2 : 1)) return a.autoreverses ? 0 : 1;
     double p = std::fmod(cycles, a.autoreverses ? 2.0 : 1.0);

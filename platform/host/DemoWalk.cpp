@@ -101,7 +101,7 @@ void DemoWalk::runNext() {
         return;
     }
     if (step.verb == "page-loaded") {
-        waitForPage(base::Dispatch::dispatcher().monotonicNow() + std::strtod(step.argument.c_str(), nullptr));
+        waitForPage(base::Dispatch::dispatcher()->monotonicNow() + std::strtod(step.argument.c_str(), nullptr));
         return;
     }
     if (step.verb == "screenshot") {
@@ -132,7 +132,7 @@ void DemoWalk::waitForPage(double deadline) {
             return;
         }
     }
-    if (base::Dispatch::dispatcher().monotonicNow() >= deadline) {
+    if (base::Dispatch::dispatcher()->monotonicNow() >= deadline) {
         base::log("walk: no web page finished loading in time");
         runNext();
         return;

@@ -34,6 +34,14 @@ std::string_view trimBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+// Methods whose repetition has the effect of a single request.
+bool isIdempotent(std::string_view method) {
+    for (std::string_view safe : {"GET", "HEAD", "PUT", "DELETE", "OPTIONS", "TRACE"}) {
+        if (method == safe) return true;
+    }
+    return false;
+}
+
 // One request on one easy handle: the options that make it, and the reply it
 // collects. Not movable: libcurl holds pointers into it.
 class Exchange {
@@ -105,8 +113,17 @@ bool Exchange::configure() {
               curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &Exchange::onHeader) == CURLE_OK &&
               curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this) == CURLE_OK;
 
-    // A body is sent whenever there is one; POST always sends one, if empty.
+    // libcurl silently sends a request again on a new connection when a reused one
+    // closes before any byte of the reply: harmless for idempotent methods, but a
+    // POST that the server did act on (an order, a payment) would be made twice.
+    // libcurl has no option to turn that retry off; it applies only to reused
+    // connections, so every other method takes a fresh one and the caller sees the
+    // transport failure instead. (Forbidding reuse after the request would not be
+    // enough: the retry is decided by how the connection was obtained.)
     const std::string& method = request_.method;
+    if (!isIdempotent(method)) ok = ok && curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L) == CURLE_OK;
+
+    // A body is sent whenever there is one; POST always sends one, if empty.
     if (method == "GET" && request_.body.empty()) {
         ok = ok && curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L) == CURLE_OK;
     } else if (method == "HEAD" && request_.body.empty()) {

@@ -17,7 +17,7 @@ ImageView::ImageView(std::shared_ptr<const Image> image)
 void ImageView::setImage(std::shared_ptr<const Image> image) {
     setNeedsDisplay();
     image_ = std::move(image);
-    imageSetAt_ = base::Dispatch::dispatcher().monotonicNow();
+    imageSetAt_ = base::Dispatch::dispatcher()->monotonicNow();
 }
 
 void ImageView::setImageURL(const std::string& url, std::shared_ptr<const Image> placeholder) {
@@ -45,7 +45,7 @@ void ImageView::setImageURL(const std::string& url, std::shared_ptr<const Image>
 
 size_t ImageView::currentFrame() const {
     if (!image_ || image_->frames().empty() || image_->frameDuration() <= 0) return 0;
-    const double elapsed = base::Dispatch::dispatcher().monotonicNow() - imageSetAt_;
+    const double elapsed = base::Dispatch::dispatcher()->monotonicNow() - imageSetAt_;
     return static_cast<size_t>(std::max(0.0, std::floor(elapsed / image_->frameDuration()))) % image_->frames().size();
 }
 

@@ -10,7 +10,7 @@ namespace ui {
 void Layer::addAnimation(LayerAnimation animation, const std::string& key) {
     removeAnimation(key);
     const unsigned generation = ++generation_;
-    running_[key] = Running{generation, base::Dispatch::dispatcher().monotonicNow()};
+    running_[key] = Running{generation, base::Dispatch::dispatcher()->monotonicNow()};
     const double total = animation.duration * animation.repeatCount * (animation.autoreverses ? 2 : 1);
     animations_[key] = std::move(animation);
     markAnimationArea();
@@ -34,8 +34,10 @@ void Layer::removeAnimation(const std::string& key) {
     if (it == animations_.end()) return;
     auto stop = it->second.didStop;
     markAnimationArea();
-    animations_.erase(it);
+    // key may be the map's own key (removeAllAnimations passes it): it is used up
+    // before the node that holds it goes.
     running_.erase(key);
+    animations_.erase(it);
     if (stop) stop(false);
 }
 

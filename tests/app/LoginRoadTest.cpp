@@ -3,6 +3,8 @@
 // page's "loginNotify" or the failure alert over the game screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/ViewController.h"
 #include "core/VZJHUUID.h"
 #include "core/VZUserProtocolAlerView.h"
@@ -153,13 +155,19 @@ TEST_F(LoginRoadIntegrationTest, PageLoginEndsInLoginNotify) {
     EXPECT_EQ(calls[0]["data"]["super_user_id"], "9001");
     EXPECT_EQ(calls[0]["data"]["token"].get<std::string>().size(), 32u);
 
+    // "/init" and "/login/index" are in flight together: either may arrive first.
+    ASSERT_TRUE(clock().runUntil([this] { return server_.requests().size() >= 2; }, 10));
     const std::vector<ApiServer::Recorded> requests = server_.requests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].path, "/init");
-    EXPECT_EQ(requests[1].path, "/login/index");
-    EXPECT_EQ(requests[1].params["uid"], "demo_player");
-    EXPECT_EQ(requests[1].params["platform_id"], "256");
-    EXPECT_EQ(requests[1].headers.find("platformId")->second, "256");
+    auto withPath = [&requests](const char* path) {
+        return std::find_if(requests.begin(), requests.end(), [path](const auto& r) { return r.path == path; });
+    };
+    EXPECT_NE(withPath("/init"), requests.end());
+    const auto login = withPath("/login/index");
+    ASSERT_NE(login, requests.end());
+    EXPECT_EQ(login->params.at("uid"), "demo_player");
+    EXPECT_EQ(login->params.at("platform_id"), "256");
+    EXPECT_EQ(login->headers.find("platformId")->second, "256");
 }
 
 TEST_F(LoginRoadIntegrationTest, RefusedLoginShowsTheServersMessage) {

@@ -82,19 +82,31 @@ TEST_F(ViewControllerTest, LoadsTheGamePageWithTheSpinnerRunning) {
     EXPECT_FALSE(spinning());
 }
 
-TEST_F(ViewControllerTest, AFailedLoadIsRetriedAtOnceWithoutLimit) {
-    const int failures = 5;
-    for (int i = 0; i < failures; ++i) {
+TEST_F(ViewControllerTest, AFailedLoadIsRetriedWithoutLimitAfterGrowingPauses) {
+    for (int round = 0; round < 2; ++round) {
+        const size_t before = engine().loads().size();
         engine().failProvisionalLoad(-1009, "offline");
-        EXPECT_TRUE(spinning());
+        EXPECT_EQ(engine().loads().size(), before + 1) << "the first retry is at once";
+        // Then one more load after each pause: 0.5, 1, 2, 4, 8 and 8 seconds.
+        for (const double pause : {0.5, 1.0, 2.0, 4.0, 8.0, 8.0}) {
+            const size_t loaded = engine().loads().size();
+            engine().failProvisionalLoad(-1009, "offline");
+            EXPECT_TRUE(spinning());
+            advance(pause - 0.01);
+            EXPECT_EQ(engine().loads().size(), loaded) << "not before " << pause << " s";
+            advance(0.01);
+            EXPECT_EQ(engine().loads().size(), loaded + 1) << "after " << pause << " s";
+        }
+        for (const auto& load : engine().loads()) EXPECT_EQ(load.request.url, kGamePageUrl);
+        // A page that loads starts the pauses over.
+        engine().finishLoad();
+        EXPECT_FALSE(spinning());
     }
-    ASSERT_EQ(engine().loads().size(), size_t(failures + 1));
-    for (const auto& load : engine().loads()) EXPECT_EQ(load.request.url, kGamePageUrl);
-    engine().finishLoad();
-    EXPECT_FALSE(spinning());
     // A failure after content arrived is left alone.
+    const size_t loaded = engine().loads().size();
     engine().failLoad(-1005);
-    EXPECT_EQ(engine().loads().size(), size_t(failures + 1));
+    advance(60);
+    EXPECT_EQ(engine().loads().size(), loaded);
 }
 
 TEST_F(ViewControllerTest, TheWebViewCoversTheSafeArea) {
@@ -239,6 +251,34 @@ TEST_F(ViewControllerTest, MessagesFromOtherOriginsAreDropped) {
         post(R"({"action":"login"})", c.origin);
         EXPECT_EQ(core().lastCall() == "vzjh_lightLoginStart", c.reaches) << c.origin << " " << c.settings.dump();
         EXPECT_FALSE(spinning()) << "any message stops the spinner";
+    }
+}
+
+TEST_F(ViewControllerTest, OnlyReadableJsonTextsReachTheCore) {
+    base::Value deepObject = {{"action", "login"}};
+    base::Value* level = &deepObject;
+    for (int i = 0; i < 2000; ++i) level = &((*level)["data"] = base::Value::object());
+    struct Case {
+        const char* name;
+        base::Value body;
+        bool reaches;
+    };
+    const Case cases[] = {
+        {"a JSON text", R"({"action":"login"})", true},
+        {"an object", {{"action", "login"}}, false},
+        {"a deep object", std::move(deepObject), false},
+        {"an array", base::Value::array({R"({"action":"login"})"}), false},
+        {"a number", 1, false},
+        {"a text that is no JSON", "action=login", false},
+        {"JSON nested 80,000 deep",
+         R"({"action":"login","data":{"a":)" + std::string(80'000, '[') + std::string(80'000, ']') + "}}", false},
+    };
+    for (const Case& c : cases) {
+        core().calls.clear();
+        controller_->activityIndicator()->startAnimating();
+        post(c.body);
+        EXPECT_EQ(core().lastCall() == "vzjh_lightLoginStart", c.reaches) << c.name;
+        EXPECT_FALSE(spinning()) << c.name;
     }
 }
 

@@ -76,25 +76,34 @@ TEST_F(CoreStartUpTest, LaunchClearsTheGuards) {
     EXPECT_EQ(channel_->count("loadLoginViewResultSuccess"), 2u);
 }
 
-TEST_F(CoreStartUpTest, StartUpRequestIsSentAgainAtOnceAfterEachTransportFailure) {
-    for (const int failures : {0, 1, 5}) {
-        const size_t before = loader().requests().size();
-        const double start = clock().now();
-        int failed = 0;
-        loader().setResponder([&](const net::Request&) -> std::optional<net::Response> {
-            if (failed == failures) return std::nullopt;
-            ++failed;
-            return net::Response::failure(net::UrlError::kCannotConnectToHost);
-        });
+TEST_F(CoreStartUpTest, StartUpRequestIsSentAgainAfterGrowingPausesWhileOffline) {
+    bool offline = true;
+    loader().setResponder([&](const net::Request&) -> std::optional<net::Response> {
+        if (!offline) return std::nullopt;
+        return net::Response::failure(net::UrlError::kCannotConnectToHost);
+    });
+    for (int launch = 0; launch < 2; ++launch) {
+        const size_t before = requestsTo("/init").size();
         core().didFinishLaunching(Value::object());
         drain();
-        EXPECT_EQ(loader().requests().size() - before, size_t(failures + 1)) << failures;
-        EXPECT_EQ(clock().now(), start) << "no delay between the attempts";
-        // A reply ends the repetition, whatever its code.
+        EXPECT_EQ(requestsTo("/init").size() - before, 2u) << "the first retry is at once";
+        // Then one more after each pause: 0.5, 1, 2, 4, 8 and 8 seconds.
+        for (const double pause : {0.5, 1.0, 2.0, 4.0, 8.0, 8.0}) {
+            const size_t sent = requestsTo("/init").size();
+            advance(pause - 0.01);
+            EXPECT_EQ(requestsTo("/init").size(), sent) << "not before " << pause << " s";
+            advance(0.01);
+            EXPECT_EQ(requestsTo("/init").size(), sent + 1) << "after " << pause << " s";
+        }
+        // Back online: the reply ends the repetition, whatever its code, and the
+        // next failure is retried at once again.
+        offline = false;
+        advance(8);
+        ASSERT_EQ(loader().pendingCount(), 1u);
         loader().respondJson({{"code", 500}});
-        drain();
-        EXPECT_EQ(loader().requests().size() - before, size_t(failures + 1)) << failures;
+        advance(60);
         EXPECT_EQ(loader().pendingCount(), 0u);
+        offline = true;
     }
 }
 

@@ -125,6 +125,22 @@ TEST_F(VZJHNetworkManagerTest, GetRepliesReachSuccessOnTheMainQueueWhateverTheir
     EXPECT_TRUE(messagesOf(propsMessageOverlay()).empty());
 }
 
+TEST_F(VZJHNetworkManagerTest, RepliesNestedTooDeepAreUnreadable) {
+    std::string deep;
+    for (int i = 0; i < 80'000; ++i) deep += R"({"a":)";
+    deep += "1" + std::string(80'000, '}');
+    for (bool isGet : {true, false}) {
+        Blocks blocks;
+        if (isGet) VZJHNetworkManager::getWithURL(url("/boot/luck"), base::Value(), blocks.success(), blocks.failure());
+        else VZJHNetworkManager::PostWithURL(url("/boot/luck"), base::Value(), blocks.success(), blocks.failure());
+        loader().respond(reply(deep));
+        drain();
+        EXPECT_EQ(blocks.outcome->calls, 1) << (isGet ? "GET" : "POST");
+        EXPECT_FALSE(blocks.outcome->failed);
+        EXPECT_EQ(blocks.outcome->reply, std::nullopt) << (isGet ? "GET" : "POST");
+    }
+}
+
 TEST_F(VZJHNetworkManagerTest, FormPostBodyAndHeaders) {
     Blocks blocks;
     VZJHNetworkManager::PostWithURL(url("/shop/coins"), {{"a", 1}, {"b", 2}}, blocks.success(), blocks.failure());

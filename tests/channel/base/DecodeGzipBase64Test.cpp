@@ -105,6 +105,11 @@ TEST_F(DecodeGzipBase64Test, OnlyContainersAreCoded) {
 TEST_F(DecodeGzipBase64Test, UndecodableRepliesAreRefused) {
     const std::string good = *DecodeGzipBase64::codingReply({{"z", 1}}, table());
     const std::string goodText = *base::gunzip(good);
+    // The same reply with its first number 65,536 too large.
+    const size_t firstEnd = goodText.find('_');
+    const std::string shifted =
+        "x" + std::to_string(std::stoi(goodText.substr(1, firstEnd - 1)) + 65'536) + goodText.substr(firstEnd);
+    ASSERT_TRUE(DecodeGzipBase64::decodingJSON(base::gzipCompress(goodText), table()));
     struct Case {
         const char* name;
         std::string body;
@@ -121,6 +126,7 @@ TEST_F(DecodeGzipBase64Test, UndecodableRepliesAreRefused) {
         {"invalid UTF-8", base::gzipCompress("x180_106_136_182\xff")},
         {"outside Base64", base::gzipCompress("x112_106_136_182y")},  // '!' + 'O'
         {"beyond ASCII", base::gzipCompress("x99999_106_136_182y")},
+        {"a part 65,536 above its character", base::gzipCompress(shifted)},
         {"Base64 of a scalar", DecodeGzipBase64::scramble(base::Base64::encode("5"), table())},
         {"Base64 of bytes that are not UTF-8",
          DecodeGzipBase64::scramble(base::Base64::encode("{\"a\":\"\xff\"}"), table())},
@@ -153,7 +159,7 @@ TEST_F(DecodeGzipBase64Test, DeeplyNestedRepliesAreRefused) {
         return "[" + json + "]";
     };
     auto body = [this](const std::string& json) { return DecodeGzipBase64::scramble(base::Base64::encode(json), table()); };
-    const size_t limit = DecodeGzipBase64::kMaxNestingDepth;
+    const size_t limit = base::Json::kMaxNestingDepth;
     EXPECT_TRUE(DecodeGzipBase64::decodingJSON(body(nested(limit - 1, "[", "]")), table()));
     EXPECT_FALSE(DecodeGzipBase64::decodingJSON(body(nested(limit, "[", "]")), table()));
     EXPECT_TRUE(DecodeGzipBase64::decodingJSON(body(nested(limit - 1, "{\"a\":", "}")), table()));

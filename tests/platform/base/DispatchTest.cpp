@@ -83,6 +83,48 @@ TEST_F(DispatchTest, BlocksPostedFromTwoThreadsAtOnceAllRunInEachThreadsOrder) {
     EXPECT_EQ(fromOther, expected);
 }
 
+namespace {
+
+// A dispatcher that is replaced in the middle of its own schedule(), as a
+// dispatcher installed by another thread meanwhile would replace it, and notes
+// whether it was destroyed before the call returned.
+class ReplacedDispatcher final : public base::Dispatcher {
+public:
+    struct Notes {
+        bool destroyed = false;
+        bool destroyedDuringSchedule = false;
+    };
+    ReplacedDispatcher(std::shared_ptr<Notes> notes, std::shared_ptr<base::Dispatcher> next)
+        : notes_(std::move(notes)), next_(std::move(next)) {}
+    ~ReplacedDispatcher() override { notes_->destroyed = true; }
+
+    void schedule(double, std::function<void()>) override {
+        const std::shared_ptr<Notes> notes = notes_;
+        Dispatch::install(next_);
+        notes->destroyedDuringSchedule = notes->destroyed;
+    }
+    double monotonicNow() const override { return 0; }
+    double wallNow() const override { return 0; }
+    void sleep(double) override {}
+    bool isLoopThread() const override { return true; }
+
+private:
+    std::shared_ptr<Notes> notes_;
+    std::shared_ptr<base::Dispatcher> next_;
+};
+
+}  // namespace
+
+TEST_F(DispatchTest, ADispatcherReplacedDuringACallLivesUntilTheCallReturns) {
+    const std::shared_ptr<base::Dispatcher> clock = Dispatch::dispatcher();
+    auto notes = std::make_shared<ReplacedDispatcher::Notes>();
+    Dispatch::install(std::make_shared<ReplacedDispatcher>(notes, clock));
+    Dispatch::main().async([] {});
+    EXPECT_FALSE(notes->destroyedDuringSchedule);
+    EXPECT_TRUE(notes->destroyed) << "released once the call returned";
+    EXPECT_EQ(Dispatch::dispatcher(), clock);
+}
+
 TEST_F(DispatchTest, TimerFiresAtStartThenEveryIntervalUntilCancelled) {
     base::TimerSource timer(Dispatch::global());
     std::vector<double> fired;

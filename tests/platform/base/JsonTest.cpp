@@ -15,6 +15,38 @@ TEST(JsonTest, ParsesObjectsAndArraysOnlyUnlessFragmentsAreAllowed) {
     EXPECT_FALSE(Json::parse(R"({"a":1} trailing)"));
 }
 
+TEST(JsonTest, NestingDeeperThanTheLimitIsRefusedByEveryReading) {
+    auto nested = [](size_t depth, const char* open, const char* close) {
+        std::string json;
+        for (size_t i = 0; i < depth; ++i) json += open;
+        json += "1";
+        for (size_t i = 0; i < depth; ++i) json += close;
+        return json;
+    };
+    const size_t limit = Json::kMaxNestingDepth;
+    struct Case {
+        std::string text;
+        bool readable;
+    };
+    const Case cases[] = {
+        {nested(limit, "[", "]"), true},
+        {nested(limit + 1, "[", "]"), false},
+        {nested(limit, "{\"a\":", "}"), true},
+        {nested(limit + 1, "{\"a\":", "}"), false},
+        {nested(80'000, "[", "]"), false},
+        {nested(80'000, "{\"a\":", "}"), false},
+        // Brackets inside texts (escaped quotes included) do not count.
+        {"[\"\\\"" + std::string(1000, '[') + "\"]", true},
+    };
+    for (const Case& c : cases) {
+        for (bool fragments : {false, true}) {
+            EXPECT_EQ(Json::parse(c.text, fragments).has_value(), c.readable) << c.text.substr(0, 40);
+            EXPECT_EQ(Json::parseLenient(c.text, fragments).has_value(), c.readable) << c.text.substr(0, 40);
+            EXPECT_EQ(Json::parseLenient(c.text + "\xff", fragments).has_value(), false);
+        }
+    }
+}
+
 TEST(JsonTest, InvalidUtf8FailsStrictParseButIsReplacedInLenientParse) {
     const std::string text = "{\"name\":\"a\xff" "b\"}";
     EXPECT_FALSE(Json::parse(text));

@@ -100,6 +100,34 @@ TEST_F(UserDefaultsTest, EveryChangeIsWrittenAtOnce) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
+TEST_F(UserDefaultsTest, TextsWithANulAreRefusedNotCut) {
+    const fs::path file = tempDir() / "prefs.plist";
+    const std::string withNul("before\0after", 12);
+    UserDefaults defaults(file);
+    ASSERT_TRUE(defaults.setString("kept", "old"));
+    struct Case {
+        const char* name;
+        std::string key;
+        Value value;
+    };
+    const Case cases[] = {
+        {"a text", "kept", withNul},
+        {"a key", withNul, "x"},
+        {"a text inside an array", "kept", Value::array({"a", withNul})},
+        {"a key inside a dictionary", "kept", Value({{withNul, 1}})},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(defaults.setObject(c.key, c.value)) << c.name;
+        UserDefaults reopened(file);
+        for (const UserDefaults* reading : {&defaults, &reopened}) {
+            EXPECT_EQ(reading->string("kept"), "old") << c.name;
+            EXPECT_FALSE(reading->object("before")) << c.name;
+        }
+    }
+    EXPECT_FALSE(defaults.setString("kept", withNul));
+    EXPECT_EQ(UserDefaults(file).string("kept"), "old");
+}
+
 TEST_F(UserDefaultsTest, DamagedFileIsKeptAsideAndReadsEmpty) {
     for (const char* damaged : {"not a list", "", "<plist><array><string>x</string></array></plist>"}) {
         const fs::path file = tempDir() / "prefs.plist";

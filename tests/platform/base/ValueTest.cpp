@@ -46,6 +46,18 @@ TEST(ValueTest, ContainersAreNotWrittenAsJson) {
     EXPECT_EQ(base::describe(Value::array({1, "x"})), "(\n    1,\n    x\n)");
 }
 
+TEST(ValueTest, DescriptionOfADeeplyNestedValueGrowsLinearly) {
+    // Each level is a one-key dictionary around the next.
+    const size_t depth = 5000;
+    Value deep = Value::object();
+    Value* level = &deep;
+    for (size_t i = 1; i < depth; ++i) level = &((*level)["a"] = Value::object());
+    (*level)["a"] = 1;
+    const std::string text = base::describe(deep);
+    EXPECT_LT(text.size(), depth * 1100) << "each level adds one line of bounded width";
+    EXPECT_TRUE(text.starts_with("{\n    a = {\n        a = {\n")) << text.substr(0, 40);
+}
+
 TEST(ValueTest, LeadingNumbersOfTexts) {
     struct Case {
         const char* text;

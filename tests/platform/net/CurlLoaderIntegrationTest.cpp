@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -31,6 +36,91 @@ std::string headerOf(const LoopbackServer::Recorded& recorded, const std::string
     const auto found = recorded.headers.find(name);
     return found == recorded.headers.end() ? std::string("<absent>") : found->second;
 }
+
+// A bare HTTP/1.1 server that keeps connections alive and answers every request
+// with "ok", except the first POST: it reads that one whole and closes the
+// connection without a byte of reply, as a server or proxy dropping an idle
+// kept-alive connection does. httplib always writes a reply, so this one speaks
+// the few lines of HTTP itself.
+class SilentCloseServer {
+public:
+    SilentCloseServer() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(listener_, 8) == 0 &&
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            port_ = ntohs(address.sin_port);
+            acceptor_ = std::thread([this] { acceptLoop(); });
+        }
+    }
+    ~SilentCloseServer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        ::close(listener_);
+        if (acceptor_.joinable()) acceptor_.join();
+        // Connections the client keeps alive would block their threads for ever.
+        for (int socket : sockets_) ::shutdown(socket, SHUT_RDWR);
+        for (std::thread& connection : connections_) connection.join();
+        for (int socket : sockets_) ::close(socket);
+    }
+
+    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    int posts() const { return posts_; }
+
+private:
+    void acceptLoop() {
+        for (;;) {
+            const int socket = ::accept(listener_, nullptr, nullptr);
+            if (socket < 0) return;
+            sockets_.push_back(socket);
+            connections_.emplace_back([this, socket] {
+                serve(socket);
+                ::shutdown(socket, SHUT_RDWR);
+            });
+        }
+    }
+
+    void serve(int socket) {
+        std::string buffer;
+        for (;;) {
+            size_t headerEnd;
+            while ((headerEnd = buffer.find("\r\n\r\n")) == std::string::npos) {
+                if (!readMore(socket, buffer)) return;
+            }
+            const std::string head = buffer.substr(0, headerEnd);
+            size_t bodyLength = 0;
+            if (const size_t at = head.find("Content-Length: "); at != std::string::npos) {
+                bodyLength = std::stoul(head.substr(at + 16));
+            }
+            while (buffer.size() < headerEnd + 4 + bodyLength) {
+                if (!readMore(socket, buffer)) return;
+            }
+            buffer.erase(0, headerEnd + 4 + bodyLength);
+            if (head.rfind("POST ", 0) == 0 && ++posts_ == 1) return;
+            const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Type: text/plain\r\n\r\nok";
+            if (::send(socket, reply.data(), reply.size(), MSG_NOSIGNAL) < 0) return;
+        }
+    }
+
+    static bool readMore(int socket, std::string& buffer) {
+        char chunk[4096];
+        const ssize_t got = ::recv(socket, chunk, sizeof chunk, 0);
+        if (got <= 0) return false;
+        buffer.append(chunk, static_cast<size_t>(got));
+        return true;
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread acceptor_;
+    // Touched only by the acceptor until it ends.
+    std::vector<std::thread> connections_;
+    std::vector<int> sockets_;
+    std::atomic<int> posts_ = 0;
+};
 
 }  // namespace
 
@@ -313,4 +403,22 @@ TEST_F(CurlLoaderIntegrationTest, TheSharedCacheAnswersWhatItHoldsFresh) {
     advance(60);
     EXPECT_EQ(fetch(request("/fresh")).body, "fresh");
     EXPECT_EQ(server_.requests().size(), 2u);
+}
+
+TEST_F(CurlLoaderIntegrationTest, APostWhoseReplyIsDroppedIsSentOnceAndFails) {
+    SilentCloseServer server;
+    Request warm;
+    warm.url = server.baseUrl() + "/warm";
+    warm.timeout = 5;
+    ASSERT_TRUE(fetch(warm).ok()) << "a kept-alive connection to the server";
+
+    Request order = warm;
+    order.url = server.baseUrl() + "/order";
+    order.method = "POST";
+    order.body = "good_id=1";
+    const Response response = fetch(order);
+    EXPECT_EQ(server.posts(), 1) << "the POST reached the server again";
+    EXPECT_FALSE(response.ok());
+    EXPECT_EQ(response.status, 0);
+    EXPECT_NE(response.errorCode, 0);
 }

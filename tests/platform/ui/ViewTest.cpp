@@ -161,6 +161,26 @@ TEST_F(ViewTest, LayerAnimationsCompleteOrStopWhenRemoved) {
     EXPECT_EQ(events, (std::vector<std::string>{"move done", "spin stopped", "spin stopped"}));
 }
 
+TEST_F(ViewTest, RemovingAllAnimationsForgetsEveryKey) {
+    View v;
+    int stopped = 0;
+    ui::LayerAnimation fade;
+    fade.keyPath = "opacity";
+    fade.duration = 10;
+    fade.didStop = [&](bool finished) { stopped += finished ? 0 : 1; };
+    // Keys long enough to live on the heap, as the names of real animations do.
+    const std::vector<std::string> keys = {"a fade that runs for ten seconds", "another fade that runs as long"};
+    for (const std::string& key : keys) v.layer().addAnimation(fade, key);
+    v.layer().removeAllAnimations();
+    EXPECT_EQ(stopped, 2);
+    for (const std::string& key : keys) {
+        EXPECT_FALSE(v.layer().animationForKey(key)) << key;
+        EXPECT_EQ(v.layer().beganAt(key), 0) << key;
+    }
+    advance(10);
+    EXPECT_EQ(stopped, 2) << "no completion of a removed animation";
+}
+
 TEST_F(ViewTest, TapsReachTheTopmostViewAndItsRecognizers) {
     auto window = makeKeyWindow();
     auto panel = makeView({100, 100, 200, 100}, 1);
