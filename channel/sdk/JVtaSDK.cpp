@@ -6,6 +6,7 @@
 #include "channel/base/HVJMessage.h"
 #include "channel/base/JVLoginAPI.h"
 #include "channel/base/ShareVale.h"
+#include "channel/login/HVJHelperBtn.h"
 #include "channel/login/JVLoginVC.h"
 #include "channel/sdk/JVReturnAddress.h"
 #include "channel/sdk/VEVuzInitUtil.h"
@@ -88,8 +89,8 @@ void JVtaSDK::loadToPayVCWithroleid(const std::string&, const std::string& money
 }
 
 void JVtaSDK::LoginOut() {
-    // FIXME: the floating button hides and its play-time timer stops here; both come
-    // with the channel pay screens.
+    HVJHelperBtn::hide();
+    HVJHelperBtn::shared()->stopTimer();
     JVLoginAPI::LonginOutSendToService();
     ShareVale::sharedInstance().setLoginStyle(2);
 }
