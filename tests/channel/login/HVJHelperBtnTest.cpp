@@ -73,6 +73,31 @@ TEST_F(HVJHelperBtnTest, DropsSnapToTheNearEdgeOrStayFree) {
     }
 }
 
+TEST_F(HVJHelperBtnTest, AFingerDraggedAcrossTheScreenDocksTheButtonWhereItIsDropped) {
+    HVJHelperBtn::show();
+    const ui::Point start = button->frameInWindow().center();
+    testsupport::pan({start.x - 10, start.y}, {W / 2, H / 2}, 10);
+    advance(2);
+    EXPECT_EQ(button->status, 1);
+    EXPECT_EQ(button->btnAnimations, HVJHelperBtn::kNone);
+    EXPECT_EQ(button->alpha(), 0.51);
+    EXPECT_FALSE(centre()) << "a drag is no tap";
+
+    testsupport::pan({W / 2, H / 2}, {30, H / 2 + 20}, 10);
+    advance(2);
+    EXPECT_EQ(button->btnAnimations, HVJHelperBtn::kLeft);
+    EXPECT_EQ(button->center().x, 0);
+    EXPECT_EQ(button->alpha(), 0.5);
+}
+
+TEST_F(HVJHelperBtnTest, AShortMoveIsATapThatOpensTheCentre) {
+    HVJHelperBtn::show();
+    const ui::Point start = button->frameInWindow().center();
+    testsupport::pan({start.x - 10, start.y}, {start.x - 20, start.y + 10}, 3);
+    advance(1);
+    EXPECT_TRUE(centre());
+}
+
 TEST_F(HVJHelperBtnTest, LeftDropOnALandscapeDeviceWithAHomeIndicatorStaysClearOfTheEdge) {
     ui::Screen::setSafeAreaInsets({0, 44, 21, 44});
     dropAt({30, H / 2});
