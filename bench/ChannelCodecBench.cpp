@@ -1,6 +1,7 @@
 // The channel body codec (JSON -> Base64 -> scrambled numbers -> gzip, and back)
-// against plain gzip of the same JSON bytes, on 1 KiB and 64 KiB bodies. The
-// counter "wire" is the size of the body on the wire, in bytes.
+// against plain gzip of the same JSON, on 1 KiB and 64 KiB bodies. Both sides start
+// from the same value and end with it: writing and parsing the JSON count on both.
+// The counter "wire" is the size of the body on the wire, in bytes.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -34,12 +35,21 @@ base::Value sampleJson(size_t size) {
     return json;
 }
 
-void setCounters(benchmark::State& state, size_t jsonBytes, size_t wireBytes) {
+void setCounters(benchmark::State& state, const base::Value& json, size_t wireBytes) {
+    const size_t jsonBytes = base::Json::writeCompact(json).size();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * jsonBytes));
     state.counters["json"] = static_cast<double>(jsonBytes);
     state.counters["wire"] = static_cast<double>(wireBytes);
 }
 
+std::string plainEncode(const base::Value& json) { return base::gzipCompress(base::Json::writeCompact(json)); }
+
+std::optional<base::Value> plainDecode(const std::string& body) {
+    std::optional<std::string> text = base::gunzip(body);
+    return text ? base::Json::parse(*text) : std::nullopt;
+}
+
+// A request body, as the client sends it.
 void BM_ChannelEncode(benchmark::State& state) {
     const base::Value json = sampleJson(static_cast<size_t>(state.range(0)));
     size_t wire = 0;
@@ -48,32 +58,57 @@ void BM_ChannelEncode(benchmark::State& state) {
         wire = body->size();
         benchmark::DoNotOptimize(body);
     }
-    setCounters(state, base::Json::writeCompact(json).size(), wire);
+    setCounters(state, json, wire);
 }
 
+// A reply body, as the client reads it.
 void BM_ChannelDecode(benchmark::State& state) {
     const base::Value json = sampleJson(static_cast<size_t>(state.range(0)));
     const std::string body = *DecodeGzipBase64::codingReply(json, table());
     for (auto _ : state) benchmark::DoNotOptimize(DecodeGzipBase64::decodingJSON(body, table()));
-    setCounters(state, base::Json::writeCompact(json).size(), body.size());
+    setCounters(state, json, body.size());
 }
 
 void BM_PlainGzip(benchmark::State& state) {
-    const std::string text = base::Json::writeCompact(sampleJson(static_cast<size_t>(state.range(0))));
+    const base::Value json = sampleJson(static_cast<size_t>(state.range(0)));
     size_t wire = 0;
     for (auto _ : state) {
-        std::string body = base::gzipCompress(text);
+        std::string body = plainEncode(json);
         wire = body.size();
         benchmark::DoNotOptimize(body);
     }
-    setCounters(state, text.size(), wire);
+    setCounters(state, json, wire);
 }
 
 void BM_PlainGunzip(benchmark::State& state) {
-    const std::string text = base::Json::writeCompact(sampleJson(static_cast<size_t>(state.range(0))));
-    const std::string body = base::gzipCompress(text);
-    for (auto _ : state) benchmark::DoNotOptimize(base::gunzip(body));
-    setCounters(state, text.size(), body.size());
+    const base::Value json = sampleJson(static_cast<size_t>(state.range(0)));
+    const std::string body = plainEncode(json);
+    for (auto _ : state) benchmark::DoNotOptimize(plainDecode(body));
+    setCounters(state, json, body.size());
+}
+
+// Encode and decode of one value, the figure the codec is judged by against plain
+// gzip's.
+void BM_ChannelRoundTrip(benchmark::State& state) {
+    const base::Value json = sampleJson(static_cast<size_t>(state.range(0)));
+    size_t wire = 0;
+    for (auto _ : state) {
+        const std::string body = *DecodeGzipBase64::codingReply(json, table());
+        wire = body.size();
+        benchmark::DoNotOptimize(DecodeGzipBase64::decodingJSON(body, table()));
+    }
+    setCounters(state, json, wire);
+}
+
+void BM_PlainRoundTrip(benchmark::State& state) {
+    const base::Value json = sampleJson(static_cast<size_t>(state.range(0)));
+    size_t wire = 0;
+    for (auto _ : state) {
+        const std::string body = plainEncode(json);
+        wire = body.size();
+        benchmark::DoNotOptimize(plainDecode(body));
+    }
+    setCounters(state, json, wire);
 }
 
 }  // namespace
@@ -82,3 +117,5 @@ BENCHMARK(BM_ChannelEncode)->Arg(1 << 10)->Arg(64 << 10);
 BENCHMARK(BM_PlainGzip)->Arg(1 << 10)->Arg(64 << 10);
 BENCHMARK(BM_ChannelDecode)->Arg(1 << 10)->Arg(64 << 10);
 BENCHMARK(BM_PlainGunzip)->Arg(1 << 10)->Arg(64 << 10);
+BENCHMARK(BM_ChannelRoundTrip)->Arg(1 << 10)->Arg(64 << 10);
+BENCHMARK(BM_PlainRoundTrip)->Arg(1 << 10)->Arg(64 << 10);

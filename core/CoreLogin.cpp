@@ -52,7 +52,7 @@ void CoreLogin::start() {
     base::Dispatch::main().after(kLoginGuardSeconds, [weak] {
         if (auto self = weak.lock()) self->state_->guards.isLogin = false;
     });
-    // FIXME: the age-rating badge is placed here (setAgeButton) once it exists.
+    if (state_->periphery) state_->periphery->setAgeButton(state_->platform_id);
     platformLogin();
 }
 
@@ -130,12 +130,16 @@ void CoreLogin::handleLoginReply(const std::optional<base::Value>& reply) {
     if (token.is_null()) return;
     const std::string tokenText = base::describe(token);
     if (base::utf16Length(tokenText) < kMinimumTokenLength) return;
-    const base::Value result = {{"channel_id", state_->platform_id},
-                                {"super_user_id", *state_->super_user_id},
-                                {"token", tokenText},
+    deliverLoginResult(state_, tokenText);
+}
+
+void CoreLogin::deliverLoginResult(const std::shared_ptr<CoreState>& state, const std::string& token) {
+    const base::Value result = {{"channel_id", state->platform_id},
+                                {"super_user_id", state->super_user_id.value_or("")},
+                                {"token", token},
                                 {"auth", "1"},
                                 {"birthday", birthday(base::Dispatch::now())}};
-    hopToMainQueue([state = std::weak_ptr<CoreState>(state_), result] {
+    hopToMainQueue([state = std::weak_ptr<CoreState>(state), result] {
         auto shared = state.lock();
         auto listener = shared ? shared->listener.lock() : nullptr;
         if (listener) listener->vzjh_LightGetChannelLoginCallBack(result);

@@ -28,7 +28,8 @@ public:
     // years, 2 months and 1 day earlier, as "yyyy-MM-dd" (the calendar year).
     static std::string birthday(double time);
 
-    // Starts a login unless one started less than 3 s ago.
+    // Starts a login unless one started less than 3 s ago; the age-rating badge
+    // shows from then until the role report.
     void start();
     // The channel login succeeded: the exchange at the adapter's login address.
     void channelLoginSucceeded(const base::Value& result);
@@ -38,6 +39,11 @@ public:
     // message in an alert offering to copy the device code.
     void exchange(const std::string& gameId, const std::string& token, const std::string& platformId,
                   const std::string& uid, const std::string& channelCode, const std::string& url);
+
+    // Hands the login result of the state's platform user id and token (auth "1",
+    // the birthday of today) to the listener from a later turn of the main queue,
+    // after a hop through the global queue.
+    static void deliverLoginResult(const std::shared_ptr<CoreState>& state, const std::string& token);
 
 private:
     // The consent step: the channel login at once, or after the consent alert.

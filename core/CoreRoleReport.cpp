@@ -16,7 +16,8 @@ std::string text(const std::optional<std::string>& value) { return value.value_o
 }  // namespace
 
 void CoreRoleReport::vzjh_superRoleUpdate(const std::string& roleJson) {
-    // FIXME: the age-rating badge is removed here, on every call, once it exists.
+    // The age-rating badge goes at every report, before anything else.
+    if (state_->periphery) state_->periphery->removeAgeButton();
     if (state_->guards.isRoleReport) return;
     state_->guards.isRoleReport = true;
     std::weak_ptr<CoreState> weakState = state_;

@@ -7,9 +7,9 @@
 #include "core/CoreState.h"
 #include "platform/base/Value.h"
 
-// The core's role report. A role from the page is guarded for 1 s, checked (the
-// first missing field's message ends it), completed with defaults, signed and posted
-// to "/role/index". An accepted report ("200") makes the role, with the platform's
+// The core's role report. Every report first takes the age-rating badge away. A role
+// from the page is guarded for 1 s, checked (the first missing field's message ends
+// it), completed with defaults, signed and posted to "/role/index". An accepted report ("200") makes the role, with the platform's
 // role id from the reply, the core's current role (the source of every order's role
 // fields), hands it to the props SDK and reports it to the channel through the
 // channel adapter, whose confirmation answers the page; any other outcome ends

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/CoreLogin.h"
 #include "core/SVZJHNetworkManager.h"
 #include "core/VZJHGokDataFormat.h"
 #include "core/VZJHUUID.h"
@@ -21,8 +22,7 @@ bool CoreStartUp::didFinishLaunching(const base::Value& launchOptions) {
     if (state_->props) state_->props->props_initDatasWithDevicesInfo(VZJHUUID::uuidForDevice(), state_->platform_id);
     initBaseDatas();
     initSDKByLogin(false);
-    // FIXME: the replacement menu images are fetched here (updateSourceImages "1"
-    // of VZJHUpdateImageManager) once that manager exists.
+    if (state_->periphery) state_->periphery->updateSourceImages();
     adapter().didFinishLaunching(launchOptions);
     return true;
 }
@@ -48,8 +48,7 @@ void CoreStartUp::initSDKByLogin(bool byLogin) {
             if (base::describeKey(data, "extend_status") == "1") {
                 if (byLogin) {
                     base::Dispatch::main().async([weak] {
-                        auto self = weak.lock();
-                        if (self && self->state_->periphery) self->state_->periphery->openEnterView();
+                        if (auto self = weak.lock()) self->openEnterView();
                     });
                 }
                 return;
@@ -66,6 +65,20 @@ void CoreStartUp::initSDKByLogin(bool byLogin) {
         },
         [weak, byLogin](const std::optional<std::string>&) {
             if (auto self = weak.lock()) self->initSDKByLogin(byLogin);
+        });
+}
+
+void CoreStartUp::openEnterView() {
+    if (!state_->periphery) return;
+    // Entering with a sub-account is a completed login: no channel login and no
+    // login exchange take place.
+    state_->periphery->openEnterView(
+        state_->platform_id, [state = std::weak_ptr<CoreState>(state_)](const std::string& token,
+                                                                          const std::string& superUserId) {
+            auto shared = state.lock();
+            if (!shared) return;
+            shared->super_user_id = superUserId;
+            CoreLogin::deliverLoginResult(shared, token);
         });
 }
 

@@ -14,7 +14,8 @@ class Window;
 // The core's start-up and the application-event fan-out. At launch it takes the
 // platform id from the channel adapter, sets up the props SDK, clears the guards,
 // waits the configured time_delay_sp seconds, sends "/init" (again at once after
-// every transport failure) and starts the channel SDK. Every application event goes
+// every transport failure), fetches the replacement menu images and starts the
+// channel SDK. Every application event goes
 // on to the channel adapter, whose answer is returned. Main queue only.
 class CoreStartUp : public std::enable_shared_from_this<CoreStartUp> {
 public:
@@ -40,6 +41,8 @@ public:
     void didReceiveRemoteNotification(const base::Value& userInfo);
 
 private:
+    // The sub-account chooser, whose choice becomes the login result.
+    void openEnterView();
     // Clears the guards and waits the configured time_delay_sp seconds.
     void initBaseDatas();
 

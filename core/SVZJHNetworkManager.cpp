@@ -21,6 +21,10 @@ std::string SVZJHNetworkManager::aggregationURL(std::string_view path) {
 
 std::string SVZJHNetworkManager::aggregationSignKey() { return base::Settings::stringOr("aggregationSignKey", ""); }
 
+std::string SVZJHNetworkManager::gameServiceURL(std::string_view path) {
+    return base::Settings::stringOr("gameServiceBaseURL", "") + std::string(path);
+}
+
 void SVZJHNetworkManager::getWithURL(const std::string& url, const base::Value& params, Success success,
                                      Failure failure) {
     get(profile(), url, params, std::move(success), std::move(failure));

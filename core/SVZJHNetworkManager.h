@@ -17,6 +17,8 @@ public:
     // The key of the aggregation server's request signs (the aggregationSignKey
     // setting); "" when the setting is missing.
     static std::string aggregationSignKey();
+    // The same for the game-service server (the gameServiceBaseURL setting).
+    static std::string gameServiceURL(std::string_view path);
 
     // url followed by "?" and the parameter text, unless params is null.
     static void getWithURL(const std::string& url, const base::Value& params, Success success, Failure failure);

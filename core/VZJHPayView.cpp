@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/CoreOverlay.h"
+#include "core/CorePanel.h"
 #include "core/MainQueueHop.h"
 #include "core/SVZJHNetworkManager.h"
 #include "core/VZJHGokDataFormat.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ViewController.h"
-#include "platform/ui/VisualEffectView.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebView.h"
 
@@ -168,12 +168,7 @@ void VZJHPayView::show() {
         return;
     }
     const ui::Rect bounds = window->bounds();
-    coverView_ = std::make_shared<ui::Button>(bounds);
-    coverView_->setBackgroundColor(ui::Color::black(0.3));
-    auto blur = std::make_shared<ui::VisualEffectView>(ui::BlurEffectStyle::Dark, bounds);
-    blur->setAlpha(0.5);
-    coverView_->addSubview(blur);
-    window->addSubview(coverView_);
+    coverView_ = CorePanel::addCover(*window);
 
     setFrame(designed(kSheetFrame));
     setCenter({bounds.midX(), bounds.midY()});

@@ -1,11 +1,11 @@
 #include "core/VZUserProtocolAlerView.h"
 
+#include "core/CorePanel.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DesignScale.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/VisualEffectView.h"
 #include "platform/ui/Window.h"
 
 namespace {
@@ -18,10 +18,8 @@ constexpr double kTextSize = 15;
 constexpr double kButtonTextSize = 18;
 constexpr double kButtonRadius = 18;
 
-ui::Rect designed(const ui::Rect& rect) { return ui::DesignScale::ofStatusBar(rect); }
-
 std::shared_ptr<ui::Button> makeButton(const ui::Rect& frame, const char* title) {
-    auto button = std::make_shared<ui::Button>(designed(frame));
+    auto button = std::make_shared<ui::Button>(ui::DesignScale::ofStatusBar(frame));
     button->setTitle(title);
     button->titleLabel()->setFont(ui::Font::systemFont(kButtonTextSize));
     button->layer().cornerRadius = kButtonRadius;
@@ -29,30 +27,23 @@ std::shared_ptr<ui::Button> makeButton(const ui::Rect& frame, const char* title)
     return button;
 }
 
-// The UTF-16 range of the first occurrence of mark; none when it does not occur.
-std::optional<ui::TextRange> firstRange(const std::string& text, std::string_view mark) {
-    const size_t at = text.find(mark);
-    if (at == std::string::npos) return std::nullopt;
-    return ui::TextRange{base::utf16IndexOfUtf8Offset(text, at), base::utf16Length(mark)};
-}
-
 }  // namespace
 
-VZUserProtocolAlerView::VZUserProtocolAlerView() : ui::View(designed(kAlertFrame)) {
+VZUserProtocolAlerView::VZUserProtocolAlerView() : ui::View(ui::DesignScale::ofStatusBar(kAlertFrame)) {
     setBackgroundColor(ui::Color::clear());
 
-    contentView_ = std::make_shared<ui::View>(designed(kAlertFrame));
+    contentView_ = std::make_shared<ui::View>(ui::DesignScale::ofStatusBar(kAlertFrame));
     contentView_->setBackgroundColor(ui::Color::white());
     contentView_->layer().cornerRadius = 10;
     addSubview(contentView_);
 
-    titleL_ = std::make_shared<ui::Label>(designed({0, 0, 320, 50}));
+    titleL_ = std::make_shared<ui::Label>(ui::DesignScale::ofStatusBar({0, 0, 320, 50}));
     titleL_->setText(kTitle);
     titleL_->setTextColor(ui::Color::black());
     titleL_->setFont(ui::Font::systemFont(17, ui::FontWeight::Heavy));
     titleL_->setTextAlignment(ui::TextAlignment::Center);
 
-    textView_ = std::make_shared<ui::TextView>(designed({10, 50, 300, 220}));
+    textView_ = std::make_shared<ui::TextView>(ui::DesignScale::ofStatusBar({10, 50, 300, 220}));
     textView_->setEditable(false);
     textView_->setScrollEnabled(false);
     textView_->setShowsVerticalScrollIndicator(false);
@@ -81,8 +72,10 @@ void VZUserProtocolAlerView::setStrContent(const std::string& text) {
     ui::AttributedString styled(text);
     const ui::TextRange whole{0, styled.length()};
     styled.addAttributes(ui::TextAttributes().withForegroundColor(kTextColor), whole);
-    if (auto range = firstRange(text, kPrivacyMark)) styled.addAttributes(ui::TextAttributes().withLink(kPrivacyLink), *range);
-    if (auto range = firstRange(text, kAgreementMark)) {
+    if (auto range = CorePanel::firstRange(text, kPrivacyMark)) {
+        styled.addAttributes(ui::TextAttributes().withLink(kPrivacyLink), *range);
+    }
+    if (auto range = CorePanel::firstRange(text, kAgreementMark)) {
         styled.addAttributes(ui::TextAttributes().withLink(kAgreementLink), *range);
     }
     ui::ParagraphStyle paragraph;
@@ -100,14 +93,9 @@ void VZUserProtocolAlerView::showAlertSureAction(ActionBlock sure, ActionBlock c
         return;
     }
     const ui::Rect bounds = window->bounds();
-    coverView_ = std::make_shared<ui::Button>(bounds);
-    coverView_->setBackgroundColor(ui::Color::black(0.3));
-    auto blur = std::make_shared<ui::VisualEffectView>(ui::BlurEffectStyle::Dark, bounds);
-    blur->setAlpha(0.5);
-    coverView_->addSubview(blur);
-    window->addSubview(coverView_);
+    coverView_ = CorePanel::addCover(*window);
 
-    setFrame(designed(kAlertFrame));
+    setFrame(ui::DesignScale::ofStatusBar(kAlertFrame));
     setCenter({bounds.midX(), bounds.midY()});
     window->addSubview(shared_from_this());
 

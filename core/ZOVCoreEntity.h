@@ -26,9 +26,7 @@
 // seam and the panels around the roads through CorePeriphery, both installed by the
 // app's entry.
 //
-// FIXME: the can-enter check comes with its own issue, and the periphery's panels
-// (start-up notice, sub-account chooser, age-rating badge, replacement images) with
-// theirs.
+// FIXME: the can-enter check comes with its own issue.
 class ZOVCoreEntity : public AggregationCore,
                       public VZJHLightChannelDelegate,
                       public VZPropsSDKDelegate,

@@ -29,8 +29,18 @@ AggregationServer::AggregationServer() : signKey_(base::Settings::stringOr("aggr
 AggregationServer::~AggregationServer() { stop(); }
 
 std::unique_ptr<AggregationServer> AggregationServer::startFromSettings() {
-    return ApiServer::startFromSettings(std::make_unique<AggregationServer>(), "aggregationBaseURL",
-                                        "aggregation server");
+    auto server = std::make_unique<AggregationServer>();
+    server->setInitNotice(demoNotice(base::Settings::stringOr("platformWebURL", "") + "/index.html"));
+    return ApiServer::startFromSettings(std::move(server), "aggregationBaseURL", "aggregation server");
+}
+
+base::Value AggregationServer::demoNotice(const std::string& link) {
+    const base::Value body = {{"content",
+                               "亲爱的玩家：\n欢迎来到游戏！新服「星河」今日10:00火爆开启，登录即可领取新手礼包。"
+                               "冲级、充值与限时活动的详细规则，请查看："},
+                              {"url_content", "活动说明"},
+                              {"url", link}};
+    return {{"notice_title", "开服公告"}, {"notice_type", "3"}, {"notice_url", body.dump()}};
 }
 
 void AggregationServer::installEndpoints() {

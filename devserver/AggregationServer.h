@@ -32,6 +32,7 @@
 //   orders are set to be paid, else a refusal.
 // The signs are lower-case MD5 over the listed fields, the random and the sign key
 // (the aggregationSignKey setting, or as set).
+// Started from the settings (the demo), "/init" carries demoNotice().
 // Other paths answer the default reply until they are given their own endpoint.
 class AggregationServer : public ApiServer {
 public:
@@ -66,6 +67,8 @@ public:
     void setOrderExtendStatus(std::string status);
     // Whether "/checkorder/index" reports the known orders as paid.
     void setOrdersPaid(bool paid);
+    // The demo's start-up notice: a text ending in a link (kind "3") to link.
+    static base::Value demoNotice(const std::string& link);
 
 private:
     void installEndpoints();

@@ -3,21 +3,30 @@
 #include <memory>
 
 #include "devserver/ApiServer.h"
+#include "devserver/BootEndpoints.h"
+#include "devserver/CorePeripheryEndpoints.h"
 #include "devserver/PropsEndpoints.h"
 
 // The local stand-in of the game-service server (notices, menus, the props SDK's
 // requests), on the port of the gameServiceBaseURL setting. The props SDK's
-// endpoints are PropsEndpoints'; other paths answer the default reply until they
-// are given their own.
+// endpoints are PropsEndpoints' and, for boot and pop-ups, BootEndpoints'; the
+// aggregation core's panels' are CorePeripheryEndpoints'; other paths answer the
+// default reply until they are given their own.
 class GameServiceServer : public ApiServer {
 public:
     using ApiServer::ApiServer;
     // Stops serving before the endpoints' state goes.
     ~GameServiceServer() override { stop(); }
-    // A server listening on the setting's port, its address printed; nullptr
-    // (after printing why) when it cannot start.
+    // A server listening on the setting's port, its address printed, its sample
+    // images at the address of the gamePageURL setting; nullptr (after printing
+    // why) when it cannot start.
     static std::unique_ptr<GameServiceServer> startFromSettings();
+
+    // "scheme://host:port" that serves the sample replacement images.
+    void setImageBaseUrl(std::string url) { periphery_.setImageBaseUrl(std::move(url)); }
 
 private:
     PropsEndpoints props_{*this};
+    CorePeripheryEndpoints periphery_{*this};
+    BootEndpoints boot_{*this};
 };

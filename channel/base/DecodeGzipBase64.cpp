@@ -1,8 +1,8 @@
 #include "channel/base/DecodeGzipBase64.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/base/Base64.h"
 #include "platform/base/Gzip.h"
@@ -14,6 +14,10 @@
 namespace {
 
 constexpr size_t kTableSize = 64;
+// The digit text is about five times the JSON's bytes over eleven symbols; the
+// fast level compresses it several times faster than the default level, for a body
+// about twice as large on big replies (the receiver reads any gzip stream).
+constexpr base::GzipKind kBodyCompression = base::GzipKind::Fast;
 
 // The byte length of the UTF-8 character that starts with lead (valid UTF-8).
 size_t utf8Length(unsigned char lead) {
@@ -23,17 +27,30 @@ size_t utf8Length(unsigned char lead) {
     return 4;
 }
 
-// A part of the number list as a 32-bit value, saturated as a leading-number
-// reading saturates; no value when it is empty or holds anything but digits.
-std::optional<int64_t> partValue(std::string_view part) {
-    if (part.empty()) return std::nullopt;
-    int64_t value = 0;
-    for (char c : part) {
-        if (c < '0' || c > '9') return std::nullopt;
-        if (value <= INT32_MAX) value = value * 10 + (c - '0');
+// The digit text of each scrambled value ("_" and its decimal digits), so that a
+// body is written by copying four bytes per character. A value is a character code
+// below 256 plus a key entry below 128.
+struct DigitText {
+    char text[4];
+    size_t length;
+};
+constexpr size_t kMaxScrambledValue = 255 + 127;
+constexpr std::array<DigitText, kMaxScrambledValue + 1> kDigitTexts = [] {
+    std::array<DigitText, kMaxScrambledValue + 1> texts{};
+    for (size_t value = 0; value <= kMaxScrambledValue; ++value) {
+        DigitText& t = texts[value];
+        t.text[0] = '_';
+        const size_t digits = value >= 100 ? 3 : value >= 10 ? 2 : 1;
+        for (size_t i = 0, rest = value; i < digits; ++i, rest /= 10) {
+            t.text[digits - i] = static_cast<char>('0' + rest % 10);
+        }
+        t.length = digits + 1;
     }
-    return value > INT32_MAX ? INT32_MAX : value;
-}
+    return texts;
+}();
+
+// Whether the marker text is one whole UTF-8 character.
+bool isOneCharacter(std::string_view marker) { return !marker.empty() && base::isValidUtf8(marker); }
 
 // Whether the containers of a JSON text nest at most limit deep. Copying, comparing
 // or describing a value recurses once per level, so a reply nested a million deep
@@ -98,45 +115,67 @@ std::optional<DecodeGzipBase64::KeyTable> DecodeGzipBase64::getArray() {
 }
 
 std::string DecodeGzipBase64::scramble(std::string_view text, const KeyTable& table) {
-    std::string numbers;
-    numbers.reserve(text.size() * 4 + 2);
-    numbers += 'x';
-    char digits[8];
+    // Every number is written with its leading "_"; the first one's becomes the
+    // opening marker.
+    std::string numbers(text.size() * 7 + 2, '\0');  // "_" and up to six digits each
+    char* out = numbers.data();
+    if (text.empty()) *out++ = 'x';
     for (size_t i = 0; i < text.size(); ++i) {
-        if (i > 0) numbers += '_';
-        const unsigned value = static_cast<unsigned char>(text[i]) + unsigned{table[i % kTableSize]};
-        const auto result = std::to_chars(digits, digits + sizeof digits, value);
-        numbers.append(digits, result.ptr);
+        const size_t value = static_cast<unsigned char>(text[i]) + size_t{table[i % kTableSize]};
+        if (value <= kMaxScrambledValue) {
+            std::memcpy(out, kDigitTexts[value].text, sizeof kDigitTexts[value].text);
+            out += kDigitTexts[value].length;
+        } else {  // a key table beyond ASCII
+            const std::string digits = "_" + std::to_string(value);
+            out = std::copy(digits.begin(), digits.end(), out);
+        }
     }
-    numbers += 'y';
-    return base::gzipCompress(numbers);
+    numbers[0] = 'x';
+    *out++ = 'y';
+    numbers.resize(static_cast<size_t>(out - numbers.data()));
+    return base::gzipCompress(numbers, kBodyCompression);
 }
 
 std::optional<std::string> DecodeGzipBase64::unscramble(std::string_view body, const KeyTable& table) {
-    std::optional<std::string> text = base::gunzip(body, kMaxDecodedSize);
-    if (!text || text->empty() || !base::isValidUtf8(*text)) return std::nullopt;
-    // The first and the last character are the markers, whatever they are.
-    const size_t first = utf8Length(static_cast<unsigned char>((*text)[0]));
-    size_t last = text->size() - 1;
-    while (last > 0 && (static_cast<unsigned char>((*text)[last]) & 0xC0) == 0x80) --last;
-    if (last < first) return std::nullopt;
-    const std::string_view numbers = std::string_view(*text).substr(first, last - first);
+    return unscrambleText(body, table, false);
+}
 
-    std::string result;
-    result.reserve(numbers.size() / 3 + 1);
-    size_t index = 0;
-    size_t start = 0;
-    while (true) {
-        const size_t end = std::min(numbers.find('_', start), numbers.size());
-        const std::optional<int64_t> value = partValue(numbers.substr(start, end - start));
-        if (!value) return std::nullopt;
-        const auto code = static_cast<uint16_t>(*value - table[index % kTableSize]);
-        if (code > 0x7F) return std::nullopt;
-        result += static_cast<char>(code);
-        ++index;
-        if (end == numbers.size()) break;
-        start = end + 1;
+std::optional<std::string> DecodeGzipBase64::unscrambleText(std::string_view body, const KeyTable& table,
+                                                            bool dropLineBreaks) {
+    const std::optional<std::string> inflated = base::gunzip(body, kMaxDecodedSize);
+    if (!inflated || inflated->empty()) return std::nullopt;
+    const std::string_view text = *inflated;
+    // The first and the last character are the markers, whatever they are; between
+    // them only digits and "_" are read, so the text is UTF-8 when the markers are.
+    const size_t first = utf8Length(static_cast<unsigned char>(text[0]));
+    size_t last = text.size() - 1;
+    while (last > 0 && (static_cast<unsigned char>(text[last]) & 0xC0) == 0x80) --last;
+    if (last < first || !isOneCharacter(text.substr(0, first)) || !isOneCharacter(text.substr(last))) {
+        return std::nullopt;
     }
+
+    // Each number takes at least two bytes of the text with its separator.
+    std::string result((last - first) / 2 + 1, '\0');
+    char* out = result.data();
+    size_t index = 0;
+    for (size_t i = first;; ++i) {
+        // One number, saturated as a leading-number reading saturates.
+        const size_t start = i;
+        int64_t value = 0;
+        for (; i < last && text[i] >= '0' && text[i] <= '9'; ++i) {
+            if (value <= INT32_MAX) value = value * 10 + (text[i] - '0');
+        }
+        if (i == start || (i < last && text[i] != '_')) return std::nullopt;
+        const auto code = static_cast<uint16_t>(std::min<int64_t>(value, INT32_MAX) - table[index++ % kTableSize]);
+        if (code > 0x7F) return std::nullopt;
+        if (dropLineBreaks && code == '\n' && out != result.data() && out[-1] == '\r') {
+            --out;
+        } else {
+            *out++ = static_cast<char>(code);
+        }
+        if (i == last) break;
+    }
+    result.resize(static_cast<size_t>(out - result.data()));
     return result;
 }
 
@@ -167,7 +206,7 @@ std::optional<std::string> DecodeGzipBase64::codingReply(const base::Value& obje
 }
 
 std::optional<base::Value> DecodeGzipBase64::decodingRequest(std::string_view body, const KeyTable& table) {
-    std::optional<std::string> base64Text = unscramble(body, table);
+    std::optional<std::string> base64Text = unscrambleText(body, table, true);
     if (!base64Text) return std::nullopt;
-    return parseBase64Json(base::replaceAll(*base64Text, "\r\n", ""));
+    return parseBase64Json(*base64Text);
 }

@@ -62,4 +62,8 @@ public:
     // refuse before Base64 (see above), and for a character that is not ASCII.
     static std::string scramble(std::string_view text, const KeyTable& table);
     static std::optional<std::string> unscramble(std::string_view body, const KeyTable& table);
+
+private:
+    // unscramble, dropping each CR LF pair of request lines when dropLineBreaks is set.
+    static std::optional<std::string> unscrambleText(std::string_view body, const KeyTable& table, bool dropLineBreaks);
 };

@@ -1,10 +1,12 @@
 #include "platform/base/Gzip.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <memory>
 #include <new>
 
 namespace base {
@@ -13,8 +15,13 @@ namespace {
 
 // zlib counts in uInt; longer inputs and outputs go through in chunks of this size.
 constexpr size_t kChunk = UINT_MAX;
-constexpr int kGzipWindow = 15 + 16;        // window 2^15, gzip container
 constexpr int kAutoDetectWindow = 15 + 32;  // window 2^15, gzip or zlib header
+constexpr size_t kGzipKinds = 2;
+constexpr int kDefaultLevel = 6;  // zlib's default
+// The most a deflate stream can grow its input (a run of one byte), and a first
+// guess of the output where the stream does not say its size.
+constexpr size_t kMaxInflateRatio = 1032;
+constexpr size_t kFirstGuessRatio = 4;
 
 uInt chunkOf(size_t remaining) {
     return static_cast<uInt>(std::min(remaining, kChunk));
@@ -29,59 +36,109 @@ void feed(z_stream& stream, std::string_view bytes, size_t& inLeft) {
     inLeft -= stream.avail_in;
 }
 
+// A compressor made once per thread and kind (its tables take a few hundred
+// kilobytes), reused by every call.
+class Compressor {
+public:
+    explicit Compressor(GzipKind kind)
+        : compressor_(libdeflate_alloc_compressor(kind == GzipKind::Fast ? 1 : kDefaultLevel)) {
+        if (!compressor_) throw std::bad_alloc();
+    }
+    ~Compressor() { libdeflate_free_compressor(compressor_); }
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+
+    libdeflate_compressor* get() const { return compressor_; }
+
+private:
+    libdeflate_compressor* compressor_;
+};
+
+// A zlib stream set up once per thread, reset before each use.
+class Inflater {
+public:
+    Inflater() {
+        if (inflateInit2(&stream_, kAutoDetectWindow) != Z_OK) throw std::bad_alloc();
+    }
+    ~Inflater() { inflateEnd(&stream_); }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+
+    // A call that failed may have left input behind: reset does not drop it.
+    z_stream& reset() {
+        inflateReset(&stream_);
+        stream_.next_in = nullptr;
+        stream_.avail_in = 0;
+        return stream_;
+    }
+
+private:
+    z_stream stream_{};
+};
+
+libdeflate_compressor* compressorFor(GzipKind kind) {
+    thread_local std::array<std::unique_ptr<Compressor>, kGzipKinds> compressors;
+    auto& compressor = compressors[static_cast<size_t>(kind)];
+    if (!compressor) compressor = std::make_unique<Compressor>(kind);
+    return compressor->get();
+}
+
+z_stream& inflater() {
+    thread_local Inflater inflater;
+    return inflater.reset();
+}
+
+// The size to make room for first: the length a gzip trailer states (modulo 2^32,
+// so only a hint), within what the input can inflate to; a guess for zlib streams.
+size_t firstOutputSize(std::string_view bytes, size_t maxOutput) {
+    const size_t most = std::min(maxOutput, bytes.size() * kMaxInflateRatio);
+    const bool gzip = bytes.size() >= 18 && static_cast<unsigned char>(bytes[0]) == 0x1f &&
+                      static_cast<unsigned char>(bytes[1]) == 0x8b;
+    size_t stated = bytes.size() * kFirstGuessRatio;
+    if (gzip) {
+        const auto* tail = reinterpret_cast<const unsigned char*>(bytes.data() + bytes.size() - 4);
+        stated = size_t{tail[0]} | size_t{tail[1]} << 8 | size_t{tail[2]} << 16 | size_t{tail[3]} << 24;
+    }
+    return std::min(std::max<size_t>(stated, 64), most);
+}
+
 }  // namespace
 
-std::string gzipCompress(std::string_view bytes) {
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-        throw std::bad_alloc();  // the only way the init fails with these parameters
-    }
-    // The bound is room enough to finish in one call.
-    std::string out(deflateBound(&stream, bytes.size()), '\0');
-    size_t inLeft = bytes.size();
-    size_t outUsed = 0;
-    int rc = Z_OK;
-    while (rc != Z_STREAM_END) {
-        feed(stream, bytes, inLeft);
-        if (outUsed == out.size()) out.resize(out.size() + out.size() / 2);  // past the bound: not expected
-        stream.next_out = reinterpret_cast<Bytef*>(out.data() + outUsed);
-        stream.avail_out = chunkOf(out.size() - outUsed);
-        const uInt offered = stream.avail_out;
-        rc = deflate(&stream, inLeft == 0 ? Z_FINISH : Z_NO_FLUSH);
-        outUsed += offered - stream.avail_out;
-    }
-    deflateEnd(&stream);
-    out.resize(outUsed);
+std::string gzipCompress(std::string_view bytes, GzipKind kind) {
+    libdeflate_compressor* compressor = compressorFor(kind);
+    std::string out(libdeflate_gzip_compress_bound(compressor, bytes.size()), '\0');
+    // The bound is always room enough.
+    const size_t used = libdeflate_gzip_compress(compressor, bytes.data(), bytes.size(), out.data(), out.size());
+    out.resize(used);
     return out;
 }
 
 std::optional<std::string> gunzip(std::string_view bytes, size_t maxOutput) {
     std::string out;
     if (bytes.empty()) return out;
-    z_stream stream{};
-    if (inflateInit2(&stream, kAutoDetectWindow) != Z_OK) return std::nullopt;
-    std::array<Bytef, 64 * 1024> buffer;
+    z_stream& stream = inflater();
+    // Inflate straight into the result, growing it geometrically up to the cap; one
+    // byte of room past the cap tells a stream that would pass it.
+    out.resize(firstOutputSize(bytes, maxOutput) + 1);
     size_t inLeft = bytes.size();
+    size_t outUsed = 0;
     int rc = Z_OK;
     while (rc != Z_STREAM_END) {
         feed(stream, bytes, inLeft);
-        stream.next_out = buffer.data();
-        stream.avail_out = static_cast<uInt>(buffer.size());
+        if (outUsed == out.size()) {
+            if (out.size() > maxOutput) return std::nullopt;
+            out.resize(std::min(out.size() * 2, maxOutput + 1));
+        }
+        stream.next_out = reinterpret_cast<Bytef*>(out.data() + outUsed);
+        stream.avail_out = chunkOf(out.size() - outUsed);
+        const uInt offered = stream.avail_out;
         rc = inflate(&stream, Z_NO_FLUSH);
-        const size_t produced = buffer.size() - stream.avail_out;
-        // Z_BUF_ERROR means no progress was possible: the input ended mid-stream.
-        const bool failed = rc != Z_OK && rc != Z_STREAM_END;
-        if (failed || produced > maxOutput - out.size()) {
-            inflateEnd(&stream);
-            return std::nullopt;
-        }
-        if (out.size() + produced > out.capacity()) {
-            // Grow geometrically, but never past the cap.
-            out.reserve(std::min(std::max(out.capacity() * 2, out.size() + produced), maxOutput));
-        }
-        out.append(reinterpret_cast<const char*>(buffer.data()), produced);
+        outUsed += offered - stream.avail_out;
+        // Z_BUF_ERROR means no progress was possible with room to write: the input
+        // ended mid-stream.
+        if ((rc != Z_OK && rc != Z_STREAM_END) || outUsed > maxOutput) return std::nullopt;
     }
-    inflateEnd(&stream);
+    out.resize(outUsed);
     return out;
 }
 

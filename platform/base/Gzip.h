@@ -7,10 +7,22 @@
 
 namespace base {
 
-// gzip compression for the channel server's bodies (zlib).
+// gzip compression for the channel server's bodies and HTTP payloads: whole-buffer
+// deflate (libdeflate), streaming inflate with a cap (zlib).
+//
+// Each thread keeps one compressor per kind and one decompressor, reused by every
+// call: building fresh compression state costs more than compressing a small body
+// (a few hundred kilobytes to set up and fault in each time).
 
-// Deflate in a gzip container at the default level, finished in one call.
-std::string gzipCompress(std::string_view bytes);
+// How hard deflate works; either kind gives a standard gzip stream any gunzip reads.
+enum class GzipKind {
+    Default,  // level 6, zlib's default
+    Fast,     // level 1: the shortest match search; several times faster on text of
+              // few distinct characters, for a larger output
+};
+
+// Deflate in a gzip container, finished in one call.
+std::string gzipCompress(std::string_view bytes, GzipKind kind = GzipKind::Default);
 
 constexpr size_t kGunzipDefaultLimit = 16u << 20;
 

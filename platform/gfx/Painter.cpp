@@ -110,6 +110,21 @@ void paintShadow(cairo_t* cr, const ui::View& view) {
     cairo_restore(cr);
 }
 
+// Whether the view's own painting (bounds and shadow) meets the clip, in the view's
+// coordinates.
+bool reachesClip(cairo_t* cr, const ui::View& view) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    const ui::Layer& layer = view.layer();
+    Rect own = view.bounds();
+    if (layer.shadowOpacity > 0) {
+        const double grow = std::max(0.0, layer.shadowRadius) + std::abs(layer.shadowOffset.width) +
+                            std::abs(layer.shadowOffset.height);
+        own = Rect(own.x() - grow, own.y() - grow, own.width() + 2 * grow, own.height() + 2 * grow);
+    }
+    return own.intersects(Rect(x0, y0, x1 - x0, y1 - y0));
+}
+
 void paintTree(cairo_t* cr, const ui::View& view) {
     if (view.isHidden()) return;
     const double alpha = animatedOpacity(view);
@@ -121,10 +136,18 @@ void paintTree(cairo_t* cr, const ui::View& view) {
     const bool group = alpha < 0.999;
     if (group) cairo_push_group(cr);
 
-    if (layer.shadowOpacity > 0) paintShadow(cr, view);
-
+    // A repaint of part of the screen clips to it: what lies outside is not drawn,
+    // and a view that clips its subviews is left out whole.
     const bool clips = view.clipsToBounds() || layer.maskedCorners.has_value();
-    if (!view.backgroundColor().isClear()) {
+    const bool ownVisible = reachesClip(cr, view);
+    if (!ownVisible && clips) {
+        if (group) cairo_pattern_destroy(cairo_pop_group(cr));
+        cairo_restore(cr);
+        return;
+    }
+
+    if (ownVisible && layer.shadowOpacity > 0) paintShadow(cr, view);
+    if (ownVisible && !view.backgroundColor().isClear()) {
         shapePath(cr, view);
         Drawing::setColor(cr, view.backgroundColor());
         cairo_fill(cr);
@@ -134,13 +157,15 @@ void paintTree(cairo_t* cr, const ui::View& view) {
         shapePath(cr, view);
         cairo_clip(cr);
     }
-    cairo_save(cr);
-    view.draw(cr);
-    cairo_restore(cr);
+    if (ownVisible) {
+        cairo_save(cr);
+        view.draw(cr);
+        cairo_restore(cr);
+    }
     for (const auto& sub : view.subviews()) paintTree(cr, *sub);
     cairo_restore(cr);
 
-    if (layer.borderWidth > 0 && !layer.borderColor.isClear()) {
+    if (ownVisible && layer.borderWidth > 0 && !layer.borderColor.isClear()) {
         const double w = layer.borderWidth;
         const Rect b = view.bounds();
         cairo_new_path(cr);

@@ -60,9 +60,9 @@ std::optional<std::vector<DemoWalk::Step>> DemoWalk::parse(const std::string& te
         if (line.empty() || base::hasPrefix(line, "#")) continue;
         const auto space = line.find(' ');
         Step step{line.substr(0, space), space == std::string::npos ? "" : base::trim(line.substr(space + 1))};
-        const bool needsArgument = step.verb == "wait" || step.verb == "page" || step.verb == "tap" ||
-                                   step.verb == "type" || step.verb == "screenshot" || step.verb == "log" ||
-                                   step.verb == "scheme";
+        const bool takesSeconds = step.verb == "wait" || step.verb == "page-loaded";
+        const bool needsArgument = takesSeconds || step.verb == "page" || step.verb == "tap" || step.verb == "type" ||
+                                   step.verb == "screenshot" || step.verb == "log" || step.verb == "scheme";
         const bool takesNone = step.verb == "exit" || step.verb == "background" || step.verb == "foreground";
         if (!needsArgument && !takesNone) {
             error = "line " + std::to_string(number) + ": unknown step \"" + step.verb + "\"";
@@ -72,11 +72,11 @@ std::optional<std::vector<DemoWalk::Step>> DemoWalk::parse(const std::string& te
             error = "line " + std::to_string(number) + ": \"" + step.verb + "\" needs an argument";
             return std::nullopt;
         }
-        if (step.verb == "wait") {
+        if (takesSeconds) {
             char* end = nullptr;
             const double seconds = std::strtod(step.argument.c_str(), &end);
             if (*end != '\0' || !std::isfinite(seconds) || seconds < 0) {
-                error = "line " + std::to_string(number) + ": \"wait\" needs a number of seconds";
+                error = "line " + std::to_string(number) + ": \"" + step.verb + "\" needs a number of seconds";
                 return std::nullopt;
             }
         }
@@ -100,6 +100,10 @@ void DemoWalk::runNext() {
         base::Dispatch::main().after(std::strtod(step.argument.c_str(), nullptr), [this] { runNext(); });
         return;
     }
+    if (step.verb == "page-loaded") {
+        waitForPage(base::Dispatch::dispatcher().monotonicNow() + std::strtod(step.argument.c_str(), nullptr));
+        return;
+    }
     if (step.verb == "screenshot") {
         window_.screenshot(step.argument, [this, path = step.argument](bool ok) {
             base::logf(ok ? "screenshot written: %@" : "screenshot failed: %@", path);
@@ -118,6 +122,22 @@ void DemoWalk::runNext() {
     if (step.verb == "foreground") ui::Application::shared().enterForeground();
     if (step.verb == "type") typeText(step.argument);
     base::Dispatch::main().async([this] { runNext(); });
+}
+
+void DemoWalk::waitForPage(double deadline) {
+    for (const auto& window : ui::Window::windows()) {
+        auto page = firstShownWebView(window);
+        if (page && !page->url().empty() && !page->isLoading()) {
+            runNext();
+            return;
+        }
+    }
+    if (base::Dispatch::dispatcher().monotonicNow() >= deadline) {
+        base::log("walk: no web page finished loading in time");
+        runNext();
+        return;
+    }
+    base::Dispatch::main().after(0.1, [this, deadline] { waitForPage(deadline); });
 }
 
 void DemoWalk::clickPageElement(const std::string& id) {

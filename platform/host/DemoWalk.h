@@ -14,6 +14,9 @@ class HostWindow;
 // line of a small text file, run one after another on the main queue.
 //
 //   wait SECONDS        let the app run
+//   page-loaded SECONDS wait until the first shown web view has a page and is done
+//                       loading it (the host logs "web: page loaded: ORIGIN" then),
+//                       at most SECONDS
 //   page ELEMENT-ID     click an element of the game page (the first shown web view)
 //   tap TEXT            tap the frontmost native view on screen that reads TEXT, or
 //                       whose accessibility identifier is TEXT
@@ -43,6 +46,8 @@ public:
 
 private:
     void runNext();
+    // Checks every tenth of a second until the page has loaded or deadline passes.
+    void waitForPage(double deadline);
     void clickPageElement(const std::string& id);
     void tapNativeText(const std::string& text);
     void typeText(const std::string& text);

@@ -99,7 +99,9 @@ int HostApp::main(int argc, char** argv, const DelegateMaker& makeDelegate, cons
         ui::Application& application = ui::Application::shared();
         if (options.openBrowser) application.setUrlOpener(&HostApp::openInBrowser);
         window.show();
+        dispatcher->setSkipsSleeps(options.skipLaunchWait);
         application.run(makeDelegate(), makeRootController);
+        dispatcher->setSkipsSleeps(false);
 
         if (options.openUrl) {
             base::Dispatch::main().async([url = *options.openUrl] {

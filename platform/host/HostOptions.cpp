@@ -37,6 +37,8 @@ HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
             options.help = true;
         } else if (argument == "--no-browser") {
             options.openBrowser = false;
+        } else if (argument == "--bench-skip-launch-wait") {
+            options.skipLaunchWait = true;
         } else if (flag == "--profile" && equals != std::string::npos) {
             auto profile = DeviceProfile::named(value);
             if (!profile) {
@@ -73,7 +75,7 @@ HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
 
 std::string HostOptions::usage() {
     return "usage: gamehost [--profile=NAME] [--settings=PATH] [--screenshot-after=SECONDS] [--screenshot=PATH]...\n"
-           "                [--exit-after=SECONDS] [--walk=FILE] [--no-browser] [URL]\n"
+           "                [--exit-after=SECONDS] [--walk=FILE] [--no-browser] [--bench-skip-launch-wait] [URL]\n"
            "profiles: " +
            base::join(DeviceProfile::names(), ", ") + "\n";
 }

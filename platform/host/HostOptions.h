@@ -11,7 +11,8 @@ namespace host {
 // The host's command line:
 //
 //   gamehost [--profile=NAME] [--settings=PATH] [--screenshot-after=SECONDS]
-//            [--screenshot=PATH]... [--exit-after=SECONDS] [--walk=FILE] [--no-browser] [URL]
+//            [--screenshot=PATH]... [--exit-after=SECONDS] [--walk=FILE] [--no-browser]
+//            [--bench-skip-launch-wait] [URL]
 //
 // Each --screenshot takes a picture of the window that many seconds after launch
 // as the last --screenshot-after before it says (0 when none does). URL is handed
@@ -32,6 +33,9 @@ struct HostOptions {
     std::optional<std::string> openUrl;
     // Addresses the application opens outside itself go to the desktop browser.
     bool openBrowser = true;
+    // For start-up measurements only: main-thread sleeps during launch (the app's
+    // launch wait) return at once.
+    bool skipLaunchWait = false;
     bool help = false;
     // Empty when the arguments were understood; else what was wrong.
     std::string error;

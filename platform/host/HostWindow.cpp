@@ -8,6 +8,7 @@
 
 #include "platform/base/Dispatch.h"
 #include "platform/gfx/Painter.h"
+#include "platform/ui/DirtyRegion.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebKitEngine.h"
 #include "platform/web/WebView.h"
@@ -55,7 +56,7 @@ struct HostWindow::Signals {
     }
     static gboolean tick(gpointer data) {
         auto* self = static_cast<HostWindow*>(data);
-        if (!self->dirty_ && !self->animating_) {
+        if (!self->dirty_ && !self->animating_ && ui::DirtyRegion::isEmpty()) {
             self->tick_ = 0;
             return G_SOURCE_REMOVE;
         }
@@ -71,7 +72,10 @@ HostWindow::HostWindow(const DeviceProfile& profile)
       base_(gtk_fixed_new()),
       surface_(gtk_drawing_area_new()),
       pages_(GTK_FIXED(base_)),
-      input_(pages_, window_, [this] { setNeedsDisplay(); }) {
+      input_(pages_, window_, [this] {
+          ui::DirtyRegion::addScreen();
+          setNeedsDisplay();
+      }) {
     const int width = static_cast<int>(std::lround(profile.size().width));
     const int height = static_cast<int>(std::lround(profile.size().height));
     gtk_window_set_title(GTK_WINDOW(window_), "GameHost");
@@ -95,9 +99,11 @@ HostWindow::HostWindow(const DeviceProfile& profile)
     g_signal_connect(surface_, "button-release-event", G_CALLBACK(Signals::button), this);
     g_signal_connect(surface_, "motion-notify-event", G_CALLBACK(Signals::motion), this);
     g_signal_connect(surface_, "scroll-event", G_CALLBACK(Signals::scroll), this);
+    ui::DirtyRegion::setObserver([this] { scheduleTick(); });
 }
 
 HostWindow::~HostWindow() {
+    ui::DirtyRegion::setObserver(nullptr);
     if (tick_) g_source_remove(tick_);
     g_signal_handlers_disconnect_by_data(window_, this);
     g_signal_handlers_disconnect_by_data(base_, this);
@@ -109,6 +115,7 @@ HostWindow::~HostWindow() {
 
 void HostWindow::show() {
     gtk_widget_show_all(window_);
+    ui::DirtyRegion::addScreen();
     setNeedsDisplay();
 }
 
@@ -127,43 +134,85 @@ void HostWindow::updateNow() {
 }
 
 bool HostWindow::frame() {
-    animating_ = pages_.update();
-    renderNativeViews();
-    gtk_widget_queue_draw(surface_);
+    pages_.update();
+    animating_ = ui::DirtyRegion::markAnimationFrames();
+    const std::vector<ui::Rect> areas = ui::DirtyRegion::take();
+    if (!areas.empty() || !painted_) renderNativeViews(areas);
     return animating_;
 }
 
-void HostWindow::renderNativeViews() {
-    paintWindows(painted_);
+namespace {
+
+// The parts of areas that meet one of within.
+std::vector<ui::Rect> overlaps(const std::vector<ui::Rect>& areas, const std::vector<ui::Rect>& within) {
+    std::vector<ui::Rect> out;
+    for (const ui::Rect& area : areas) {
+        for (const ui::Rect& w : within) {
+            if (const ui::Rect both = area.intersection(w); !both.isEmpty()) out.push_back(both);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void HostWindow::renderNativeViews(const std::vector<ui::Rect>& areas) {
+    for (const cairo_rectangle_int_t& r : paintWindows(painted_, areas)) {
+        gtk_widget_queue_draw_area(surface_, r.x, r.y, r.width, r.height);
+    }
     const auto pages = pages_.shownPages();
-    const bool transparentPage =
-        std::any_of(pages.begin(), pages.end(), [](web::WebKitEngine* page) { return page->hasTransparentBackground(); });
+    const bool transparentPage = std::any_of(pages.begin(), pages.end(),
+                                             [](web::WebKitEngine* page) { return page->hasTransparentBackground(); });
     if (transparentPage) {
-        web::WebView::PaintingUnderPages under;
-        paintWindows(underPages_);
-        gtk_widget_queue_draw(base_);
+        // A native view that moved away from under a page leaves its old place to
+        // clear: last frame's places count too.
+        std::vector<ui::Rect> under = pages_.areasUnderPages();
+        under.insert(under.end(), lastUnderPages_.begin(), lastUnderPages_.end());
+        lastUnderPages_ = pages_.areasUnderPages();
+        web::WebView::PaintingUnderPages painting;
+        for (const cairo_rectangle_int_t& r : paintWindows(underPages_, overlaps(areas, under))) {
+            gtk_widget_queue_draw_area(base_, r.x, r.y, r.width, r.height);
+        }
     } else if (underPages_) {
         cairo_surface_destroy(underPages_);
         underPages_ = nullptr;
+        lastUnderPages_.clear();
         gtk_widget_queue_draw(base_);
     }
 }
 
-void HostWindow::paintWindows(cairo_surface_t*& target) {
+std::vector<cairo_rectangle_int_t> HostWindow::paintWindows(cairo_surface_t*& target,
+                                                            const std::vector<ui::Rect>& areas) {
     const int scale = gtk_widget_get_scale_factor(surface_);
-    const int width = static_cast<int>(std::lround(profile_.size().width)) * scale;
-    const int height = static_cast<int>(std::lround(profile_.size().height)) * scale;
-    if (!target || cairo_image_surface_get_width(target) != width || cairo_image_surface_get_height(target) != height) {
+    const int width = static_cast<int>(std::lround(profile_.size().width));
+    const int height = static_cast<int>(std::lround(profile_.size().height));
+    std::vector<cairo_rectangle_int_t> repainted;
+    if (!target || cairo_image_surface_get_width(target) != width * scale ||
+        cairo_image_surface_get_height(target) != height * scale) {
         if (target) cairo_surface_destroy(target);
-        target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale);
         cairo_surface_set_device_scale(target, scale, scale);
+        repainted.push_back({0, 0, width, height});
+    } else {
+        // Whole points, so that no pixel is left half painted.
+        for (const ui::Rect& area : areas) {
+            const ui::Rect on = area.intersection({0, 0, double(width), double(height)});
+            if (on.isEmpty()) continue;
+            const int x0 = static_cast<int>(std::floor(on.minX())), y0 = static_cast<int>(std::floor(on.minY()));
+            const int x1 = static_cast<int>(std::ceil(on.maxX())), y1 = static_cast<int>(std::ceil(on.maxY()));
+            repainted.push_back({x0, y0, x1 - x0, y1 - y0});
+        }
     }
+    if (repainted.empty()) return repainted;
     cairo_t* cr = cairo_create(target);
+    for (const cairo_rectangle_int_t& r : repainted) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_clip(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     gfx::Painter::paintWindows(cr, ui::Window::windows());
     cairo_destroy(cr);
+    return repainted;
 }
 
 void HostWindow::screenshot(const std::filesystem::path& path, std::function<void(bool)> done) {

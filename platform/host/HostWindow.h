@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/InputRouter.h"
@@ -20,10 +21,15 @@ namespace host {
 // each shown web view leaves a hole, so the page underneath shows through. The
 // window takes the mouse and keys (host::InputRouter).
 //
-// Repainting is cheap when nothing changes: setNeedsDisplay() asks for one frame on
-// the next tick (about 60 per second), and ticks go on only while a layer
-// animation runs. The host calls it after each block of the main queue, after each
-// engine report and after input. Main thread.
+// Painting only what changed: views mark the screen areas whose painting changed
+// (ui::DirtyRegion), and a frame repaints the union of those areas and nothing
+// else; the layer under the pages is repainted only where a marked area meets a
+// native view lying under a page with a transparent background. A marked area asks
+// for a frame on the next tick (about 60 per second); setNeedsDisplay() asks for one
+// too, to lay out and place the pages (the host calls it after each block of the
+// main queue and each engine report). Ticks go on while a layer animation runs,
+// each frame marking what the animations repaint. Input repaints the whole screen:
+// it may change highlights, carets and scroll indicators. Main thread.
 class HostWindow {
 public:
     explicit HostWindow(const DeviceProfile& profile);
@@ -52,13 +58,16 @@ private:
     friend struct Signals;
 
     void scheduleTick();
-    // One frame: layout, pages, native views; returns whether to keep ticking.
+    // One frame: layout, pages, the marked areas of the native views; returns whether
+    // to keep ticking.
     bool frame();
-    // Paints the native views; for pages with a transparent background also the
-    // views behind them, for the layer under the pages.
-    void renderNativeViews();
-    // Paints the visible windows into target, (re)made at the window's size.
-    void paintWindows(cairo_surface_t*& target);
+    // Repaints the native views in areas; where they meet the native views under a
+    // page with a transparent background, also the layer under the pages.
+    void renderNativeViews(const std::vector<ui::Rect>& areas);
+    // Repaints the visible windows into target within areas (screen points); a new
+    // target (made at the window's size) is painted whole. Returns the pixel
+    // rectangles repainted.
+    std::vector<cairo_rectangle_int_t> paintWindows(cairo_surface_t*& target, const std::vector<ui::Rect>& areas);
 
     DeviceProfile profile_;
     GtkWidget* window_ = nullptr;
@@ -68,6 +77,7 @@ private:
     InputRouter input_;
     cairo_surface_t* painted_ = nullptr;     // the last painting of the native views
     cairo_surface_t* underPages_ = nullptr;  // the views behind transparent pages, or none
+    std::vector<ui::Rect> lastUnderPages_;   // where native views lay under pages last frame
     unsigned tick_ = 0;                   // GLib source of the repaint tick, 0 when idle
     bool dirty_ = true;
     bool animating_ = false;

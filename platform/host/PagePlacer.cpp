@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/ui/Window.h"
 #include "platform/web/WebKitEngine.h"
@@ -18,29 +19,45 @@ web::WebKitEngine* engineOf(ui::View* view) {
 
 bool isShown(const ui::View& view) { return !view.isHidden() && view.alpha() >= 0.01; }
 
+// Whether a native view paints anything: a background, border or shadow, or content
+// of its own, which every kind of view but the plain container and the window may
+// draw.
+bool paintsSomething(const ui::View& view) {
+    const ui::Layer& layer = view.layer();
+    if (!view.backgroundColor().isClear() || layer.borderWidth > 0 || layer.shadowOpacity > 0) return true;
+    return typeid(view) != typeid(ui::View) && !dynamic_cast<const ui::Window*>(&view);
+}
+
 }  // namespace
 
-bool PagePlacer::update() {
-    std::vector<std::weak_ptr<ui::View>> seen;
-    bool animating = false;
+// What one update gathers while it walks the windows back to front.
+struct PagePlacer::Walk {
+    std::vector<std::weak_ptr<ui::View>> seen;  // web views
+    std::vector<ui::Rect> painting;             // native views that paint something
+    std::vector<ui::Rect> underPages;
+};
+
+void PagePlacer::update() {
+    Walk walk;
     for (const auto& window : ui::Window::windows()) {
         window->layoutIfNeeded();
         if (!isShown(*window)) continue;
         const ui::Rect frame = window->frame();
         const ui::Rect bounds = window->bounds();
-        place(*window, {frame.x() - bounds.x(), frame.y() - bounds.y()}, seen, animating);
+        place(*window, {frame.x() - bounds.x(), frame.y() - bounds.y()}, walk);
     }
     // Pages whose views left the visible windows (or are hidden inside them) go away.
     for (const auto& weak : placed_) {
         auto view = weak.lock();
         if (!view) continue;
-        const bool stillSeen = std::any_of(seen.begin(), seen.end(), [&](const auto& s) { return s.lock() == view; });
+        const bool stillSeen =
+            std::any_of(walk.seen.begin(), walk.seen.end(), [&](const auto& s) { return s.lock() == view; });
         if (stillSeen) continue;
         if (auto* engine = engineOf(view.get())) engine->setScreenFrame(0, 0, 0, 0, false);
     }
-    restack(seen);
-    placed_ = std::move(seen);
-    return animating;
+    restack(walk.seen);
+    placed_ = std::move(walk.seen);
+    underPages_ = std::move(walk.underPages);
 }
 
 void PagePlacer::restack(const std::vector<std::weak_ptr<ui::View>>& seen) {
@@ -69,21 +86,25 @@ void PagePlacer::restack(const std::vector<std::weak_ptr<ui::View>>& seen) {
     }
 }
 
-void PagePlacer::place(ui::View& view, ui::Point windowOrigin, std::vector<std::weak_ptr<ui::View>>& seen,
-                       bool& animating) {
+void PagePlacer::place(ui::View& view, ui::Point windowOrigin, Walk& walk) {
     if (!isShown(view)) return;
-    if (!view.layer().animations().empty()) animating = true;
+    const ui::Rect r = view.convertRectToView(view.bounds(), nullptr).offsetBy(windowOrigin.x, windowOrigin.y);
     if (auto* engine = engineOf(&view)) {
-        const ui::Rect r = view.convertRectToView(view.bounds(), nullptr);
         GtkWidget* widget = engine->widget();
         if (!gtk_widget_get_parent(widget)) {
-            gtk_fixed_put(container_, widget, static_cast<int>(windowOrigin.x + r.x()),
-                          static_cast<int>(windowOrigin.y + r.y()));
+            gtk_fixed_put(container_, widget, static_cast<int>(r.x()), static_cast<int>(r.y()));
         }
-        engine->setScreenFrame(windowOrigin.x + r.x(), windowOrigin.y + r.y(), r.width(), r.height(), true);
-        seen.push_back(view.weak_from_this());
+        engine->setScreenFrame(r.x(), r.y(), r.width(), r.height(), true);
+        walk.seen.push_back(view.weak_from_this());
+        if (engine->hasTransparentBackground()) {
+            for (const ui::Rect& behind : walk.painting) {
+                if (const ui::Rect under = behind.intersection(r); !under.isEmpty()) walk.underPages.push_back(under);
+            }
+        }
+    } else if (paintsSomething(view)) {
+        walk.painting.push_back(r);
     }
-    for (const auto& sub : view.subviews()) place(*sub, windowOrigin, seen, animating);
+    for (const auto& sub : view.subviews()) place(*sub, windowOrigin, walk);
 }
 
 web::WebKitEngine* PagePlacer::pageAt(ui::Point screenPoint) const {

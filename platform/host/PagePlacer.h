@@ -27,21 +27,26 @@ class PagePlacer {
 public:
     explicit PagePlacer(GtkFixed* container) : container_(container) {}
 
-    // Places the pages after laying out the windows. Returns true when a view in the
-    // visible windows runs a layer animation (the window keeps repainting then).
-    bool update();
+    // Places the pages after laying out the windows.
+    void update();
     // The page under a point of the screen: when the frontmost view there is a web
     // view shown in this window; nullptr when a native view is there, or nothing.
     web::WebKitEngine* pageAt(ui::Point screenPoint) const;
     // The pages shown now, back to front.
     std::vector<web::WebKitEngine*> shownPages() const;
+    // Where, as of the last update, a native view that paints something lies under
+    // a shown page with a transparent background (painted before it), in screen
+    // points: the only places where the layer under the pages shows.
+    const std::vector<ui::Rect>& areasUnderPages() const { return underPages_; }
 
 private:
-    void place(ui::View& view, ui::Point windowOrigin, std::vector<std::weak_ptr<ui::View>>& seen, bool& animating);
+    struct Walk;
+    void place(ui::View& view, ui::Point windowOrigin, Walk& walk);
     void restack(const std::vector<std::weak_ptr<ui::View>>& seen);
 
     GtkFixed* container_;
     std::vector<std::weak_ptr<ui::View>> placed_;  // the web views of the last update, back to front
+    std::vector<ui::Rect> underPages_;
 };
 
 }  // namespace host

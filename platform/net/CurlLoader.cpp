@@ -1,6 +1,7 @@
 #include "platform/net/CurlLoader.h"
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -17,9 +18,9 @@ namespace {
 constexpr long kMaxRedirects = 10;
 // A day: the bound for absurdly long timeouts, which must still fit libcurl's long.
 constexpr double kLongestTimeoutMs = 86'400'000;
-// How long the I/O thread sleeps in one poll when nothing happens; a new request
-// or the loader's destruction wakes it at once.
-constexpr int kIdlePollMilliseconds = 1000;
+// The I/O thread's wait when libcurl has no timer pending: in effect for ever, as a
+// new request or the loader's destruction wakes it at once.
+constexpr int kIdleWaitMilliseconds = INT_MAX;
 
 void initCurlOnce() {
     static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -257,7 +258,11 @@ void CurlLoader::run() {
             complete(*found->second, found->second->exchange.finish(result));
             active.erase(found);
         }
-        curl_multi_poll(multi_, nullptr, 0, kIdlePollMilliseconds, nullptr);
+        // Sleep until a socket is ready, libcurl's next timer is due, or a wakeup.
+        long nextTimer = -1;
+        curl_multi_timeout(multi_, &nextTimer);
+        const int waitMs = nextTimer < 0 ? kIdleWaitMilliseconds : static_cast<int>(std::min<long>(nextTimer, INT_MAX));
+        curl_multi_poll(multi_, nullptr, 0, waitMs, nullptr);
     }
 
     for (auto& [easy, task] : active) {

@@ -27,6 +27,12 @@ ActivityIndicatorView::ActivityIndicatorView(ActivityIndicatorStyle style)
 void ActivityIndicatorView::setStyle(ActivityIndicatorStyle style) {
     style_ = style;
     color_ = defaultColor(style);
+    setNeedsDisplay();
+}
+
+void ActivityIndicatorView::setColor(const Color& color) {
+    color_ = color;
+    setNeedsDisplay();
 }
 
 void ActivityIndicatorView::setHidesWhenStopped(bool hides) {
@@ -53,6 +59,16 @@ void ActivityIndicatorView::stopAnimating() {
     animating_ = false;
     layer().removeAnimation(kSpinAnimationKey);
     if (hidesWhenStopped_) setHidden(true);
+}
+
+void ActivityIndicatorView::markAnimationFrame() {
+    const bool onlySpin = layer().animations().size() == 1 && layer().animationForKey(kSpinAnimationKey) &&
+                          layer().anchorPoint.x == 0.5 && layer().anchorPoint.y == 0.5;
+    if (onlySpin) {
+        setNeedsDisplay();
+    } else {
+        View::markAnimationFrame();
+    }
 }
 
 Size ActivityIndicatorView::sizeThatFits(Size) const { return {sideOf(style_), sideOf(style_)}; }

@@ -19,7 +19,7 @@ public:
     ActivityIndicatorStyle style() const { return style_; }
     void setStyle(ActivityIndicatorStyle style);
     const Color& color() const { return color_; }
-    void setColor(const Color& color) { color_ = color; }
+    void setColor(const Color& color);
     bool hidesWhenStopped() const { return hidesWhenStopped_; }
     void setHidesWhenStopped(bool hides);
 
@@ -29,6 +29,9 @@ public:
 
     Size sizeThatFits(Size size) const override;
     void draw(cairo_t* cr) const override;
+    // The spokes lie in the disc inside the bounds, and the spin turns them about the
+    // centre: a frame of the spin repaints the bounds alone.
+    void markAnimationFrame() override;
 
 private:
     ActivityIndicatorStyle style_;

@@ -37,6 +37,7 @@ const T* Button::lookup(const std::map<unsigned, T>& values, unsigned state) {
 }
 
 void Button::setTitle(const std::string& title, unsigned state) {
+    setNeedsDisplay();
     titles_[state] = title;
     updateContent();
 }
@@ -47,6 +48,7 @@ std::string Button::title(unsigned state) const {
 }
 
 void Button::setTitleColor(const Color& color, unsigned state) {
+    setNeedsDisplay();
     titleColors_[state] = color;
     updateContent();
 }
@@ -57,6 +59,7 @@ Color Button::titleColor(unsigned state) const {
 }
 
 void Button::setImage(std::shared_ptr<const Image> image, unsigned state) {
+    setNeedsDisplay();
     if (image) images_[state] = std::move(image);
     else images_.erase(state);
     updateContent();
@@ -68,6 +71,7 @@ std::shared_ptr<const Image> Button::image(unsigned state) const {
 }
 
 void Button::setBackgroundImage(std::shared_ptr<const Image> image, unsigned state) {
+    setNeedsDisplay();
     if (image) backgroundImages_[state] = std::move(image);
     else backgroundImages_.erase(state);
 }
@@ -78,6 +82,7 @@ std::shared_ptr<const Image> Button::backgroundImage(unsigned state) const {
 }
 
 void Button::setAttributedTitle(std::optional<AttributedString> title, unsigned state) {
+    setNeedsDisplay();
     if (title) attributedTitles_[state] = std::move(*title);
     else attributedTitles_.erase(state);
     updateContent();
@@ -91,31 +96,37 @@ std::optional<AttributedString> Button::attributedTitle(unsigned state) const {
 void Button::setBackgroundColor(const Color& color, unsigned state) { setBackgroundImage(Image::withColor(color), state); }
 
 void Button::setContentEdgeInsets(EdgeInsets insets) {
+    setNeedsDisplay();
     contentEdgeInsets_ = insets;
     setNeedsLayout();
 }
 
 void Button::setTitleEdgeInsets(EdgeInsets insets) {
+    setNeedsDisplay();
     titleEdgeInsets_ = insets;
     setNeedsLayout();
 }
 
 void Button::setImageEdgeInsets(EdgeInsets insets) {
+    setNeedsDisplay();
     imageEdgeInsets_ = insets;
     setNeedsLayout();
 }
 
 void Button::setEnabled(bool enabled) {
+    setNeedsDisplay();
     Control::setEnabled(enabled);
     updateContent();
 }
 
 void Button::setSelected(bool selected) {
+    setNeedsDisplay();
     Control::setSelected(selected);
     updateContent();
 }
 
 void Button::setHighlighted(bool highlighted) {
+    setNeedsDisplay();
     Control::setHighlighted(highlighted);
     updateContent();
 }

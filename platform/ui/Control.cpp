@@ -26,6 +26,7 @@ void Control::sendActions(unsigned events) {
 }
 
 void Control::setEnabled(bool enabled) {
+    setNeedsDisplay();
     enabled_ = enabled;
     if (!enabled) {
         tracking_ = false;
@@ -33,9 +34,15 @@ void Control::setEnabled(bool enabled) {
     }
 }
 
-void Control::setSelected(bool selected) { selected_ = selected; }
+void Control::setSelected(bool selected) {
+    selected_ = selected;
+    setNeedsDisplay();
+}
 
-void Control::setHighlighted(bool highlighted) { highlighted_ = highlighted; }
+void Control::setHighlighted(bool highlighted) {
+    highlighted_ = highlighted;
+    setNeedsDisplay();
+}
 
 unsigned Control::state() const {
     return (highlighted_ ? kControlStateHighlighted : 0u) | (enabled_ ? 0u : kControlStateDisabled) |

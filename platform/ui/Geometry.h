@@ -55,6 +55,13 @@ struct Rect {
         return {x0, y0, x1 - x0, y1 - y0};
     }
     bool intersects(const Rect& o) const { return !intersection(o).isEmpty(); }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    Rect unionWith(const Rect& o) const {
+        if (o.isEmpty()) return *this;
+        if (isEmpty()) return o;
+        const double x0 = std::fmin(minX(), o.minX()), y0 = std::fmin(minY(), o.minY());
+        return {x0, y0, std::fmax(maxX(), o.maxX()) - x0, std::fmax(maxY(), o.maxY()) - y0};
+    }
     bool operator==(const Rect&) const = default;
 };
 

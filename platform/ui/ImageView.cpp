@@ -15,6 +15,7 @@ ImageView::ImageView(std::shared_ptr<const Image> image)
 }
 
 void ImageView::setImage(std::shared_ptr<const Image> image) {
+    setNeedsDisplay();
     image_ = std::move(image);
     imageSetAt_ = base::Dispatch::dispatcher().monotonicNow();
 }
@@ -46,6 +47,10 @@ size_t ImageView::currentFrame() const {
     if (!image_ || image_->frames().empty() || image_->frameDuration() <= 0) return 0;
     const double elapsed = base::Dispatch::dispatcher().monotonicNow() - imageSetAt_;
     return static_cast<size_t>(std::max(0.0, std::floor(elapsed / image_->frameDuration()))) % image_->frames().size();
+}
+
+bool ImageView::animatesContent() const {
+    return image_ && image_->frames().size() > 1 && image_->frameDuration() > 0;
 }
 
 Size ImageView::sizeThatFits(Size) const { return image_ ? image_->size() : Size{}; }

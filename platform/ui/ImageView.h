@@ -23,7 +23,10 @@ public:
     void setImage(std::shared_ptr<const Image> image);
     // The colour of template images.
     const Color& tintColor() const { return tintColor_; }
-    void setTintColor(const Color& color) { tintColor_ = color; }
+    void setTintColor(const Color& color) {
+        tintColor_ = color;
+        setNeedsDisplay();
+    }
 
     // Shows the remote image at url (through ImageCache::shared()), the placeholder
     // until it is in. A newer call supersedes a load still running. An empty url
@@ -37,6 +40,8 @@ public:
     size_t currentFrame() const;
     Size sizeThatFits(Size size) const override;
     void draw(cairo_t* cr) const override;
+    // An image of several frames plays them.
+    bool animatesContent() const override;
 
 private:
     std::shared_ptr<const Image> image_;

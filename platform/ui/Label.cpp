@@ -5,11 +5,13 @@ namespace ui {
 Label::Label(Rect frame) : View(frame) { setUserInteractionEnabled(false); }
 
 void Label::setText(const std::string& text) {
+    setNeedsDisplay();
     text_ = text;
     attributedText_.reset();
 }
 
 void Label::setAttributedText(std::optional<AttributedString> text) {
+    setNeedsDisplay();
     attributedText_ = std::move(text);
     text_ = attributedText_ ? attributedText_->string() : std::string();
 }

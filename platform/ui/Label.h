@@ -26,16 +26,31 @@ public:
     void setAttributedText(std::optional<AttributedString> text);
 
     const Font& font() const { return font_; }
-    void setFont(const Font& font) { font_ = font; }
+    void setFont(const Font& font) {
+        font_ = font;
+        setNeedsDisplay();
+    }
     const Color& textColor() const { return textColor_; }
-    void setTextColor(const Color& color) { textColor_ = color; }
+    void setTextColor(const Color& color) {
+        textColor_ = color;
+        setNeedsDisplay();
+    }
     TextAlignment textAlignment() const { return textAlignment_; }
-    void setTextAlignment(TextAlignment alignment) { textAlignment_ = alignment; }
+    void setTextAlignment(TextAlignment alignment) {
+        textAlignment_ = alignment;
+        setNeedsDisplay();
+    }
     // 0: as many lines as the text needs.
     int numberOfLines() const { return numberOfLines_; }
-    void setNumberOfLines(int lines) { numberOfLines_ = lines < 0 ? 0 : lines; }
+    void setNumberOfLines(int lines) {
+        numberOfLines_ = lines < 0 ? 0 : lines;
+        setNeedsDisplay();
+    }
     LineBreakMode lineBreakMode() const { return lineBreakMode_; }
-    void setLineBreakMode(LineBreakMode mode) { lineBreakMode_ = mode; }
+    void setLineBreakMode(LineBreakMode mode) {
+        lineBreakMode_ = mode;
+        setNeedsDisplay();
+    }
 
     // The text laid out as the label sets it, lines wrapping at width.
     TextLayout textLayout(double width) const;

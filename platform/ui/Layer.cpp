@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/Dispatch.h"
+#include "platform/ui/View.h"
 
 namespace ui {
 
@@ -12,6 +13,7 @@ void Layer::addAnimation(LayerAnimation animation, const std::string& key) {
     running_[key] = Running{generation, base::Dispatch::dispatcher().monotonicNow()};
     const double total = animation.duration * animation.repeatCount * (animation.autoreverses ? 2 : 1);
     animations_[key] = std::move(animation);
+    markAnimationArea();
     if (!std::isfinite(total)) return;
     // The layer outlives none of its views' blocks: the completion looks the
     // animation up again and does nothing when it was replaced or removed.
@@ -20,6 +22,7 @@ void Layer::addAnimation(LayerAnimation animation, const std::string& key) {
         auto it = running_.find(key);
         if (it == running_.end() || it->second.generation != generation) return;
         auto stop = animations_[key].didStop;
+        markAnimationArea();
         animations_.erase(key);
         running_.erase(key);
         if (stop) stop(true);
@@ -30,6 +33,7 @@ void Layer::removeAnimation(const std::string& key) {
     auto it = animations_.find(key);
     if (it == animations_.end()) return;
     auto stop = it->second.didStop;
+    markAnimationArea();
     animations_.erase(it);
     running_.erase(key);
     if (stop) stop(false);
@@ -42,6 +46,10 @@ void Layer::removeAllAnimations() {
 const LayerAnimation* Layer::animationForKey(const std::string& key) const {
     auto it = animations_.find(key);
     return it == animations_.end() ? nullptr : &it->second;
+}
+
+void Layer::markAnimationArea() const {
+    if (view_) view_->markAnimationFrame();
 }
 
 double Layer::beganAt(const std::string& key) const {

@@ -41,6 +41,8 @@ struct LayerAnimation {
 
 // The look of a view that the original platform keeps on its layer: corners,
 // border, shadow, a corner mask, the anchor point and the keyed animations.
+class View;
+
 class Layer {
 public:
     double cornerRadius = 0;
@@ -64,6 +66,11 @@ public:
     double beganAt(const std::string& key) const;
 
 private:
+    friend class View;
+
+    // Lets the view mark what the animation covers when one starts or ends.
+    void markAnimationArea() const;
+
     struct Running {
         unsigned generation;
         double began;
@@ -72,6 +79,7 @@ private:
     std::map<std::string, Running> running_;
     unsigned generation_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // guards pending completions
+    View* view_ = nullptr;  // the view this layer belongs to (it lives inside it)
 };
 
 }  // namespace ui

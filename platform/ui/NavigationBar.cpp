@@ -60,11 +60,13 @@ void NavigationBar::reloadItem() {
 }
 
 void NavigationBar::setTintColor(Color color) {
+    setNeedsDisplay();
     tintColor_ = color;
     reloadItem();
 }
 
 void NavigationBar::setTitleTextColor(Color color) {
+    setNeedsDisplay();
     titleTextColor_ = color;
     titleLabel_->setTextColor(color);
 }

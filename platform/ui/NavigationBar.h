@@ -40,7 +40,10 @@ public:
     Color titleTextColor() const { return titleTextColor_; }
     void setTitleTextColor(Color color);
     std::shared_ptr<const Image> shadowImage() const { return shadowImage_; }
-    void setShadowImage(std::shared_ptr<const Image> image) { shadowImage_ = std::move(image); }
+    void setShadowImage(std::shared_ptr<const Image> image) {
+        shadowImage_ = std::move(image);
+        setNeedsDisplay();
+    }
     std::shared_ptr<Label> titleLabel() const { return titleLabel_; }
 
     void layoutSubviews() override;

@@ -9,11 +9,15 @@ namespace ui {
 PageControl::PageControl(Rect frame) : Control(frame) {}
 
 void PageControl::setNumberOfPages(int pages) {
+    setNeedsDisplay();
     numberOfPages_ = std::max(0, pages);
     setCurrentPage(currentPage_);
 }
 
-void PageControl::setCurrentPage(int page) { currentPage_ = std::clamp(page, 0, std::max(0, numberOfPages_ - 1)); }
+void PageControl::setCurrentPage(int page) {
+    currentPage_ = std::clamp(page, 0, std::max(0, numberOfPages_ - 1));
+    setNeedsDisplay();
+}
 
 Size PageControl::sizeForNumberOfPages(int pages) {
     const int n = std::max(0, pages);

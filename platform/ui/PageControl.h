@@ -21,11 +21,20 @@ public:
     int currentPage() const { return currentPage_; }
     void setCurrentPage(int page);
     bool hidesForSinglePage() const { return hidesForSinglePage_; }
-    void setHidesForSinglePage(bool hides) { hidesForSinglePage_ = hides; }
+    void setHidesForSinglePage(bool hides) {
+        hidesForSinglePage_ = hides;
+        setNeedsDisplay();
+    }
     const Color& pageIndicatorTintColor() const { return pageIndicatorTintColor_; }
-    void setPageIndicatorTintColor(const Color& color) { pageIndicatorTintColor_ = color; }
+    void setPageIndicatorTintColor(const Color& color) {
+        pageIndicatorTintColor_ = color;
+        setNeedsDisplay();
+    }
     const Color& currentPageIndicatorTintColor() const { return currentPageIndicatorTintColor_; }
-    void setCurrentPageIndicatorTintColor(const Color& color) { currentPageIndicatorTintColor_ = color; }
+    void setCurrentPageIndicatorTintColor(const Color& color) {
+        currentPageIndicatorTintColor_ = color;
+        setNeedsDisplay();
+    }
 
     // The width of the dots of pages.
     static Size sizeForNumberOfPages(int pages);

@@ -56,6 +56,7 @@ void ProgressOverlay::attachParts() {
 }
 
 void ProgressOverlay::setLabelText(const std::string& text) {
+    setNeedsDisplay();
     labelText_ = text;
     if (label_) {
         label_->setText(text);

@@ -76,6 +76,7 @@ TabBar::TabBar()
 }
 
 void TabBar::setItems(std::vector<std::shared_ptr<TabBarItem>> items) {
+    setNeedsDisplay();
     for (const auto& item : items_) item->setBar({});
     items_ = std::move(items);
     auto self = std::static_pointer_cast<TabBar>(shared_from_this());
@@ -84,21 +85,25 @@ void TabBar::setItems(std::vector<std::shared_ptr<TabBarItem>> items) {
 }
 
 void TabBar::setSelectedIndex(size_t index) {
+    setNeedsDisplay();
     selectedIndex_ = index < items_.size() ? index : kNoSelection;
     reloadItems();
 }
 
 void TabBar::setTintColor(Color color) {
+    setNeedsDisplay();
     tintColor_ = color;
     reloadItems();
 }
 
 void TabBar::setUnselectedItemTintColor(Color color) {
+    setNeedsDisplay();
     unselectedItemTintColor_ = color;
     reloadItems();
 }
 
 void TabBar::setStandardAppearance(TabBarAppearance appearance) {
+    setNeedsDisplay();
     standardAppearance_ = std::move(appearance);
     reloadItems();
 }

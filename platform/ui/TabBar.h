@@ -48,15 +48,24 @@ public:
     Color barTintColor() const { return backgroundColor(); }
     void setBarTintColor(Color color) { setBackgroundColor(color); }
     std::shared_ptr<const Image> backgroundImage() const { return backgroundImage_; }
-    void setBackgroundImage(std::shared_ptr<const Image> image) { backgroundImage_ = std::move(image); }
+    void setBackgroundImage(std::shared_ptr<const Image> image) {
+        backgroundImage_ = std::move(image);
+        setNeedsDisplay();
+    }
     std::shared_ptr<const Image> shadowImage() const { return shadowImage_; }
-    void setShadowImage(std::shared_ptr<const Image> image) { shadowImage_ = std::move(image); }
+    void setShadowImage(std::shared_ptr<const Image> image) {
+        shadowImage_ = std::move(image);
+        setNeedsDisplay();
+    }
     // The appearance in use; the scroll-edge one is only kept (nothing here
     // scrolls under the bar).
     const std::optional<TabBarAppearance>& standardAppearance() const { return standardAppearance_; }
     void setStandardAppearance(TabBarAppearance appearance);
     const std::optional<TabBarAppearance>& scrollEdgeAppearance() const { return scrollEdgeAppearance_; }
-    void setScrollEdgeAppearance(TabBarAppearance appearance) { scrollEdgeAppearance_ = std::move(appearance); }
+    void setScrollEdgeAppearance(TabBarAppearance appearance) {
+        scrollEdgeAppearance_ = std::move(appearance);
+        setNeedsDisplay();
+    }
 
     // The title colour an item shows in a state.
     Color titleColorFor(const TabBarItem& item, bool selected) const;

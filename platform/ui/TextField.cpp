@@ -14,7 +14,10 @@ const Color kCaretColor = Color::rgb(0, 122, 255);
 
 TextField::TextField(Rect frame) : Control(frame) {}
 
-void TextField::setText(const std::string& text) { text_ = base::sanitizeUtf8(text); }
+void TextField::setText(const std::string& text) {
+    text_ = base::sanitizeUtf8(text);
+    setNeedsDisplay();
+}
 
 bool TextField::becomeFirstResponder() {
     if (isFirstResponder()) return true;
@@ -42,6 +45,7 @@ bool TextField::replace(TextRange range, const std::string& replacement) {
     auto keep = weak_from_this().lock();
     if (auto d = delegate(); d && !d->textFieldShouldChangeCharacters(*this, range, replacement)) return false;
     text_ = replacingRange(text_, range, replacement);
+    setNeedsDisplay();
     sendActions(kControlEventEditingChanged);
     return true;
 }

@@ -40,16 +40,31 @@ public:
     // Sets the text without asking the delegate.
     void setText(const std::string& text);
     const std::string& placeholder() const { return placeholder_; }
-    void setPlaceholder(const std::string& placeholder) { placeholder_ = placeholder; }
+    void setPlaceholder(const std::string& placeholder) {
+        placeholder_ = placeholder;
+        setNeedsDisplay();
+    }
     const Font& font() const { return font_; }
-    void setFont(const Font& font) { font_ = font; }
+    void setFont(const Font& font) {
+        font_ = font;
+        setNeedsDisplay();
+    }
     const Color& textColor() const { return textColor_; }
-    void setTextColor(const Color& color) { textColor_ = color; }
+    void setTextColor(const Color& color) {
+        textColor_ = color;
+        setNeedsDisplay();
+    }
     TextAlignment textAlignment() const { return textAlignment_; }
-    void setTextAlignment(TextAlignment alignment) { textAlignment_ = alignment; }
+    void setTextAlignment(TextAlignment alignment) {
+        textAlignment_ = alignment;
+        setNeedsDisplay();
+    }
     // Drawn as one bullet per character.
     bool isSecureTextEntry() const { return secureTextEntry_; }
-    void setSecureTextEntry(bool secure) { secureTextEntry_ = secure; }
+    void setSecureTextEntry(bool secure) {
+        secureTextEntry_ = secure;
+        setNeedsDisplay();
+    }
     ReturnKeyType returnKeyType() const { return returnKeyType_; }
     void setReturnKeyType(ReturnKeyType type) { returnKeyType_ = type; }
     std::shared_ptr<TextFieldDelegate> delegate() const { return delegate_.lock(); }

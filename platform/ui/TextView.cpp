@@ -21,18 +21,21 @@ TextView::TextView(Rect frame) : View(frame) {
 }
 
 void TextView::setText(const std::string& text) {
+    setNeedsDisplay();
     text_ = base::sanitizeUtf8(text);
     attributedText_.reset();
     setContentOffset(contentOffset_);
 }
 
 void TextView::setAttributedText(std::optional<AttributedString> text) {
+    setNeedsDisplay();
     attributedText_ = std::move(text);
     text_ = attributedText_ ? attributedText_->string() : std::string();
     setContentOffset(contentOffset_);
 }
 
 void TextView::setEditable(bool editable) {
+    setNeedsDisplay();
     editable_ = editable;
     if (!editable && isFirstResponder()) resignFirstResponder();
 }
@@ -59,6 +62,7 @@ Size TextView::contentSize() const {
 }
 
 void TextView::setContentOffset(Point offset) {
+    setNeedsDisplay();
     const double maxY = std::max(0.0, contentSize().height - bounds().height());
     contentOffset_ = {0, std::clamp(offset.y, 0.0, maxY)};
 }

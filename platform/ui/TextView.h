@@ -49,13 +49,25 @@ public:
     const std::optional<AttributedString>& attributedText() const { return attributedText_; }
     void setAttributedText(std::optional<AttributedString> text);
     const Font& font() const { return font_; }
-    void setFont(const Font& font) { font_ = font; }
+    void setFont(const Font& font) {
+        font_ = font;
+        setNeedsDisplay();
+    }
     const Color& textColor() const { return textColor_; }
-    void setTextColor(const Color& color) { textColor_ = color; }
+    void setTextColor(const Color& color) {
+        textColor_ = color;
+        setNeedsDisplay();
+    }
     TextAlignment textAlignment() const { return textAlignment_; }
-    void setTextAlignment(TextAlignment alignment) { textAlignment_ = alignment; }
+    void setTextAlignment(TextAlignment alignment) {
+        textAlignment_ = alignment;
+        setNeedsDisplay();
+    }
     const TextAttributes& linkTextAttributes() const { return linkTextAttributes_; }
-    void setLinkTextAttributes(const TextAttributes& attributes) { linkTextAttributes_ = attributes; }
+    void setLinkTextAttributes(const TextAttributes& attributes) {
+        linkTextAttributes_ = attributes;
+        setNeedsDisplay();
+    }
     bool isEditable() const { return editable_; }
     void setEditable(bool editable);
     bool isSelectable() const { return selectable_; }
@@ -63,11 +75,20 @@ public:
     bool isScrollEnabled() const { return scrollEnabled_; }
     void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
     bool showsVerticalScrollIndicator() const { return showsVerticalScrollIndicator_; }
-    void setShowsVerticalScrollIndicator(bool shows) { showsVerticalScrollIndicator_ = shows; }
+    void setShowsVerticalScrollIndicator(bool shows) {
+        showsVerticalScrollIndicator_ = shows;
+        setNeedsDisplay();
+    }
     bool showsHorizontalScrollIndicator() const { return showsHorizontalScrollIndicator_; }
-    void setShowsHorizontalScrollIndicator(bool shows) { showsHorizontalScrollIndicator_ = shows; }
+    void setShowsHorizontalScrollIndicator(bool shows) {
+        showsHorizontalScrollIndicator_ = shows;
+        setNeedsDisplay();
+    }
     EdgeInsets textContainerInset() const { return textContainerInset_; }
-    void setTextContainerInset(EdgeInsets insets) { textContainerInset_ = insets; }
+    void setTextContainerInset(EdgeInsets insets) {
+        textContainerInset_ = insets;
+        setNeedsDisplay();
+    }
     std::shared_ptr<TextViewDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<TextViewDelegate> delegate) { delegate_ = std::move(delegate); }
 

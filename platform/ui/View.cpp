@@ -3,10 +3,12 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <typeinfo>
 
 #include "platform/base/Dispatch.h"
+#include "platform/ui/DirtyRegion.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Window.h"
 
@@ -29,7 +31,10 @@ Point Touch::locationInView(const View* view) const {
     return view ? view->convertPointFromView(windowLocation, nullptr) : windowLocation;
 }
 
-View::View(Rect frame) { setFrame(frame); }
+View::View(Rect frame) {
+    layer_.view_ = this;
+    setFrame(frame);
+}
 
 View::~View() {
     for (auto& sub : subviews_) sub->superview_ = nullptr;
@@ -52,21 +57,138 @@ AffineTransform View::transformToSuperview() const {
 Rect View::frame() const { return transformToSuperview().apply(bounds_); }
 
 void View::setFrame(Rect frame) {
+    const Point center{frame.origin.x + layer_.anchorPoint.x * frame.size.width,
+                       frame.origin.y + layer_.anchorPoint.y * frame.size.height};
+    if (bounds_.size == frame.size && center_ == center) return;
+    markCoveredArea();
     const Size old = bounds_.size;
     bounds_.size = frame.size;
-    center_ = {frame.origin.x + layer_.anchorPoint.x * frame.size.width,
-               frame.origin.y + layer_.anchorPoint.y * frame.size.height};
+    center_ = center;
     if (old != frame.size) setNeedsLayout();
+    markCoveredArea();
 }
 
 void View::setBounds(Rect bounds) {
+    if (bounds_ == bounds) return;
+    markCoveredArea();
     if (bounds_.size != bounds.size) setNeedsLayout();
     bounds_ = bounds;
+    markCoveredArea();
 }
 
-void View::setCenter(Point center) { center_ = center; }
+void View::setCenter(Point center) {
+    if (center_ == center) return;
+    markCoveredArea();
+    center_ = center;
+    markCoveredArea();
+}
 
-void View::setTransform(const AffineTransform& transform) { transform_ = transform; }
+void View::setTransform(const AffineTransform& transform) {
+    if (transform_ == transform) return;
+    markCoveredArea();
+    transform_ = transform;
+    markCoveredArea();
+}
+
+void View::setHidden(bool hidden) {
+    if (hidden_ == hidden) return;
+    hidden_ = hidden;
+    markCoveredArea();
+}
+
+void View::setAlpha(double alpha) {
+    if (alpha_ == alpha) return;
+    alpha_ = alpha;
+    markCoveredArea();
+}
+
+void View::setBackgroundColor(Color color) {
+    if (backgroundColor_ == color) return;
+    backgroundColor_ = color;
+    setNeedsDisplay();
+}
+
+void View::setClipsToBounds(bool clips) {
+    if (clipsToBounds_ == clips) return;
+    markCoveredArea();
+    clipsToBounds_ = clips;
+    markCoveredArea();
+}
+
+bool View::isInVisibleWindow() const {
+    const Window* root = window();
+    return root && root->isVisible();
+}
+
+Rect View::screenArea(const Rect& rect) const {
+    const Window* window = this->window();
+    if (!window || !window->isVisible()) return {};
+    const Rect frame = window->frame();
+    const Rect bounds = window->bounds();
+    return convertRectToView(rect, nullptr).offsetBy(frame.minX() - bounds.x(), frame.minY() - bounds.y());
+}
+
+Rect View::ownArea() const {
+    if (layer_.shadowOpacity <= 0) return bounds_;
+    const double grow = std::max(0.0, layer_.shadowRadius);
+    const Rect shadow(bounds_.x() + layer_.shadowOffset.width - grow, bounds_.y() + layer_.shadowOffset.height - grow,
+                      bounds_.width() + 2 * grow, bounds_.height() + 2 * grow);
+    return bounds_.unionWith(shadow);
+}
+
+Rect View::coveredArea() const {
+    Rect area = ownArea();
+    if (clipsToBounds_) return area;
+    for (const auto& sub : subviews_) {
+        if (sub->hidden_) continue;
+        area = area.unionWith(sub->transformToSuperview().apply(sub->coveredArea()));
+    }
+    return area;
+}
+
+void View::setNeedsDisplay() { DirtyRegion::add(screenArea(ownArea())); }
+
+void View::setNeedsDisplayInRect(const Rect& rect) { DirtyRegion::add(screenArea(rect.intersection(ownArea()))); }
+
+void View::markCoveredArea() {
+    if (isInVisibleWindow()) DirtyRegion::add(screenArea(coveredArea()));
+}
+
+void View::markAnimationFrame() {
+    // The course of every running animation: turns sweep the circle about the
+    // anchor, scales grow about it, moves shift the whole area.
+    const Rect area = coveredArea();
+    const Point anchor = anchorInBounds();
+    Rect course = area;
+    std::vector<Point> moves;
+    for (const auto& [key, a] : layer_.animations()) {
+        if (a.keyPath == "transform.rotation.z" || a.keyPath == "transform.rotation") {
+            double radius = 0;
+            for (const Point corner : {Point{area.minX(), area.minY()}, Point{area.maxX(), area.minY()},
+                                       Point{area.minX(), area.maxY()}, Point{area.maxX(), area.maxY()}}) {
+                radius = std::max(radius, std::hypot(corner.x - anchor.x, corner.y - anchor.y));
+            }
+            course = course.unionWith({anchor.x - radius, anchor.y - radius, 2 * radius, 2 * radius});
+        } else if (a.keyPath == "transform.scale") {
+            auto factor = [](const base::Value& v) { return v.is_number() ? std::abs(v.get<double>()) : 1.0; };
+            const double s = std::max({factor(a.fromValue), factor(a.toValue), 1.0});
+            course = course.unionWith(AffineTransform::translation(-anchor.x, -anchor.y)
+                                          .concat(AffineTransform::scale(s, s))
+                                          .concat(AffineTransform::translation(anchor.x, anchor.y))
+                                          .apply(area));
+        } else if (a.keyPath == "position") {
+            for (const base::Value* v : {&a.fromValue, &a.toValue}) {
+                if (v->is_array() && v->size() == 2 && (*v)[0].is_number() && (*v)[1].is_number()) {
+                    moves.push_back({(*v)[0].get<double>() - center_.x, (*v)[1].get<double>() - center_.y});
+                }
+            }
+        }
+    }
+    const Rect onScreen = screenArea(course);
+    if (onScreen.isEmpty()) return;
+    DirtyRegion::add(onScreen);
+    for (const Point move : moves) DirtyRegion::add(onScreen.offsetBy(move.x, move.y));
+}
 
 void View::setX(double v) {
     Rect f = frame();
@@ -99,6 +221,7 @@ void View::setFramePreservingHeight(Rect frame) { setFrame({frame.origin, {frame
 void View::detachFromSuperview() {
     View* parent = superview_;
     if (!parent) return;
+    markCoveredArea();
     auto& list = parent->subviews_;
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& v) { return v.get() == this; });
     if (it != list.end()) {
@@ -117,6 +240,7 @@ void View::insertSubviewAt(const std::shared_ptr<View>& view, size_t index) {
     index = std::min(index, subviews_.size());
     subviews_.insert(subviews_.begin() + static_cast<long>(index), view);
     view->superview_ = this;
+    view->markCoveredArea();
     didAddSubview(view.get());
     if (!sameParent) {
         view->setNeedsLayout();
@@ -160,6 +284,7 @@ void View::bringSubviewToFront(const View* view) {
     auto v = *it;
     subviews_.erase(it);
     subviews_.push_back(v);
+    v->markCoveredArea();
 }
 
 void View::sendSubviewToBack(const View* view) {
@@ -168,6 +293,7 @@ void View::sendSubviewToBack(const View* view) {
     auto v = *it;
     subviews_.erase(it);
     subviews_.insert(subviews_.begin(), v);
+    v->markCoveredArea();
 }
 
 bool View::isDescendantOf(const View* ancestor) const {
@@ -226,11 +352,15 @@ bool View::becomeFirstResponder() {
     if (current.get() == this) return true;
     if (current && !current->resignFirstResponder()) return false;
     firstResponderSlot() = weak_from_this();
+    setNeedsDisplay();
     return true;
 }
 
 bool View::resignFirstResponder() {
-    if (firstResponderSlot().lock().get() == this) firstResponderSlot().reset();
+    if (firstResponderSlot().lock().get() == this) {
+        firstResponderSlot().reset();
+        setNeedsDisplay();
+    }
     return true;
 }
 

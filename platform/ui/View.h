@@ -97,15 +97,15 @@ public:
 
     // Appearance.
     bool isHidden() const { return hidden_; }
-    virtual void setHidden(bool hidden) { hidden_ = hidden; }
+    virtual void setHidden(bool hidden);
     double alpha() const { return alpha_; }
-    void setAlpha(double alpha) { alpha_ = alpha; }
+    void setAlpha(double alpha);
     Color backgroundColor() const { return backgroundColor_; }
-    virtual void setBackgroundColor(Color color) { backgroundColor_ = color; }
+    virtual void setBackgroundColor(Color color);
     bool isOpaque() const { return opaque_; }
     void setOpaque(bool opaque) { opaque_ = opaque; }
     bool clipsToBounds() const { return clipsToBounds_; }
-    void setClipsToBounds(bool clips) { clipsToBounds_ = clips; }
+    void setClipsToBounds(bool clips);
     bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
     void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
     int tag() const { return tag_; }
@@ -172,6 +172,19 @@ public:
     // Painting hook: draws this view's own content in bounds coordinates, after the
     // painter has filled the background and before the subviews.
     virtual void draw(cairo_t* cr) const;
+    // Marks this view's own area (bounds and shadow) for repainting, or a part of it
+    // in bounds coordinates (ui::DirtyRegion). A view whose drawn content changes
+    // calls it; the setters of geometry, visibility, colour and hierarchy mark the
+    // area the view and its subviews cover on their own. Changing the look kept on
+    // the layer of a shown view (corners, border, shadow) needs a call too.
+    void setNeedsDisplay();
+    void setNeedsDisplayInRect(const Rect& rect);
+    // Marks what the next frame of this view's running layer animations repaints;
+    // by default everything its subtree may cover in the animations' course.
+    virtual void markAnimationFrame();
+    // Whether the drawn content changes with time on its own (an animated image):
+    // such a view is marked on every frame as a running animation is.
+    virtual bool animatesContent() const { return false; }
 
     // Animations: model values change at once; completion(true) runs on the main
     // queue after delay + duration (at once, after the current event, when
@@ -200,6 +213,11 @@ public:
     std::string typeName() const;
 
 protected:
+    // rect (bounds coordinates) on the screen, in points; empty when this view is in
+    // no visible window, as nothing of it is painted then.
+    Rect screenArea(const Rect& rect) const;
+    // Marks the area this view and its shown subviews cover.
+    void markCoveredArea();
     // Called when this view moves into another superview (or none).
     virtual void didMoveToSuperview() {}
     virtual void willRemoveSubview(View*) {}
@@ -207,7 +225,14 @@ protected:
     Point anchorInBounds() const;
 
 private:
+    friend class Layer;
+
     void detachFromSuperview();
+    bool isInVisibleWindow() const;
+    // The area this view paints itself, in bounds coordinates: bounds and shadow.
+    Rect ownArea() const;
+    // ownArea with the areas of the shown subviews, unless this view clips them.
+    Rect coveredArea() const;
 
     Rect bounds_;
     Point center_;

@@ -36,6 +36,7 @@ Window::~Window() = default;
 void Window::setWindowLevel(double level) {
     level_ = level;
     sortByLevel(list().visible);
+    markCoveredArea();
 }
 
 void Window::setHidden(bool hidden) {
@@ -55,6 +56,7 @@ void Window::setHidden(bool hidden) {
     order_ = l.nextOrder++;
     l.visible.push_back(self);
     sortByLevel(l.visible);
+    markCoveredArea();
     if (!wasVisible) showRootView();
 }
 

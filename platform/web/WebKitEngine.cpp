@@ -282,7 +282,12 @@ struct WebKitEngine::Signals {
                 break;
             case WEBKIT_LOAD_FINISHED:
                 self->cancelLoadTimer();
-                if (!self->failed_ && self->client()) self->client()->engineDidFinishNavigation();
+                if (!self->failed_) {
+                    // One line per page that finished loading, for start-up measurements:
+                    // only the origin, as the rest of an address may carry account data.
+                    base::logf("web: page loaded: %@", originOf(webkit_web_view_get_uri(self->webView_)));
+                    if (self->client()) self->client()->engineDidFinishNavigation();
+                }
                 break;
             default:
                 return;

@@ -2,16 +2,46 @@
 
 #include "platform/base/CrashGuard.h"
 #include "platform/base/Dispatch.h"
+#include "platform/base/NotificationCenter.h"
 #include "platform/base/Registry.h"
+#include "platform/base/UserDefaults.h"
+#include "platform/ui/Window.h"
 #include "props/core/PropsCrashReports.h"
+#include "props/core/PropsMainWindow.h"
+#include "props/core/VZJHCountdown.h"
+#include "props/core/VZJHNoSetPopView.h"
+#include "props/core/VZJHProgressView.h"
+#include "props/core/VZJHTool.h"
+#include "props/screens/PropsScreenContainer.h"
+
+namespace {
+
+constexpr double kPopLogicDelay = 1;
+
+// Whether the stored extra menus hold the day-welfare sub-menu "211".
+bool hasDayWelfare() {
+    const auto extra = base::UserDefaults::standard().object(VZJHTool::kExtraMenuArray);
+    if (!extra || !extra->is_array()) return false;
+    for (const base::Value& entry : *extra) {
+        if (base::describeKey(entry, "id") == "211") return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 VZPropsSDK& VZPropsSDK::sharedInstance() {
     return base::Registry::instance<VZPropsSDK>([] { return std::shared_ptr<VZPropsSDK>(new VZPropsSDK()); });
 }
 
 void VZPropsSDK::props_initDatasWithDevicesInfo(const std::string& devicesInfo, const std::string& platformId) {
+    isStartTimer_ = false;
+    isOpenGiftProps_ = false;
+    isOpenHallProps_ = false;
+    isOpenDiscountProps_ = false;
     devicesInfo_ = devicesInfo;
     platformId_ = platformId;
+    VZJHTool::storePopQueue({});
     registerWithCrashGuard();
 }
 
@@ -32,16 +62,149 @@ void VZPropsSDK::registerWithCrashGuard() {
 void VZPropsSDK::props_roleUpdateWithRoleModel(const VZJSuperRoleModel& role) {
     roleModel_ = role;
     PropsCrashReports::shared().sendPending();
+    VZJHTool::sharedInstance().bootIndexWithRoleInfo(role, isStartTimer_, true, nullptr, nullptr);
+    isStartTimer_ = true;
 }
 
-// FIXME: the props SDK's order and logout handling and its three screens come with
-// its boot and screens.
-void VZPropsSDK::postOrderNotification() {}
+void VZPropsSDK::postOrderNotification() { base::NotificationCenter::defaultCenter().post(kPaySuccessNotification); }
 
-void VZPropsSDK::props_logout() {}
+void VZPropsSDK::props_logout() {
+    isStartTimer_ = false;
+    removeTimeKey();
+    removeVzSubviews();
+    VZJHTool::storePopQueue({});
+    base::NotificationCenter::defaultCenter().post(kLogoutNotification, base::Value{{"islogout", "1"}});
+}
 
-void VZPropsSDK::props_openPropsShop() {}
+void VZPropsSDK::removeTimeKey() {
+    VZJHCountdown& countdown = VZJHCountdown::shareInstance();
+    std::vector<std::string> keys;
+    for (const auto& [key, timer] : countdown.timerDictionary()) keys.push_back(key);
+    for (const std::string& key : keys) countdown.cancelTimer(key);
+}
 
-void VZPropsSDK::props_openResourceStore() {}
+void VZPropsSDK::removeVzSubviews() {
+    for (const auto& container : PropsScreenContainer::openContainers()) container->dissmiss();
+}
 
-void VZPropsSDK::props_openSuperDiscount() {}
+void VZPropsSDK::props_openPropsShop() { openGuarded("1"); }
+
+void VZPropsSDK::props_openResourceStore() { openGuarded("2"); }
+
+void VZPropsSDK::props_openSuperDiscount() { openGuarded("3"); }
+
+bool& VZPropsSDK::openingFlag(const std::string& type) {
+    if (type == "1") return isOpenGiftProps_;
+    if (type == "2") return isOpenHallProps_;
+    return isOpenDiscountProps_;
+}
+
+void VZPropsSDK::openGuarded(const std::string& type) {
+    bool& flag = openingFlag(type);
+    if (flag) return;
+    flag = true;
+    getShowMenuDatasWithType(type, 0);
+    base::Dispatch::main().after(kOpenGuardSeconds, [weak = weak_from_this(), type] {
+        if (auto self = weak.lock()) self->openingFlag(type) = false;
+    });
+}
+
+void VZPropsSDK::openMenuid(int menuId) {
+    const std::string type = (menuId == 19 || menuId == 21) ? "1" : menuId == 15 ? "2" : "3";
+    getShowMenuDatasWithType(type, menuId);
+}
+
+void VZPropsSDK::openFailed(const std::string& type, int menuId) {
+    openingFlag(type) = false;
+    if (menuId == 0) return;
+    // The scheduler's pop-up that asked for this screen is gone and no screen will
+    // post its close: open the gate again, as a close would.
+    VZJHTool::sharedInstance().setIsopen("0");
+    base::Dispatch::main().after(kPopLogicDelay, [] { VZJHTool::sharedInstance().popLogic(); });
+}
+
+void VZPropsSDK::getShowMenuDatasWithType(const std::string& type, int menuId) {
+    if (!detect_) detect_.emplace();
+    if (!roleModel_ || detect_->vz_detectContainsEmptyString(*roleModel_)) {
+        openFailed(type, menuId);
+        return;
+    }
+    VZJHProgressView::show();
+    auto weak = weak_from_this();
+    VZJHTool::sharedInstance().bootIndexWithRoleInfo(
+        *roleModel_, false, false,
+        [weak, type, menuId](const VZJHTool::MenuDict& menus) {
+            VZJHProgressView::dissmiss();
+            auto self = weak.lock();
+            if (!self) return;
+            const auto it = menus.find(type);
+            if (it == menus.end() || it->second.empty()) {
+                if (auto window = PropsMainWindow::window()) {
+                    for (const auto& old : window->subviewsOfType<VZJHNoSetPopView>()) old->dissmiss();
+                }
+                std::make_shared<VZJHNoSetPopView>()->show();
+                if (menuId != 0) self->openFailed(type, menuId);
+                return;
+            }
+            self->showContainer(type, menuId, it->second);
+        },
+        [weak, type, menuId](const std::optional<std::string>&) {
+            VZJHProgressView::dissmiss();
+            if (auto self = weak.lock()) self->openFailed(type, menuId);
+        },
+        [weak, type, menuId] {
+            // A refused reply: the client has taken its overlay down; the public
+            // opener's flag clears with its timer.
+            if (menuId == 0) return;
+            if (auto self = weak.lock()) self->openFailed(type, menuId);
+        });
+}
+
+void VZPropsSDK::showContainer(const std::string& type, int menuId, const std::vector<VZJHMenuItem>& menus) {
+    size_t index = 0;
+    if (menuId != 0) {
+        for (size_t i = 0; i < menus.size(); ++i) {
+            const int id = base::intValue(menus[i].menu_id.value_or(""));
+            if (id == menuId || (type == "1" && menuId == 21 && id == 9)) index = i;
+        }
+    }
+    const bool landscape = PropsMainWindow::isLandscape();
+    auto container = PropsScreenContainer::make(type, landscape);
+    container->setUserInfo(*roleModel_);
+    auto weak = weak_from_this();
+    if (type == "2") {
+        container->setMenuHallInfo(menus);
+        container->setCloseBlock([weak] {
+            if (auto self = weak.lock()) self->isOpenHallProps_ = false;
+        });
+    } else {
+        container->setMenuGiftsInfo(menus);
+    }
+    if (type == "1") {
+        container->setPropsCloseBlock([weak](int code) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (code == 1) {
+                // This close posts no closing notification: open the scheduler's gate
+                // here, so no pop-up waits for a screen that is gone.
+                VZJHTool::sharedInstance().setIsopen("0");
+                if (auto delegate = self->delegate()) delegate->props_rechargeCallBack(kRechargeRequest);
+            }
+            self->isOpenGiftProps_ = false;
+        });
+    } else if (type == "3") {
+        const auto clear = [weak] {
+            if (auto self = weak.lock()) self->isOpenDiscountProps_ = false;
+        };
+        if (landscape) {
+            container->setCloseBlock(clear);
+        } else {
+            container->setPropsCloseBlock([clear](int) { clear(); });
+        }
+    }
+    if (type == "1" && menuId == 21) {
+        container->showWithIndex(index, !landscape || hasDayWelfare() ? 1 : 0);
+    } else {
+        container->showWithIndex(index);
+    }
+}

@@ -3,49 +3,74 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "sdkkit/VZJSuperRoleModel.h"
+#include "props/core/VZDetectParam.h"
+#include "props/core/VZJHMenuItem.h"
 #include "props/core/VZPropsSDKDelegate.h"
+#include "sdkkit/VZJSuperRoleModel.h"
 
 // The props SDK's entry: one instance for the process, set up by the aggregation
 // core at launch with the device identifier and the platform id, which the props
 // client sends with every request; told of accepted roles, paid orders and logout;
-// asked to open its three screens. Used on the main queue.
+// asked to open its three screens: the gift-pack screen (type "1"), the mall ("2")
+// and the discount screen ("3"). Used on the main queue.
+//
+// Each role update sends the boot request of VZJHTool; the first after set-up or
+// logout also arms the props timers and the pop-up scheduler. A screen opens only
+// for a role whose required fields are all present, after the boot request has
+// fetched the menus again; a type without menus shows the no-activity pop-up.
 //
 // Each misuse the crash guard catches becomes, once a role has been reported, a crash
 // report uploaded by PropsCrashReports.
-//
-// FIXME: the boot request, the pop-up queue, the countdowns, the screens and the
-// notifications come with the props SDK's boot and screens. Until then it keeps the
-// set-up texts, the delegate and the role, reports crashes, and every other
-// operation does nothing.
 class VZPropsSDK : public std::enable_shared_from_this<VZPropsSDK> {
 public:
+    // Posted by the screen containers as they show ({"isopen": "1"}) and close
+    // ({"isopen": "0"}); by postOrderNotification() (no user info); by props_logout()
+    // ({"islogout": "1"}).
+    static constexpr char kOpenPropsNotification[] = "VZPROPSOPENPROPSNotification";
+    static constexpr char kPaySuccessNotification[] = "VZPROPSPAYSUCCESSNotification";
+    static constexpr char kLogoutNotification[] = "VZPROPSLOGOUTNotification";
+    // How long a public opener swallows repeated calls for its type.
+    static constexpr double kOpenGuardSeconds = 2;
+    static constexpr char kRechargeRequest[] = "openChargeView";
+
     static VZPropsSDK& sharedInstance();
 
-    // Keeps both texts for the requests of the props client and becomes the crash
-    // guard's handler for the kinds of kGuardedMisuse; each catch is reported on the
-    // main queue with the role of the last accepted role report.
+    // Clears the opening and timer flags, keeps both texts for the requests of the
+    // props client, empties the pop-up queue and becomes the crash guard's handler
+    // for the kinds of kGuardedMisuse; each catch is reported on the main queue with
+    // the role of the last accepted role report.
     void props_initDatasWithDevicesInfo(const std::string& devicesInfo, const std::string& platformId);
     std::shared_ptr<VZPropsSDKDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<VZPropsSDKDelegate> delegate) { delegate_ = std::move(delegate); }
 
     // An accepted role report: kept as the role of every props request and crash
-    // report; crash reports still stored from earlier go out again.
+    // report (crash reports still stored from earlier go out again), and booted.
     void props_roleUpdateWithRoleModel(const VZJSuperRoleModel& role);
-    // A paid order.
+    // A paid order: posts kPaySuccessNotification, on which open screens reload.
     void postOrderNotification();
+    // Cancels every countdown, closes the props screens, empties the pop-up queue
+    // and posts kLogoutNotification. The role, the set-up texts, the delegate and
+    // the menu lists stay.
     void props_logout();
-    // The gift-pack screen, the mall and the discount screen.
+    // The gift-pack screen, the mall and the discount screen, on no particular menu;
+    // a second call for the same type within kOpenGuardSeconds is dropped.
     void props_openPropsShop();
     void props_openResourceStore();
     void props_openSuperDiscount();
+    // The pop-up scheduler's opener: the screen holding the menu (19 and 21 the gift
+    // screen, 15 the mall, any other the discount screen), on that menu. No guard. A
+    // screen that does not open reopens the scheduler (VZJHTool's isopen "0").
+    void openMenuid(int menuId);
 
     // No value before the set-up.
     const std::optional<std::string>& devicesInfo() const { return devicesInfo_; }
     const std::optional<std::string>& platformId() const { return platformId_; }
     // The role of the last accepted role report; none before the first. Logout keeps it.
     const std::optional<VZJSuperRoleModel>& roleModel() const { return roleModel_; }
+    // Whether the props timers run for the current login.
+    bool isStartTimer() const { return isStartTimer_; }
 
 private:
     // Unrecognised messages, dictionaries, arrays and sets, the notification centre
@@ -54,9 +79,23 @@ private:
 
     VZPropsSDK() = default;
     void registerWithCrashGuard();
+    // The common opener: type "1", "2" or "3"; menuId 0 for none (a public opener).
+    void getShowMenuDatasWithType(const std::string& type, int menuId);
+    void openGuarded(const std::string& type);
+    bool& openingFlag(const std::string& type);
+    // Nothing opened: the type's flag clears; for the scheduler, its gate opens.
+    void openFailed(const std::string& type, int menuId);
+    void showContainer(const std::string& type, int menuId, const std::vector<VZJHMenuItem>& menus);
+    void removeTimeKey();
+    void removeVzSubviews();
 
     std::optional<std::string> devicesInfo_;
     std::optional<std::string> platformId_;
     std::weak_ptr<VZPropsSDKDelegate> delegate_;
     std::optional<VZJSuperRoleModel> roleModel_;
+    std::optional<VZDetectParam> detect_;
+    bool isStartTimer_ = false;
+    bool isOpenGiftProps_ = false;
+    bool isOpenHallProps_ = false;
+    bool isOpenDiscountProps_ = false;
 };

@@ -2,75 +2,41 @@
 // demo page from the devserver's page server; the page's own login button reaches
 // the core, and a core callback reaches the page's CallbackFromIOS.
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "app/AppDelegate.h"
 #include "app/ViewController.h"
 #include "devserver/PageServer.h"
-#include "platform/base/Dispatch.h"
 #include "platform/base/Json.h"
 #include "platform/base/Plist.h"
 #include "platform/base/Settings.h"
 #include "platform/host/DeviceProfile.h"
-#include "platform/host/HostDispatcher.h"
-#include "platform/host/HostWindow.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Application.h"
-#include "platform/web/EngineFactory.h"
-#include "platform/web/WebKitEngine.h"
 #include "platform/web/WebView.h"
 #include "tests/app/support/FakeCore.h"
+#include "tests/app/support/HostSession.h"
 #include "tests/support/UiTest.h"
 
 class ShellGuiTest : public testsupport::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display: run under xvfb-run";
+        if (!host_.open(host::DeviceProfile::defaultProfile())) GTEST_SKIP() << "no display: run under xvfb-run";
         ASSERT_TRUE(pages_.start());
         writeBundleFile("Settings.plist",
                         base::Plist::writeXml({{"gamePageURL", pages_.baseUrl() + "/index.html"},
                                                {"allowedPageOrigins", base::Value::array({pages_.baseUrl()})}}));
         base::Settings::reload();
-
-        base::Dispatch::install(dispatcher_);
-        web::EngineFactory::setMaker([] { return std::make_unique<web::WebKitEngine>(); });
-        profile_.install();
-        window_ = std::make_unique<host::HostWindow>(profile_);
-        dispatcher_->setBlockObserver([this] { window_->setNeedsDisplay(); });
-        web::WebKitEngine::setActivityObserver([this] { window_->setNeedsDisplay(); });
-        window_->show();
     }
 
     void TearDown() override {
-        if (window_) {
-            ui::Application::shared().reset();
-            ui::Window::resetAll();
-            runFor(0.2);
-            web::WebKitEngine::setActivityObserver(nullptr);
-            dispatcher_->setBlockObserver(nullptr);
-            window_.reset();
-            web::EngineFactory::setMaker(nullptr);
-        }
+        host_.close();
         UiTest::TearDown();
     }
 
-    // Runs the GLib loop until done() or seconds pass.
-    bool runUntil(const std::function<bool()>& done, double seconds) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            if (!g_main_context_iteration(nullptr, FALSE)) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-    void runFor(double seconds) {
-        runUntil([] { return false; }, seconds);
-    }
+    bool runUntil(const std::function<bool()>& done, double seconds) { return host_.runUntil(done, seconds); }
 
     // The result of a script in the game page.
     std::optional<base::Value> evaluate(const std::string& script) {
@@ -92,9 +58,7 @@ protected:
     }
 
     PageServer pages_;
-    std::shared_ptr<host::HostDispatcher> dispatcher_ = std::make_shared<host::HostDispatcher>();
-    host::DeviceProfile profile_ = host::DeviceProfile::defaultProfile();
-    std::unique_ptr<host::HostWindow> window_;
+    testsupport::HostSession host_;
     std::shared_ptr<testsupport::FakeCore> core_ = std::make_shared<testsupport::FakeCore>();
 };
 
@@ -133,9 +97,5 @@ TEST_F(ShellGuiTest, DemoPageLoginReachesTheCoreAndTheCoreAnswerReachesThePage) 
     const std::optional<base::Value> status = evaluate("document.getElementById('status').textContent");
     EXPECT_EQ(status, base::Value("已登录 Logged in: " + user));
 
-    auto written = std::make_shared<std::optional<bool>>();
-    window_->screenshot(testsupport::screenshotDir() / "shell_gui_logged_in.png",
-                        [written](bool ok) { *written = ok; });
-    runUntil([written] { return written->has_value(); }, 10);
-    EXPECT_EQ(*written, true);
+    EXPECT_TRUE(host_.screenshot("shell_gui_logged_in"));
 }

@@ -40,6 +40,18 @@ TEST_F(CoreLoginTest, LoginIsGuardedForThreeSeconds) {
     EXPECT_EQ(channel_->count("loadLoginViewResultSuccess"), 2u);
 }
 
+TEST_F(CoreLoginTest, EveryAcceptedLoginStartPlacesTheAgeRatingBadge) {
+    launch();
+    periphery_->calls.clear();
+    core().vzjh_lightLoginStart();
+    ASSERT_EQ(periphery_->lastCall(), "setAgeButton");
+    EXPECT_EQ(periphery_->calls.back().argument, "256");
+    core().vzjh_lightLoginStart();  // guarded: dropped
+    advance(CoreLogin::kLoginGuardSeconds);
+    core().vzjh_lightLoginStart();
+    EXPECT_EQ(periphery_->calls.size(), 2u);
+}
+
 TEST_F(CoreLoginTest, ChannelLoginStartsFromALaterTurn) {
     core().vzjh_lightLoginStart();
     EXPECT_EQ(channel_->count("loadLoginViewResultSuccess"), 0u);

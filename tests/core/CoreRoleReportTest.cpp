@@ -114,3 +114,12 @@ TEST_F(CoreRoleReportTest, ASecondReportWithinOneSecondIsDropped) {
     core().vzjh_superRoleUpdate(kRoleJson);
     EXPECT_EQ(requestsTo("/role/index").size(), 2u);
 }
+
+TEST_F(CoreRoleReportTest, EveryReportFirstTakesTheAgeRatingBadgeAway) {
+    for (const char* role : {R"({"role_id":"7","service_id":"1"})", "not json"}) {
+        periphery_->calls.clear();
+        core().vzjh_superRoleUpdate(role);
+        ASSERT_EQ(periphery_->calls.size(), 1u) << role;
+        EXPECT_EQ(periphery_->lastCall(), "removeAgeButton");
+    }
+}

@@ -182,3 +182,34 @@ TEST_F(CoreStartUpTest, ApplicationEventsReachTheChannelAdapter) {
     // The props SDK hears of none of them.
     EXPECT_TRUE(props_->calls.empty());
 }
+
+TEST_F(CoreStartUpTest, LaunchFetchesTheReplacementImagesOnce) {
+    launch();
+    std::vector<std::string> names;
+    for (const auto& call : periphery_->calls) names.push_back(call.name);
+    EXPECT_EQ(names, std::vector<std::string>{"updateSourceImages"});
+}
+
+TEST_F(CoreStartUpTest, EnteringWithASubAccountIsACompletedLogin) {
+    launch();
+    core().initSDKByLogin(true);
+    loader().respondJson({{"code", 200}, {"data", {{"extend_status", "1"}}}});
+    drain();
+    ASSERT_EQ(periphery_->lastCall(), "openEnterView");
+    EXPECT_EQ(periphery_->calls.back().argument, "256");
+    ASSERT_TRUE(periphery_->enterBlock);
+
+    const size_t requests = loader().requests().size();
+    periphery_->enterBlock("ab", "9102");  // no minimum token length here
+    EXPECT_EQ(core().super_user_id(), std::optional<std::string>("9102"));
+    EXPECT_TRUE(listener_->callbacks.empty()) << "the listener hears of it from a later turn";
+    drain();
+    ASSERT_EQ(callbackNames(), std::vector<std::string>{"login"});
+    EXPECT_EQ(listener_->callbacks[0].argument, Value({{"channel_id", "256"},
+                                                       {"super_user_id", "9102"},
+                                                       {"token", "ab"},
+                                                       {"auth", "1"},
+                                                       {"birthday", CoreLogin::birthday(base::Dispatch::now())}}));
+    EXPECT_EQ(loader().requests().size(), requests) << "no login exchange";
+    EXPECT_EQ(channel_->count("loadLoginViewResultSuccess"), 0u) << "no channel login";
+}

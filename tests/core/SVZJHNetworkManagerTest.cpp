@@ -171,7 +171,7 @@ TEST_F(SVZJHNetworkManagerIntegrationTest, PropsClientAndConfiguredReplies) {
 
     gameService_.setDefaultReply({{"code", 201}});
     auto other = std::make_shared<Result>();
-    VZJHNetworkManager::PostWithURL(gameService_.baseUrl() + "/report/boot", {{"a", "1"}}, succeed(other),
+    VZJHNetworkManager::PostWithURL(gameService_.baseUrl() + "/not/served", {{"a", "1"}}, succeed(other),
                                     fail(other));
     waitFor(other);
     EXPECT_EQ(other->reply, base::Value({{"code", 201}}));

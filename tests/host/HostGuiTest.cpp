@@ -447,6 +447,17 @@ TEST_F(HostGuiTest, NativeViewsBehindATransparentPageShowThroughIt) {
 
     behind->setHidden(true);
     EXPECT_EQ(windowPixels(300, 200), 0x000000u);  // nothing behind: the window's black
+
+    // Only the changed areas are repainted: the place a view left turns black, its
+    // new place red, and a view in front of the page changes nothing behind it.
+    behind->setHidden(false);
+    behind->setFrame({0, 0, 200, 375});
+    auto front = std::make_shared<ui::View>(ui::Rect(400, 150, 50, 50));
+    screen_->addSubview(front);
+    front->setBackgroundColor(ui::Color::rgb(0, 255, 0));
+    EXPECT_EQ(windowPixels(100, 200), 0xff0000u);
+    EXPECT_EQ(windowPixels(300, 200), 0x000000u);
+    EXPECT_EQ(windowPixels(420, 170), 0x00ff00u);
 }
 
 TEST_F(HostGuiTest, ClicksReachThePageUnlessANativeViewIsOnTop) {

@@ -13,13 +13,14 @@ TEST(HostOptionsTest, NoArgumentsMeanTheDefaults) {
     EXPECT_FALSE(options.exitAfterSeconds);
     EXPECT_FALSE(options.openUrl);
     EXPECT_TRUE(options.openBrowser);
+    EXPECT_FALSE(options.skipLaunchWait);
 }
 
 TEST(HostOptionsTest, EveryFlagIsRead) {
     const HostOptions options = HostOptions::parse(
         {"--profile=x-portrait", "--settings=/tmp/s.plist", "--screenshot=out/00.png", "--screenshot-after=2.5",
          "--screenshot=out/01.png", "--screenshot=out/02.png", "--screenshot-after=6", "--screenshot=out/03.png",
-         "--exit-after=8", "--no-browser", "QelBixAliPayScheme123://safepay/?result=1"});
+         "--exit-after=8", "--no-browser", "--bench-skip-launch-wait", "QelBixAliPayScheme123://safepay/?result=1"});
     ASSERT_TRUE(options.error.empty()) << options.error;
     EXPECT_EQ(options.profile.name(), "x-portrait");
     EXPECT_EQ(options.settingsPath, "/tmp/s.plist");
@@ -31,6 +32,7 @@ TEST(HostOptionsTest, EveryFlagIsRead) {
     EXPECT_EQ(options.screenshots[3].path, "out/03.png");
     EXPECT_EQ(options.exitAfterSeconds, 8);
     EXPECT_FALSE(options.openBrowser);
+    EXPECT_TRUE(options.skipLaunchWait);
     EXPECT_EQ(options.openUrl, "QelBixAliPayScheme123://safepay/?result=1");
 }
 

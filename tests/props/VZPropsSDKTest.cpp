@@ -1,10 +1,15 @@
-#include "props/core/VZPropsSDK.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/base/CrashGuard.h"
+#include "platform/base/NotificationCenter.h"
 #include "platform/base/Text.h"
 #include "props/core/PropsCrashReports.h"
+#include "props/core/PropsOverlay.h"
+#include "props/core/VZJHCountdown.h"
+#include "props/core/VZJHNoSetPopView.h"
+#include "props/core/VZJHTool.h"
+#include "props/core/VZPropsSDK.h"
+#include "tests/props/support/PropsBootTest.h"
 #include "tests/props/support/PropsSignedForms.h"
 #include "tests/props/support/PropsTest.h"
 #include "tests/support/PlatformTest.h"
@@ -33,6 +38,7 @@ protected:
 };
 
 TEST_F(VZPropsSDKCrashTest, ACaughtFaultIsReportedOnceARoleIsKnownAndKeptWhenTheUploadFails) {
+    answerPaths({{"/report/boot", {{"code", 500}}}});  // role updates boot; the menus play no part here
     VZPropsSDK& sdk = VZPropsSDK::sharedInstance();
     base::CrashGuard::shared().report(base::MisuseKind::ArrayOrSet, "before any role");
     drain();
@@ -55,6 +61,168 @@ TEST_F(VZPropsSDKCrashTest, ACaughtFaultIsReportedOnceARoleIsKnownAndKeptWhenThe
     loader().respondJson({{"code", 200}, {"msg", "ok"}});
     drain();
     EXPECT_TRUE(PropsCrashReports::shared().pending().empty());
+}
+
+class VZPropsSDKOpenTest : public testsupport::PropsBootTest {
+protected:
+    VZPropsSDK& sdk() { return VZPropsSDK::sharedInstance(); }
+    void reportRole(const VZJSuperRoleModel& model = role()) {
+        sdk().props_roleUpdateWithRoleModel(model);
+        drain();
+    }
+    static std::vector<std::string> timerKeys() {
+        std::vector<std::string> keys;
+        for (const auto& [key, timer] : VZJHCountdown::shareInstance().timerDictionary()) keys.push_back(key);
+        return keys;
+    }
+};
+
+TEST_F(VZPropsSDKOpenTest, TheOpenersNeedAnAcceptedRoleWithEveryRequiredField) {
+    sdk().props_openPropsShop();
+    drain();
+    EXPECT_TRUE(containers().empty());
+    EXPECT_TRUE(requestsTo("/report/boot").empty());
+
+    VZJSuperRoleModel noUser = role();
+    noUser.super_user_id.reset();
+    reportRole(noUser);
+    advance(VZPropsSDK::kOpenGuardSeconds);
+    sdk().props_openPropsShop();
+    drain();
+    EXPECT_TRUE(containers().empty());
+    EXPECT_EQ(requestsTo("/report/boot").size(), 1u) << "only the role update's boot";
+    EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{"未检测到您的登录信息"});
+}
+
+TEST_F(VZPropsSDKOpenTest, EachOpenerBootsAgainThenShowsItsTypeOnItsFirstMenu) {
+    reportRole();
+    struct Case {
+        void (VZPropsSDK::*open)();
+        const char* type;
+        const char* firstMenu;
+    };
+    for (const Case& c :
+         {Case{&VZPropsSDK::props_openPropsShop, "1", "9"}, Case{&VZPropsSDK::props_openResourceStore, "2", "11"},
+          Case{&VZPropsSDK::props_openSuperDiscount, "3", "2"}}) {
+        const size_t boots = requestsTo("/report/boot").size();
+        (sdk().*c.open)();
+        drain();
+        EXPECT_EQ(requestsTo("/report/boot").size(), boots + 1) << c.type;
+        ASSERT_EQ(containers().size(), 1u) << c.type;
+        const auto container = containers()[0];
+        EXPECT_EQ(container->type(), c.type);
+        EXPECT_TRUE(container->isLandscape());
+        EXPECT_EQ(container->index(), 0u);
+        EXPECT_EQ(container->menus()[0].menu_id, c.firstMenu);
+        EXPECT_EQ(container->userInfo()->superrole_id, "R77");
+        EXPECT_EQ(VZJHTool::sharedInstance().isopen(), "1");
+        container->dissmiss();
+        drain();
+        EXPECT_EQ(VZJHTool::sharedInstance().isopen(), "0");
+    }
+}
+
+TEST_F(VZPropsSDKOpenTest, RepeatedOpensWithinTwoSecondsOpenOneScreen) {
+    reportRole();
+    sdk().props_openPropsShop();
+    sdk().props_openPropsShop();
+    drain();
+    EXPECT_EQ(containers().size(), 1u);
+    advance(VZPropsSDK::kOpenGuardSeconds);
+    sdk().props_openPropsShop();
+    drain();
+    EXPECT_EQ(containers().size(), 2u) << "after 2 s it opens again, the first still open";
+}
+
+TEST_F(VZPropsSDKOpenTest, ATypeWithoutMenusShowsOneNoActivityPopUp) {
+    answerSamples({{"code", 200}, {"data", {{"menu_list", base::Value::array({{{"menu_id", "9"}}})}}}});
+    reportRole();
+    for (int i = 0; i < 3; ++i) {
+        sdk().props_openResourceStore();
+        drain();
+        advance(VZPropsSDK::kOpenGuardSeconds);
+    }
+    EXPECT_TRUE(containers().empty());
+    EXPECT_EQ(onWindow<VZJHNoSetPopView>().size(), 1u);
+}
+
+struct MenuCase {
+    int menuId;
+    const char* type;
+    const char* selected;  // the menu_id of the entry it opens on
+    size_t subIndex;
+};
+
+TEST_F(VZPropsSDKOpenTest, OpenMenuidOpensTheScreenHoldingTheMenuOnThatMenu) {
+    reportRole();
+    const std::vector<MenuCase> cases = {
+        {19, "1", "19", 0}, {21, "1", "9", 1}, {15, "2", "15", 0}, {18, "3", "18", 0},
+        {20, "3", "20", 0}, {2, "3", "2", 0},  {99, "3", "2", 0},  // a menu no entry has: the first
+    };
+    for (const MenuCase& c : cases) {
+        sdk().openMenuid(c.menuId);
+        drain();
+        ASSERT_EQ(containers().size(), 1u) << c.menuId;
+        const auto container = containers()[0];
+        EXPECT_EQ(container->type(), c.type) << c.menuId;
+        EXPECT_EQ(container->menus()[container->index()].menu_id, c.selected) << c.menuId;
+        EXPECT_EQ(container->subIndex(), c.subIndex) << c.menuId;
+        container->dissmiss();
+        drain();
+    }
+}
+
+TEST_F(VZPropsSDKOpenTest, AScheduledScreenThatCannotOpenOpensTheSchedulerAgain) {
+    VZJSuperRoleModel noServer = role();
+    noServer.service_id.reset();
+    reportRole(noServer);
+    VZJHTool::sharedInstance().setIsopen("1");  // a pop-up's forward button asked for the screen
+    VZJHTool::storePopQueue({"18"});
+    sdk().openMenuid(20);
+    drain();
+    EXPECT_TRUE(containers().empty());
+    EXPECT_EQ(VZJHTool::sharedInstance().isopen(), "0");
+    advance(1);
+    EXPECT_TRUE(VZJHTool::popQueue().empty()) << "the queue ran again";
+}
+
+TEST_F(VZPropsSDKOpenTest, LogoutCancelsEveryCountdownClosesTheScreensAndEmptiesTheQueue) {
+    reportRole();
+    EXPECT_EQ(timerKeys(), (std::vector<std::string>{"luck_time", "online_time_report", "shop_time"}));
+    sdk().props_openResourceStore();
+    drain();
+    ASSERT_EQ(containers().size(), 1u);
+    VZJHCountdown::shareInstance().time(30, nullptr, nullptr, "11-page");
+    VZJHTool::storePopQueue({"19", "2"});
+    int logouts = 0;
+    auto observer = base::NotificationCenter::defaultCenter().observe(
+        VZPropsSDK::kLogoutNotification,
+        [&logouts](const base::Notification& note) { logouts += base::describeKey(note.userInfo, "islogout") == "1"; });
+
+    sdk().props_logout();
+    drain();
+    EXPECT_TRUE(timerKeys().empty());
+    EXPECT_TRUE(containers().empty());
+    EXPECT_TRUE(VZJHTool::popQueue().empty());
+    EXPECT_EQ(logouts, 1);
+    EXPECT_EQ(VZJHTool::sharedInstance().islogout(), "1");
+    EXPECT_FALSE(sdk().isStartTimer());
+    ASSERT_TRUE(sdk().roleModel()) << "logout keeps the role";
+    EXPECT_EQ(sdk().roleModel()->superrole_id, "R77");
+    advance(300);
+    EXPECT_EQ(requestsTo("/report/online").size(), 0u);
+
+    reportRole();
+    EXPECT_EQ(timerKeys(), (std::vector<std::string>{"luck_time", "online_time_report", "shop_time"}));
+    EXPECT_EQ(VZJHTool::sharedInstance().islogout(), "0");
+}
+
+TEST_F(VZPropsSDKOpenTest, APaidOrderIsPosted) {
+    int posts = 0;
+    auto observer = base::NotificationCenter::defaultCenter().observe(VZPropsSDK::kPaySuccessNotification,
+                                                                      [&posts](const base::Notification&) { ++posts; });
+    sdk().postOrderNotification();
+    EXPECT_EQ(posts, 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -175,6 +177,49 @@ TEST_F(DecodeGzipBase64Test, RoundTripOfRandomJson) {
         ASSERT_TRUE(reply) << value.dump();
         EXPECT_EQ(DecodeGzipBase64::decodingJSON(*reply, table()), value) << value.dump();
     }
+}
+
+// Big bodies go through the reused compressor and decompressor one after another,
+// and what is sent is a gzip stream a standard inflate reads.
+TEST_F(DecodeGzipBase64Test, LargeBodiesRoundTripAndAreStandardGzip) {
+    Value records = Value::array();
+    for (int i = 0; i < 6000; ++i) {
+        records.push_back({{"z", "order" + std::to_string(i)}, {"b", "6.00"}, {"x", "支付"}});
+    }
+    const Value big = {{"code", 1}, {"data", records}};
+    for (int round = 0; round < 2; ++round) {
+        const std::optional<std::string> request = DecodeGzipBase64::codingJSON(big, table());
+        ASSERT_TRUE(request);
+        EXPECT_EQ(DecodeGzipBase64::decodingRequest(*request, table()), big);
+        const std::optional<std::string> reply = DecodeGzipBase64::codingReply(big, table());
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(DecodeGzipBase64::decodingJSON(*reply, table()), big);
+        EXPECT_FALSE(DecodeGzipBase64::decodingJSON(reply->substr(0, reply->size() / 2), table()));
+    }
+
+    const std::string body = *DecodeGzipBase64::codingReply({{"z", 1}, {"x", "登录成功"}}, table());
+    z_stream stream{};
+    ASSERT_EQ(inflateInit2(&stream, 15 + 16), Z_OK);
+    std::string text(4096, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
+    stream.avail_in = static_cast<uInt>(body.size());
+    stream.next_out = reinterpret_cast<Bytef*>(text.data());
+    stream.avail_out = static_cast<uInt>(text.size());
+    EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
+    text.resize(stream.total_out);
+    inflateEnd(&stream);
+    EXPECT_EQ(text, *base::gunzip(body));
+}
+
+// Only whole CR LF pairs are line breaks of a request; a lone CR is not Base64.
+TEST_F(DecodeGzipBase64Test, RequestLinesDropOnlyWholeLineBreaks) {
+    const std::string base64 = base::Base64::encode("{\"a\":1}");
+    const auto body = [this](const std::string& text) { return DecodeGzipBase64::scramble(text, table()); };
+    EXPECT_EQ(DecodeGzipBase64::decodingRequest(body(base64.substr(0, 4) + "\r\n" + base64.substr(4)), table()),
+              Value({{"a", 1}}));
+    EXPECT_FALSE(DecodeGzipBase64::decodingRequest(body(base64.substr(0, 4) + "\r" + base64.substr(4)), table()));
+    EXPECT_FALSE(DecodeGzipBase64::decodingRequest(body(base64.substr(0, 4) + "\n" + base64.substr(4)), table()));
+    EXPECT_FALSE(DecodeGzipBase64::decodingRequest(body(base64 + "\r\r\n"), table()));
 }
 
 TEST_F(DecodeGzipBase64Test, KeyTableText) {

@@ -103,3 +103,48 @@ TEST(GzipTest, ZipBombStopsAtTheDefaultCap) {
     EXPECT_LT(compressed.size(), 64u * 1024);
     EXPECT_FALSE(gunzip(compressed));
 }
+
+// Each thread reuses its compressors and its decompressor: a call that failed
+// half-way leaves nothing behind for the next one.
+TEST(GzipTest, StreamsAreReusedCleanlyAfterAFailure) {
+    const std::string big = randomBytes(200 * 1024);
+    const std::string compressed = gzipCompress(big);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_FALSE(gunzip(compressed.substr(0, compressed.size() / 2)));
+        EXPECT_FALSE(gunzip(compressed, big.size() - 1));
+        EXPECT_EQ(gunzip(gzipCompress(kText)), kText);
+        EXPECT_EQ(gunzip(compressed), big);
+    }
+}
+
+// Every kind makes a standard gzip stream: zlib's own inflate reads it.
+TEST(GzipTest, EveryKindIsPlainGzip) {
+    const std::string inputs[] = {"", kText, randomBytes(70 * 1024), std::string(300 * 1024, '7')};
+    for (const auto kind : {base::GzipKind::Default, base::GzipKind::Fast}) {
+        for (const auto& input : inputs) {
+            const std::string compressed = gzipCompress(input, kind);
+            z_stream stream{};
+            ASSERT_EQ(inflateInit2(&stream, 15 + 16), Z_OK);
+            std::string out(input.size() + 1, '\0');
+            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+            stream.avail_in = static_cast<uInt>(compressed.size());
+            stream.next_out = reinterpret_cast<Bytef*>(out.data());
+            stream.avail_out = static_cast<uInt>(out.size());
+            EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END) << static_cast<int>(kind) << " " << input.size();
+            out.resize(stream.total_out);
+            inflateEnd(&stream);
+            EXPECT_EQ(out, input);
+        }
+    }
+}
+
+// The stated length of a gzip trailer is only a hint: a wrong one neither cuts
+// the output short nor lets it pass the cap.
+TEST(GzipTest, WrongStatedLengthIsOnlyAHint) {
+    const std::string input = randomBytes(100 * 1024);
+    std::string understated = gzipCompress(input);
+    understated.replace(understated.size() - 4, 4, std::string("\x10\0\0\0", 4));
+    EXPECT_FALSE(gunzip(understated));  // zlib checks the length after the data
+    EXPECT_EQ(gunzip(gzipCompress(input) + std::string(4, '\xff')), input);
+    EXPECT_FALSE(gunzip(gzipCompress(input), 1000));
+}

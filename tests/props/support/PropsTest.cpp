@@ -1,5 +1,6 @@
 #include "tests/props/support/PropsTest.h"
 
+#include "platform/base/Json.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZPropsSDK.h"
 
@@ -9,6 +10,40 @@ void PropsTest::SetUp() {
     LayerTest::SetUp();
     VZPropsSDK::sharedInstance().props_initDatasWithDevicesInfo(kPropsDeviceId, kPropsPlatformId);
     watch(propsMessageOverlay());
+}
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+namespace {
+
+std::string pathOf(const std::string& url, const std::string& base) {
+    if (url.rfind(base, 0) != 0) return "";
+    const std::string rest = url.substr(base.size());
+    return rest.substr(0, rest.find('?'));
+}
+
+}  // namespace
+
+void PropsTest::answerPaths(std::map<std::string, base::Value> replies) {
+    loader().setResponder([replies = std::move(replies)](const net::Request& request) -> std::optional<net::Response> {
+        const auto it = replies.find(pathOf(request.url, kGameServiceUrl));
+        if (it == replies.end()) return std::nullopt;
+        net::Response response;
+        response.status = 200;
+        response.headers.push_back({"Content-Type", "application/json"});
+        response.body = base::Json::writeCompact(it->second);
+        return response;
+    });
+}
+
+std::vector<net::Request> PropsTest::requestsTo(const std::string& path) {
+    std::vector<net::Request> found;
+    for (const net::Request& request : loader().requests()) {
+        if (pathOf(request.url, kGameServiceUrl) == path) found.push_back(request);
+    }
+    return found;
 }
 
 }  // namespace testsupport

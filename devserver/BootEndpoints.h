@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "devserver/ApiServer.h"
+
+// The props SDK's boot and pop-up endpoints of the local game-service server:
+// "/report/boot", "/report/online", "/boot/level", "/boot/luck" and
+// "/question/index", answering BootSamples. The online report and the level check
+// are signed over their own fields, the lucky-gift claim is a signed long form; a
+// missing field or a wrong sign is refused with code 403. Stateless; endpoints run
+// on the server's threads.
+class BootEndpoints {
+public:
+    explicit BootEndpoints(ApiServer& server);
+
+private:
+    using Recorded = ApiServer::Recorded;
+
+    static base::Value boot(const Recorded& request);
+    static base::Value online(const Recorded& request);
+    static base::Value level(const Recorded& request);
+    static base::Value luck(const Recorded& request);
+    static base::Value question(const Recorded& request);
+    // A refusal when a field is missing or the sign over the fields (in order, then
+    // the random and the key) is wrong.
+    static std::optional<base::Value> checkSign(const Recorded& request, std::initializer_list<const char*> fields);
+};

@@ -1,0 +1,84 @@
+#include "platform/ui/DirtyRegion.h"
+
+#include <algorithm>
+
+#include "platform/base/MainThread.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Window.h"
+
+namespace ui {
+namespace {
+
+struct State {
+    std::vector<Rect> areas;
+    std::function<void()> observer;
+};
+
+State& state() {
+    BASE_ASSERT_MAIN_THREAD();
+    static State s;
+    return s;
+}
+
+bool isShown(const View& view) { return !view.isHidden() && view.alpha() >= 0.01; }
+
+bool markAnimations(View& view) {
+    if (!isShown(view)) return false;
+    bool running = false;
+    if (!view.layer().animations().empty() || view.animatesContent()) {
+        view.markAnimationFrame();
+        running = true;
+    }
+    for (const auto& sub : view.subviews()) running = markAnimations(*sub) || running;
+    return running;
+}
+
+}  // namespace
+
+void DirtyRegion::add(const Rect& screenArea) {
+    if (screenArea.isEmpty()) return;
+    auto& areas = state().areas;
+    const bool wasEmpty = areas.empty();
+    // Merge with every area it touches until none overlaps another.
+    Rect merged = screenArea;
+    for (bool again = true; again;) {
+        again = false;
+        for (auto it = areas.begin(); it != areas.end(); ++it) {
+            if (!it->intersects(merged)) continue;
+            merged = merged.unionWith(*it);
+            areas.erase(it);
+            again = true;
+            break;
+        }
+    }
+    if (areas.size() >= kMaxAreas) {
+        for (const Rect& area : areas) merged = merged.unionWith(area);
+        areas.clear();
+    }
+    areas.push_back(merged);
+    if (wasEmpty && state().observer) state().observer();
+}
+
+void DirtyRegion::addScreen() { add(Screen::bounds()); }
+
+bool DirtyRegion::isEmpty() { return state().areas.empty(); }
+
+const std::vector<Rect>& DirtyRegion::areas() { return state().areas; }
+
+Rect DirtyRegion::bounds() {
+    Rect all;
+    for (const Rect& area : state().areas) all = all.unionWith(area);
+    return all;
+}
+
+std::vector<Rect> DirtyRegion::take() { return std::exchange(state().areas, {}); }
+
+bool DirtyRegion::markAnimationFrames() {
+    bool running = false;
+    for (const auto& window : Window::windows()) running = markAnimations(*window) || running;
+    return running;
+}
+
+void DirtyRegion::setObserver(std::function<void()> observer) { state().observer = std::move(observer); }
+
+}  // namespace ui

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "props/core/VZJHBootIndex.h"
+#include "props/core/VZJHMenuInfo.h"
+#include "props/core/VZJHMenuItem.h"
+#include "sdkkit/VZJSuperRoleModel.h"
+
+// Boot, menu configuration and pop-up scheduling of the props SDK. The boot request
+// "/report/boot" fetches the menu ids the game-service server enables for the role;
+// they are merged with the local catalogue MenuInfo.plist (in VADUVIVO.bundle) into
+// one ordered menu list per screen type ("1" gift packs, "2" mall, "3" discount)
+// and the extra sub-menus of the daily-welfare menu (stored as "kextraMenuArray").
+//
+// Pop-ups wait in one queue kept in user defaults ("kPopViewMenu"): "1" the lucky
+// gift, "15"/"18"/"19"/"20" a screen opened on that menu, "7" the level-reached
+// offer, "2" the time-limited offer, "21-<theme>" a questionnaire invitation.
+// popLogic() shows one entry at a time, only while no props screen or pop-up is
+// open (isopen "0") and the player has not logged out (islogout "0").
+//
+// The first reporting boot of a login arms the login timers: the lucky gift, the
+// time-limited offer and the online-time report every 60 s, whose reply can queue
+// further pop-ups. One shared instance; main queue only.
+class VZJHTool {
+public:
+    using MenuDict = std::map<std::string, std::vector<VZJHMenuItem>>;
+    using SuccessBlock = std::function<void(const MenuDict& menus)>;
+    using FailureBlock = std::function<void(const std::optional<std::string>& message)>;
+    using RefusedBlock = std::function<void()>;
+
+    static constexpr char kPopViewMenu[] = "kPopViewMenu";
+    static constexpr char kExtraMenuArray[] = "kextraMenuArray";
+    static constexpr char kShowShopTime[] = "kShowShopTime";
+    static constexpr double kOnlineReportInterval = 60;
+    static constexpr char kLuckyGiftClaimed[] = "领取成功";
+
+    // What the merge of one boot reply gives.
+    struct MenuMerge {
+        std::vector<std::string> ids;  // the enabled menu ids, in the server's order
+        std::vector<VZJHMenuItem> gifts;
+        std::vector<VZJHMenuItem> hall;
+        std::vector<VZJHMenuItem> discount;
+        std::vector<VZJHMenuItem> extra;
+    };
+
+    static VZJHTool& sharedInstance();
+
+    // The catalogue's entries for the server's menus: each screen's list follows the
+    // server's order (a menu listed twice contributes twice); the mall's menu 15 goes
+    // to position 1 when menu 11 is enabled, else to the front (appended when the
+    // list is still shorter); the first extra sub-menu comes in when menu 9 is
+    // enabled; the questionnaire (21) brings in menu 9 when the server did not.
+    static MenuMerge mergeMenus(const std::vector<VZJHMenu_list>& server, const VZJHMenuInfo& catalogue);
+    // MenuInfo.plist of the props bundle; empty when it is missing.
+    static VZJHMenuInfo catalogue();
+
+    // GETs "/report/boot" for the role. An accepted reply updates the menu lists and
+    // the extra menus, and then success gets them. isReport (a role update): the
+    // first reporting boot of a login (isStartTimer false) arms the login timers,
+    // opens both gates and observes the screens and logout; every reporting boot
+    // checks the level ranges. A transport failure reaches failure; a reply with
+    // another code reaches refused (when given) and changes nothing.
+    void bootIndexWithRoleInfo(const VZJSuperRoleModel& role, bool isStartTimer, bool isReport, SuccessBlock success,
+                               FailureBlock failure, RefusedBlock refused = {});
+
+    // The stored queue (texts only); empty when there is none.
+    static std::vector<std::string> popQueue();
+    static void storePopQueue(const std::vector<std::string>& queue);
+
+    // Arms "luck_time", the online-report loop and, once a day per user, "shop_time".
+    void startAllTimerWithModel(const VZJHBootIndex& boot, const VZJSuperRoleModel& role);
+    // Counts "online_time_report" down, reports, and starts again, with the same role.
+    void repeatOnlineTimeWithTime(double seconds, const VZJSuperRoleModel& role);
+    // GETs "/report/online"; queues the pop-ups its reply asks for among the enabled
+    // menus and runs the queue 1 s later.
+    void bootOnlineWith(const VZJSuperRoleModel& role);
+    // Shows the next queued entry when both gates are "0".
+    void popLogic();
+    // GETs "/boot/level" and shows the level-reached offer when it has items.
+    void bootLevelWith(const VZJSuperRoleModel& role);
+    // The invitation of theme "1" or "2" (after "/question/index") or "3".
+    void questionIndexWith(const VZJSuperRoleModel& role, const std::string& themeId);
+    void showLuckyGiftView();
+    // POSTs the claim "/boot/luck"; the queue runs 1 s after any reply.
+    void luckyGiftBtnClick();
+    // Closes the props screens of the current orientation.
+    static void removePropsView();
+
+    const MenuDict& mDict() const { return mDict_; }
+    const std::vector<std::string>& kmemuArray() const { return kmemuArray_; }
+    const std::optional<VZJSuperRoleModel>& roleinfo() const { return roleinfo_; }
+    const std::optional<std::string>& isopen() const { return isopen_; }
+    const std::optional<std::string>& islogout() const { return islogout_; }
+    void setIsopen(std::string value) { isopen_ = std::move(value); }
+
+private:
+    VZJHTool() = default;
+    void acceptBoot(const base::Value& reply, const VZJSuperRoleModel& role, bool isStartTimer, bool isReport,
+                    const SuccessBlock& success);
+    void observeScreensAndLogout();
+    void checkLevel(const VZJHBootIndex& boot, const VZJSuperRoleModel& role, const std::vector<std::string>& ids);
+    void queueOnlineItems(const base::Value& items, std::vector<std::string> queue);
+    // isopen := "0" and the queue again 1 s later: the close of every scheduled pop-up.
+    void popUpClosed();
+    void popLogicLater();
+    // Closes the props screens, then opens the screen holding the menu.
+    static void openScreenOnMenu(int menuId);
+
+    MenuDict mDict_;
+    std::vector<std::string> kmemuArray_;
+    std::optional<VZJSuperRoleModel> roleinfo_;
+    std::optional<std::string> isopen_;
+    std::optional<std::string> islogout_;
+    bool observing_ = false;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/View.h"
+#include "props/core/VZJHMenuItem.h"
+#include "sdkkit/VZJSuperRoleModel.h"
+
+// A props screen container as the props SDK's entry drives it: the gift-pack screen
+// (type "1"), the mall ("2") and the discount screen ("3"), each in a landscape and
+// a portrait form. The entry makes one with make(), hands it the role, its menu list
+// and its close block, and shows it on a menu entry; logout and the pop-up scheduler
+// close it with dissmiss().
+//
+// Showing posts VZPropsSDK::kOpenPropsNotification with {"isopen": "1"}; every close
+// runs the close block (code 0 where the block takes one), cancels the countdowns of
+// the pages (every key but the four global ones), then on the main queue posts the
+// same notification with {"isopen": "0"} and takes cover and screen off. Main queue
+// only.
+class PropsScreenContainer : public ui::View {
+public:
+    using PropsCloseBlock = std::function<void(int code)>;
+    using CloseBlock = std::function<void()>;
+
+    // The container of the type for the orientation.
+    static std::shared_ptr<PropsScreenContainer> make(const std::string& type, bool landscape);
+    // The containers among the subviews of the main window and of its root
+    // controller's view.
+    static std::vector<std::shared_ptr<PropsScreenContainer>> openContainers();
+
+    PropsScreenContainer(std::string type, bool landscape) : type_(std::move(type)), landscape_(landscape) {}
+
+    const std::string& type() const { return type_; }
+    bool isLandscape() const { return landscape_; }
+
+    virtual void setUserInfo(const VZJSuperRoleModel& role) = 0;
+    // The menu list of the gift and discount screens, and of the mall.
+    virtual void setMenuGiftsInfo(std::vector<VZJHMenuItem> menus) = 0;
+    virtual void setMenuHallInfo(std::vector<VZJHMenuItem> menus) = 0;
+    // Gift screens and the portrait discount screen: 0 on an ordinary close, 1 (gift
+    // screens) when a page asked for the recharge page.
+    virtual void setPropsCloseBlock(PropsCloseBlock block) = 0;
+    // The mall and the landscape discount screen.
+    virtual void setCloseBlock(CloseBlock block) = 0;
+    // Shows the screen on menu entry [index], opening its sub-page [subIndex] (gift
+    // screens; for menu 9: 0 day welfare, 1 questionnaire).
+    virtual void showWithIndex(size_t index, size_t subIndex = 0) = 0;
+    virtual void dissmiss() = 0;
+
+private:
+    std::string type_;
+    bool landscape_;
+};

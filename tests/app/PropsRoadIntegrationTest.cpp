@@ -1,0 +1,137 @@
+// The props SDK behind the aggregation core: the game page's role report reaches
+// the props SDK, whose boot arms its pop-ups; the devserver's aggregation and
+// game-service servers answer over loopback with the real loader. The sample role is
+// at level 5, inside the server's first level range, so the level-reached offer
+// shows first; the lucky gift comes due meanwhile and shows 1 s after the offer
+// closes. The page's store actions open the props screens.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/ViewController.h"
+#include "core/VZPropsSDKBinding.h"
+#include "core/ZOVCoreEntity.h"
+#include "devserver/AggregationServer.h"
+#include "devserver/BootSamples.h"
+#include "devserver/GameServiceServer.h"
+#include "platform/base/Json.h"
+#include "platform/net/CurlLoader.h"
+#include "platform/ui/Button.h"
+#include "platform/web/ScriptedEngine.h"
+#include "platform/web/WebView.h"
+#include "props/core/VZJHLuckyGiftView.h"
+#include "props/core/VZJHTool.h"
+#include "props/screens/PropsOfferPopUp.h"
+#include "props/screens/PropsPlaceholderContainer.h"
+#include "tests/core/support/CoreTest.h"
+
+using base::Value;
+
+class PropsRoadIntegrationTest : public testsupport::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        ASSERT_TRUE(aggregation_.start());
+        ASSERT_TRUE(gameService_.start());
+        writeSettings({{"platformWebURL", kPlatformWebUrl},
+                       {"aggregationBaseURL", aggregation_.baseUrl()},
+                       {"gameServiceBaseURL", gameService_.baseUrl()},
+                       {"aggregationSignKey", kSignKey}});
+        aggregation_.setSignKey(kSignKey);
+        std::filesystem::copy(std::filesystem::path(GAMEHOST_RESOURCE_DIR) / "GameHost.app" / "VADUVIVO.bundle",
+                              tempDir() / "GameHost.app" / "VADUVIVO.bundle",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        core().setPropsSDK(std::make_shared<VZPropsSDKBinding>());
+        previous_ = net::UrlLoader::setShared(std::make_shared<net::CurlLoader>());
+        controller_ = std::make_shared<ViewController>(core().shared_from_this());
+        window_->setRootViewController(controller_);
+        drain();
+        page().finishLoad();
+        core().didFinishLaunching(Value::object());
+    }
+    void TearDown() override {
+        net::UrlLoader::setShared(previous_);
+        CoreTest::TearDown();
+    }
+    web::ScriptedEngine& page() { return dynamic_cast<web::ScriptedEngine&>(controller_->wkWebView()->engine()); }
+    void post(const std::string& action, const Value& data = Value::object()) {
+        ASSERT_TRUE(page().postMessage(ViewController::kMessageName,
+                                       base::Json::writeCompact(Value({{"action", action}, {"data", data}})),
+                                       {true, kGamePageOrigin}));
+    }
+    bool waitFor(const std::function<bool()>& pred) { return clock().runUntil(pred, 10); }
+    template <typename T>
+    std::vector<std::shared_ptr<T>> onWindow() const {
+        return window_->subviewsOfType<T>();
+    }
+    std::vector<std::shared_ptr<PropsScreenContainer>> screens() const {
+        return PropsScreenContainer::openContainers();
+    }
+    void logInAndReportRole(const char* level) {
+        post("login");
+        drain();
+        channel_->succeedLogin();
+        ASSERT_TRUE(waitFor([this] { return page().scripts().size() >= 1; }));
+        post("uploadGameRoleInfo", {{"role_id", "10001"},
+                                    {"role_name", "勇者"},
+                                    {"role_level", level},
+                                    {"service_id", "1"},
+                                    {"service_name", "一区"},
+                                    {"power_value", "8800"}});
+    }
+
+    AggregationServer aggregation_{kCipherKey, kCipherIV};
+    GameServiceServer gameService_{kCipherKey, kCipherIV};
+    std::shared_ptr<net::UrlLoader> previous_;
+    std::shared_ptr<ViewController> controller_;
+};
+
+TEST_F(PropsRoadIntegrationTest, RoleReportBootsTheScheduledPopUpsOneAfterTheOther) {
+    logInAndReportRole("5");
+    ASSERT_TRUE(waitFor([this] { return !onWindow<PropsOfferPopUp>().empty(); }));
+    const auto offer = onWindow<PropsOfferPopUp>()[0];
+    EXPECT_EQ(offer->kind(), PropsOfferPopUp::Kind::LimitBuy);
+    EXPECT_EQ(VZJHTool::sharedInstance().isopen(), "1");
+
+    // The lucky gift comes due while the offer is up: it waits.
+    advance(BootSamples::kLuckSeconds);
+    EXPECT_EQ(VZJHTool::popQueue(), (std::vector<std::string>{"7", "1"}));
+    EXPECT_TRUE(onWindow<VZJHLuckyGiftView>().empty());
+
+    testsupport::tap(offer->closeBtn());
+    EXPECT_EQ(VZJHTool::popQueue(), std::vector<std::string>{"1"});
+    advance(0.9);
+    EXPECT_TRUE(onWindow<VZJHLuckyGiftView>().empty());
+    advance(0.1);
+    ASSERT_EQ(onWindow<VZJHLuckyGiftView>().size(), 1u);
+    testsupport::screenshot("props_road_lucky_gift");
+
+    testsupport::tap(onWindow<VZJHLuckyGiftView>()[0]->getBtn());
+    ASSERT_TRUE(waitFor([this] {
+        for (const auto& request : gameService_.requests()) {
+            if (request.path == "/boot/luck") return true;
+        }
+        return false;
+    }));
+}
+
+TEST_F(PropsRoadIntegrationTest, ThePagesStoreActionsOpenThePropsScreens) {
+    logInAndReportRole("15");
+    ASSERT_TRUE(waitFor([this] { return page().scripts().size() >= 2; }));
+    struct Case {
+        const char* action;
+        const char* type;
+    };
+    for (const Case& c : {Case{"openStore", "1"}, Case{"openResourseStore", "2"}, Case{"onOpenSuperDiscount", "3"}}) {
+        post(c.action);
+        ASSERT_TRUE(waitFor([this] { return !screens().empty(); })) << c.action;
+        EXPECT_EQ(screens()[0]->type(), c.type);
+        auto placeholder = std::dynamic_pointer_cast<PropsPlaceholderContainer>(screens()[0]);
+        ASSERT_TRUE(placeholder);
+        EXPECT_FALSE(placeholder->menus().empty());
+        testsupport::tap(placeholder->closeBtn());
+        drain();
+        EXPECT_TRUE(screens().empty());
+        advance(2);
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/host/DeviceProfile.h"
+
+namespace host {
+class HostDispatcher;
+class HostWindow;
+}  // namespace host
+
+namespace testsupport {
+
+// The real host for a gui test: a GTK window of a device profile, the GLib loop as
+// the dispatcher and the WebKit engine for web views, for as long as the session
+// is open. Tests run it with runUntil() and photograph it with screenshot().
+class HostSession {
+public:
+    HostSession();
+    ~HostSession();
+
+    // Installs the profile and shows the window; false when there is no display.
+    bool open(const host::DeviceProfile& profile);
+    // Lets the windows go and puts the engine and dispatcher back (also done by the
+    // destructor).
+    void close();
+
+    // Runs the loop until done() or seconds of real time pass.
+    bool runUntil(const std::function<bool()>& done, double seconds);
+    void runFor(double seconds);
+    // Writes the window as screenshotDir()/name.png; true once written.
+    bool screenshot(const std::string& name);
+
+private:
+    std::shared_ptr<host::HostDispatcher> dispatcher_;
+    std::unique_ptr<host::HostWindow> window_;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "core/CorePeripheryPanels.h"
+#include "core/VZJHEnterGameView.h"
+#include "core/VZJHFloatBallAge.h"
+#include "core/VZJHInitNoticeView.h"
+#include "core/VZJHNoticeView.h"
+#include "core/ZOVCoreEntity.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/ViewController.h"
+#include "tests/core/support/PanelTest.h"
+
+using base::Value;
+
+namespace {
+
+const char kNoticeUrl[] = "https://gameservice.test/notice/index?game_id=1001&platform_id=256";
+
+}  // namespace
+
+class CorePeripheryPanelsTest : public testsupport::PanelTest {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        root_ = std::make_shared<ui::ViewController>();
+        window_->setRootViewController(root_);
+        writeConfiguration({{"age", "12"}, {"position", "1,100"}});
+    }
+    template <typename Panel>
+    std::shared_ptr<Panel> shown() {
+        return testsupport::findView<Panel>(window_);
+    }
+
+    std::shared_ptr<CorePeripheryPanels> panels_ = std::make_shared<CorePeripheryPanels>();
+    std::shared_ptr<ui::ViewController> root_;
+};
+
+TEST_F(CorePeripheryPanelsTest, TheBadgeLivesFromItsPlacingUntilItsRemoval) {
+    panels_->setAgeButton("256");
+    const auto badge = panels_->ageBtn();
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->superview(), root_->view());
+    EXPECT_EQ(root_->view()->subviews().back(), badge);
+    EXPECT_EQ(badge->frame(), ui::Rect(667 - 35 - 2, 100, 35, 55));
+    EXPECT_EQ(badge->delegate(), panels_);
+
+    testsupport::pan(badge->center(), {300, 200});
+    panels_->setAgeButton("256");
+    EXPECT_EQ(panels_->ageBtn(), badge) << "a badge on screen stays where it is";
+    EXPECT_EQ(badge->center(), ui::Point(300, 200));
+
+    panels_->removeAgeButton();
+    EXPECT_FALSE(panels_->ageBtn());
+    EXPECT_FALSE(badge->superview());
+    panels_->setAgeButton("256");
+    ASSERT_TRUE(panels_->ageBtn());
+    EXPECT_NE(panels_->ageBtn(), badge);
+    EXPECT_EQ(panels_->ageBtn()->frame(), ui::Rect(667 - 35 - 2, 100, 35, 55));
+}
+
+TEST_F(CorePeripheryPanelsTest, NoPlaceNoBadge) {
+    for (const char* position : {"100", "1,2,3", ""}) {
+        writeConfiguration({{"age", "12"}, {"position", position}});
+        panels_->setAgeButton("256");
+        EXPECT_FALSE(panels_->ageBtn()) << position;
+    }
+}
+
+TEST_F(CorePeripheryPanelsTest, WithoutARootControllerTheBadgeLiesOnTheWindow) {
+    window_ = makeKeyWindow();
+    panels_->setAgeButton("256");
+    ASSERT_TRUE(panels_->ageBtn());
+    EXPECT_EQ(panels_->ageBtn()->superview(), window_);
+}
+
+TEST_F(CorePeripheryPanelsTest, ATapShowsTheGamesNotice) {
+    panels_->setAgeButton("256");
+    const auto badge = panels_->ageBtn();
+    testsupport::tap(badge);
+    EXPECT_FALSE(badge->isEnabled());
+    testsupport::tap(badge);
+    ASSERT_EQ(loader().requests().size(), 1u) << "a second tap while loading sends nothing";
+    EXPECT_EQ(loader().lastRequest().method, "GET");
+    EXPECT_EQ(loader().lastRequest().url, kNoticeUrl);
+
+    ASSERT_TRUE(loader().respondJson({{"code", 200}, {"data", {{"title", "健康游戏公告"}, {"content", "适度游戏益脑"}}}}));
+    drain();
+    EXPECT_TRUE(badge->isEnabled());
+    const auto notice = shown<VZJHNoticeView>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->titleLabel()->text(), "健康游戏公告");
+    EXPECT_EQ(notice->textView()->text(), "适度游戏益脑");
+    EXPECT_EQ(window_->subviews().back(), notice);
+}
+
+TEST_F(CorePeripheryPanelsTest, AFailedNoticeShowsNothingAndFreesTheBadge) {
+    panels_->setAgeButton("256");
+    const auto badge = panels_->ageBtn();
+    testsupport::tap(badge);
+    ASSERT_TRUE(loader().respondJson({{"code", 500}, {"msg", "busy"}}));
+    drain();
+    EXPECT_TRUE(badge->isEnabled());
+    testsupport::tap(badge);
+    ASSERT_TRUE(loader().timeOut());
+    drain();
+    EXPECT_TRUE(badge->isEnabled());
+    EXPECT_FALSE(shown<VZJHNoticeView>());
+}
+
+TEST_F(CorePeripheryPanelsTest, AReplyThatNeverComesBlocksTheBadgeForTwoSeconds) {
+    panels_->setAgeButton("256");
+    const auto badge = panels_->ageBtn();
+    testsupport::tap(badge);
+    advance(1.9);
+    EXPECT_FALSE(badge->isEnabled());
+    advance(0.1);
+    EXPECT_TRUE(badge->isEnabled());
+    testsupport::tap(badge);
+    EXPECT_EQ(loader().requests().size(), 2u);
+}
+
+TEST_F(CorePeripheryPanelsTest, StartUpNoticeChooserAndImages) {
+    const Value notice = {{"notice_title", "开服公告"}, {"notice_type", "1"}};
+    panels_->showInitNotice({{"code", 200}, {"data", {{"notice_data", notice}}}});
+    ASSERT_TRUE(shown<VZJHInitNoticeView>());
+    EXPECT_EQ(shown<VZJHInitNoticeView>()->titleLabel()->text(), "开服公告");
+
+    std::vector<std::string> handedBack;
+    panels_->openEnterView("256", [&](const std::string& token, const std::string& userId) {
+        handedBack = {token, userId};
+    });
+    const auto chooser = shown<VZJHEnterGameView>();
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->platform_id(), "256");
+    EXPECT_EQ(loader().lastRequest().url, "https://gameservice.test/usertrumpet/index?game_id=1001&plat_id=256");
+
+    panels_->updateSourceImages();
+    EXPECT_EQ(loader().lastRequest().url, "https://gameservice.test/api/v1/menu/imgUrl/findMenuImg/1001/1");
+}
+
+TEST_F(CorePeripheryPanelsTest, InTheCoreTheBadgeShowsFromTheLoginStartUntilTheFirstRoleReport) {
+    core().setPeriphery(panels_);
+    core().didFinishLaunching(Value::object());
+    EXPECT_FALSE(panels_->ageBtn());
+    core().vzjh_lightLoginStart();
+    const auto badge = panels_->ageBtn();
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(badge->superview());
+    testsupport::screenshot("age_badge_in_game_landscape");
+
+    core().vzjh_superRoleUpdate(R"({"role_id":"7","role_name":"r","service_id":"1","service_name":"s"})");
+    EXPECT_FALSE(panels_->ageBtn());
+    EXPECT_FALSE(badge->superview());
+    core().vzjh_superRoleUpdate("{}");
+    EXPECT_FALSE(panels_->ageBtn());
+
+    advance(CoreLogin::kLoginGuardSeconds);
+    core().vzjh_lightLoginStart();
+    ASSERT_TRUE(panels_->ageBtn());
+    EXPECT_NE(panels_->ageBtn(), badge);
+}

@@ -1,0 +1,162 @@
+#include "platform/ui/DirtyRegion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/CountDownButton.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Window.h"
+#include "tests/platform/ui/TestImages.h"
+#include "tests/support/PlatformTest.h"
+
+namespace {
+
+using ui::DirtyRegion;
+using ui::Rect;
+
+// A visible window at (10, 20) on the screen with an opaque background view, so
+// that a mark on a view shows up offset by the window's place.
+class DirtyRegionTest : public testsupport::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        window_ = std::make_shared<ui::Window>(Rect(10, 20, 300, 400));
+        background_ = std::make_shared<ui::View>(Rect(0, 0, 300, 400));
+        background_->setBackgroundColor(ui::Color::white());
+        window_->addSubview(background_);
+        window_->makeKeyAndVisible();
+        window_->layoutIfNeeded();
+        drain();
+        DirtyRegion::take();
+    }
+    void TearDown() override {
+        ui::Window::resetAll();
+        DirtyRegion::take();
+        PlatformTest::TearDown();
+    }
+
+    template <typename T>
+    std::shared_ptr<T> add(std::shared_ptr<T> view) {
+        background_->addSubview(view);
+        DirtyRegion::take();
+        return view;
+    }
+
+    std::shared_ptr<ui::Window> window_;
+    std::shared_ptr<ui::View> background_;
+};
+
+TEST_F(DirtyRegionTest, SpinnerFrameRepaintsNoMoreThanTheSpinner) {
+    auto spinner = std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorStyle::WhiteLarge);
+    spinner->setCenter({150, 200});
+    add(spinner)->startAnimating();
+    const Rect onScreen = spinner->frame().offsetBy(10, 20);
+    EXPECT_EQ(DirtyRegion::bounds(), onScreen);  // it showed up
+
+    for (int frame = 0; frame < 3; ++frame) {
+        DirtyRegion::take();
+        advance(1.0 / 60);
+        ASSERT_TRUE(DirtyRegion::markAnimationFrames());
+        ASSERT_EQ(DirtyRegion::areas().size(), 1u);
+        EXPECT_EQ(DirtyRegion::bounds(), onScreen);
+    }
+
+    DirtyRegion::take();
+    spinner->stopAnimating();
+    EXPECT_EQ(DirtyRegion::bounds(), onScreen);  // it went away
+    DirtyRegion::take();
+    EXPECT_FALSE(DirtyRegion::markAnimationFrames());
+    EXPECT_TRUE(DirtyRegion::isEmpty());
+}
+
+TEST_F(DirtyRegionTest, CountdownTickRepaintsItsButtonOnly) {
+    auto button = add(std::make_shared<ui::CountDownButton>(Rect(40, 300, 100, 30)));
+    button->start(5);
+    DirtyRegion::take();
+    advance(1);
+    EXPECT_EQ(button->currentTitle(), ui::CountDownButton::tickTitle(4));
+    EXPECT_EQ(DirtyRegion::bounds(), Rect(50, 320, 100, 30));
+}
+
+TEST_F(DirtyRegionTest, AnimatedImageRepaintsItselfEveryFrame) {
+    auto still = add(std::make_shared<ui::ImageView>(Rect(0, 0, 10, 10)));
+    still->setImage(ui::Image::fromBytes(testsupport::gif({0}, 10)));
+    auto playing = add(std::make_shared<ui::ImageView>(Rect(50, 60, 20, 20)));
+    playing->setImage(ui::Image::fromBytes(testsupport::gif({0, 1}, 10)));
+    DirtyRegion::take();
+    advance(0.1);
+    ASSERT_TRUE(DirtyRegion::markAnimationFrames());
+    EXPECT_EQ(DirtyRegion::bounds(), Rect(60, 80, 20, 20));
+}
+
+// Running animations other than the spinner's mark the whole course they may
+// paint in: a turn the circle about the anchor, a scale its largest size, a move
+// both ends.
+TEST_F(DirtyRegionTest, AnimationFramesMarkTheirWholeCourse) {
+    struct Case {
+        const char* keyPath;
+        base::Value from, to;
+        Rect expected;  // in window coordinates
+    };
+    const double r = std::hypot(20.0, 10.0);
+    const Case cases[] = {
+        {"transform.rotation.z", 0.0, 6.28, Rect(100 - r, 100 - r, 2 * r, 2 * r)},
+        {"transform.scale", 1.0, 2.0, Rect(60, 80, 80, 40)},
+        {"position", base::Value::array({100, 100}), base::Value::array({200, 100}), Rect(80, 90, 140, 20)},
+    };
+    for (const Case& c : cases) {
+        auto view = add(std::make_shared<ui::View>(Rect(80, 90, 40, 20)));  // centre (100, 100)
+        ui::LayerAnimation animation;
+        animation.keyPath = c.keyPath;
+        animation.fromValue = c.from;
+        animation.toValue = c.to;
+        animation.repeatCount = ui::LayerAnimation::kRepeatForever;
+        view->layer().addAnimation(std::move(animation), "a");
+        DirtyRegion::take();
+        ASSERT_TRUE(DirtyRegion::markAnimationFrames()) << c.keyPath;
+        const Rect marked = DirtyRegion::bounds();
+        const Rect expected = c.expected.offsetBy(10, 20);
+        EXPECT_NEAR(marked.minX(), expected.minX(), 1e-6) << c.keyPath;
+        EXPECT_NEAR(marked.minY(), expected.minY(), 1e-6) << c.keyPath;
+        EXPECT_NEAR(marked.maxX(), expected.maxX(), 1e-6) << c.keyPath;
+        EXPECT_NEAR(marked.maxY(), expected.maxY(), 1e-6) << c.keyPath;
+        view->removeFromSuperview();
+    }
+}
+
+// What a change marks: the view's own area for content, old and new places for
+// moves, everything a subtree covers for visibility, nothing off screen.
+TEST_F(DirtyRegionTest, ChangesMarkWhatTheyRepaint) {
+    auto label = add(std::make_shared<ui::Label>(Rect(10, 10, 100, 20)));
+    label->setText("剩余5秒");
+    EXPECT_EQ(DirtyRegion::bounds(), Rect(20, 30, 100, 20));
+
+    DirtyRegion::take();
+    label->setFrame({10, 200, 100, 20});
+    ASSERT_EQ(DirtyRegion::areas().size(), 2u);
+    EXPECT_EQ(DirtyRegion::areas()[0], Rect(20, 30, 100, 20));
+    EXPECT_EQ(DirtyRegion::areas()[1], Rect(20, 220, 100, 20));
+
+    // A container with a subview reaching out of its bounds.
+    auto box = add(std::make_shared<ui::View>(Rect(0, 0, 50, 50)));
+    box->addSubview(std::make_shared<ui::View>(Rect(40, 40, 30, 30)));
+    DirtyRegion::take();
+    box->setHidden(true);
+    EXPECT_EQ(DirtyRegion::bounds(), Rect(10, 20, 70, 70));
+
+    // Nothing is painted of a view outside the visible windows.
+    DirtyRegion::take();
+    auto loose = std::make_shared<ui::Label>(Rect(0, 0, 50, 50));
+    loose->setText("x");
+    loose->setFrame({5, 5, 10, 10});
+    window_->setHidden(true);
+    DirtyRegion::take();
+    label->setText("y");
+    EXPECT_TRUE(DirtyRegion::isEmpty());
+}
+
+}  // namespace

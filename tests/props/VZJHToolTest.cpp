@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include "devserver/BootSamples.h"
+#include "platform/base/NotificationCenter.h"
+#include "platform/base/UserDefaults.h"
+#include "platform/ui/Button.h"
+#include "props/core/PropsOverlay.h"
+#include "props/core/VZJHCountdown.h"
+#include "props/core/VZJHLuckyGiftView.h"
+#include "props/core/VZJHTool.h"
+#include "props/core/VZPropsSDK.h"
+#include "props/screens/PropsOfferPopUp.h"
+#include "tests/props/support/PropsBootTest.h"
+#include "tests/props/support/PropsSignedForms.h"
+
+namespace {
+
+using Queue = std::vector<std::string>;
+
+class VZJHToolTest : public testsupport::PropsBootTest {
+protected:
+    VZJHTool& tool() { return VZJHTool::sharedInstance(); }
+    // A role update, its boot answered.
+    void reportRole(const std::string& level = "15") {
+        VZPropsSDK::sharedInstance().props_roleUpdateWithRoleModel(role(level));
+        drain();
+    }
+    static std::vector<std::string> menuIds(const std::vector<VZJHMenuItem>& menus) {
+        std::vector<std::string> ids;
+        for (const VZJHMenuItem& menu : menus) ids.push_back(menu.menu_id.value_or("?"));
+        return ids;
+    }
+    static void postIsopen(const char* value) {
+        base::NotificationCenter::defaultCenter().post(VZPropsSDK::kOpenPropsNotification,
+                                                       base::Value{{"isopen", value}});
+    }
+};
+
+TEST_F(VZJHToolTest, TheBootOfARoleUpdateMergesTheCatalogueAndStoresTheExtraMenus) {
+    reportRole();
+    ASSERT_EQ(requestsTo("/report/boot").size(), 1u);
+    const auto query = net::FakeLoader::formFields([&] {
+        net::Request request = requestsTo("/report/boot")[0];
+        request.body = request.url.substr(request.url.find('?') + 1);
+        return request;
+    }());
+    EXPECT_EQ(query, (std::vector<std::pair<std::string, std::string>>{{"super_user_id", "9001"},
+                                                                       {"game_id", "1001"},
+                                                                       {"role_id", "R77"},
+                                                                       {"server_id", "s1"},
+                                                                       {"player_id", "g5"}}));
+    EXPECT_EQ(menuIds(tool().mDict().at("1")), (Queue{"9", "19", "3", "6", "8"}));
+    EXPECT_EQ(menuIds(tool().mDict().at("2")), (Queue{"11", "15", "12", "13", "14"}));
+    EXPECT_EQ(menuIds(tool().mDict().at("3")), (Queue{"2", "7", "18", "20"}));
+    EXPECT_EQ(tool().kmemuArray().size(), 16u);
+    const auto extra = base::UserDefaults::standard().object(VZJHTool::kExtraMenuArray);
+    ASSERT_TRUE(extra);
+    ASSERT_EQ(extra->size(), 2u);
+    EXPECT_EQ((*extra)[0]["id"], "211");
+    EXPECT_EQ((*extra)[1]["id"], "21");
+    EXPECT_EQ(tool().isopen(), "0");
+    EXPECT_EQ(tool().islogout(), "0");
+
+    // A reply without menus keeps the lists and stores an empty extra list.
+    answerSamples({{"code", 200}, {"data", {{"menu_list", base::Value::array()}}}});
+    reportRole();
+    EXPECT_EQ(menuIds(tool().mDict().at("1")), (Queue{"9", "19", "3", "6", "8"}));
+    EXPECT_TRUE(base::UserDefaults::standard().object(VZJHTool::kExtraMenuArray)->empty());
+}
+
+TEST_F(VZJHToolTest, TheOnlineReportRunsEvery60SecondsFromTheFirstRoleOnly) {
+    advance(120);
+    EXPECT_TRUE(requestsTo("/report/online").empty());
+    postIsopen("1");  // keep the queue still
+    reportRole();
+    advance(59.5);
+    EXPECT_TRUE(requestsTo("/report/online").empty());
+    advance(0.5);
+    ASSERT_EQ(requestsTo("/report/online").size(), 1u);
+    reportRole();  // a later role update starts no second loop
+    advance(60);
+    EXPECT_EQ(requestsTo("/report/online").size(), 2u);
+    advance(60);
+    EXPECT_EQ(requestsTo("/report/online").size(), 3u);
+}
+
+TEST_F(VZJHToolTest, TheOnlineReplyQueuesEnabledItemsOnceAndKeepsWhatWasQueuedMeanwhile) {
+    reportRole();
+    postIsopen("1");
+    // The boot that follows the online reply waits; meanwhile an entry is queued.
+    answerPaths({{"/report/online", BootSamples::onlineReply()}});
+    advance(60);
+    const auto boots = requestsTo("/report/boot");
+    ASSERT_EQ(boots.size(), 2u);
+    VZJHTool::storePopQueue({"18"});
+    loader().respond(loader().requests().size() - 1, [] {
+        net::Response response;
+        response.status = 200;
+        response.body = BootSamples::bootReply().dump();
+        return response;
+    }());
+    drain();
+    EXPECT_EQ(VZJHTool::popQueue(), (Queue{"18", "20", "21-1"}));
+
+    // The next report queues nothing twice, except invitations, compared by "21".
+    answerSamples(BootSamples::bootReply());
+    advance(60);
+    EXPECT_EQ(VZJHTool::popQueue(), (Queue{"18", "20", "21-1", "21-1"}));
+}
+
+TEST_F(VZJHToolTest, OneRunShowsOneThingInTheOrderOfPreferenceWhileTheGatesAreOpen) {
+    base::Value noLuckyGift = BootSamples::bootReply();
+    noLuckyGift["data"]["menu_list"].erase(0);
+    answerSamples(noLuckyGift);
+    reportRole();
+    VZJHTool::storePopQueue({"2", "21-1", "19"});
+    postIsopen("1");
+    tool().popLogic();
+    drain();
+    EXPECT_EQ(VZJHTool::popQueue(), (Queue{"2", "21-1", "19"})) << "a screen is open: nothing moves";
+
+    postIsopen("0");
+    tool().popLogic();
+    drain();
+    EXPECT_EQ(VZJHTool::popQueue(), (Queue{"2", "21-1"}));
+    ASSERT_EQ(containers().size(), 1u);
+    EXPECT_EQ(containers()[0]->type(), "1");
+    EXPECT_EQ(containers()[0]->menus()[containers()[0]->index()].menu_id, "19");
+    EXPECT_EQ(tool().isopen(), "1");
+
+    testsupport::tap(containers()[0]->closeBtn());
+    drain();
+    EXPECT_TRUE(containers().empty());
+    EXPECT_EQ(tool().isopen(), "0");
+    tool().popLogic();
+    ASSERT_EQ(onWindow<PropsOfferPopUp>().size(), 1u);
+    EXPECT_EQ(onWindow<PropsOfferPopUp>()[0]->kind(), PropsOfferPopUp::Kind::LimitTime);
+    EXPECT_EQ(tool().isopen(), "1");
+
+    // Its 5 s auto close removes "2"; the invitation comes 1 s later.
+    advance(5);
+    EXPECT_TRUE(onWindow<PropsOfferPopUp>().empty());
+    EXPECT_EQ(VZJHTool::popQueue(), (Queue{"21-1"}));
+    EXPECT_EQ(tool().isopen(), "0");
+    advance(1);
+    ASSERT_EQ(requestsTo("/question/index").size(), 1u);
+    ASSERT_EQ(onWindow<PropsOfferPopUp>().size(), 1u);
+    EXPECT_EQ(onWindow<PropsOfferPopUp>()[0]->kind(), PropsOfferPopUp::Kind::Question);
+    testsupport::tap(onWindow<PropsOfferPopUp>()[0]->closeBtn());
+    EXPECT_TRUE(VZJHTool::popQueue().empty());
+}
+
+TEST_F(VZJHToolTest, NothingRunsBeforeTheFirstRoleOrAfterLogout) {
+    VZJHTool::storePopQueue({"1"});
+    tool().popLogic();
+    EXPECT_TRUE(onWindow<VZJHLuckyGiftView>().empty()) << "no gate is open before the first role";
+    reportRole();
+    VZPropsSDK::sharedInstance().props_logout();
+    VZJHTool::storePopQueue({"1"});
+    tool().popLogic();
+    drain();
+    EXPECT_TRUE(onWindow<VZJHLuckyGiftView>().empty());
+    EXPECT_EQ(tool().islogout(), "1");
+}
+
+TEST_F(VZJHToolTest, TheLuckyGiftComesAfterItsDelayOnceAndItsClaimRunsTheQueueAgain) {
+    reportRole();
+    VZJHTool::storePopQueue({"1"});
+    advance(BootSamples::kLuckSeconds);  // its end queues a second "1"
+    ASSERT_EQ(onWindow<VZJHLuckyGiftView>().size(), 1u);
+    EXPECT_TRUE(VZJHTool::popQueue().empty()) << "both entries go with one gift";
+    EXPECT_EQ(tool().isopen(), "1");
+
+    VZJHTool::storePopQueue({"19"});
+    testsupport::tap(onWindow<VZJHLuckyGiftView>()[0]->getBtn());
+    EXPECT_EQ(tool().isopen(), "0");
+    drain();
+    ASSERT_EQ(requestsTo("/boot/luck").size(), 1u);
+    EXPECT_EQ(testsupport::decodedForm(requestsTo("/boot/luck")[0])["menu_id"], "1");
+    EXPECT_EQ(messagesOf(propsMessageOverlay()), (Queue{VZJHTool::kLuckyGiftClaimed}));
+    EXPECT_TRUE(onWindow<VZJHLuckyGiftView>().empty());
+    EXPECT_TRUE(containers().empty());
+    advance(1);
+    ASSERT_EQ(containers().size(), 1u) << "the queue runs 1 s after the claim's reply";
+}
+
+struct LevelCase {
+    const char* name;
+    const char* level;
+    base::Value ranges;
+    bool enablesSeven;
+    bool queued;
+};
+
+TEST_F(VZJHToolTest, TheLevelRangesOfAReportingBootQueueTheLevelOffer) {
+    const std::vector<LevelCase> cases = {
+        {"in the second range", "25", base::Value::array({"1,10", "20,30"}), true, true},
+        {"between the ranges", "15", base::Value::array({"1,10", "20,30"}), true, false},
+        {"a single number is skipped", "5", base::Value::array({"5"}), true, false},
+        {"without menu 7 nothing is tested", "5", base::Value::array({"1,10"}), false, false},
+    };
+    for (const LevelCase& c : cases) {
+        base::Value reply = BootSamples::bootReply();
+        reply["data"]["level_list"] = c.ranges;
+        if (!c.enablesSeven) reply["data"]["menu_list"] = base::Value::array({{{"menu_id", "9"}}});
+        answerSamples(reply);
+        postIsopen("1");
+        VZJHTool::storePopQueue({});
+        reportRole(c.level);
+        EXPECT_EQ(VZJHTool::popQueue(), c.queued ? Queue{"7"} : Queue{}) << c.name;
+    }
+}
+
+TEST_F(VZJHToolTest, ALevelHitShowsTheOfferAndItsCloseRunsTheNextEntryASecondLater) {
+    reportRole("5");
+    ASSERT_EQ(requestsTo("/boot/level").size(), 1u);
+    ASSERT_EQ(onWindow<PropsOfferPopUp>().size(), 1u);
+    EXPECT_EQ(onWindow<PropsOfferPopUp>()[0]->kind(), PropsOfferPopUp::Kind::LimitBuy);
+    EXPECT_EQ(VZJHTool::popQueue(), (Queue{"7"}));
+
+    VZJHTool::storePopQueue({"7", "20", "7"});
+    testsupport::tap(onWindow<PropsOfferPopUp>()[0]->closeBtn());
+    EXPECT_EQ(VZJHTool::popQueue(), (Queue{"20"}));
+    EXPECT_EQ(tool().isopen(), "0");
+    advance(0.9);
+    EXPECT_TRUE(containers().empty());
+    advance(0.1);
+    ASSERT_EQ(containers().size(), 1u);
+    EXPECT_EQ(containers()[0]->type(), "3");
+    EXPECT_EQ(containers()[0]->menus()[containers()[0]->index()].menu_id, "20");
+}
+
+TEST_F(VZJHToolTest, ALevelOfferWithoutItemsStaysQueuedAndBlocksTheLaterEntries) {
+    reportRole();
+    answerPaths({{"/boot/level", {{"code", 200}, {"data", {{"items", base::Value::array()}}}}}});
+    VZJHTool::storePopQueue({"7", "2"});
+    tool().popLogic();
+    drain();
+    EXPECT_TRUE(onWindow<PropsOfferPopUp>().empty());
+    EXPECT_EQ(VZJHTool::popQueue(), (Queue{"7", "2"}));
+    tool().popLogic();
+    drain();
+    EXPECT_EQ(requestsTo("/boot/level").size(), 2u);
+}
+
+TEST_F(VZJHToolTest, AScreenStillLoadingKeepsTheGateClosed) {
+    reportRole();
+    answerPaths({});  // the screen's boot request waits
+    VZJHTool::storePopQueue({"19", "2"});
+    tool().popLogic();
+    tool().popLogic();
+    drain();
+    EXPECT_TRUE(onWindow<PropsOfferPopUp>().empty()) << "nothing shows while the screen loads";
+    EXPECT_EQ(VZJHTool::popQueue(), (Queue{"2"}));
+    EXPECT_EQ(tool().isopen(), "1");
+
+    loader().timeOut();  // the screen never opens: the gate opens again
+    drain();
+    EXPECT_EQ(tool().isopen(), "0");
+    advance(1);
+    EXPECT_EQ(onWindow<PropsOfferPopUp>().size(), 1u);
+}
+
+}  // namespace

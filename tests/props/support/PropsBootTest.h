@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "props/screens/PropsPlaceholderContainer.h"
+#include "sdkkit/VZJSuperRoleModel.h"
+#include "tests/props/support/PropsTest.h"
+
+namespace testsupport {
+
+// PropsTest whose game-service server answers the boot and pop-up requests with the
+// devserver's samples at once (the lucky gift after 5 s, the time-limited offer
+// after 30 s, level ranges 1-10 and 20-30), for a role at level 15, outside them.
+class PropsBootTest : public PropsTest {
+protected:
+    void SetUp() override;
+
+    static VZJSuperRoleModel role(const std::string& level = "15");
+    // The samples' answers, with boot answered by bootReply.
+    void answerSamples(const base::Value& bootReply);
+    // The placeholder containers on the main window or its root view, front last.
+    std::vector<std::shared_ptr<PropsPlaceholderContainer>> containers() const;
+    template <typename T>
+    std::vector<std::shared_ptr<T>> onWindow() const {
+        return window_->subviewsOfType<T>();
+    }
+};
+
+}  // namespace testsupport
