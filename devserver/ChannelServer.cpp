@@ -98,6 +98,11 @@ void ChannelServer::setFault(const std::string& path, Fault fault, double delayS
     faults_.set(path, fault, delaySeconds);
 }
 
+void ChannelServer::setWeChatPaidAfterPolls(int polls) {
+    std::lock_guard lock(mutex_);
+    wechatPaidAfterPolls_ = polls;
+}
+
 void ChannelServer::handle(const httplib::Request& request, httplib::Response& response) {
     if (!base::hasPrefix(request.path, prefix_)) {
         response.status = 404;
@@ -163,6 +168,7 @@ ChannelServer::Handler ChannelServer::handlerFor(const std::string& path) const 
         {ChannelPaths::kLoginLogout, &ChannelServer::logout},
         {ChannelPaths::kServiceGetkefu, &ChannelServer::sdkInfo},
         {ChannelPaths::kPayBillionGetPayWayios, &ChannelServer::payWays},
+        {ChannelPaths::kPayxiaoGetcoupons, &ChannelServer::coupons},
         {ChannelPaths::kTtbpayGetTTB, &ChannelServer::coinBalance},
         {ChannelPaths::kTtbpayGetDJQ, &ChannelServer::voucherBalance},
         {ChannelPaths::kTtbpayBillionTtbnew, &ChannelServer::coinPay},
@@ -467,6 +473,27 @@ Value ChannelServer::payWays(const Value& params) {
     return reply;
 }
 
+Value ChannelServer::coupons(const Value& params) {
+    if (!account(text(params, "z"))) return codeReply(0, "用户不存在", Value::array());
+    const base::Decimal money = amount(text(params, "mm")).value_or(base::Decimal());
+    struct Sample {
+        const char* cid;
+        const char* name;
+        int minimum;
+        int value;
+        const char* gameId;
+    };
+    const Sample samples[] = {{"501", "全场通用券", 30, 5, "0"}, {"502", "本游戏专属券", 100, 20, "100"}};
+    Value list = Value::array();
+    for (const Sample& sample : samples) {
+        const bool usable = !(money < base::Decimal(sample.minimum));
+        list.push_back({{"gamename", "演示游戏"}, {"cid", std::stoi(sample.cid)}, {"coupon_name", sample.name},
+                        {"pay_money", sample.minimum}, {"coupon_money", sample.value}, {"av_time", "2026-12-31"},
+                        {"av", usable ? "1" : "0"}, {"gid", std::stoi(sample.gameId)}});
+    }
+    return codeReply(1, "ok", std::move(list));
+}
+
 Value ChannelServer::balanceReply(const Value& params, base::Decimal Account::*balance) {
     const Account* found = account(text(params, "b"));
     if (!found) return letters(0, "c", "用户不存在");
@@ -592,6 +619,10 @@ Value ChannelServer::orderStatus(const Value& params) {
     const std::optional<std::string> userName = text(params, "z");
     for (auto order = orders_.rbegin(); order != orders_.rend(); ++order) {
         if (order->userName != userName) continue;
+        if (!order->paid && order->way == "wx" && wechatPaidAfterPolls_ > 0 &&
+            ++order->polls >= wechatPaidAfterPolls_) {
+            order->paid = true;
+        }
         return order->paid ? letters(1, "b", "支付成功") : letters(0, "b", "未支付");
     }
     return letters(0, "b", "没有订单");

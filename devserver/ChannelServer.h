@@ -35,7 +35,12 @@
 // play-time upload once an hour of play has been reported (120 s per upload).
 // Orders by Alipay or WeChat stay unpaid until their pay page (the address in the
 // WeChat answer, "devpay/pay?order=<id>" below the prefix) is opened; a real money
-// of 0 is answered with status 11 (no payment needed).
+// of 0 is answered with status 11 (no payment needed). With setWeChatPaidAfterPolls(n)
+// an unpaid WeChat order also becomes paid at the n-th status poll for it (0, the
+// default: never by polling). Each account holds two vouchers of the game
+// ("payxiao/getcoupons"): 5 yuan off from 30 yuan, valid in every game, and 20 yuan
+// off from 100 yuan for this game; a voucher is usable ("av" "1") when the order
+// amount reaches its minimum.
 //
 // Any path can be told to fail (setFault), and every request is recorded. Handlers
 // run on the server's own threads; every member is safe to call from any thread.
@@ -68,6 +73,8 @@ public:
     // removes it. delaySeconds is used by Fault::Delay.
     void setFault(const std::string& path, Fault fault, double delaySeconds = 0);
     std::vector<Recorded> requests() const { return requests_.all(); }
+    // A WeChat order becomes paid at the n-th status poll for it (0: never).
+    void setWeChatPaidAfterPolls(int polls);
 
 private:
     struct SubAccount {
@@ -94,6 +101,7 @@ private:
         std::string way;
         std::string amount;
         bool paid = false;
+        int polls = 0;             // status polls seen while unpaid
         base::Decimal topUpCoins;  // credited when a top-up is paid
         int64_t createTime = 0;
     };
@@ -125,6 +133,7 @@ private:
     base::Value logout(const base::Value& params);
     base::Value sdkInfo(const base::Value& params);
     base::Value payWays(const base::Value& params);
+    base::Value coupons(const base::Value& params);
     base::Value coinBalance(const base::Value& params);
     base::Value voucherBalance(const base::Value& params);
     base::Value coinPay(const base::Value& params);
@@ -167,5 +176,6 @@ private:
     std::vector<Order> orders_;
     std::map<std::string, std::string> smsCodes_;  // phone -> code
     int64_t counter_ = 100000;
+    int wechatPaidAfterPolls_ = 0;
     HttpServerHost host_;  // last: destroyed first, so no handler outlives the state it uses
 };

@@ -2,12 +2,15 @@
 // the addresses and keys of Settings.plist (or the file named by GAMEHOST_SETTINGS).
 // Prints one line per server and runs until SIGINT or SIGTERM.
 //
-//   devserver [--order-extend-status=S] [--orders-paid]
+//   devserver [--order-extend-status=S] [--orders-paid] [--wechat-paid-after-polls=N]
 //
 // --order-extend-status sets the extend_status of the aggregation server's order
 // replies ("1" sends orders to the web-pay sheet; "0", the default, to the channel
-// pay centre); --orders-paid makes its order check report every order as paid.
+// pay centre); --orders-paid makes its order check report every order as paid;
+// --wechat-paid-after-polls makes the channel server's WeChat orders paid at the
+// N-th status poll of the pay centre.
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -20,13 +23,16 @@
 
 namespace {
 
-// Applies the aggregation server's order options; false for an argument it does not know.
-bool applyOrderOptions(int argc, char** argv, AggregationServer& aggregation) {
+// Applies the order options; false for an argument it does not know.
+bool applyOrderOptions(int argc, char** argv, AggregationServer& aggregation, ChannelServer& channel) {
     constexpr std::string_view kExtendStatus = "--order-extend-status=";
+    constexpr std::string_view kPaidAfterPolls = "--wechat-paid-after-polls=";
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument.substr(0, kExtendStatus.size()) == kExtendStatus) {
             aggregation.setOrderExtendStatus(std::string(argument.substr(kExtendStatus.size())));
+        } else if (argument.substr(0, kPaidAfterPolls.size()) == kPaidAfterPolls) {
+            channel.setWeChatPaidAfterPolls(std::atoi(std::string(argument.substr(kPaidAfterPolls.size())).c_str()));
         } else if (argument == "--orders-paid") {
             aggregation.setOrdersPaid(true);
         } else {
@@ -61,7 +67,7 @@ int main(int argc, char** argv) {
     std::printf("channel server: %s\n", channel.baseUrl().c_str());
     std::fflush(stdout);
     const auto aggregation = AggregationServer::startFromSettings();
-    if (aggregation && !applyOrderOptions(argc, argv, *aggregation)) return 2;
+    if (aggregation && !applyOrderOptions(argc, argv, *aggregation, channel)) return 2;
     const auto gameService = GameServiceServer::startFromSettings();
     const auto page = PageServer::startFromSettings();
 

@@ -6,6 +6,7 @@
 #include "channel/base/JVLoginAPI.h"
 #include "channel/base/JVNavigationController.h"
 #include "channel/base/ShareVale.h"
+#include "channel/login/HVJHelperBtn.h"
 #include "channel/login/JVLoginNibs.h"
 #include "channel/login/JVLoginRzView.h"
 #include "channel/login/JVLoginWebView.h"
@@ -48,9 +49,8 @@ std::shared_ptr<T> lazyNib(std::shared_ptr<T>& slot, const char* nib, std::optio
 }  // namespace
 
 std::shared_ptr<JVLoginVC> JVLoginVC::loadAlterLoginVCResultSuccess(LoginSuccess success, LoginFailure failed) {
-    // FIXME: the floating button hides here (its first use makes it); it comes
-    // with the pay screens.
     JVLoginNibs::install();
+    HVJHelperBtn::hide();
     auto controller = ui::SceneFactory::instantiate<JVLoginVC>("JVUserShow", "JVLoginVC");
     if (!controller) return nullptr;
     controller->SuccessBlock = std::move(success);
@@ -420,9 +420,11 @@ void JVLoginVC::loginSuccessLogintime(const std::string& loginTime, const std::s
                                       const std::string& sign, const LoginResult& data) {
     ShareVale::sharedInstance().setIsRz(data.rzStatus);
     if (SuccessBlock) SuccessBlock(loginTime, userName, sign, data.rzStatus.value_or(""));
-    // FIXME: hand-off to the floating button, which comes with the pay screens: unless
-    // the login state's isHideSuspend is set, show it with FailedBlock and loginData
-    // and start its 120 s play-time upload.
+    if (!ShareVale::sharedInstance().isHideSuspend()) HVJHelperBtn::show();
+    auto button = HVJHelperBtn::shared();
+    button->setFailedBlock(FailedBlock);
+    button->setLoginData(data);
+    button->startTimer();
     goBackToPreviousWindow();
 }
 

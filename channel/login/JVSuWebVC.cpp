@@ -3,6 +3,7 @@
 #include "channel/base/JVExternalURL.h"
 #include "channel/base/JVImage.h"
 #include "channel/base/ShareVale.h"
+#include "channel/login/HVJHelperBtn.h"
 #include "channel/login/JVLoginNibs.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
@@ -61,9 +62,9 @@ void JVSuWebVC::goBack() {
         navigation->popViewControllerAnimated(true);
         return;
     }
-    // FIXME: when the dismissal completes, the floating button shows again unless
-    // the player hid it; the floating button comes with the pay screens.
-    navigation->dismissViewControllerAnimated(true);
+    navigation->dismissViewControllerAnimated(true, [] {
+        if (!ShareVale::sharedInstance().isHideSuspend()) HVJHelperBtn::show();
+    });
 }
 
 void JVSuWebVC::goToSafari() { JVExternalURL::openServerAddress(url); }

@@ -3,23 +3,21 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "channel/base/HVJMessage.h"
 #include "channel/base/JVLoginAPI.h"
 #include "channel/base/ShareVale.h"
+#include "channel/login/HVJHelperBtn.h"
 #include "channel/login/JVLoginVC.h"
+#include "channel/pay/JVPayVC.h"
 #include "channel/sdk/JVReturnAddress.h"
 #include "channel/sdk/VEVuzInitUtil.h"
 #include "platform/base/Bundle.h"
-#include "platform/base/Dispatch.h"
 #include "platform/base/Text.h"
 #include "platform/ui/ViewController.h"
 
 namespace {
 
 constexpr char kUpdateRequired[] = "SDK需要更新";
-constexpr char kPayCentreMissing[] = "支付暂未开放";
 constexpr long kUpdateRequiredCode = -10;
-constexpr long kOrderNotCreatedCode = 3;
 
 // A code text read as an integer; a text that does not read as one is 0.
 long codeValue(const std::string& text) {
@@ -76,20 +74,22 @@ void JVtaSDK::SetUserInfoDataWithRoleId(const std::string& roleId, const std::st
         });
 }
 
-void JVtaSDK::loadToPayVCWithroleid(const std::string&, const std::string& money, const std::string&,
-                                    const std::string&, const std::string&, const std::string&, PaySuccess,
-                                    PayFailure faild) {
-    // FIXME: the pay centre comes with the channel pay screens; until then the
-    // player is told and the order is reported as not paid.
-    HVJMessage::showMessage(std::string(kPayCentreMissing));
-    base::Dispatch::main().async([faild, money] {
-        if (faild) faild(kPayCentreMissing, kOrderNotCreatedCode, money);
-    });
+void JVtaSDK::loadToPayVCWithroleid(const std::string& roleid, const std::string& money, const std::string& serverid,
+                                    const std::string& productName, const std::string& productDesc,
+                                    const std::string& attach, PaySuccess success, PayFailure faild) {
+    JVPayVC::loadToPayVCWithroleid(
+        roleid, serverid, money, attach, productName, productDesc,
+        [success](const std::string& message, const std::string& amount) {
+            if (success) success(message, amount);
+        },
+        [faild](const std::string& message, const std::string& code, const std::string& amount) {
+            if (faild) faild(message, codeValue(code), amount);
+        });
 }
 
 void JVtaSDK::LoginOut() {
-    // FIXME: the floating button hides and its play-time timer stops here; both come
-    // with the channel pay screens.
+    HVJHelperBtn::hide();
+    HVJHelperBtn::shared()->stopTimer();
     JVLoginAPI::LonginOutSendToService();
     ShareVale::sharedInstance().setLoginStyle(2);
 }

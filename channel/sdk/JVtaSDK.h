@@ -14,10 +14,6 @@ class Window;
 // SDK that does the work and answers through the blocks passed in, always on the
 // main queue; the codes reaching those blocks are integers (a code text that does
 // not read as one becomes 0).
-//
-// FIXME: the pay centre and the floating button come with the channel pay screens.
-// Until then opening the pay centre tells the player and reports the order as not
-// created (code 3).
 class JVtaSDK {
 public:
     // Login time, user name, sign, real-name status.
@@ -40,7 +36,8 @@ public:
     static void SetUserInfoDataWithRoleId(const std::string& roleId, const std::string& roleName,
                                           const std::string& roleLevel, const std::string& zoneId,
                                           const std::string& zoneName, const std::string& attach, RoleBlock block);
-    // Opens the pay centre for one order.
+    // Opens the pay centre for one order (JVPayVC); an amount that is not a plain
+    // decimal is refused with a toast and no answer.
     static void loadToPayVCWithroleid(const std::string& roleid, const std::string& money, const std::string& serverid,
                                       const std::string& productName, const std::string& productDesc,
                                       const std::string& attach, PaySuccess success, PayFailure faild);

@@ -1,7 +1,9 @@
-// The login road with the real channel SDK: the game page's "login" opens the
+// The main road with the real channel SDK: the game page's "login" opens the
 // channel login window, a player taps and types the sample account, takes the notice
-// and picks a sub-account, and the page receives "loginNotify". The devserver's
-// aggregation and channel servers answer over loopback, through the real loader.
+// and picks a sub-account, and the page receives "loginNotify"; then the role report,
+// a payment with platform coins in the channel pay centre ("payNotify" status "1")
+// and the logout. The devserver's aggregation and channel servers answer over
+// loopback, through the real loader.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "channel/login/JVLoginVC.h"
 #include "channel/login/JVPwdLoginView.h"
 #include "channel/login/JVSubView.h"
+#include "channel/pay/JVPayVC.h"
 #include "core/JVtaSDKBinding.h"
 #include "core/ZOVCoreEntity.h"
 #include "core/libVZJHLightChannel.h"
@@ -20,6 +23,7 @@
 #include "platform/base/Json.h"
 #include "platform/net/CurlLoader.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/web/ScriptedEngine.h"
@@ -37,8 +41,10 @@ protected:
         CoreTest::SetUp();
         ASSERT_TRUE(aggregation_.start());
         ASSERT_TRUE(channel_server_.start());
+        aggregation_.setSignKey(kSignKey);
         writeSettings({{"platformWebURL", kPlatformWebUrl},
                        {"aggregationBaseURL", aggregation_.baseUrl()},
+                       {"aggregationSignKey", kSignKey},
                        {"channelBaseURL", channel_server_.baseUrl()},
                        {"channelKeyTable", kKeyTable},
                        {"channelBoxDownloadURL", channel_server_.baseUrl() + "box"},
@@ -82,13 +88,33 @@ protected:
         ASSERT_TRUE(pred());
     }
 
+    std::vector<Value> pageCalls();
+    // The page's "login" through the channel login window, up to "loginNotify".
+    void logInThroughTheWindow();
+    std::shared_ptr<JVPayVC> payCentre() const {
+        auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(controller_->presentedViewController());
+        if (!navigation || navigation->viewControllers().empty()) return nullptr;
+        return std::dynamic_pointer_cast<JVPayVC>(navigation->viewControllers().front());
+    }
+
     AggregationServer aggregation_{kCipherKey, kCipherIV};
     ChannelServer channel_server_{*DecodeGzipBase64::keyTableFromText(kKeyTable), "/sdkapicoupon2/"};
     std::shared_ptr<net::UrlLoader> previous_;
     std::shared_ptr<ViewController> controller_;
 };
 
-TEST_F(ChannelLoginIntegrationTest, PageLoginThroughTheChannelLoginWindowEndsInLoginNotify) {
+// The page calls so far, as {action, data}.
+std::vector<Value> ChannelLoginIntegrationTest::pageCalls() {
+    std::vector<Value> calls;
+    const std::string prefix = "CallbackFromIOS('";
+    for (const std::string& script : engine().scripts()) {
+        calls.push_back(
+            base::Json::parse(script.substr(prefix.size(), script.size() - prefix.size() - 2)).value_or(Value()));
+    }
+    return calls;
+}
+
+void ChannelLoginIntegrationTest::logInThroughTheWindow() {
     core().didFinishLaunching(Value::object());
     ASSERT_TRUE(
         engine().postMessage(ViewController::kMessageName, R"({"action":"login","data":{}})", {true, kGamePageOrigin}));
@@ -112,6 +138,10 @@ TEST_F(ChannelLoginIntegrationTest, PageLoginThroughTheChannelLoginWindowEndsInL
     waitUntil([&picker] { return !picker->dataSource.empty(); });
     testsupport::selectRow(*picker->tableView, {0, 0});
     waitUntil([this] { return !engine().scripts().empty(); });
+}
+
+TEST_F(ChannelLoginIntegrationTest, PageLoginThroughTheChannelLoginWindowEndsInLoginNotify) {
+    logInThroughTheWindow();
 
     const std::string script = engine().scripts().at(0);
     const auto call = base::Json::parse(script.substr(17, script.size() - 19));
@@ -125,4 +155,38 @@ TEST_F(ChannelLoginIntegrationTest, PageLoginThroughTheChannelLoginWindowEndsInL
     EXPECT_EQ(requests.back().params["uid"], "demo01_1") << "the chosen sub-account";
     advance(1);
     EXPECT_FALSE(loginWindow()) << "the window closes after the login";
+}
+
+TEST_F(ChannelLoginIntegrationTest, MainRoadLoginRolePlatformCoinPaymentAndLogout) {
+    logInThroughTheWindow();
+    advance(1);
+    const Value role = {{"role_id", "10001"}, {"role_name", "勇者"},   {"role_level", "12"},
+                        {"service_id", "1"},  {"service_name", "一区"}, {"power_value", "8800"}};
+    ASSERT_TRUE(engine().postMessage(ViewController::kMessageName,
+                                     base::Json::writeCompact(Value({{"action", "uploadGameRoleInfo"}, {"data", role}})),
+                                     {true, kGamePageOrigin}));
+    waitUntil([this] { return engine().scripts().size() >= 2; });
+    EXPECT_EQ(pageCalls()[1]["action"], "uploadGameRoleInfo");
+
+    Value order = role;
+    order.update({{"good_id", "gem_60"}, {"good_name", "60钻石"}, {"money", "6"}, {"game_order_sn", "demo1"}});
+    ASSERT_TRUE(engine().postMessage(ViewController::kMessageName,
+                                     base::Json::writeCompact(Value({{"action", "pay"}, {"data", order}})),
+                                     {true, kGamePageOrigin}));
+    waitUntil([this] { return payCentre() && payCentre()->payStyle == 1; });
+    EXPECT_EQ(aggregation_.requests().back().path, "/order/index");
+    auto centre = payCentre();
+    EXPECT_EQ(centre->realMoneyL->text(), "60平台币");
+    ASSERT_TRUE(testsupport::tap(centre->payBtn));
+    waitUntil([this] { return engine().scripts().size() >= 3; });
+    const Value paid = pageCalls()[2];
+    EXPECT_EQ(paid["action"], "payNotify");
+    EXPECT_EQ(paid["data"]["status"], "1");
+    advance(1);
+    EXPECT_FALSE(payCentre()) << "the centre closes after the payment";
+
+    ASSERT_TRUE(engine().postMessage(ViewController::kMessageName, R"({"action":"logout","data":{}})",
+                                     {true, kGamePageOrigin}));
+    waitUntil([this] { return engine().scripts().size() >= 4; });
+    EXPECT_EQ(pageCalls()[3]["action"], "clientlogout");
 }

@@ -284,3 +284,40 @@ TEST_F(ChannelServerIntegrationTest, SubAccountsPasswordResetAndAgreementPages) 
     EXPECT_EQ(answer.status, 200);
     EXPECT_NE(answer.body.find("用户协议"), std::string::npos);
 }
+
+TEST_F(ChannelServerIntegrationTest, WechatOrderIsPaidAtTheConfiguredPoll) {
+    server_->setWeChatPaidAfterPolls(3);
+    logIn("demo01", "pass1234");
+    std::string outcome;
+    JVPayAPI::doWxPayWithMoney("6", "6", std::nullopt, "0", "wx-ord-2", "1.00", "role1", "s1", "gem", "gems", "agg-2",
+                               ChannelPaths::kWxh5BillionH5pay,
+                               [&](const NotifyServer& n) { outcome = "success " + show(n.url); }, fails(outcome));
+    waitFor(outcome);
+    std::vector<long> statuses;
+    for (int poll = 0; poll < 4; ++poll) {
+        std::string status;
+        NetWorkManager::sharedInstance().PostCouponURL(
+            ChannelPaths::kPayGetUserSuccess, {{"z", "demo01"}},
+            [&](const std::optional<Value>& reply) { status = std::to_string(ReplyEnvelope::status(reply, "z")); },
+            [&](const ChannelError&) { status = "failed"; });
+        waitFor(status);
+        statuses.push_back(std::stol(status));
+    }
+    EXPECT_EQ(statuses, (std::vector<long>{0, 0, 1, 1}));
+}
+
+TEST_F(ChannelServerIntegrationTest, VouchersAreUsableFromTheirMinimum) {
+    logIn("demo01", "pass1234");
+    for (const auto& [money, usable] : {std::pair<const char*, const char*>{"30", "10"}, {"100", "11"}, {"6", "00"}}) {
+        std::string outcome;
+        NetWorkManager::sharedInstance().PostCouponURL(
+            ChannelPaths::kPayxiaoGetcoupons, {{"z", "demo01"}, {"mm", money}},
+            [&](const std::optional<Value>& reply) {
+                outcome = "x";
+                for (const Value& voucher : reply->at("data")) outcome += voucher.at("av").get<std::string>();
+            },
+            [&](const ChannelError&) { outcome = "failed"; });
+        waitFor(outcome);
+        EXPECT_EQ(outcome, std::string("x") + usable) << money;
+    }
+}

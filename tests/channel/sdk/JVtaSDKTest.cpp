@@ -3,6 +3,7 @@
 #include "channel/base/ChannelPaths.h"
 #include "channel/login/JVLoginVC.h"
 #include "channel/pay/JVPayPlug.h"
+#include "channel/pay/JVPayVC.h"
 #include "channel/sdk/JVUpdateView.h"
 #include "channel/sdk/JVtaSDK.h"
 #include "platform/base/Plist.h"
@@ -104,16 +105,33 @@ TEST_F(JVtaSDKTest, OpenAddressEventsPassTheSenderOn) {
     EXPECT_EQ(state().userName(), "player9");
 }
 
-TEST_F(JVtaSDKTest, PayCentreIsNotOpenYetAndSaysSo) {
-    std::vector<long> codesSeen;
-    JVtaSDK::loadToPayVCWithroleid("r1", "6", "z1", "钻石", "60钻石", "", nullptr,
-                                   [&codesSeen](const std::string&, long code, const std::string& amount) {
-                                       codesSeen.push_back(code);
-                                       EXPECT_EQ(amount, "6");
+TEST_F(JVtaSDKTest, PayOpensThePayCentreAndTurnsItsCodesIntoIntegers) {
+    gameWindow->setRootViewController(std::make_shared<ui::ViewController>());
+    std::vector<std::pair<long, std::string>> failuresSeen;
+    JVtaSDK::loadToPayVCWithroleid("r1", "6", "z1", "钻石", "60钻石", "o1", nullptr,
+                                   [&failuresSeen](const std::string& message, long code, const std::string& amount) {
+                                       failuresSeen.emplace_back(code, message + " " + amount);
                                    });
     drain();
-    EXPECT_EQ(codesSeen, std::vector<long>{3});
-    EXPECT_TRUE(testsupport::findByText("支付暂未开放"));
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(
+        gameWindow->rootViewController()->presentedViewController());
+    ASSERT_TRUE(navigation);
+    ASSERT_TRUE(std::dynamic_pointer_cast<JVPayVC>(navigation->viewControllers().front()));
+    JVPayValues::shared().failure("余额不足", "-4", "6");
+    EXPECT_EQ(failuresSeen, (std::vector<std::pair<long, std::string>>{{-4, "余额不足 6"}}));
+}
+
+TEST_F(JVtaSDKTest, PayRefusesAnAmountThatIsNotADecimalBeforeAnyRequest) {
+    gameWindow->setRootViewController(std::make_shared<ui::ViewController>());
+    bool answered = false;
+    JVtaSDK::loadToPayVCWithroleid(
+        "r1", "6.0.1", "z1", "钻石", "60钻石", "o1", [&answered](const std::string&, const std::string&) { answered = true; },
+        [&answered](const std::string&, long, const std::string&) { answered = true; });
+    drain();
+    EXPECT_TRUE(testsupport::findByText("金额格式异常"));
+    EXPECT_FALSE(gameWindow->rootViewController()->presentedViewController());
+    EXPECT_TRUE(loader().requests().empty());
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(JVtaSDKTest, OrientationFollowsTheInfoEntries) {

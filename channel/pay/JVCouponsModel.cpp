@@ -1,0 +1,24 @@
+#include "channel/pay/JVCouponsModel.h"
+
+namespace {
+
+std::string textOf(const base::Value& dic, std::string_view key) {
+    const base::Value* value = base::find(dic, key);
+    if (!value || value->is_null()) return std::string();
+    return base::describe(*value);
+}
+
+}  // namespace
+
+JVCouponsModel JVCouponsModel::initWithDictionary(const base::Value& dic) {
+    JVCouponsModel model;
+    model.gamename = textOf(dic, "gamename");
+    model.cid = textOf(dic, "cid");
+    model.coupon_name = textOf(dic, "coupon_name");
+    model.pay_money = textOf(dic, "pay_money");
+    model.coupon_money = textOf(dic, "coupon_money");
+    model.av_time = textOf(dic, "av_time");
+    model.av = textOf(dic, "av");
+    model.gid = textOf(dic, "gid");
+    return model;
+}

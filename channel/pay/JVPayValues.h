@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// The pay values of the order being paid, once for the process: the entry fills
+// them before the pay centre exists and every later step reads them. Amounts are
+// decimal texts in yuan. Main queue.
+class JVPayValues {
+public:
+    // Message and order amount.
+    using Success = std::function<void(const std::string& message, const std::string& amount)>;
+    // Message, code text and order amount.
+    using Failure = std::function<void(const std::string& message, const std::string& code, const std::string& amount)>;
+
+    static JVPayValues& shared();
+
+    // Clears what the player chose (pay amount, voucher amount, voucher id): the
+    // centre closed.
+    void clearChoice();
+
+    std::string roleId;
+    std::string serverId;
+    std::string orderAmount;
+    std::string voucherAmount;
+    std::string payAmount;
+    std::string cpExtend;
+    std::string productName;
+    std::string productDesc;
+    Success success;
+    Failure failure;
+    std::optional<std::string> voucherId;
+};

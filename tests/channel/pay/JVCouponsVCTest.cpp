@@ -1,0 +1,90 @@
+#include "channel/pay/JVCouponsVC.h"
+
+#include <gtest/gtest.h>
+
+#include "channel/base/ChannelPaths.h"
+#include "channel/pay/JVCouponsCell.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "tests/channel/support/ChannelPayTest.h"
+
+namespace {
+
+class JVCouponsVCTest : public testsupport::ChannelPayTest {
+protected:
+    std::shared_ptr<JVCouponsVC> openPicker(const base::Value& reply) {
+        auto centre = open("30");
+        centre->goToCoupons();
+        advance(1);
+        auto picker = std::dynamic_pointer_cast<JVCouponsVC>(centre->presentedViewController());
+        if (picker && !reply.is_null()) replyTo(ChannelPaths::kPayxiaoGetcoupons, reply);
+        advance(1);
+        gameWindow->layoutIfNeeded();
+        return picker;
+    }
+    static base::Value vouchers() {
+        return {{"code", 1},
+                {"data", base::Value::array({{{"cid", 501}, {"coupon_name", "通用满减券"}, {"pay_money", 30},
+                                              {"coupon_money", 5}, {"av_time", "2026-12-31"}, {"av", "1"}, {"gid", 0}},
+                                             {{"cid", "502"}, {"coupon_name", "专属券"}, {"pay_money", "100"},
+                                              {"coupon_money", "20"}, {"av_time", "2026-12-31"}, {"av", "0"},
+                                              {"gid", 100}}})}};
+    }
+};
+
+TEST_F(JVCouponsVCTest, AsksForTheOrdersVouchersWithTheLoginState) {
+    state().setXiaohao_id(std::string("88"));
+    auto picker = openPicker(vouchers());
+    ASSERT_TRUE(picker);
+    const auto asked = requestsTo(ChannelPaths::kPayxiaoGetcoupons);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], (base::Value{{"z", "demo01"}, {"b", "a200"}, {"e", "g100"}, {"f", "agent7"}, {"mm", "30"},
+                                     {"xiaohao_id", "88"}}));
+}
+
+TEST_F(JVCouponsVCTest, RowsShowEachVoucherAndOnlyUsableOnesCanBePicked) {
+    auto picker = openPicker(vouchers());
+    ASSERT_EQ(picker->dataSource.size(), 2u);
+    EXPECT_EQ(picker->dataSource[0].cid, "501");
+    EXPECT_EQ(picker->dataSource[0].coupon_money, "5");
+    auto usable = std::dynamic_pointer_cast<JVCouponsCell>(picker->tableView->cellForRowAtIndexPath({0, 0}));
+    auto unusable = std::dynamic_pointer_cast<JVCouponsCell>(picker->tableView->cellForRowAtIndexPath({0, 1}));
+    ASSERT_TRUE(usable && unusable);
+    EXPECT_TRUE(usable->btn->isEnabled());
+    EXPECT_FALSE(unusable->btn->isEnabled());
+    EXPECT_EQ(usable->showL->text(), "通用券");
+    EXPECT_EQ(unusable->showL->text(), "专用券");
+    EXPECT_EQ(usable->couponsL->text(), "5元");
+    EXPECT_EQ(usable->moneyL->text(), "满30元可用");
+    EXPECT_EQ(usable->timeL->text(), "有效期:2026-12-31");
+}
+
+TEST_F(JVCouponsVCTest, PickingHandsTheVoucherToTheCentreBeforeClosing) {
+    auto picker = openPicker(vouchers());
+    std::vector<std::string> seen;
+    picker->couponsBlock = [&seen, picker](const JVCouponsModel& model) {
+        seen.push_back(model.cid + (picker->presentingViewController() ? " open" : " closed"));
+    };
+    std::dynamic_pointer_cast<JVCouponsCell>(picker->tableView->cellForRowAtIndexPath({0, 0}))->btnClick();
+    advance(1);
+    EXPECT_EQ(seen, std::vector<std::string>{"501 open"});
+    EXPECT_FALSE(picker->presentingViewController());
+}
+
+TEST_F(JVCouponsVCTest, ARefusalLeavesAnEmptyListAndCancelReportsNothing) {
+    for (const base::Value& reply : {base::Value{{"code", 0}, {"msg", "无"}}, base::Value{{"code", 1}, {"data", 3}}}) {
+        auto picker = openPicker(reply);
+        ASSERT_TRUE(picker);
+        EXPECT_TRUE(picker->dataSource.empty());
+        auto centre = shownCentre();
+        picker->doCancel();
+        advance(1);
+        EXPECT_FALSE(centre->presentedViewController());
+        EXPECT_FALSE(JVPayValues::shared().voucherId);
+        centre->popAction();
+        advance(1);
+    }
+}
+
+}  // namespace

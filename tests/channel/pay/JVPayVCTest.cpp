@@ -1,0 +1,369 @@
+#include "channel/pay/JVPayVC.h"
+
+#include <gtest/gtest.h>
+
+#include "channel/base/ChannelPaths.h"
+#include "channel/login/HVJHelperBtn.h"
+#include "channel/pay/JVCouponsCell.h"
+#include "channel/pay/JVCouponsModel.h"
+#include "channel/pay/JVCouponsVC.h"
+#include "channel/pay/JVPayPlug.h"
+#include "channel/pay/JVWebPayVC.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "tests/channel/support/ChannelPayTest.h"
+#include "tests/support/UiTest.h"
+
+namespace {
+
+using Report = testsupport::ChannelPayTest::Report;
+
+class JVPayVCTest : public testsupport::ChannelPayTest {
+protected:
+    // Pays with WeChat and comes back from the pay page: the notice shows and the
+    // status poll runs.
+    std::shared_ptr<JVPayVC> payWithWeChatAndReturn() {
+        auto centre = open("6");
+        choose(*centre, 6);
+        centre->doPay();
+        replyTo(ChannelPaths::kWxh5BillionH5pay, {{"code", 1}, {"data", "http://pay.test/wx/1"}});
+        advance(1);
+        auto page = std::dynamic_pointer_cast<JVWebPayVC>(centre->navigationController()->topViewController());
+        EXPECT_TRUE(page);
+        if (page) page->webViewCallBack(*page);
+        drain();
+        return centre;
+    }
+    size_t polls() { return requestsTo(ChannelPaths::kPayGetUserSuccess).size(); }
+};
+
+TEST_F(JVPayVCTest, AmountsFollowTheWayAndTheDiscount) {
+    struct Case {
+        const char* amount;
+        double discount;
+        long code;
+        const char* payText;
+        const char* listPrice;
+        const char* discountText;
+    };
+    const Case cases[] = {
+        {"6", 0.9, 5, "5.4元", "6元", "（9.0折）"},
+        {"6", 0.9, 1, "54平台币", "60平台币", "（9.0折）"},
+        {"6.66", 0.95, 4, "7元", "6.66元", "（9.5折）"},
+        {"6.66", 0.95, 10, "7元", "6.66元", "（9.5折）"},
+    };
+    for (const Case& c : cases) {
+        base::Value list = wayList();
+        list["discount"] = c.discount;
+        auto centre = open(c.amount, list);
+        ASSERT_TRUE(centre) << c.amount;
+        choose(*centre, c.code);
+        EXPECT_EQ(centre->realMoneyL->text(), c.payText) << c.amount << " " << c.code;
+        EXPECT_EQ(centre->moneyL->text(), c.listPrice) << c.amount << " " << c.code;
+        EXPECT_EQ(centre->discountL->text(), c.discountText) << c.amount << " " << c.code;
+        centre->popAction();
+        advance(1);
+    }
+}
+
+TEST_F(JVPayVCTest, ThePayWayListShowsBalancesAndAsksWithTheLoginState) {
+    auto centre = open("6");
+    ASSERT_TRUE(centre);
+    gameWindow->layoutIfNeeded();
+    const base::Value asked = requestsTo(ChannelPaths::kPayBillionGetPayWayios).front();
+    EXPECT_EQ(asked, (base::Value{{"zz", "demo01"}, {"z", "a200"}, {"b", "g100"}, {"bb", "agent7"}}));
+    EXPECT_EQ(centre->tableView->numberOfRowsInSection(0), 5);
+    EXPECT_EQ(centre->tableViewH, 250);
+    EXPECT_EQ(centre->payStyle, 1);
+    EXPECT_TRUE(testsupport::findByText("（余额:1200平台币）"));
+    EXPECT_TRUE(testsupport::findByText("（余额:50元）"));
+    EXPECT_TRUE(HVJHelperBtn::shared()->isHidden());
+}
+
+TEST_F(JVPayVCTest, ListFailuresToastAndLeaveTheTableEmpty) {
+    struct Case {
+        const char* name;
+        base::Value reply;  // null: transport failure
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"refused", {{"code", 0}, {"msg", "渠道维护中"}}, "渠道维护中"},
+        {"data not a list", {{"code", 1}, {"data", "x"}}, "数据格式错误"},
+        {"transport failure", base::Value(), "服务器错误"},
+    };
+    for (const Case& c : cases) {
+        auto centre = open("6", base::Value());
+        ASSERT_TRUE(centre) << c.name;
+        if (c.reply.is_null()) {
+            failRequest(ChannelPaths::kPayBillionGetPayWayios);
+        } else {
+            replyTo(ChannelPaths::kPayBillionGetPayWayios, c.reply);
+        }
+        advance(0.5);
+        EXPECT_TRUE(testsupport::findByText(c.toast)) << c.name;
+        EXPECT_EQ(centre->payStyle, 0) << c.name;
+        centre->doPay();
+        centre->popAction();
+        advance(3);
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(JVPayVCTest, PlatformCoinsPayInWholeCoinsAndReportTheServersMessage) {
+    auto centre = open("6.66");
+    centre->doPay();
+    EXPECT_FALSE(centre->payBtn->isEnabled());
+    centre->doPay();
+    const auto sent = requestsTo(ChannelPaths::kTtbpayBillionTtbnew);
+    ASSERT_EQ(sent.size(), 1u) << "one tap, one order";
+    EXPECT_EQ(sent[0]["p"], "67");
+    EXPECT_EQ(sent[0]["b"], "60");  // 6.66 × 0.9 = 5.99 → 59.9 coins → 60
+    EXPECT_EQ(sent[0]["xx"], "0.90");
+    EXPECT_EQ(sent[0]["sb"], "0");
+    EXPECT_EQ(sent[0]["y"], "order-77");
+    replyTo(ChannelPaths::kTtbpayBillionTtbnew, {{"z", 1}, {"b", "P1"}, {"c", "支付成功"}});
+    advance(1);
+    EXPECT_EQ(reports, (std::vector<Report>{{true, "支付成功", "", "6.66"}}));
+    EXPECT_FALSE(shownCentre());
+    EXPECT_FALSE(HVJHelperBtn::shared()->isHidden());
+}
+
+TEST_F(JVPayVCTest, VouchersAndStarCoinsPayInWholeYuan) {
+    struct Case {
+        long code;
+        const char* path;
+    };
+    for (const Case& c : {Case{4, ChannelPaths::kTtbpayBillionDjqpay}, Case{10, ChannelPaths::kTtbpayBillionStarcoinpay}}) {
+        auto centre = open("6.66");
+        choose(*centre, c.code);
+        centre->doPay();
+        const auto sent = requestsTo(c.path);
+        ASSERT_EQ(sent.size(), 1u) << c.path;
+        EXPECT_EQ(sent[0]["p"], "6.66");
+        EXPECT_EQ(sent[0]["b"], "6");  // 5.99 → 6
+        replyTo(c.path, {{"z", 1}, {"c", "购买成功"}});
+        advance(1);
+    }
+    EXPECT_EQ(reports, (std::vector<Report>{{true, "购买成功", "", "6.66"}, {true, "购买成功", "", "6.66"}}));
+}
+
+TEST_F(JVPayVCTest, ARefusedBalancePaymentToastsAndLetsThePlayerTryAgain) {
+    auto centre = open("6");
+    centre->doPay();
+    replyTo(ChannelPaths::kTtbpayBillionTtbnew, {{"z", -4}, {"c", "平台币余额不足"}});
+    advance(0.5);
+    EXPECT_TRUE(testsupport::findByText("平台币余额不足"));
+    EXPECT_TRUE(centre->payBtn->isEnabled());
+    EXPECT_TRUE(shownCentre());
+    centre->doPay();
+    failRequest(ChannelPaths::kTtbpayBillionTtbnew);
+    advance(0.5);
+    EXPECT_EQ(reports, (std::vector<Report>{{false, "平台币余额不足", "-4", "6"}, {false, "服务器错误", "501", "6"}}));
+}
+
+TEST_F(JVPayVCTest, AlipayHandsTheOrderToThePaymentAppAndTheNoticeReports) {
+    ui::Application::shared().registerScheme("alipay");
+    auto centre = open("6");
+    choose(*centre, 5);
+    centre->doPay();
+    const auto sent = requestsTo(ChannelPaths::kAlipayappBillionApppay);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["b"], "5.4");
+    replyTo(ChannelPaths::kAlipayappBillionApppay, {{"z", 1}, {"c", "app_id=1&sign=x"}});
+    advance(1);
+    JVPayPlug::sharedInstance().setAlipayResultDic({{"resultStatus", "9000"}});
+    advance(1);
+    EXPECT_EQ(centre->noticeView()->statusL->text(), "充值成功");
+    EXPECT_FALSE(centre->payBtn->isEnabled());
+    testsupport::tap(centre->noticeView()->gameBtn);
+    advance(1);
+    EXPECT_EQ(reports, (std::vector<Report>{{true, "充值成功", "", "6"}}));
+    EXPECT_FALSE(shownCentre());
+}
+
+TEST_F(JVPayVCTest, AnAlipayCancelReportsFailureWithCodeOne) {
+    auto centre = open("6");
+    choose(*centre, 5);
+    centre->doPay();
+    replyTo(ChannelPaths::kAlipayappBillionApppay, {{"z", 1}, {"c", "app_id=1&sign=x"}});
+    advance(1);
+    JVPayPlug::sharedInstance().setAlipayResultDic({{"resultStatus", "6001"}});
+    advance(1);
+    testsupport::tap(centre->noticeView()->gameBtn);
+    advance(1);
+    EXPECT_EQ(reports, (std::vector<Report>{{false, "取消充值", "1", "6"}}));
+}
+
+TEST_F(JVPayVCTest, AnOrderThatNeedsNoPaymentShowsPaidWithoutThePaymentApp) {
+    for (long code : {5L, 6L}) {
+        auto centre = open("6");
+        choose(*centre, code);
+        centre->doPay();
+        const char* path = code == 5 ? ChannelPaths::kAlipayappBillionApppay : ChannelPaths::kWxh5BillionH5pay;
+        replyTo(path, code == 5 ? base::Value{{"z", 11}, {"b", "免单"}} : base::Value{{"code", 11}, {"msg", "免单"}});
+        advance(1);
+        EXPECT_EQ(centre->noticeView()->statusL->text(), "支付成功") << code;
+        testsupport::tap(centre->noticeView()->gameBtn);
+        advance(1);
+    }
+    EXPECT_TRUE(ui::Application::shared().openedURLs().empty());
+    EXPECT_EQ(reports, (std::vector<Report>{{true, "支付成功", "", "6"}, {true, "支付成功", "", "6"}}));
+}
+
+TEST_F(JVPayVCTest, ARefusedAppOrderCannotNotifyTheServer) {
+    auto centre = open("6");
+    choose(*centre, 6);
+    centre->doPay();
+    replyTo(ChannelPaths::kWxh5BillionH5pay, {{"code", 0}, {"msg", "下单失败"}});
+    advance(0.5);
+    EXPECT_TRUE(testsupport::findByText("下单失败"));
+    EXPECT_TRUE(centre->payBtn->isEnabled());
+    EXPECT_EQ(reports, (std::vector<Report>{{false, "无法通知服务器", "3", "6"}}));
+}
+
+TEST_F(JVPayVCTest, WeChatPaidAtTheThirdPollStopsPollingAndReportsSuccess) {
+    auto centre = payWithWeChatAndReturn();
+    EXPECT_EQ(centre->noticeView()->statusL->text(), "支付中...");
+    EXPECT_TRUE(centre->payBtn->isEnabled());
+    for (int poll = 0; poll < 2; ++poll) {
+        replyTo(ChannelPaths::kPayGetUserSuccess, {{"z", 0}});
+        advance(2);
+    }
+    ASSERT_EQ(polls(), 3u);
+    EXPECT_EQ(requestsTo(ChannelPaths::kPayGetUserSuccess)[0], (base::Value{{"z", "demo01"}}));
+    replyTo(ChannelPaths::kPayGetUserSuccess, {{"z", 1}});
+    EXPECT_EQ(centre->noticeView()->statusL->text(), "支付成功");
+    advance(20);
+    EXPECT_EQ(polls(), 3u);
+    testsupport::tap(centre->noticeView()->gameBtn);
+    advance(1);
+    EXPECT_EQ(reports, (std::vector<Report>{{true, "支付成功", "", "6"}}));
+}
+
+TEST_F(JVPayVCTest, WeChatNeverConfirmedPollsThirtyOneTimesThenReportsFailure) {
+    auto centre = payWithWeChatAndReturn();
+    advance(100);
+    EXPECT_EQ(polls(), 31u);
+    EXPECT_FALSE(centre->isPolling());
+    EXPECT_EQ(centre->noticeView()->statusL->text(), "支付中...");
+    testsupport::tap(centre->noticeView()->gameBtn);
+    advance(1);
+    EXPECT_EQ(reports, (std::vector<Report>{{false, "支付失败", "1", "6"}}));
+}
+
+TEST_F(JVPayVCTest, APollAnswerAfterTheNoticeClosedTheCentreReportsNothingMore) {
+    auto centre = payWithWeChatAndReturn();
+    ASSERT_EQ(polls(), 1u);
+    testsupport::tap(centre->noticeView()->gameBtn);
+    advance(1);
+    EXPECT_FALSE(centre->isPolling());
+    replyTo(ChannelPaths::kPayGetUserSuccess, {{"z", 1}});
+    advance(10);
+    EXPECT_EQ(polls(), 1u);
+    EXPECT_EQ(reports, (std::vector<Report>{{false, "支付失败", "1", "6"}}));
+}
+
+TEST_F(JVPayVCTest, ClosingTheCentreStopsThePollAndReportsNothing) {
+    auto centre = payWithWeChatAndReturn();
+    centre->popAction();
+    advance(10);
+    EXPECT_EQ(polls(), 1u);
+    replyTo(ChannelPaths::kPayGetUserSuccess, {{"z", 1}});
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(JVPayVCTest, TheSecondNoticeButtonOpensTheBoxOrItsDownloadPage) {
+    auto centre = payWithWeChatAndReturn();
+    testsupport::tap(centre->noticeView()->applyBtn);
+    advance(1);
+    ASSERT_EQ(ui::Application::shared().openedURLs().size(), 1u);
+    EXPECT_EQ(ui::Application::shared().openedURLs()[0], ChannelPaths::boxDownloadPage() + "?ag=agent7");
+    EXPECT_EQ(reports.size(), 1u);
+
+    ui::Application::shared().registerScheme("zelubox");
+    auto again = payWithWeChatAndReturn();
+    testsupport::tap(again->noticeView()->applyBtn);
+    advance(1);
+    EXPECT_EQ(ui::Application::shared().openedURLs().back(), "zeluBox://fanliURL");
+}
+
+TEST_F(JVPayVCTest, TheSubsidyStartsSelectedAndDiscountsWhereTheWayAllowsIt) {
+    auto centre = open("6", wayList(true, true));
+    EXPECT_TRUE(centre->billionBtn->isSelected());
+    EXPECT_EQ(centre->billionViewH, 42);
+    EXPECT_EQ(centre->billionShowL->text(), "优惠20%");
+    EXPECT_EQ(centre->realMoneyL->text(), "48平台币");
+    choose(*centre, 10);
+    EXPECT_TRUE(testsupport::findByText("该支付不支持百亿补贴"));
+    EXPECT_FALSE(centre->billionBtn->isSelected());
+    centre->doBillionBtnClick();
+    EXPECT_TRUE(testsupport::findByText("当前支付不支持百亿补贴"));
+    EXPECT_FALSE(centre->billionBtn->isSelected());
+}
+
+TEST_F(JVPayVCTest, ASubsidyWithoutVouchersDropsTheVoucherUntilItIsTurnedOff) {
+    auto centre = open("6", wayList(true, false));
+    JVCouponsModel voucher;
+    voucher.cid = "c9";
+    voucher.pay_money = "5";
+    voucher.coupon_money = "2";
+    centre->billionBtn->setSelected(false);
+    choose(*centre, 5);
+    centre->chooseCoupon(voucher);
+    EXPECT_EQ(JVPayValues::shared().voucherId, "c9");
+    centre->doBillionBtnClick();
+    EXPECT_EQ(centre->couponBtn->title(ui::kControlStateNormal), "不可使用");
+    EXPECT_FALSE(JVPayValues::shared().voucherId);
+    EXPECT_EQ(centre->realMoneyL->text(), "4.8元");
+    centre->goToCoupons();
+    EXPECT_TRUE(testsupport::findByText("百亿补贴不支持抵扣券"));
+    centre->doBillionBtnClick();
+    EXPECT_EQ(centre->couponBtn->title(ui::kControlStateNormal), "选择抵扣券");
+}
+
+TEST_F(JVPayVCTest, AVoucherLowersTheAmountAndGoesWithTheOrder) {
+    struct Case {
+        const char* value;
+        long code;
+        const char* payText;
+        const char* realMoney;
+    };
+    const Case cases[] = {
+        {"2", 5, "3.6元", "3.6"},
+        {"2", 4, "4元", "4"},  // 3.6 charged as 4 whole yuan, shown as charged
+        {"10", 5, "0元", "0"},
+    };
+    for (const Case& c : cases) {
+        auto centre = open("6");
+        choose(*centre, c.code);
+        centre->goToCoupons();
+        advance(1);
+        auto picker = std::dynamic_pointer_cast<JVCouponsVC>(centre->presentedViewController());
+        ASSERT_TRUE(picker);
+        replyTo(ChannelPaths::kPayxiaoGetcoupons,
+                {{"code", 1},
+                 {"data", base::Value::array({{{"cid", "c1"}, {"pay_money", 5}, {"coupon_money", std::stoi(c.value)},
+                                              {"av", "1"}, {"gid", 0}}})}});
+        advance(1);
+        gameWindow->layoutIfNeeded();
+        auto cell = std::dynamic_pointer_cast<JVCouponsCell>(picker->tableView->cellForRowAtIndexPath({0, 0}));
+        ASSERT_TRUE(cell);
+        cell->btnClick();
+        advance(1);
+        EXPECT_FALSE(centre->presentedViewController());
+        EXPECT_EQ(centre->couponBtn->title(ui::kControlStateNormal), std::string("满5减") + c.value);
+        EXPECT_EQ(centre->realMoneyL->text(), c.payText) << c.value << " " << c.code;
+        centre->doPay();
+        const char* path = c.code == 5 ? ChannelPaths::kAlipayappBillionApppay : ChannelPaths::kTtbpayBillionDjqpay;
+        ASSERT_FALSE(requestsTo(path).empty());
+        EXPECT_EQ(requestsTo(path).back()["b"], c.realMoney);
+        EXPECT_EQ(requestsTo(path).back()["cid"], "c1");
+        centre->popAction();
+        advance(1);
+        EXPECT_FALSE(JVPayValues::shared().voucherId);
+    }
+}
+
+}  // namespace
