@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "channel/account/JVSuTabBarVC.h"
+#include "channel/accountcentre/JVSuTabBarVC.h"
 #include "channel/base/HVJWindowManager.h"
 #include "channel/base/JVImage.h"
 #include "channel/base/JVLoginAPI.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "channel/account/JVSuTabBarVC.h"
+#include "channel/accountcentre/JVSuTabBarVC.h"
 #include "channel/base/ChannelPaths.h"
 #include "channel/login/JVGameOverView.h"
 #include "channel/sdk/JVtaSDK.h"

@@ -1,4 +1,4 @@
-#include "channel/account/JVSuTabBarVC.h"
+#include "channel/accountcentre/JVSuTabBarVC.h"
 
 #include "channel/base/ShareVale.h"
 #include "channel/login/HVJHelperBtn.h"
