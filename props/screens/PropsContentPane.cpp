@@ -2,6 +2,7 @@
 
 #include "platform/base/Dispatch.h"
 #include "platform/ui/DesignScale.h"
+#include "props/screens/VZPorContentGiftCell.h"
 
 namespace {
 
@@ -67,20 +68,42 @@ std::shared_ptr<ui::TableViewCell> PropsContentPane::cellForRowAtIndexPath(ui::T
     } else {
         cell->binDataWithEvent(eventID_, data_);
     }
-    std::weak_ptr<const PropsContentPane> weakSelf =
-        std::static_pointer_cast<const PropsContentPane>(shared_from_this());
+    auto weakSelf = std::weak_ptr<const PropsContentPane>(
+        std::static_pointer_cast<const PropsContentPane>(shared_from_this()));
     cell->setEventHandlerBlock([weakSelf](long code, const std::any& datum) {
-        if (onMainQueue()) {
-            if (auto self = weakSelf.lock()) self->forward(code, datum);
-            return;
+        if (auto self = weakSelf.lock()) {
+            self->onMainQueueWithPane([code, datum](const PropsContentPane& pane) {
+                if (pane.eventHandlerBlock_) pane.eventHandlerBlock_(code, datum);
+            });
         }
-        base::Dispatch::main().async([weakSelf, code, datum] {
-            if (auto self = weakSelf.lock()) self->forward(code, datum);
-        });
     });
+    if (auto portrait = std::dynamic_pointer_cast<VZPorContentGiftCell>(cell)) {
+        portrait->setSelectBlock([weakSelf](long row) {
+            if (auto self = weakSelf.lock()) {
+                self->onMainQueueWithPane([row](const PropsContentPane& pane) {
+                    if (pane.selectBlock_) pane.selectBlock_(row);
+                });
+            }
+        });
+        portrait->setDay_selectBlock([weakSelf](long row) {
+            if (auto self = weakSelf.lock()) {
+                self->onMainQueueWithPane([row](const PropsContentPane& pane) {
+                    if (pane.daySelectBlock_) pane.daySelectBlock_(row);
+                });
+            }
+        });
+    }
     return cell;
 }
 
-void PropsContentPane::forward(long code, const std::any& datum) const {
-    if (eventHandlerBlock_) eventHandlerBlock_(code, datum);
+void PropsContentPane::onMainQueueWithPane(std::function<void(const PropsContentPane&)> block) const {
+    if (onMainQueue()) {
+        block(*this);
+        return;
+    }
+    auto weakSelf =
+        std::weak_ptr<const PropsContentPane>(std::static_pointer_cast<const PropsContentPane>(shared_from_this()));
+    base::Dispatch::main().async([weakSelf, block = std::move(block)] {
+        if (auto self = weakSelf.lock()) block(*self);
+    });
 }

@@ -23,6 +23,7 @@ public:
     using Kind = PropsPageRegistry::Kind;
     using MenuModels = PropsPageCell::MenuModels;
     using EventHandlerBlock = PropsPageCell::EventHandlerBlock;
+    using RowBlock = std::function<void(long row)>;
 
     PropsContentPane(Kind kind, bool landscape, const PropsPageRegistry& registry = PropsPageRegistry::standard());
 
@@ -37,6 +38,10 @@ public:
     // The mall.
     void bindViewWithEvent(const std::string& menuId, MenuModels data);
     void setEventHandlerBlock(EventHandlerBlock block) { eventHandlerBlock_ = std::move(block); }
+    // Portrait gift and discount screens: the page's sub-menu row, and its switch
+    // between day welfare (0) and questionnaire (1).
+    void setSelectBlock(RowBlock block) { selectBlock_ = std::move(block); }
+    void setDay_selectBlock(RowBlock block) { daySelectBlock_ = std::move(block); }
 
     const std::string& eventID() const { return eventID_; }
     long indexRow() const { return indexRow_; }
@@ -49,7 +54,9 @@ public:
                                                              const ui::IndexPath& indexPath) override;
 
 private:
-    void forward(long code, const std::any& datum) const;
+    // Runs block with the pane on the main queue: now when called there, else
+    // posted to it; dropped once the pane is gone.
+    void onMainQueueWithPane(std::function<void(const PropsContentPane&)> block) const;
 
     Kind kind_;
     bool landscape_;
@@ -59,4 +66,6 @@ private:
     MenuModels data_;
     long indexRow_ = 0;
     EventHandlerBlock eventHandlerBlock_;
+    RowBlock selectBlock_;
+    RowBlock daySelectBlock_;
 };

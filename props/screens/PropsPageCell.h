@@ -5,7 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/TableViewCell.h"
+#include "props/core/VZEventHandleViewModel.h"
 #include "props/core/VZJHPropsGiftsViewModel.h"
 #include "sdkkit/VZJSuperRoleModel.h"
 
@@ -24,7 +27,14 @@
 // request replies and countdown ticks, never inside the bind call: the block is
 // installed after the bind returns. Events may be raised off the main queue; the
 // pane moves them to it. The bind calls are empty here, so a menu without a page
-// shows an empty cell. Main queue only.
+// shows an empty cell. A page builds its views in drawIt(), calling its base's
+// drawIt() first (the four base cells build the frame every page of a kind shares).
+// Main queue only.
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
+
 class PropsPageCell : public ui::TableViewCell {
 public:
     using MenuModels = VZJHPropsGiftsViewModel::MenuModels;
@@ -43,7 +53,32 @@ public:
     void setEventHandlerBlock(EventHandlerBlock block) { eventHandlerBlock_ = std::move(block); }
     const EventHandlerBlock& eventHandlerBlock() const { return eventHandlerBlock_; }
 
+    // The page's own request objects, made on first use: never the container's
+    // (their menu data is the page's own). handleModel serves the mall pages'
+    // turntable and online-time requests.
+    const std::shared_ptr<VZJHPropsGiftsViewModel>& viewModel();
+    const std::shared_ptr<VZEventHandleViewModel>& handleModel();
+
+    // The daily gift button's action; nothing unless the page offers the gift.
+    virtual void dayGiftImageClick() {}
+
+    // The text of the notice that the activity has ended.
+    static constexpr char kEndedNotice[] = "此活动为限时活动，活动时间已结束。";
+
 protected:
+    // Builds the cell's views, once, before its first use.
+    virtual void drawIt() {}
+    void setupCell() override;
+
+    // A label of the frame, font, colour, alignment and number of lines (0: any).
+    static std::shared_ptr<ui::Label> makeLabel(ui::Rect frame, const ui::Font& font, ui::Color color,
+                                                ui::TextAlignment alignment = ui::TextAlignment::Left, int lines = 1);
+    // The hidden ended-activity notice of every page: its icon, then kEndedNotice;
+    // scale turns design points into points.
+    static std::shared_ptr<ui::Label> makeEndedNotice(ui::Rect frame, double scale);
+    // The daily gift button, without image, calling dayGiftImageClick().
+    std::shared_ptr<ui::Button> makeDayGiftButton(ui::Rect frame);
+
     // Reports an event upward; dropped while no block is set.
     void sendEvent(long code, const std::any& datum = {}) const;
 
@@ -58,4 +93,6 @@ protected:
 private:
     VZJSuperRoleModel userInfo_;
     EventHandlerBlock eventHandlerBlock_;
+    std::shared_ptr<VZJHPropsGiftsViewModel> viewModel_;
+    std::shared_ptr<VZEventHandleViewModel> handleModel_;
 };

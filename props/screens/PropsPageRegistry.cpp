@@ -5,6 +5,10 @@
 #include "platform/base/Value.h"
 #include "props/screens/PropsPageCell.h"
 #include "props/screens/PropsPlaceholderPageCell.h"
+#include "props/screens/VZPorContentGiftCell.h"
+#include "props/screens/VZPorContentMallCell.h"
+#include "props/screens/VZPropsRightBaseCell.h"
+#include "props/screens/VZRightViewCell.h"
 
 namespace {
 
@@ -15,6 +19,10 @@ const std::vector<int64_t> kMallMenus = {11, 12, 13, 14, 15};
 PropsPageRegistry makeStandard() {
     using Kind = PropsPageRegistry::Kind;
     PropsPageRegistry registry;
+    registry.setBase(Kind::Gifts, true, PropsPageRegistry::page<VZRightViewCell>("VZRightViewCell"));
+    registry.setBase(Kind::Gifts, false, PropsPageRegistry::page<VZPorContentGiftCell>("VZPorContentGiftCell"));
+    registry.setBase(Kind::Mall, true, PropsPageRegistry::page<VZPropsRightBaseCell>("VZPropsRightBaseCell"));
+    registry.setBase(Kind::Mall, false, PropsPageRegistry::page<VZPorContentMallCell>("VZPorContentMallCell"));
     const auto placeholder = PropsPageRegistry::page<PropsPlaceholderPageCell>("PropsPlaceholderPageCell");
     for (bool landscape : {true, false}) {
         registry.add(Kind::Gifts, landscape, kGiftMenus, placeholder);
