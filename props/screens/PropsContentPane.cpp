@@ -1,10 +1,15 @@
 #include "props/screens/PropsContentPane.h"
 
 #include "platform/base/Dispatch.h"
+#include "platform/base/Value.h"
 #include "platform/ui/DesignScale.h"
 #include "props/screens/VZPorContentGiftCell.h"
 
 namespace {
+
+constexpr int64_t kDayWelfareMenu = 9;
+constexpr char kDayWelfareId[] = "211";
+constexpr char kQuestionnaireId[] = "21";
 
 // Whether the caller runs on the main queue: on the main thread, either inside a
 // main-queue block or straight from the loop (input, painting).
@@ -54,7 +59,16 @@ void PropsContentPane::bindViewWithEvent(const std::string& menuId, MenuModels d
 }
 
 const PropsPageRegistry::Page& PropsContentPane::cellClassWithEvent() const {
-    return registry_.pageFor(kind_, landscape_, eventID_);
+    const PropsPageRegistry::Page& page = registry_.pageFor(kind_, landscape_, eventID_);
+    if (kind_ != Kind::Gifts || base::integerValue(eventID_) != kDayWelfareMenu) return page;
+    bool dayWelfare = false;
+    bool questionnaire = false;
+    for (const List& row : VZJHPropsGiftsViewModel::extraMenuRows()) {
+        dayWelfare = dayWelfare || row.ID == kDayWelfareId;
+        questionnaire = questionnaire || row.ID == kQuestionnaireId;
+    }
+    const bool showQuestionnaire = questionnaire && (!dayWelfare || indexRow_ == 1);
+    return showQuestionnaire ? registry_.questionnaire(landscape_) : page;
 }
 
 std::shared_ptr<ui::TableViewCell> PropsContentPane::cellForRowAtIndexPath(ui::TableView& tableView,

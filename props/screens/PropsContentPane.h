@@ -45,7 +45,11 @@ public:
 
     const std::string& eventID() const { return eventID_; }
     long indexRow() const { return indexRow_; }
-    // The page class for the bound menu id.
+    // The page class for the bound menu id. The day-welfare menu (9) of gift screens
+    // has two sub-pages, listed in the stored extra sub-menus ("211" day welfare,
+    // "21" questionnaire): with both, sub index 1 is the questionnaire and any
+    // other index day welfare; with the questionnaire alone, it at every index;
+    // otherwise day welfare.
     const PropsPageRegistry::Page& cellClassWithEvent() const;
 
     void viewDidLoad() override;

@@ -27,6 +27,7 @@ PropsPageRegistry makeStandard() {
     for (bool landscape : {true, false}) {
         registry.add(Kind::Gifts, landscape, kGiftMenus, placeholder);
         registry.add(Kind::Mall, landscape, kMallMenus, placeholder);
+        registry.setQuestionnaire(landscape, placeholder);
     }
     return registry;
 }
@@ -44,6 +45,15 @@ void PropsPageRegistry::add(Kind kind, bool landscape, const std::vector<int64_t
 
 void PropsPageRegistry::setBase(Kind kind, bool landscape, Page page) {
     bases_[{kind, landscape}] = std::move(page);
+}
+
+void PropsPageRegistry::setQuestionnaire(bool landscape, Page page) {
+    questionnaires_[landscape] = std::move(page);
+}
+
+const PropsPageRegistry::Page& PropsPageRegistry::questionnaire(bool landscape) const {
+    auto it = questionnaires_.find(landscape);
+    return it == questionnaires_.end() ? base(Kind::Gifts, landscape) : it->second;
 }
 
 const PropsPageRegistry::Page& PropsPageRegistry::base(Kind kind, bool landscape) const {

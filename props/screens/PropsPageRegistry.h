@@ -36,6 +36,11 @@ public:
 
     // The page of the menus; a later add for the same menu replaces the earlier.
     void add(Kind kind, bool landscape, const std::vector<int64_t>& menuIds, const Page& page);
+    // The questionnaire, the second sub-page of the day-welfare menu (9) of gift
+    // screens; the pane chooses it from the stored extra sub-menus.
+    void setQuestionnaire(bool landscape, Page page);
+    // The questionnaire page, else the base page of the gift screens.
+    const Page& questionnaire(bool landscape) const;
     // The page of the menus that have none of their own.
     void setBase(Kind kind, bool landscape, Page page);
 
@@ -52,4 +57,5 @@ private:
 
     std::map<Key, Page> pages_;
     std::map<std::pair<Kind, bool>, Page> bases_;
+    std::map<bool, Page> questionnaires_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Dispatch.h"
+#include "platform/base/UserDefaults.h"
 #include "platform/ui/Window.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/PropsPlaceholderPageCell.h"
@@ -251,6 +252,38 @@ TEST_F(PropsContentPaneTest, AnEventRaisedInsideTheFirstBindIsLost) {
     EXPECT_TRUE(codes.empty());
     pane->bindViewWithEvent("8", data, 0);  // a reused cell reaches the same pane
     EXPECT_EQ(codes, std::vector<long>{PropsEventReload});
+}
+
+}  // namespace
+
+namespace {
+
+struct DayWelfareCase {
+    std::vector<std::string> extraIds;  // none: the key is missing
+    long subIndex;
+    std::string page;
+};
+
+TEST_F(PropsContentPaneTest, TheDayWelfareMenuShowsTheSubPageTheExtraMenusList) {
+    registry.add(Kind::Gifts, true, {9}, PropsPageRegistry::page<RecordingPage>("DayWelfare"));
+    registry.setQuestionnaire(true, PropsPageRegistry::page<RecordingPage>("Questionnaire"));
+    const DayWelfareCase cases[] = {
+        {{"211", "21"}, 0, "DayWelfare"},  {{"211", "21"}, 1, "Questionnaire"}, {{"211", "21"}, 2, "DayWelfare"},
+        {{"211", "21"}, -1, "DayWelfare"}, {{"21"}, 0, "Questionnaire"},        {{"21"}, 5, "Questionnaire"},
+        {{"211"}, 1, "DayWelfare"},        {{"7"}, 1, "DayWelfare"},            {{}, 1, "DayWelfare"},
+    };
+    for (const DayWelfareCase& c : cases) {
+        base::Value extra = base::Value::array();
+        for (const std::string& id : c.extraIds) extra.push_back({{"id", id}, {"title", "x"}});
+        base::UserDefaults::standard().setObject(VZJHPropsGiftsViewModel::kExtraMenuArray, extra);
+        auto pane = makePane(Kind::Gifts, true);
+        pane->bindViewWithEvent("9", data, c.subIndex);
+        EXPECT_EQ(pane->cellClassWithEvent().name, c.page) << c.extraIds.size() << " " << c.subIndex;
+        auto row = pane->tableView()->cellForRowAtIndexPath({0, 0});
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->reuseIdentifier(), c.page);
+        pane->tableView()->removeFromSuperview();
+    }
 }
 
 }  // namespace
