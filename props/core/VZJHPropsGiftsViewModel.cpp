@@ -16,18 +16,6 @@ namespace {
 using Request = PropsSignedRequest;
 using ValueBlock = VZJHPropsGiftsViewModel::ValueBlock;
 
-// The stored extra sub-menus as rows (id and title); kept as an array or as its
-// JSON text.
-std::vector<List> extraMenuRows() {
-    std::optional<base::Value> stored = base::UserDefaults::standard().object(VZJHPropsGiftsViewModel::kExtraMenuArray);
-    if (stored && stored->is_string()) stored = base::Json::parse(stored->get<std::string>());
-    std::vector<List> rows;
-    if (!stored || !stored->is_array()) return rows;
-    for (const base::Value& entry : *stored) {
-        if (entry.is_object()) rows.push_back(List::fromJson(entry));
-    }
-    return rows;
-}
 
 // Reply handlings of the signed requests.
 Request::Reply rawData(ValueBlock success) {
@@ -113,6 +101,17 @@ void postQuestionnaire(const std::string& path, const base::Value& body,
 }
 
 }  // namespace
+
+std::vector<List> VZJHPropsGiftsViewModel::extraMenuRows() {
+    std::optional<base::Value> stored = base::UserDefaults::standard().object(kExtraMenuArray);
+    if (stored && stored->is_string()) stored = base::Json::parse(stored->get<std::string>());
+    std::vector<List> rows;
+    if (!stored || !stored->is_array()) return rows;
+    for (const base::Value& entry : *stored) {
+        if (entry.is_object()) rows.push_back(List::fromJson(entry));
+    }
+    return rows;
+}
 
 // Menus.
 

@@ -9,6 +9,7 @@
 
 #include "platform/base/Value.h"
 #include "props/core/Items.h"
+#include "props/core/List.h"
 #include "props/core/PropsPageHeader.h"
 #include "props/core/PropsSignedRequest.h"
 #include "props/core/RPList.h"
@@ -39,6 +40,9 @@ public:
 
     // The user default holding the boot's extra sub-menus of the day-welfare page.
     static constexpr char kExtraMenuArray[] = "kextraMenuArray";
+    // The stored extra sub-menus as rows (id and title); kept as an array or as
+    // its JSON text; none when the key is missing or holds anything else.
+    static std::vector<List> extraMenuRows();
 
     const MenuModels& mDict() const { return mDict_; }
     void setMDict(MenuModels models) { mDict_ = std::move(models); }

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/base/Device.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Window.h"
+#include "props/screens/PropsContentPane.h"
+#include "platform/ui/Label.h"
+#include "props/screens/PropsPlaceholderPageCell.h"
+#include "props/screens/VZJHPropsMenuController.h"
+#include "props/screens/VZPorContentGiftCell.h"
+#include "props/screens/VZRightViewCell.h"
+#include "tests/props/support/PropsBootTest.h"
+
+namespace {
+
+using Kind = PropsPageRegistry::Kind;
+
+// The content panes with the placeholder page and with an empty base page, in
+// both orientations, painted for a look.
+class PropsContentPaneGuiTest : public testsupport::PropsBootTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        PropsBootTest::SetUp();
+        std::filesystem::copy(std::filesystem::path(GAMEHOST_RESOURCE_DIR) / "GameHost.app" / "VADUVIVO.bundle",
+                              tempDir() / "GameHost.app" / "VADUVIVO.bundle",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        if (landscape()) return;
+        base::DeviceInfo device = base::Device::current();
+        device.screenWidth = 375;
+        device.screenHeight = 667;
+        base::Device::install(device);
+        ui::Application::shared().setStatusBarOrientation(ui::InterfaceOrientation::Portrait);
+        window_->setHidden(true);
+        window_ = makeKeyWindow();
+    }
+    static bool landscape() { return GetParam(); }
+    static std::string name(const std::string& stem) { return stem + (landscape() ? "_landscape" : "_portrait"); }
+
+    std::shared_ptr<PropsContentPane> showPane(Kind kind) {
+        auto pane = std::make_shared<PropsContentPane>(kind, landscape());
+        pane->tableView()->setFrame(window_->bounds());
+        pane->tableView()->setBackgroundColor(ui::Color::rgb(246, 236, 214));
+        window_->addSubview(pane->tableView());
+        return pane;
+    }
+};
+
+TEST_P(PropsContentPaneGuiTest, GiftPaneShowsThePlaceholderOfAMenuAndTheEmptyBaseOfAnother) {
+    auto title = std::make_shared<PropsPageHeader>();
+    title->title = "累计充值";
+    auto pane = showPane(Kind::Gifts);
+    pane->bindViewWithEvent("6", {{"6", title}}, 0);
+    drain();
+    auto page = std::dynamic_pointer_cast<PropsPlaceholderPageCell>(pane->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->text(), "#6  累计充值");
+    testsupport::screenshot(name("props_pane_gifts_placeholder"));
+    pane->bindViewWithEvent("16", {}, 0);
+    drain();
+    // The base's frame, filled as a page would: title, rules and the ended notice.
+    auto row = pane->tableView()->cellForRowAtIndexPath({0, 0});
+    std::shared_ptr<ui::Label> titleLabel, ruleLabel, nosetLabel;
+    if (auto base = std::dynamic_pointer_cast<VZRightViewCell>(row)) {
+        titleLabel = base->titleLabel(), ruleLabel = base->ruleLabel(), nosetLabel = base->nosetLabel();
+    } else if (auto base = std::dynamic_pointer_cast<VZPorContentGiftCell>(row)) {
+        titleLabel = base->titleLabel(), ruleLabel = base->ruleLabel(), nosetLabel = base->nosetLabel();
+    }
+    ASSERT_NE(titleLabel, nullptr);
+    titleLabel->setText("节日福利");
+    ruleLabel->setText("活动规则：活动期间每日登录即可领取节日礼包，每个角色限领一次。");
+    nosetLabel->setHidden(false);
+    testsupport::screenshot(name("props_pane_gifts_base"));
+}
+
+TEST_P(PropsContentPaneGuiTest, MallPaneShowsThePlaceholderOfAMenu) {
+    auto title = std::make_shared<PropsPageHeader>();
+    title->title = "资源宝库";
+    auto pane = showPane(Kind::Mall);
+    pane->bindViewWithEvent("11", {{"11", title}});
+    drain();
+    testsupport::screenshot(name("props_pane_mall_placeholder"));
+}
+
+TEST_P(PropsContentPaneGuiTest, LandscapeMallMenuBesideItsPane) {
+    if (!landscape()) GTEST_SKIP() << "the landscape mall's menu";
+    answerPaths({{"/boot/redlist", {{"code", 200}, {"data", {{"list", {{{"menu_id", "12"}, {"red_status", 1}}}}}}}}});
+    auto title = std::make_shared<PropsPageHeader>();
+    title->title = "资源宝库";
+    auto pane = showPane(Kind::Mall);
+    pane->tableView()->setFrame({100, 0, 567, 375});
+    auto menu = std::make_shared<VZJHPropsMenuController>();
+    menu->setUserInfo(role());
+    menu->tableView()->setFrame({10, 40, 80, 300});
+    window_->addSubview(menu->tableView());
+    std::vector<std::shared_ptr<VZJHMenuItem>> menus;
+    for (const auto& [id, name] : std::vector<std::pair<std::string, std::string>>{
+             {"11", "资源宝库"}, {"12", "福利转盘"}, {"13", "超级转盘"}, {"14", "赞助特权"}, {"15", "在线转盘"}}) {
+        auto item = std::make_shared<VZJHMenuItem>();
+        item->menu_id = id;
+        item->menu_name = name;
+        menus.push_back(item);
+    }
+    menu->setCellMenuSelectedBlock([&](const std::shared_ptr<VZJHMenuItem>& item, long) {
+        pane->bindViewWithEvent(item->menu_id.value_or(""), {{"11", title}});
+    });
+    menu->bindMeniWithArray(menus, 0);
+    drain();
+    testsupport::screenshot(name("props_mall_menu"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, PropsContentPaneGuiTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Landscape" : "Portrait";
+                         });
+
+}  // namespace
