@@ -239,7 +239,7 @@ void JVLoginVC::doRegisterWithName(const std::string& userName, const std::strin
             self->pwd = password;
             // The shot is of the login window, which shows the new account; the top
             // window is the game's key window beneath it.
-            if (self->keyWindow) self->loadImageFinished(captureImageFromView(*self->keyWindow));
+            if (auto window = self->keyWindow.lock()) self->loadImageFinished(captureImageFromView(*window));
         },
         [weak](const std::optional<std::string>& message) {
             if (auto self = weak.lock()) self->loginFailedMessage(message, std::string(kRegisterFailedCode));
@@ -434,12 +434,13 @@ void JVLoginVC::goBackToPreviousWindow() {
         0.3,
         [weak] {
             auto self = weak.lock();
-            if (self && self->keyWindow) self->keyWindow->setBackgroundColor(ui::Color::clear());
+            if (auto window = self ? self->keyWindow.lock() : nullptr) window->setBackgroundColor(ui::Color::clear());
         },
         [weak](bool) {
             auto self = weak.lock();
-            if (!self || !self->keyWindow) return;
-            auto window = std::move(self->keyWindow);
+            auto window = self ? self->keyWindow.lock() : nullptr;
+            if (!window) return;
+            self->keyWindow.reset();
             window->setHidden(true);
             // The window owns this controller through its root: let both go after
             // the current block, not inside a member function of the controller.

@@ -103,7 +103,9 @@ public:
     std::optional<LoginResult> loginData;
     LoginSuccess SuccessBlock;
     LoginFailure FailedBlock;
-    std::shared_ptr<ui::Window> keyWindow;
+    // The login window: the window list keeps it while it shows, so the controller
+    // that the window owns through its root only looks at it.
+    std::weak_ptr<ui::Window> keyWindow;
     std::string name;
     std::string pwd;
 

@@ -1,5 +1,7 @@
 #include "tests/support/UiTest.h"
 
+#include <vector>
+
 #include "platform/base/Device.h"
 #include "platform/base/Text.h"
 #include "platform/gfx/Painter.h"
@@ -163,8 +165,18 @@ void UiTest::SetUp() {
     ui::Window::resetAll();
 }
 
-void UiTest::TearDown() {
+void closeAllWindows() {
+    // A screen that keeps its own window alive (the window's root controller holds
+    // it back) lets go of it when the screen closes; a test may end with such a
+    // screen still open, so the windows let go of their controllers here, after
+    // they have left the list and without appearance callbacks.
+    const std::vector<std::shared_ptr<ui::Window>> open = ui::Window::windows();
     ui::Window::resetAll();
+    for (const auto& window : open) window->setRootViewController(nullptr);
+}
+
+void UiTest::TearDown() {
+    closeAllWindows();
     PlatformTest::TearDown();
 }
 

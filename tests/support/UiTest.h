@@ -69,6 +69,10 @@ std::filesystem::path screenshotDir();
 std::filesystem::path screenshot(const std::string& name);
 std::filesystem::path screenshotOf(ui::View& view, const std::string& name);
 
+// Empties the window list; every window that was in it lets go of its root
+// controller, so a screen still open when a test ends is freed with its window.
+void closeAllWindows();
+
 // PlatformTest plus a clean window list and the default phone profile
 // (667 x 375 landscape at scale 2, no safe-area insets).
 class UiTest : public PlatformTest {

@@ -66,11 +66,12 @@ TEST_F(JVLoginVCTest, FirstStartShowsThePhonePageCentredAndAsksOnlyForASuggested
     ASSERT_TRUE(login);
     ASSERT_EQ(loader().requests().size(), 1u);
     EXPECT_EQ(requestsTo(ChannelPaths::kLoginOneRegister).at(0), Value({{"z", "a200"}}));
-    ASSERT_TRUE(login->keyWindow);
-    EXPECT_TRUE(login->keyWindow->isVisible());
-    EXPECT_FALSE(login->keyWindow->isKeyWindow());
+    auto window = login->keyWindow.lock();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isKeyWindow());
     EXPECT_EQ(HVJWindowManager::topWindow(), gameWindow) << "the key window: the game's, under the login window";
-    EXPECT_EQ(login->keyWindow->backgroundColor(), ui::Color::black(0.5));
+    EXPECT_EQ(window->backgroundColor(), ui::Color::black(0.5));
     EXPECT_EQ(login->loginView->center(), ui::Point(667 / 2.0, 375 / 2.0));
     EXPECT_EQ(login->loginView->transform(), ui::AffineTransform::identity()) << "sprung into place";
     EXPECT_EQ(login->nowBtn.lock(), login->oneBtn);
@@ -102,7 +103,7 @@ TEST_F(JVLoginVCTest, AutomaticLoginOnlyAfterALoginThatTheGameDidNotEnd) {
             EXPECT_EQ(sent.back()["z"], "demo01");
             EXPECT_EQ(sent.back()["b"], "pass1234");
         }
-        login->keyWindow->setHidden(true);
+        if (auto window = login->keyWindow.lock()) window->setHidden(true);
     }
 }
 
@@ -201,12 +202,13 @@ TEST_F(JVLoginVCTest, PasswordLoginRunsNoticeAndPickerAndHandsTheSubAccountToThe
     EXPECT_EQ(state().xiaohao_id(), "7");
     EXPECT_TRUE(failures.empty());
     std::weak_ptr<JVLoginVC> weak = login;
-    auto window = login->keyWindow;
+    std::weak_ptr<ui::Window> window = login->keyWindow;
     login.reset();
     advance(0.3);
     drain();
-    EXPECT_FALSE(window->isVisible());
-    window.reset();
+    auto shown = window.lock();
+    EXPECT_FALSE(shown && shown->isVisible());
+    shown.reset();
     EXPECT_FALSE(weak.lock()) << "closing the window releases the controller";
 }
 
@@ -280,7 +282,8 @@ TEST_F(JVLoginVCTest, FailuresReachTheFailedBlockWhileTheWindowStaysOpen) {
     EXPECT_EQ(failures[2].code, "-8");
     EXPECT_EQ(failures[2].message, "该账号已被注册");
     EXPECT_TRUE(findByText("该账号已被注册", login->loginView));
-    EXPECT_TRUE(login->keyWindow->isVisible());
+    auto shown = login->keyWindow.lock();
+    EXPECT_TRUE(shown && shown->isVisible());
     EXPECT_FALSE(ui::ProgressOverlay::overlayForView(login->loginView));
     EXPECT_TRUE(successes.empty());
 }
@@ -312,7 +315,7 @@ TEST_F(JVLoginVCTest, RegistrationSavesTheScreenshotThenLogsInWithTheTypedAccoun
         }
         EXPECT_EQ(requestsTo(ChannelPaths::kLoginDologin).back()["z"], "gh100001");
         EXPECT_EQ(requestsTo(ChannelPaths::kLoginDologin).back()["b"], "secret1");
-        login->keyWindow->setHidden(true);
+        if (auto window = login->keyWindow.lock()) window->setHidden(true);
     }
 }
 
@@ -352,7 +355,7 @@ TEST_F(JVLoginVCTest, NoticeShowsByStatusAndId) {
             EXPECT_FALSE(notice->view()->superview());
         }
         EXPECT_EQ(login->subNameView()->superview(), login->loginView) << "the picker follows";
-        login->keyWindow->setHidden(true);
+        if (auto window = login->keyWindow.lock()) window->setHidden(true);
         loader().setResponder(nullptr);
     }
 }

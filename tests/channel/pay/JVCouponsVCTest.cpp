@@ -63,8 +63,10 @@ TEST_F(JVCouponsVCTest, RowsShowEachVoucherAndOnlyUsableOnesCanBePicked) {
 TEST_F(JVCouponsVCTest, PickingHandsTheVoucherToTheCentreBeforeClosing) {
     auto picker = openPicker(vouchers());
     std::vector<std::string> seen;
-    picker->couponsBlock = [&seen, picker](const JVCouponsModel& model) {
-        seen.push_back(model.cid + (picker->presentingViewController() ? " open" : " closed"));
+    std::weak_ptr<JVCouponsVC> weakPicker = picker;
+    picker->couponsBlock = [&seen, weakPicker](const JVCouponsModel& model) {
+        auto shown = weakPicker.lock();
+        seen.push_back(model.cid + (shown && shown->presentingViewController() ? " open" : " closed"));
     };
     std::dynamic_pointer_cast<JVCouponsCell>(picker->tableView->cellForRowAtIndexPath({0, 0}))->btnClick();
     advance(1);

@@ -7,6 +7,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/PhotoAlbum.h"
 #include "platform/ui/Screen.h"
+#include "tests/support/UiTest.h"
 
 namespace testsupport {
 
@@ -28,7 +29,7 @@ void ChannelUiTest::SetUp() {
 
 void ChannelUiTest::TearDown() {
     gameWindow.reset();
-    ui::Window::resetAll();
+    closeAllWindows();
     ui::Application::shared().reset();
     ui::PhotoAlbum::setPermissionDenied(false);
     ChannelTest::TearDown();
