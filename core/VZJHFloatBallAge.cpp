@@ -58,7 +58,7 @@ void VZJHFloatBallAge::moveSuspend(ui::GestureRecognizer& pan) {
     setCenter(location);
     if (pan.state() != ui::GestureRecognizer::State::Ended) return;
     const ui::Rect screen = ui::Screen::bounds();
-    auto snap = [this](std::function<void()> move) { ui::View::animate(kSnapDuration, move); };
+    auto snap = [](std::function<void()> move) { ui::View::animate(kSnapDuration, move); };
     if (location.x < kSnapDistance) snap([this] { setX(0); });
     if (location.x > screen.width() - kSnapDistance) snap([this, screen] { setX(screen.width() - kSnapInset); });
     if (location.y > screen.height() - kSnapDistance) snap([this, screen] { setY(screen.height() - kSnapInset); });
