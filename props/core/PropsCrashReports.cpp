@@ -8,7 +8,6 @@
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "platform/base/Settings.h"
 #include "props/core/PropsSignedRequest.h"
 #include "props/core/VZJHDataFormat.h"
 #include "props/core/VZJHNetworkManager.h"
@@ -46,7 +45,7 @@ base::Value PropsCrashReports::reportForm(const std::string& message, long kind,
             {"HardwareInformation", hardwareInformation()},
             {"crashType", base::format("%ld", kind + 200)},
             {"sign", VZJHDataFormat::VZJHMD5WithNSString("2" + gameId + channelId + time + osVersion +
-                                                         base::Settings::stringOr("gameServiceSignKey", ""))}};
+                                                         PropsSignedRequest::signKey())}};
 }
 
 void PropsCrashReports::report(const std::string& message, long kind, const VZJSuperRoleModel& role) {

@@ -18,7 +18,7 @@ void put(base::Value& form, const char* key, const std::optional<std::string>& v
 // only when given.
 base::Value buildForm(const VZJSuperRoleModel& role, const std::string& gameId,
                       const std::optional<std::pair<std::string_view, std::string_view>>& operation,
-                      std::string_view remarks, const std::string& random, const std::string& sign) {
+                      std::string_view remarks) {
     base::Value form = base::Value::object();
     form["game_id"] = gameId;
     put(form, "role_id", role.superrole_id);
@@ -32,34 +32,35 @@ base::Value buildForm(const VZJSuperRoleModel& role, const std::string& gameId,
     put(form, "super_user_id", role.super_user_id);
     put(form, "player_id", role.role_id);
     form["remarks"] = std::string(remarks);
-    form["random"] = random;
-    form["sign"] = sign;
     return form;
 }
 
-std::string signKey() { return base::Settings::stringOr("gameServiceSignKey", ""); }
-
 }  // namespace
+
+void PropsSignedRequest::addRandomAndSign(base::Value& form, const std::vector<std::string>& fields) {
+    const std::string random = VZJHDataFormat::VZJHMD5GetRandomStr();
+    form["random"] = random;
+    form["sign"] = VZJHDataFormat::signWithFields(fields, random, signKey());
+}
+
+std::string PropsSignedRequest::signKey() { return base::Settings::stringOr("gameServiceSignKey", ""); }
 
 base::Value PropsSignedRequest::longForm(const VZJSuperRoleModel& role, std::string_view menuId,
                                          std::string_view goodId, std::string_view remarks) {
-    const std::string random = VZJHDataFormat::VZJHMD5GetRandomStr();
     const std::string gameId = VZJHDataFormat::VZJHGetGameID();
-    const std::string sign = VZJHDataFormat::signWithFields(
-        {std::string(menuId), std::string(goodId), textOf(role.platform_id), textOf(role.super_user_id),
-         textOf(role.superrole_id), textOf(role.role_id), textOf(role.service_id), gameId, std::string(remarks)},
-        random, signKey());
-    return buildForm(role, gameId, std::make_pair(menuId, goodId), remarks, random, sign);
+    base::Value form = buildForm(role, gameId, std::make_pair(menuId, goodId), remarks);
+    addRandomAndSign(form, {std::string(menuId), std::string(goodId), textOf(role.platform_id),
+                            textOf(role.super_user_id), textOf(role.superrole_id), textOf(role.role_id),
+                            textOf(role.service_id), gameId, std::string(remarks)});
+    return form;
 }
 
 base::Value PropsSignedRequest::shortForm(const VZJSuperRoleModel& role, std::string_view remarks) {
-    const std::string random = VZJHDataFormat::VZJHMD5GetRandomStr();
     const std::string gameId = VZJHDataFormat::VZJHGetGameID();
-    const std::string sign =
-        VZJHDataFormat::signWithFields({textOf(role.platform_id), textOf(role.super_user_id), textOf(role.superrole_id),
-                                        textOf(role.role_id), textOf(role.service_id), gameId, std::string(remarks)},
-                                       random, signKey());
-    return buildForm(role, gameId, std::nullopt, remarks, random, sign);
+    base::Value form = buildForm(role, gameId, std::nullopt, remarks);
+    addRandomAndSign(form, {textOf(role.platform_id), textOf(role.super_user_id), textOf(role.superrole_id),
+                            textOf(role.role_id), textOf(role.service_id), gameId, std::string(remarks)});
+    return form;
 }
 
 std::string PropsSignedRequest::url(std::string_view path) {

@@ -32,6 +32,12 @@ public:
     // The same without menu_id and good_id (the coin-shop requests).
     static base::Value shortForm(const VZJSuperRoleModel& role, std::string_view remarks);
 
+    // Adds five random digits and the MD5 sign over fields followed by them, with the
+    // props sign key (the gameServiceSignKey setting), to form as "random" and "sign".
+    static void addRandomAndSign(base::Value& form, const std::vector<std::string>& fields);
+    // The props sign key.
+    static std::string signKey();
+
     // The game-service server's base address (the gameServiceBaseURL setting)
     // followed directly by path.
     static std::string url(std::string_view path);

@@ -9,7 +9,6 @@
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/Plist.h"
 #include "platform/base/Registry.h"
-#include "platform/base/Settings.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
@@ -41,8 +40,6 @@ void put(base::Value& params, const char* key, const std::optional<std::string>&
 }
 
 std::string textOf(const std::optional<std::string>& field) { return field.value_or("(null)"); }
-
-std::string signKey() { return base::Settings::stringOr("gameServiceSignKey", ""); }
 
 // The catalogue entries whose field (menu_id, or id for the extra sub-menus) is the
 // menu id.
@@ -253,18 +250,15 @@ void VZJHTool::repeatOnlineTimeWithTime(double seconds, const VZJSuperRoleModel&
 }
 
 void VZJHTool::bootOnlineWith(const VZJSuperRoleModel& role) {
-    const std::string random = VZJHDataFormat::VZJHMD5GetRandomStr();
     const std::string gameId = VZJHDataFormat::VZJHGetGameID();
-    const std::string sign = VZJHDataFormat::signWithFields(
-        {gameId, textOf(role.superrole_id), textOf(role.service_id), textOf(role.super_user_id)}, random, signKey());
     base::Value params = base::Value::object();
     put(params, "super_user_id", role.super_user_id);
     params["game_id"] = gameId;
     put(params, "role_id", role.superrole_id);
     put(params, "server_id", role.service_id);
     put(params, "player_level", role.role_level);
-    params["random"] = random;
-    params["sign"] = sign;
+    PropsSignedRequest::addRandomAndSign(
+        params, {gameId, textOf(role.superrole_id), textOf(role.service_id), textOf(role.super_user_id)});
     VZJHNetworkManager::getWithURL(
         PropsSignedRequest::url("/report/online"), params,
         [](const std::optional<base::Value>& reply) {
@@ -355,19 +349,15 @@ void VZJHTool::openScreenOnMenu(int menuId) {
 }
 
 void VZJHTool::bootLevelWith(const VZJSuperRoleModel& role) {
-    const std::string random = VZJHDataFormat::VZJHMD5GetRandomStr();
     const std::string gameId = VZJHDataFormat::VZJHGetGameID();
-    const std::string sign = VZJHDataFormat::signWithFields(
-        {gameId, textOf(role.superrole_id), textOf(role.service_id), textOf(role.platform_id), textOf(role.role_level)},
-        random, signKey());
     base::Value params = base::Value::object();
     params["game_id"] = gameId;
     put(params, "role_id", role.superrole_id);
     put(params, "server_id", role.service_id);
     put(params, "platform_id", role.platform_id);
     put(params, "level", role.role_level);
-    params["random"] = random;
-    params["sign"] = sign;
+    PropsSignedRequest::addRandomAndSign(params, {gameId, textOf(role.superrole_id), textOf(role.service_id),
+                                                  textOf(role.platform_id), textOf(role.role_level)});
     VZJHNetworkManager::getWithURL(
         PropsSignedRequest::url("/boot/level"), params,
         [](const std::optional<base::Value>& reply) {
