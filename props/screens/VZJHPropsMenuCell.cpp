@@ -6,6 +6,7 @@
 #include "platform/ui/DesignScale.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "props/screens/PropsMenu.h"
 
 namespace {
 
@@ -42,10 +43,7 @@ void VZJHPropsMenuCell::bindDta(const VZJHMenuItem& item, const ui::IndexPath& i
     using ui::DesignScale;
     setUpIfNeeded();
     menuLabel_->setText(item.menu_name.value_or(""));
-    hintImage_->setHidden(true);
-    for (const VZRedlistItem& red : listArray_) {
-        if (red.menu_id && red.menu_id == item.menu_id) hintImage_->setHidden(red.red_status == 0);
-    }
+    hintImage_->setHidden(!PropsMenu::showsRedDot(listArray_, item.menu_id));
     const size_t row = indexPath.row < 0 ? 0 : static_cast<size_t>(indexPath.row);
     const double x = kSteps[std::min(row, kSteps.size() - 1)];
     bgImage_->setFrame(DesignScale::L({x, 0, 75, 52}));
