@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "platform/base/Device.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 #include "props/screens/PropsContentPane.h"
 #include "platform/ui/Label.h"
@@ -24,17 +21,8 @@ class PropsContentPaneGuiTest : public testsupport::PropsBootTest, public ::test
 protected:
     void SetUp() override {
         PropsBootTest::SetUp();
-        std::filesystem::copy(std::filesystem::path(GAMEHOST_RESOURCE_DIR) / "GameHost.app" / "VADUVIVO.bundle",
-                              tempDir() / "GameHost.app" / "VADUVIVO.bundle",
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-        if (landscape()) return;
-        base::DeviceInfo device = base::Device::current();
-        device.screenWidth = 375;
-        device.screenHeight = 667;
-        base::Device::install(device);
-        ui::Application::shared().setStatusBarOrientation(ui::InterfaceOrientation::Portrait);
-        window_->setHidden(true);
-        window_ = makeKeyWindow();
+        copyPropsImages();
+        if (!landscape()) turnToPortrait();
     }
     static bool landscape() { return GetParam(); }
     static std::string name(const std::string& stem) { return stem + (landscape() ? "_landscape" : "_portrait"); }

@@ -1,7 +1,11 @@
 #include "tests/props/support/PropsBootTest.h"
 
+#include <filesystem>
+
 #include "devserver/BootSamples.h"
+#include "platform/base/Device.h"
 #include "platform/base/Plist.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 #include "tests/props/support/PropsSignedForms.h"
 
@@ -52,6 +56,22 @@ void PropsBootTest::answerSamples(const base::Value& bootReply) {
                  {"/boot/level", BootSamples::levelReply()},
                  {"/boot/luck", {{"code", 200}, {"msg", "领取成功"}}},
                  {"/question/index", BootSamples::questionReply("1")}});
+}
+
+void PropsBootTest::copyPropsImages() {
+    std::filesystem::copy(std::filesystem::path(GAMEHOST_RESOURCE_DIR) / "GameHost.app" / "VADUVIVO.bundle",
+                          tempDir() / "GameHost.app" / "VADUVIVO.bundle",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+}
+
+void PropsBootTest::turnToPortrait() {
+    base::DeviceInfo device = base::Device::current();
+    device.screenWidth = 375;
+    device.screenHeight = 667;
+    base::Device::install(device);
+    ui::Application::shared().setStatusBarOrientation(ui::InterfaceOrientation::Portrait);
+    window_->setHidden(true);
+    window_ = makeKeyWindow();
 }
 
 std::vector<std::shared_ptr<PropsPlaceholderContainer>> PropsBootTest::containers() const {

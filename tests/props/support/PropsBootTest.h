@@ -22,6 +22,12 @@ protected:
     void answerSamples(const base::Value& bootReply);
     // The placeholder containers on the main window or its root view, front last.
     std::vector<std::shared_ptr<PropsPlaceholderContainer>> containers() const;
+    // The application's props images (VADUVIVO.bundle in resources/) in the test
+    // bundle, so that screens are painted with them.
+    void copyPropsImages();
+    // A portrait phone (375 x 667 points, status bar portrait) with a fresh key
+    // window in place of the landscape one.
+    void turnToPortrait();
     template <typename T>
     std::vector<std::shared_ptr<T>> onWindow() const {
         return window_->subviewsOfType<T>();
