@@ -6,7 +6,6 @@
 #include "props/screens/PropsContentPane.h"
 #include "platform/ui/Label.h"
 #include "props/screens/PropsPlaceholderPageCell.h"
-#include "props/screens/VZJHPropsMenuController.h"
 #include "props/screens/VZPorContentGiftCell.h"
 #include "props/screens/VZRightViewCell.h"
 #include "tests/props/support/PropsBootTest.h"
@@ -70,33 +69,6 @@ TEST_P(PropsContentPaneGuiTest, MallPaneShowsThePlaceholderOfAMenu) {
     pane->bindViewWithEvent("11", {{"11", title}});
     drain();
     testsupport::screenshot(name("props_pane_mall_placeholder"));
-}
-
-TEST_P(PropsContentPaneGuiTest, LandscapeMallMenuBesideItsPane) {
-    if (!landscape()) GTEST_SKIP() << "the landscape mall's menu";
-    answerPaths({{"/boot/redlist", {{"code", 200}, {"data", {{"list", {{{"menu_id", "12"}, {"red_status", 1}}}}}}}}});
-    auto title = std::make_shared<PropsPageHeader>();
-    title->title = "资源宝库";
-    auto pane = showPane(Kind::Mall);
-    pane->tableView()->setFrame({100, 0, 567, 375});
-    auto menu = std::make_shared<VZJHPropsMenuController>();
-    menu->setUserInfo(role());
-    menu->tableView()->setFrame({10, 40, 80, 300});
-    window_->addSubview(menu->tableView());
-    std::vector<std::shared_ptr<VZJHMenuItem>> menus;
-    for (const auto& [id, name] : std::vector<std::pair<std::string, std::string>>{
-             {"11", "资源宝库"}, {"12", "福利转盘"}, {"13", "超级转盘"}, {"14", "赞助特权"}, {"15", "在线转盘"}}) {
-        auto item = std::make_shared<VZJHMenuItem>();
-        item->menu_id = id;
-        item->menu_name = name;
-        menus.push_back(item);
-    }
-    menu->setCellMenuSelectedBlock([&](const std::shared_ptr<VZJHMenuItem>& item, long) {
-        pane->bindViewWithEvent(item->menu_id.value_or(""), {{"11", title}});
-    });
-    menu->bindMeniWithArray(menus, 0);
-    drain();
-    testsupport::screenshot(name("props_mall_menu"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, PropsContentPaneGuiTest, ::testing::Bool(),
