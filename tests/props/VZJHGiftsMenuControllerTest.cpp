@@ -116,6 +116,15 @@ TEST_F(VZJHGiftsMenuControllerTest, TapsExpandAnotherRowAndToggleTheSelectedOne)
     EXPECT_TRUE(menus[2]->isExpand) << "an entry left behind keeps its state";
 }
 
+TEST_F(VZJHGiftsMenuControllerTest, OpenedCollapsedTheFirstTapOnTheSelectedRowExpandsIt) {
+    menu->bindMeniWithArray(menus, 3);  // as the discount screen opens
+    drain();
+    EXPECT_EQ(chosen, std::vector<std::string>{"4@3 collapsed"});
+    tapRow(3);
+    EXPECT_EQ(chosen.back(), "4@3 expanded");
+    EXPECT_TRUE(menu->isExpand());
+}
+
 TEST_F(VZJHGiftsMenuControllerTest, ACollapseKeepsTheRowRectAndTheRectFollowsTheScroll) {
     menu->tableView()->setFrame({5, 80, 101, 100});
     menu->bindMeniWithArray(menus, 0);

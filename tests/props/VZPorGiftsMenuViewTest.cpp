@@ -63,7 +63,7 @@ protected:
 TEST_F(VZPorGiftsMenuViewTest, TheStripIsBuiltAsTheScreensNeedIt) {
     auto layout = menu->collectionViewLayout();
     EXPECT_EQ(layout->scrollDirection(), ui::CollectionViewFlowLayout::ScrollDirection::Horizontal);
-    EXPECT_EQ(layout->itemSize(), ui::Size(55, 36));
+    EXPECT_EQ(layout->itemSize(), (ui::Size{55, 36}));
     EXPECT_EQ(layout->minimumLineSpacing(), 2);
     EXPECT_EQ(layout->minimumInteritemSpacing(), 0);
     EXPECT_FALSE(strip()->showsHorizontalScrollIndicator());
@@ -77,7 +77,7 @@ TEST_F(VZPorGiftsMenuViewTest, OpeningBeyondTheVisibleWidthSelectsWithoutScrolli
     EXPECT_EQ(chosen, std::vector<std::string>{"7@8"});
     EXPECT_EQ(menu->selectedIndexPath()->item(), 8);
     EXPECT_EQ(strip()->indexPathsForSelectedItems(), std::vector<ui::IndexPath>{ui::IndexPath::forItem(8)});
-    EXPECT_EQ(strip()->contentOffset(), ui::Point(0, 0));
+    EXPECT_EQ(strip()->contentOffset(), (ui::Point{0, 0}));
     EXPECT_EQ(item(8), nullptr) << "out of view";
 }
 
@@ -92,7 +92,7 @@ TEST_F(VZPorGiftsMenuViewTest, ATapCentresTheItemAsFarAsTheContentAllowsAndHands
     const Case cases[] = {{4, 4 * 57 + 27.5 - 162.5}, {9, end}, {0, 0}, {0, 0}};
     for (const Case& c : cases) {
         tapItem(c.index);
-        EXPECT_EQ(strip()->contentOffset(), ui::Point(c.offset, 0)) << "item " << c.index;
+        EXPECT_EQ(strip()->contentOffset(), (ui::Point{c.offset, 0})) << "item " << c.index;
         EXPECT_TRUE(item(c.index)->isSelected()) << "item " << c.index;
         EXPECT_EQ(menu->selectedIndexPath()->item(), c.index);
     }

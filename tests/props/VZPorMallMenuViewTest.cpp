@@ -52,7 +52,7 @@ TEST_F(VZPorMallMenuViewTest, SelectedItemsOpenTheirTabAndRaiseTheirName) {
     menu->bindMeniWithArray(menus, 1);
     drain();
     EXPECT_EQ(chosen, std::vector<std::string>{"12@1"});
-    EXPECT_EQ(menu->collectionViewLayout()->itemSize(), ui::Size(96, 41));
+    EXPECT_EQ(menu->collectionViewLayout()->itemSize(), (ui::Size{96, 41}));
     struct Case {
         long index;
         const char* image;
