@@ -1,0 +1,3 @@
+#include "props/screens/PropsTierCell.h"
+
+void PropsTierCell::bindViewWithPropsModel(const std::shared_ptr<const PropsPageHeader>&, long) {}

@@ -1,0 +1,12 @@
+#include "props/screens/PropsTierCells.h"
+
+#include "props/screens/PropsPlaceholderTierCell.h"
+
+const PropsTierCells& PropsTierCells::standard() {
+    static const PropsTierCells cells(PropsPageRegistry::page<PropsPlaceholderTierCell>("PropsPlaceholderPrivilegeTier"),
+                                      PropsPageRegistry::page<PropsPlaceholderTierCell>("PropsPlaceholderChargeTier"));
+    return cells;
+}
+
+PropsTierCells::PropsTierCells(Page privilege, Page totalCharge)
+    : privilege_(std::move(privilege)), totalCharge_(std::move(totalCharge)) {}
