@@ -210,7 +210,6 @@ void JVSuTabBarNibs::JVSuUserVC(::JVSuUserVC& owner) {
     page.addSubview(owner.onePic);
     owner.twoPic = std::make_shared<ui::ImageView>(ui::Rect{0, 150, width, 20});
     owner.twoPic->setBackgroundColor(kPage);
-    owner.twoPic->layer().cornerRadius = 10;
     page.addSubview(owner.twoPic);
     owner.backBtn = std::make_shared<ui::Button>(ui::Rect{8, 26, 56, 30});
     owner.backBtn->setTitle("返回");
