@@ -197,7 +197,13 @@ void JVSuTabBarNibs::JVSuUserVC(::JVSuUserVC& owner) {
     auto root = owner.view();
     root->setBackgroundColor(kPage);
     const double width = root->bounds().width();
-    const double inner = width - 30;
+    // Portrait: one column of cards. A landscape screen (the centre does not turn the
+    // screen) puts the account rows and settings in a second column beside the
+    // profile, so that they show without scrolling.
+    const bool twoColumns = root->bounds().width() > root->bounds().height();
+    const double inner = twoColumns ? (width - 45) / 2 : width - 30;
+    const double rightX = twoColumns ? 30 + inner : 15;
+    const double rightTop = twoColumns ? 70 : 424;
 
     owner.scrollView = std::make_shared<ui::ScrollView>(root->bounds());
     owner.scrollView->setBackgroundColor(kPage);
@@ -294,7 +300,7 @@ void JVSuTabBarNibs::JVSuUserVC(::JVSuUserVC& owner) {
     owner.msgNumL->setHidden(true);
 
     // Account information.
-    owner.infoView = card(page, {15, 424, inner, 4 * kRowHeight});
+    owner.infoView = card(page, {rightX, rightTop, inner, 4 * kRowHeight});
     ui::View& info = *owner.infoView;
     std::shared_ptr<ui::Label> subValue;
     JVActions::connect(*row(info, 0, "小号管理", nullptr, &subValue), self, &::JVSuUserVC::goToSubNameVC);
@@ -305,7 +311,7 @@ void JVSuTabBarNibs::JVSuUserVC(::JVSuUserVC& owner) {
     JVActions::connect(*row(info, 3, "实名认证", nullptr, &owner.rzL), self, &::JVSuUserVC::goToRz);
 
     // Settings.
-    owner.setView = card(page, {15, 628, inner, 3 * kRowHeight});
+    owner.setView = card(page, {rightX, rightTop + 204, inner, 3 * kRowHeight});
     ui::View& settings = *owner.setView;
     row(settings, 0, "自动登录");
     owner.autoLoginBtn = toggle(settings, 0);
@@ -316,7 +322,7 @@ void JVSuTabBarNibs::JVSuUserVC(::JVSuUserVC& owner) {
     JVActions::connect(*owner.suspendStatusBtn, self, &::JVSuUserVC::doShowOrHideSuspenBtn);
     row(settings, 2, "SDK版本", nullptr, &owner.versionL);
 
-    auto logout = std::make_shared<ui::Button>(ui::Rect{15, 788, inner, 46});
+    auto logout = std::make_shared<ui::Button>(ui::Rect{rightX, rightTop + 364, inner, 46});
     logout->setTitle("退出登录");
     logout->setTitleColor(ui::Color::systemRed());
     logout->titleLabel()->setFont(ui::Font::systemFont(16));
@@ -325,5 +331,5 @@ void JVSuTabBarNibs::JVSuUserVC(::JVSuUserVC& owner) {
     logout->setClipsToBounds(true);
     JVActions::connect(*logout, self, &::JVSuUserVC::doLogout);
     page.addSubview(logout);
-    owner.scrollView->setContentSize({width, 852});
+    owner.scrollView->setContentSize({width, rightTop + 428});
 }

@@ -7,21 +7,23 @@
 #include "channel/accountcentre/JVSuUserVC.h"
 #include "channel/base/ChannelPaths.h"
 #include "channel/login/JVLoginRzView.h"
+#include "platform/ui/Screen.h"
 #include "tests/channel/support/ChannelCentreTest.h"
 #include "tests/support/UiTest.h"
 
 // Screenshots of the account centre on its Mine tab and of its dialogs over it, on
-// a portrait phone.
+// a portrait phone (and the Mine tab on a landscape one, which the centre does not
+// turn).
 class JVAccountCentreGuiTest : public testsupport::ChannelCentreTest {
 protected:
-    void SetUp() override {
-        ChannelCentreTest::SetUp();
+    void open() {
         openCentre();
         advance(1);
     }
 };
 
 TEST_F(JVAccountCentreGuiTest, MineTab) {
+    open();
     answerProfile({{"weidu", 3}});
     advance(1);
     testsupport::screenshot("channel_account_centre_mine");
@@ -30,7 +32,17 @@ TEST_F(JVAccountCentreGuiTest, MineTab) {
     testsupport::screenshot("channel_account_centre_placeholder_tab");
 }
 
+TEST_F(JVAccountCentreGuiTest, MineTabOnALandscapeScreen) {
+    setPortrait(false);
+    gameWindow->setFrame(ui::Screen::bounds());
+    open();
+    answerProfile();
+    advance(1);
+    testsupport::screenshot("channel_account_centre_mine_landscape");
+}
+
 TEST_F(JVAccountCentreGuiTest, PhoneDialogs) {
+    open();
     answerProfile({{"ismobile", false}});
     mine()->showBangView();
     advance(1);
@@ -43,6 +55,7 @@ TEST_F(JVAccountCentreGuiTest, PhoneDialogs) {
 }
 
 TEST_F(JVAccountCentreGuiTest, RealNameForms) {
+    open();
     answerProfile({{"id_card", false}});
     mine()->goToRz();
     advance(1);

@@ -207,6 +207,15 @@ TEST_F(JVSuUserVCTest, ThePhoneRowOpensTheDialogThatFitsTheBinding) {
     EXPECT_EQ(page->mobileL->text(), "去绑定");
 }
 
+TEST_F(JVSuUserVCTest, ATapOnThePhoneRowOpensItsDialogAndItsCloseControlTakesItAway) {
+    answerProfile();
+    testsupport::tap(testsupport::findByText("更换手机号"));
+    auto unbind = dialogOnCover<JVSuJieView>();
+    ASSERT_TRUE(unbind);
+    testsupport::tap(testsupport::findByText("关闭", unbind));
+    EXPECT_FALSE(page->coverView()->superview());
+}
+
 TEST_F(JVSuUserVCTest, PasswordResetNeedsABoundPhone) {
     answerProfile({{"ismobile", false}});
     page->showForgetView();
