@@ -5,6 +5,7 @@
 #include "channel/accountcentre/JVSuPlaceholderVC.h"
 #include "channel/base/ChannelStrings.h"
 #include "channel/base/JVNavigationController.h"
+#include "channel/login/HVJHelperBtn.h"
 #include "channel/login/JVSuWebVC.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
@@ -95,6 +96,23 @@ TEST_F(JVSuTabBarVCTest, LogoutWithoutALogoutBlockStillCloses) {
     mine()->doLogout();
     advance(1);
     EXPECT_FALSE(shownCentre());
+}
+
+TEST_F(JVSuTabBarVCTest, TheWebTabsCloseTheCentreAndShowTheButtonUnlessThePlayerHidIt) {
+    auto button = HVJHelperBtn::shared();
+    for (bool hidden : {false, true}) {
+        HVJHelperBtn::hide();
+        state().setIsHideSuspend(hidden);
+        for (size_t tab : {2u, 4u}) {
+            openCentre();
+            centre->setSelectedIndex(tab);
+            drain();
+            std::dynamic_pointer_cast<JVSuWebVC>(root(tab))->goBack();
+            advance(1);
+            EXPECT_FALSE(shownCentre()) << tab;
+            EXPECT_EQ(button->isHidden(), hidden) << tab;
+        }
+    }
 }
 
 TEST_F(JVSuTabBarVCTest, TheTaskPageIsSignedOverTheRawValuesAndCarriesThemEncoded) {
