@@ -174,9 +174,7 @@ TEST_F(JVSuUserVCTest, WebPagesArePushedWithTheirAddresses) {
     page->navigationController()->popViewControllerAnimated(false);
     drain();
 
-    ui::Button chat;
-    chat.setTag(12);
-    page->goToOtherVC(chat);
+    testsupport::tap(testsupport::findByText("智能客服"));
     advance(1);
     auto service = std::dynamic_pointer_cast<JVSuWebVC>(page->navigationController()->topViewController());
     ASSERT_TRUE(service);
