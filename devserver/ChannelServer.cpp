@@ -183,6 +183,9 @@ ChannelServer::Handler ChannelServer::handlerFor(const std::string& path) const 
         {ChannelPaths::kWxh5ptbWxpay, &ChannelServer::wechatTopUp},
         {ChannelPaths::kPayGetUserSuccess, &ChannelServer::orderStatus},
         {ChannelPaths::kPayPayRecords, &ChannelServer::payRecords},
+        {ChannelPaths::kSdkhomexiaoIndex, &ChannelServer::profile},
+        {ChannelPaths::kSdkhomeBdtel, &ChannelServer::bindPhone},
+        {ChannelPaths::kSdkhomeJiebang, &ChannelServer::unbindPhone},
     };
     auto found = handlers.find(path);
     return found == handlers.end() ? nullptr : found->second;
@@ -426,6 +429,10 @@ bool ChannelServer::webPage(const std::string& path, httplib::Response& response
         {ChannelPaths::kAgreementXieyi, "用户协议"},
         {ChannelPaths::kUserYinsi, "隐私协议"},
         {"Agreement/Information2", "防沉迷系统详情"},
+        {"Agreement/rw", "任务中心"},
+        {"Agreement/tx", "用户头衔等级说明"},
+        {"sdkservicesdk/sdk_kefu_index", "客服中心"},
+        {"webchatbot/h5chat.html", "智能客服"},
     };
     auto found = pages.find(path);
     if (found == pages.end()) return false;
@@ -645,4 +652,60 @@ Value ChannelServer::payRecords(const Value& params) {
                            {"d", date}});
     }
     return codeReply(1, "ok", std::move(records));
+}
+
+namespace {
+
+Value accountReply(int status, const std::string& message) {
+    Value reply = Value::object();
+    reply["a"] = status;
+    reply["b"] = message;
+    return reply;
+}
+
+}  // namespace
+
+Value ChannelServer::profile(const Value& params) {
+    const Account* found = account(text(params, "username"));
+    if (!found) return accountReply(0, "用户不存在");
+    const std::string& phone = found->phone;
+    Value uinfo = {{"avatar", ""},
+                   {"vippic", ""},
+                   {"paypic", ""},
+                   {"nicename", "玩家" + found->userName},
+                   {"user_login", found->userName},
+                   {"money", found->coins.text()},
+                   {"djq", found->vouchers.text()},
+                   {"starcoin", found->stars.text()},
+                   {"ismobile", !phone.empty()},
+                   {"mobile", phone.size() == 11 ? phone.substr(0, 3) + "****" + phone.substr(7) : phone},
+                   {"id_card", found->realNamed},
+                   {"weidu", 0}};
+    Value reply = accountReply(1, "获取成功");
+    reply["c"] = {{"uinfo", std::move(uinfo)}, {"coupon", {{"money", "25"}, {"count", 2}}}};
+    return reply;
+}
+
+Value ChannelServer::bindPhone(const Value& params) {
+    Account* found = account(text(params, "username"));
+    if (!found) return accountReply(0, "用户不存在");
+    const std::string phone = text(params, "tel").value_or("");
+    auto code = smsCodes_.find(phone);
+    if (code == smsCodes_.end() || code->second != text(params, "newcode")) return accountReply(0, "验证码错误");
+    for (const Account& other : accounts_) {
+        if (&other != found && other.phone == phone) return accountReply(0, "该手机号已被绑定");
+    }
+    smsCodes_.erase(code);
+    found->phone = phone;
+    return accountReply(1, "绑定成功");
+}
+
+Value ChannelServer::unbindPhone(const Value& params) {
+    Account* found = account(text(params, "username"));
+    if (!found || found->phone.empty()) return accountReply(0, "未绑定手机号");
+    auto code = smsCodes_.find(found->phone);
+    if (code == smsCodes_.end() || code->second != text(params, "code")) return accountReply(0, "验证码错误");
+    smsCodes_.erase(code);
+    found->phone.clear();
+    return accountReply(1, "解绑成功");
 }

@@ -42,6 +42,11 @@
 // off from 100 yuan for this game; a voucher is usable ("av" "1") when the order
 // amount reaches its minimum.
 //
+// The account centre's profile ("sdkhomexiao/index") shows these balances, the phone
+// (masked) and the real-name state; a phone is bound with an SMS code sent to it
+// ("Sdkhome/bdtel", type "4"; a number another account holds is refused) and
+// unbound with a code sent to the bound number ("Sdkhome/jiebang", type "7").
+//
 // Any path can be told to fail (setFault), and every request is recorded. Handlers
 // run on the server's own threads; every member is safe to call from any thread.
 class ChannelServer {
@@ -146,6 +151,9 @@ private:
     base::Value wechatTopUp(const base::Value& params);
     base::Value orderStatus(const base::Value& params);
     base::Value payRecords(const base::Value& params);
+    base::Value profile(const base::Value& params);
+    base::Value bindPhone(const base::Value& params);
+    base::Value unbindPhone(const base::Value& params);
 
     Account* account(const std::optional<std::string>& userName);
     base::Value loginReply(Account& account, const base::Value& params);

@@ -2,44 +2,53 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/ui/TabBarController.h"
 
-namespace ui {
-class Button;
-}
-
-// The account centre as the floating button meets it: presented full screen, it
-// can be closed and the player can log out in it. Its tabs are filled in by the
-// account centre's own screens; what is here is what those screens build on:
-// the logout block, closing (which shows the floating button again unless the
-// player hid it) and the dismissal guard. Main queue.
+// The account centre: the full-screen tab bar controller the floating button opens,
+// one new instance per opening. Five tabs, each a JVNavigationController with one
+// root screen: Mine ("我的"), Welfare ("福利"), the task page ("任务"), Strategy
+// ("攻略") and the customer-service page ("客服"). Screens come from the storyboard
+// "JVSuTabBarVC"; a tab whose screen is not registered there shows a placeholder
+// with the tab's title. The centre ignores a dismissal sent to itself unless it
+// presents something (an alert) or the player is logging out; the tab screens close
+// it through their navigation controllers. Main queue.
 class JVSuTabBarVC : public ui::TabBarController {
 public:
-    static constexpr char kCloseTitle[] = "返回游戏";
-    static constexpr char kLogoutTitle[] = "注销登录";
+    static constexpr char kStoryboard[] = "JVSuTabBarVC";
+    static constexpr char kSelectedTitleColor[] = "#4988FD";
+    static constexpr char kTaskPagePath[] = "Agreement/rw";
+    static constexpr char kServicePagePath[] = "sdkservicesdk/sdk_kefu_index";
+
+    using ui::TabBarController::addChildViewController;
 
     void viewDidLoad() override;
+    // Builds the five tabs in order.
+    void addChildVcs();
+    // Wraps controller in a new JVNavigationController with the tab's title and
+    // the bundle images (kept in their own colours) and adds it as a tab.
+    void addChildViewController(const std::shared_ptr<ui::ViewController>& controller, const std::string& title,
+                                const std::string& image, const std::string& selectedImage);
 
-    // Run when the player logs out in the centre, just before it closes.
-    void setLogoutBlock(std::function<void()> block) { logoutBlock = std::move(block); }
-    // The player logs out: the logout block runs, then the centre closes (the
-    // floating button stays hidden).
-    void logout();
-    // The player leaves the centre: it closes and the floating button shows again
-    // unless the player hid it.
-    void close();
-
-    // A dismissal passes only while the centre presents something or has decided
-    // to close; any other request to dismiss it is dropped.
+    bool shouldAutorotate() const override { return false; }
+    ui::InterfaceOrientation preferredInterfaceOrientationForPresentation() const override {
+        return ui::InterfaceOrientation::Portrait;
+    }
     void dismissViewControllerAnimated(bool animated, std::function<void()> completion = nullptr) override;
 
-    std::shared_ptr<ui::Button> closeBtn;
-    std::shared_ptr<ui::Button> logoutBtn;
+    // The task page, signed over the user name, the task-page key (setting
+    // channelTaskPageKey) and time, which is also sent as logintime. Values in the
+    // query are percent-encoded; the sign is over the values as they are.
+    static std::string taskPageUrl(const std::string& time);
+    static std::string servicePageUrl();
+
+    // Run on the logout road, before the centre closes (set by the floating button).
+    std::function<void()> logoutBlock;
+    // Set only on the logout road; lets the centre's own dismissal through.
+    bool isShouldDismiss = false;
 
 private:
-    void closeItself(std::function<void()> completion);
-
-    std::function<void()> logoutBlock;
-    bool isShouldDismiss = false;
+    // The storyboard screen of identifier, or a placeholder titled title.
+    static std::shared_ptr<ui::ViewController> tabScreen(const std::string& identifier, const std::string& title);
 };

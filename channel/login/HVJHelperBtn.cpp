@@ -52,6 +52,7 @@ HVJHelperBtn::HVJHelperBtn() {
     imageView()->setContentMode(ui::ContentMode::ScaleAspectFit);
     setDockedLook(kRightImage, kRightInsets);
     status = 0;
+    setAccessibilityIdentifier("HVJHelperBtn");
     addTarget(
         [](ui::Control& sender) {
             auto& button = static_cast<HVJHelperBtn&>(sender);
@@ -198,12 +199,12 @@ void HVJHelperBtn::doShowHelperVC() {
     auto centre = std::make_shared<JVSuTabBarVC>();
     centre->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
     std::weak_ptr<HVJHelperBtn> weak = std::static_pointer_cast<HVJHelperBtn>(shared_from_this());
-    centre->setLogoutBlock([weak] {
+    centre->logoutBlock = [weak] {
         auto self = weak.lock();
         if (!self) return;
         if (self->FailedBlock) self->FailedBlock(kLogoutMessage, kLogoutCode);
         self->stopTimer();
-    });
+    };
     auto window = HVJWindowManager::topWindow();
     auto root = window ? window->rootViewController() : nullptr;
     if (root) root->presentViewController(centre, true);

@@ -1,5 +1,6 @@
 #include "channel/login/JVLoginNibs.h"
 
+#include "channel/base/JVActions.h"
 #include "channel/base/JVImage.h"
 #include "channel/login/JVLoginRzView.h"
 #include "channel/login/JVLoginVC.h"
@@ -66,25 +67,14 @@ std::shared_ptr<ui::TextField> field(ui::View& parent, ui::Rect frame, const std
     return made;
 }
 
-// Binds the button's taps to action on owner, held weakly.
 template <typename Owner, typename Sender = ui::Button>
 void connect(ui::Control& control, const std::shared_ptr<Owner>& owner, void (Owner::*action)(Sender&)) {
-    std::weak_ptr<Owner> weak = owner;
-    control.addTarget(
-        [weak, action](ui::Control& sender) {
-            if (auto self = weak.lock()) ((*self).*action)(static_cast<Sender&>(sender));
-        },
-        ui::kControlEventTouchUpInside);
+    JVActions::connect<Owner, Sender>(control, owner, action);
 }
 
 template <typename Owner>
 void connect(ui::Control& control, const std::shared_ptr<Owner>& owner, void (Owner::*action)()) {
-    std::weak_ptr<Owner> weak = owner;
-    control.addTarget(
-        [weak, action](ui::Control&) {
-            if (auto self = weak.lock()) ((*self).*action)();
-        },
-        ui::kControlEventTouchUpInside);
+    JVActions::connect<Owner>(control, owner, action);
 }
 
 std::shared_ptr<ui::Button> button(ui::View& parent, ui::Rect frame, const std::string& title, bool filled = true) {

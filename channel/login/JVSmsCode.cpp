@@ -5,11 +5,12 @@
 #include "platform/ui/CountDownButton.h"
 
 void JVSmsCode::send(const std::shared_ptr<ui::CountDownButton>& button, const std::string& number,
-                     const std::string& type, const std::shared_ptr<ui::View>& toastView) {
+                     const std::string& type, const std::shared_ptr<ui::View>& toastView,
+                     const std::string& name) {
     std::weak_ptr<ui::CountDownButton> weakButton = button;
     std::weak_ptr<ui::View> weakView = toastView;
     JVLoginAPI::getSdkCodeWithNumber(
-        number, std::string(), type,
+        number, name, type,
         [weakButton, weakView](const JVBaseResponse& reply) {
             HVJMessage::showMessage(reply.mesage, weakView.lock());
             if (auto shown = weakButton.lock()) shown->start(kCountDownSeconds);

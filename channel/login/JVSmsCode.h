@@ -8,15 +8,17 @@ class CountDownButton;
 class View;
 }  // namespace ui
 
-// The SMS-code button of the phone page and of the forgotten-password form: asks
-// the channel server for a code and runs the button's 30-second count-down when it
-// was sent. Main queue.
+// The SMS-code button of the phone page, the forgotten-password form and the
+// account centre's phone dialogs: asks the channel server for a code and runs the
+// button's 30-second count-down when it was sent. Main queue.
 class JVSmsCode {
 public:
     static constexpr int kCountDownSeconds = 30;
 
-    // Sends number with an empty user name and the code type; the server's message
-    // shows as a toast over toastView. A refusal leaves the button ready again.
+    // Sends number, the user name (empty unless given) and the code type; the
+    // server's message shows as a toast over toastView. A refusal leaves the button
+    // ready again.
     static void send(const std::shared_ptr<ui::CountDownButton>& button, const std::string& number,
-                     const std::string& type, const std::shared_ptr<ui::View>& toastView);
+                     const std::string& type, const std::shared_ptr<ui::View>& toastView,
+                     const std::string& name = std::string());
 };

@@ -25,16 +25,19 @@ std::shared_ptr<web::WebView> firstShownWebView(const std::shared_ptr<ui::View>&
     return nullptr;
 }
 
-// Whether the view's centre shows: inside its window and every ancestor that clips
-// (a page scrolled out of a pager is not on screen).
-bool centreShows(const ui::View& view) {
-    const ui::Point centre = view.convertPointToView(view.bounds().center(), nullptr);
+// The part of the view that shows, in its window's coordinates: inside its window
+// and every ancestor that clips (a page scrolled out of a pager is not on screen);
+// empty when none of it shows. A button docked half off the screen edge shows its
+// inner half.
+ui::Rect shownRect(const ui::View& view) {
+    ui::Rect shown = view.convertRectToView(view.bounds(), nullptr);
     for (const ui::View* ancestor = view.superviewPointer(); ancestor; ancestor = ancestor->superviewPointer()) {
         const bool root = ancestor->superviewPointer() == nullptr;
         if (!root && !ancestor->clipsToBounds()) continue;
-        if (!ancestor->bounds().contains(ancestor->convertPointFromView(centre, nullptr))) return false;
+        shown = shown.intersection(ancestor->convertRectToView(ancestor->bounds(), nullptr));
+        if (shown.isEmpty()) return {};
     }
-    return true;
+    return shown;
 }
 
 std::shared_ptr<ui::View> viewReading(const std::shared_ptr<ui::View>& view, const std::string& text) {
@@ -44,7 +47,7 @@ std::shared_ptr<ui::View> viewReading(const std::shared_ptr<ui::View>& view, con
     for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
         if (auto hit = viewReading(*it, text)) return hit;
     }
-    return (view->accessibilityLabel() == text || view->accessibilityIdentifier() == text) && centreShows(*view)
+    return (view->accessibilityLabel() == text || view->accessibilityIdentifier() == text) && !shownRect(*view).isEmpty()
                ? view
                : nullptr;
 }
@@ -158,7 +161,7 @@ void DemoWalk::tapNativeText(const std::string& text) {
         auto view = viewReading(*it, text);
         if (!view) continue;
         ui::Window* window = view->window();
-        const ui::Point inWindow = view->convertPointToView(view->bounds().center(), nullptr);
+        const ui::Point inWindow = shownRect(*view).center();
         const ui::Rect frame = window->frame();
         const ui::Point onScreen{inWindow.x + frame.x() - window->bounds().x(), inWindow.y + frame.y() - window->bounds().y()};
         ui::Window::routeTouch(ui::TouchPhase::Began, onScreen);

@@ -19,7 +19,8 @@ class HostWindow;
 //                       at most SECONDS
 //   page ELEMENT-ID     click an element of the game page (the first shown web view)
 //   tap TEXT            tap the frontmost native view on screen that reads TEXT, or
-//                       whose accessibility identifier is TEXT
+//                       whose accessibility identifier is TEXT, in the middle of
+//                       its part that shows
 //   type TEXT           type TEXT into the native view being edited (the log shows
 //                       only its length, so a typed password is never logged)
 //   scheme NAME         an application of that URL scheme counts as installed

@@ -68,6 +68,29 @@ protected:
         return outcome;
     }
 
+    // The decoded reply of params posted to path over its transport; null when none
+    // came.
+    Value post(const char* path, const Value& params, bool plain = false) {
+        std::optional<Value> answer;
+        bool done = false;
+        auto success = [&](const std::optional<Value>& reply) {
+            answer = reply;
+            done = true;
+        };
+        auto failure = [&](const ChannelError&) { done = true; };
+        if (plain) HVJDizNetTool::sharedTool().PostWithURLString(path, params, success, failure);
+        else NetWorkManager::sharedInstance().PostCouponURL(path, params, success, failure);
+        EXPECT_TRUE(clock().runUntil([&] { return done; }, 10.0));
+        return answer.value_or(Value());
+    }
+    // Asks for an SMS code as the account centre's dialogs do.
+    void sendCode(const char* number, const char* name, const char* type) {
+        std::string sent;
+        JVLoginAPI::getSdkCodeWithNumber(number, name, type, [&](const JVBaseResponse&) { sent = "sent"; }, fails(sent));
+        waitFor(sent);
+        ASSERT_EQ(sent, "sent");
+    }
+
     std::unique_ptr<ChannelServer> server_;
     std::shared_ptr<net::UrlLoader> previousLoader_;
 };
@@ -243,19 +266,6 @@ TEST_F(ChannelServerIntegrationTest, FaultsReachTheRefusalPaths) {
 
 TEST_F(ChannelServerIntegrationTest, SubAccountsPasswordResetAndAgreementPages) {
     logIn("demo01", "pass1234");
-    auto post = [this](const char* path, const Value& params, bool plain = false) {
-        std::optional<Value> answer;
-        bool done = false;
-        auto success = [&](const std::optional<Value>& reply) {
-            answer = reply;
-            done = true;
-        };
-        auto failure = [&](const ChannelError&) { done = true; };
-        if (plain) HVJDizNetTool::sharedTool().PostWithURLString(path, params, success, failure);
-        else NetWorkManager::sharedInstance().PostCouponURL(path, params, success, failure);
-        EXPECT_TRUE(clock().runUntil([&] { return done; }, 10.0));
-        return answer.value_or(Value());
-    };
     Value list = post("loginxiao/xiaohao", {{"z", "demo01"}, {"f", "a200"}});
     ASSERT_EQ(list["data"].size(), 1u);
     EXPECT_EQ(list["data"][0]["username"], "demo01_1");
@@ -320,4 +330,35 @@ TEST_F(ChannelServerIntegrationTest, VouchersAreUsableFromTheirMinimum) {
         waitFor(outcome);
         EXPECT_EQ(outcome, std::string("x") + usable) << money;
     }
+}
+
+TEST_F(ChannelServerIntegrationTest, TheAccountCentreProfileFollowsPhoneBinding) {
+    logIn("demo01", "pass1234");
+    Value profile = post("sdkhomexiao/index", {{"username", "demo01"}});
+    ASSERT_EQ(profile["a"], 1);
+    EXPECT_EQ(profile["c"]["uinfo"]["user_login"], "demo01");
+    EXPECT_EQ(profile["c"]["uinfo"]["money"], "1000");
+    EXPECT_EQ(profile["c"]["uinfo"]["ismobile"], true);
+    EXPECT_EQ(profile["c"]["uinfo"]["mobile"], "138****0001");
+    EXPECT_EQ(profile["c"]["uinfo"]["id_card"], true);
+    EXPECT_EQ(profile["c"]["coupon"]["count"], 2);
+    EXPECT_EQ(post("sdkhomexiao/index", {{"username", "nobody"}})["a"], 0);
+
+    EXPECT_EQ(post("Sdkhome/jiebang", {{"username", "demo01"}, {"code", "123456"}})["a"], 0) << "no code was sent";
+    sendCode("", "demo01", "7");
+    EXPECT_EQ(post("Sdkhome/jiebang", {{"username", "demo01"}, {"code", "123456"}})["a"], 1);
+    EXPECT_EQ(post("sdkhomexiao/index", {{"username", "demo01"}})["c"]["uinfo"]["ismobile"], false);
+
+    sendCode("13800000002", "", "4");
+    Value taken = post("Sdkhome/bdtel", {{"username", "demo01"}, {"tel", "13800000002"}, {"newcode", "123456"}});
+    EXPECT_EQ(taken["a"], 0);
+    EXPECT_EQ(taken["b"], "该手机号已被绑定");
+    sendCode("13900000009", "", "4");
+    EXPECT_EQ(post("Sdkhome/bdtel", {{"username", "demo01"}, {"tel", "13900000009"}, {"newcode", "000000"}})["a"], 0);
+    EXPECT_EQ(post("Sdkhome/bdtel", {{"username", "demo01"}, {"tel", "13900000009"}, {"newcode", "123456"}})["a"], 1);
+    EXPECT_EQ(post("sdkhomexiao/index", {{"username", "demo01"}})["c"]["uinfo"]["mobile"], "139****0009");
+
+    net::Request task;
+    task.url = server_->baseUrl() + "Agreement/rw?username=demo01";
+    EXPECT_NE(net::UrlLoader::shared().fetchSync(task).body.find("任务中心"), std::string::npos);
 }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "channel/accountcentre/JVSuTabBarVC.h"
+#include "channel/accountcentre/JVSuUserVC.h"
 #include "channel/base/ChannelPaths.h"
 #include "channel/login/JVGameOverView.h"
 #include "channel/sdk/JVtaSDK.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 #include "tests/channel/support/ChannelUiTest.h"
 #include "tests/support/UiTest.h"
@@ -37,6 +39,11 @@ protected:
     }
     std::shared_ptr<JVSuTabBarVC> centre() const {
         return std::dynamic_pointer_cast<JVSuTabBarVC>(gameWindow->rootViewController()->presentedViewController());
+    }
+    // The centre's Mine page, where the player leaves the centre or logs out.
+    std::shared_ptr<JVSuUserVC> mine() const {
+        auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(centre()->viewControllers().front());
+        return std::dynamic_pointer_cast<JVSuUserVC>(navigation->viewControllers().front());
     }
     std::shared_ptr<HVJHelperBtn> button;
     double W = 0;
@@ -113,7 +120,7 @@ TEST_F(HVJHelperBtnTest, ATapOpensTheAccountCentreAndClosingShowsTheButtonAgain)
     EXPECT_EQ(centre()->modalPresentationStyle(), ui::ModalPresentationStyle::FullScreen);
     EXPECT_TRUE(button->isHidden());
 
-    testsupport::tap(centre()->closeBtn);
+    testsupport::tap(mine()->backBtn);
     advance(1);
     EXPECT_FALSE(centre());
     EXPECT_FALSE(button->isHidden());
@@ -123,7 +130,7 @@ TEST_F(HVJHelperBtnTest, ClosingTheCentreLeavesAButtonThePlayerHidHidden) {
     state().setIsHideSuspend(true);
     button->endDo();
     advance(1);
-    testsupport::tap(centre()->closeBtn);
+    testsupport::tap(mine()->backBtn);
     advance(1);
     EXPECT_TRUE(button->isHidden());
 }
@@ -145,7 +152,7 @@ TEST_F(HVJHelperBtnTest, LogoutInTheCentreReportsMinusNineStopsTheUploadAndKeeps
     state().setLoginStyle(1);
     button->endDo();
     advance(1);
-    testsupport::tap(centre()->logoutBtn);
+    mine()->doLogout();
     advance(1);
     EXPECT_EQ(reported, "注销 -9");
     EXPECT_FALSE(centre());

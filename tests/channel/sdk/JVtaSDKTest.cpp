@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "channel/accountcentre/JVSuTabBarVC.h"
+#include "channel/accountcentre/JVSuUserVC.h"
 #include "channel/base/ChannelPaths.h"
+#include "channel/login/HVJHelperBtn.h"
 #include "channel/login/JVLoginVC.h"
 #include "channel/pay/JVPayPlug.h"
 #include "channel/pay/JVPayVC.h"
@@ -8,6 +11,7 @@
 #include "channel/sdk/JVtaSDK.h"
 #include "platform/base/Plist.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Screen.h"
 #include "tests/channel/support/ChannelLoginTest.h"
 #include "tests/support/UiTest.h"
 
@@ -45,6 +49,33 @@ TEST_F(JVtaSDKTest, LoginOpensTheWindowAndTurnsItsCodesIntoIntegers) {
     ASSERT_EQ(successes.size(), 1u);
     EXPECT_EQ(successes[0].userName, "demo01_1");
     EXPECT_EQ(successes[0].rzStatus, "1");
+}
+
+TEST_F(JVtaSDKTest, ALogoutInTheAccountCentreReachesTheEntryAsMinusNine) {
+    gameWindow->setFrame(ui::Screen::bounds());
+    gameWindow->setRootViewController(std::make_shared<ui::ViewController>());
+    openThroughTheEntry();
+    auto login = shownLoginWindow();
+    ASSERT_TRUE(login);
+    login->loginSuccessLogintime("1700000100", "demo01_1", "subsign", LoginResult());
+    advance(1);
+    auto button = HVJHelperBtn::shared();
+    ASSERT_FALSE(button->isHidden());
+    ASSERT_TRUE(button->isTimerRunning());
+    button->endDo();
+    advance(1);
+    auto centre = std::dynamic_pointer_cast<JVSuTabBarVC>(gameWindow->rootViewController()->presentedViewController());
+    ASSERT_TRUE(centre);
+    auto mine = std::dynamic_pointer_cast<JVSuUserVC>(
+        std::dynamic_pointer_cast<ui::NavigationController>(centre->viewControllers().front())->viewControllers().front());
+    ASSERT_TRUE(mine);
+    mine->doLogout();
+    advance(1);
+    const std::vector<std::pair<long, std::string>> expected = {{-9, "注销"}};
+    EXPECT_EQ(codes, expected);
+    EXPECT_FALSE(gameWindow->rootViewController()->presentedViewController());
+    EXPECT_TRUE(button->isHidden());
+    EXPECT_FALSE(button->isTimerRunning());
 }
 
 TEST_F(JVtaSDKTest, AnAnnouncedUpdateRefusesEveryLoginWithMinusTen) {

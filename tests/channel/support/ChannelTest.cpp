@@ -31,6 +31,10 @@ void ChannelTest::writeSettings(const std::string& baseUrl) {
                                   {"channelPayReferer", "channel.test://"},
                                   {"channelKeyTable", kKeyTableText},
                                   {"channelWebSignKey", "websignkey"},
+                                  {"channelTaskPageKey", "task.page-ky"},
+                                  {"channelChatBaseURL", "http://chat.test/"},
+                                  {"channelChatSysNum", "100 1"},
+                                  {"channelChatSourceId", "sdk&ios"},
                                   {"channelPaymentAppSource", "com.alipay.app"},
                                   {"channelQuickLoginSources", base::Value::array({"com.zelubox.app"})}};
     installSettings(settings);

@@ -1,0 +1,85 @@
+#include "channel/accountcentre/JVSuBangView.h"
+
+#include "channel/base/ChannelError.h"
+#include "channel/base/ChannelPaths.h"
+#include "channel/base/HVJMessage.h"
+#include "channel/base/NetWorkManager.h"
+#include "channel/base/ReplyEnvelope.h"
+#include "channel/base/RequestFields.h"
+#include "channel/base/ShareVale.h"
+#include "channel/login/JVSmsCode.h"
+#include "platform/base/Text.h"
+#include "platform/ui/CountDownButton.h"
+
+void JVSuBangView::toast(const std::optional<std::string>& message) {
+    HVJMessage::showMessage(message, std::static_pointer_cast<ui::View>(shared_from_this()));
+}
+
+bool JVSuBangView::checkNumber() {
+    if (base::matchesWhole("[0-9]{11}", numF->text())) return true;
+    toast(std::string("请输入正确的手机号"));
+    return false;
+}
+
+void JVSuBangView::doSendCode(ui::CountDownButton& sender) {
+    if (!checkNumber()) return;
+    JVSmsCode::send(std::static_pointer_cast<ui::CountDownButton>(sender.shared_from_this()), numF->text(), kCodeType,
+                    std::static_pointer_cast<ui::View>(shared_from_this()));
+}
+
+bool JVSuBangView::isOK() {
+    if (!checkNumber()) return false;
+    if (!codeF->text().empty()) return true;
+    toast(std::string("请输入验证码"));
+    return false;
+}
+
+std::string JVSuBangView::maskedNumber(const std::string& number) {
+    if (number.size() < 7) return number;
+    return number.substr(0, 3) + "****" + number.substr(7);
+}
+
+void JVSuBangView::doCommit() {
+    if (!isOK()) return;
+    endEditing(true);
+    const std::string number = numF->text();
+    ShareVale& state = ShareVale::sharedInstance();
+    base::Value params = base::Value::object();
+    RequestFields::setObjectForOPField(params, state.userName(), "username");
+    params["tel"] = number;
+    params["newcode"] = codeF->text();
+    RequestFields::setObjectForOPField(params, state.chanelid(), "cpsId");
+    RequestFields::setObjectForOPField(params, state.appID(), "appid");
+    std::weak_ptr<ui::View> weak = weak_from_this();
+    NetWorkManager::sharedInstance().PostCouponURL(
+        ChannelPaths::kSdkhomeBdtel, params,
+        [weak, number](const std::optional<base::Value>& reply) {
+            auto self = std::static_pointer_cast<JVSuBangView>(weak.lock());
+            if (!self) return;
+            if (!ReplyEnvelope::succeeded(reply, ReplyEnvelope::kAccountStatus)) {
+                self->toast(ReplyEnvelope::text(reply, "b"));
+                return;
+            }
+            if (self->backBlock) self->backBlock(maskedNumber(number));
+            self->doClose();
+        },
+        [weak](const ChannelError&) {
+            if (auto self = std::static_pointer_cast<JVSuBangView>(weak.lock())) self->toast(std::string("服务器错误"));
+        });
+}
+
+void JVSuBangView::doClose() {
+    numF->setText("");
+    codeF->setText("");
+    auto self = shared_from_this();
+    if (auto cover = superview()) cover->removeFromSuperview();
+    removeFromSuperview();
+}
+
+bool JVSuBangView::textFieldShouldReturn(ui::TextField& field) {
+    field.resignFirstResponder();
+    if (&field == numF.get()) codeF->becomeFirstResponder();
+    return true;
+}
+
+void JVSuBangView::touchesBegan(const ui::Touch&) { endEditing(true); }

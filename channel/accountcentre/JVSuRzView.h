@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "channel/base/LoginResult.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+
+namespace ui {
+class Button;
+}
+
+// The account centre's real-name form: legal name and identity-card number, sent to
+// the channel server's real-name check. Shown on a cover of its own (isShowCover)
+// or bare; nothing in the centre opens it yet. Nib "JVSuRzView"; main queue.
+class JVSuRzView : public ui::View, public ui::TextFieldDelegate {
+public:
+    // Keeps the login being completed and hides the close button.
+    void setLoginData(const std::optional<LoginResult>& data);
+    // A name ("请输入姓名"), then an identity-card number: empty "请输入身份证号",
+    // not 17 digits and a digit or X "请输入正确的身份证号"; each shown as a toast.
+    bool isOK();
+    // isOK, then the check. Success stores the status (and copies it into
+    // loginData), runs rzBlock once and closes the form.
+    void doCommit();
+    // Empties the fields; removes the cover when the form has one, else runs
+    // rzBlock; then the form leaves.
+    void doClose();
+
+    bool textFieldShouldReturn(ui::TextField& field) override;
+    void touchesBegan(const ui::Touch& touch) override;
+
+    std::shared_ptr<ui::TextField> nameF;
+    std::shared_ptr<ui::TextField> codeF;
+    std::shared_ptr<ui::Button> closeBtn;
+    std::optional<LoginResult> loginData;
+    std::function<void()> rzBlock;
+    bool isShowCover = false;
+
+private:
+    // Empties the fields, removes the cover when there is one, and leaves.
+    void close();
+    void toast(const std::optional<std::string>& message);
+};

@@ -1,0 +1,127 @@
+#include "channel/accountcentre/JVSuBangView.h"
+
+#include <gtest/gtest.h>
+
+#include "channel/accountcentre/JVSuTabBarNibs.h"
+#include "channel/base/ChannelPaths.h"
+#include "platform/ui/CountDownButton.h"
+#include "tests/channel/support/ChannelCentreTest.h"
+#include "tests/support/UiTest.h"
+
+namespace {
+
+class JVSuBangViewTest : public testsupport::ChannelCentreTest {
+protected:
+    void SetUp() override {
+        ChannelCentreTest::SetUp();
+        dialog = JVSuTabBarNibs::JVSuBangView();
+        cover = std::make_shared<ui::View>(gameWindow->bounds());
+        cover->addSubview(dialog);
+        gameWindow->addSubview(cover);
+        dialog->backBlock = [this](const std::string& phone) { handed.push_back(phone); };
+    }
+    void fill(const std::string& number, const std::string& code) {
+        dialog->numF->setText(number);
+        dialog->codeF->setText(code);
+    }
+    static bool toastShows(const std::string& text) { return testsupport::findByText(text) != nullptr; }
+
+    std::shared_ptr<JVSuBangView> dialog;
+    std::shared_ptr<ui::View> cover;
+    std::vector<std::string> handed;
+};
+
+TEST_F(JVSuBangViewTest, ANumberOfElevenDigitsAndACodeAreNeededBeforeAnythingIsSent) {
+    struct Case {
+        const char* number;
+        const char* code;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"1380000000", "123456", "请输入正确的手机号"},
+        {"138000000001", "123456", "请输入正确的手机号"},
+        {"1380000000a", "123456", "请输入正确的手机号"},
+        {"", "", "请输入正确的手机号"},
+        {"13800000003", "", "请输入验证码"},
+    };
+    for (const Case& c : cases) {
+        fill(c.number, c.code);
+        EXPECT_FALSE(dialog->isOK()) << c.number;
+        EXPECT_TRUE(toastShows(c.toast)) << c.number;
+        dialog->doCommit();
+        advance(3);
+    }
+    EXPECT_TRUE(requestsTo(ChannelPaths::kSdkhomeBdtel).empty());
+}
+
+TEST_F(JVSuBangViewTest, TheCodeButtonAsksForACodeOfTypeFourForAValidNumberOnly) {
+    fill("1380000000", "");
+    testsupport::tap(dialog->codeBtn);
+    EXPECT_TRUE(requestsTo(ChannelPaths::kSdkhomeYzm).empty());
+    EXPECT_TRUE(toastShows("请输入正确的手机号"));
+
+    fill("13800000003", "");
+    testsupport::tap(dialog->codeBtn);
+    ASSERT_EQ(requestsTo(ChannelPaths::kSdkhomeYzm).size(), 1u);
+    const base::Value sent = requestsTo(ChannelPaths::kSdkhomeYzm).front();
+    EXPECT_EQ(sent["sj"], "13800000003");
+    EXPECT_EQ(sent["type"], "4");
+    EXPECT_EQ(sent.value("username", ""), "");
+    replyTo(ChannelPaths::kSdkhomeYzm, {{"a", 1}, {"b", "ok"}});
+    EXPECT_TRUE(toastShows("验证码已发送"));
+    EXPECT_EQ(dialog->codeBtn->currentTitle(), "剩余30秒");
+    EXPECT_FALSE(dialog->codeBtn->isEnabled());
+    advance(30);
+    EXPECT_EQ(dialog->codeBtn->currentTitle(), "重新获取");
+    EXPECT_TRUE(dialog->codeBtn->isEnabled());
+
+    testsupport::tap(dialog->codeBtn);
+    replyTo(ChannelPaths::kSdkhomeYzm, {{"a", 0}, {"b", "发送太频繁"}});
+    EXPECT_TRUE(toastShows("发送太频繁"));
+    EXPECT_EQ(dialog->codeBtn->currentTitle(), "获取验证码");
+}
+
+TEST_F(JVSuBangViewTest, ABindingHandsOverTheMaskedNumberAndCloses) {
+    fill("13800000003", "123456");
+    dialog->doCommit();
+    ASSERT_EQ(requestsTo(ChannelPaths::kSdkhomeBdtel).size(), 1u);
+    EXPECT_EQ(requestsTo(ChannelPaths::kSdkhomeBdtel).front(), base::Value({{"username", "demo01"},
+                                                                            {"tel", "13800000003"},
+                                                                            {"newcode", "123456"},
+                                                                            {"cpsId", "cps1"},
+                                                                            {"appid", "app1"}}));
+    replyTo(ChannelPaths::kSdkhomeBdtel, {{"a", 1}, {"b", "绑定成功"}});
+    EXPECT_EQ(handed, std::vector<std::string>{"138****0003"});
+    EXPECT_FALSE(cover->superview());
+    EXPECT_FALSE(dialog->superview());
+    EXPECT_EQ(dialog->numF->text(), "");
+    EXPECT_EQ(dialog->codeF->text(), "");
+}
+
+TEST_F(JVSuBangViewTest, ARefusalOrAFailureKeepsTheDialogAndItsFields) {
+    fill("13800000003", "000000");
+    dialog->doCommit();
+    replyTo(ChannelPaths::kSdkhomeBdtel, {{"a", 0}, {"b", "验证码错误"}});
+    EXPECT_TRUE(toastShows("验证码错误"));
+    dialog->doCommit();
+    failRequest(ChannelPaths::kSdkhomeBdtel);
+    EXPECT_TRUE(toastShows("服务器错误"));
+    EXPECT_TRUE(handed.empty());
+    EXPECT_EQ(cover->superview(), gameWindow);
+    EXPECT_EQ(dialog->codeF->text(), "000000");
+}
+
+TEST_F(JVSuBangViewTest, ClosingEmptiesTheFieldsAndTakesTheCoverAway) {
+    fill("13800000003", "123456");
+    dialog->doClose();
+    EXPECT_FALSE(cover->superview());
+    EXPECT_EQ(dialog->numF->text(), "");
+    EXPECT_EQ(dialog->codeF->text(), "");
+}
+
+TEST(JVSuBangViewMaskTest, TheMiddleFourDigitsAreHidden) {
+    EXPECT_EQ(JVSuBangView::maskedNumber("13800000003"), "138****0003");
+    EXPECT_EQ(JVSuBangView::maskedNumber("12345678901"), "123****8901");
+}
+
+}  // namespace
