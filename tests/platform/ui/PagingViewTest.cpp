@@ -82,7 +82,7 @@ TEST_F(PagingViewTest, TheDisplayedPageIsFocusedWithItsNeighboursBesideIt) {
     EXPECT_FALSE(view->loadedPages()[1]->isFocused());
     EXPECT_EQ(view->focusedPage()->frame(), ui::Rect(0, 0, 300, 132));
     EXPECT_EQ(view->loadedPages()[1]->frame(), ui::Rect(300, 0, 300, 132));
-    EXPECT_EQ(view->contentSize(), ui::Size{600, 132});
+    EXPECT_EQ(view->contentSize(), (ui::Size{600, 132}));
     EXPECT_EQ(view->contentOffset().x, 0);
     EXPECT_TRUE(pages->focused.empty()) << "displaying is not a change of focus";
 }
@@ -136,5 +136,5 @@ TEST_F(PagingViewTest, ResizingLaysThePagesOutAgain) {
     view->setFrame({0, 0, 400, 100});
     EXPECT_EQ(view->focusedPage()->frame(), ui::Rect(400, 0, 400, 100));
     EXPECT_EQ(view->contentOffset().x, 400);
-    EXPECT_EQ(view->contentSize(), ui::Size{1200, 100});
+    EXPECT_EQ(view->contentSize(), (ui::Size{1200, 100}));
 }
