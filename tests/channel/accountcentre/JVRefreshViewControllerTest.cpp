@@ -335,3 +335,29 @@ TEST_F(JVRefreshViewControllerTest, ScreenshotsMidRefreshAndWithNoMoreData) {
     EXPECT_EQ(footerState(), RefreshComponent::State::NoMoreData);
     testsupport::screenshot("JVRefreshViewController_noMoreData");
 }
+
+TEST_F(JVRefreshViewControllerTest, ListsWithoutStatusAndListsOverTheScrambledTransportPageTheSameWay) {
+    // A page object at the top level with no status field, over the coded transport.
+    list->request.transport = ChannelPaths::Transport::Scrambled;
+    list->request.reader = JVRefreshViewController::readListsPage;
+    list->request.fields = base::Value{{"username", "demo01"}, {"pagecode", 0}, {"status", "1"}};
+    list->tableViewDidTriggerHeaderRefresh();
+    EXPECT_EQ(decodedParams(loader().lastRequest()),
+              (base::Value{{"username", "demo01"}, {"pagecode", 1}, {"status", "1"}}))
+        << "the page number takes the place the fields give it";
+    base::Value first = page(1, 3, 1, 2)["c"];
+    respondCoded(first);
+    drain();
+    EXPECT_EQ(rows().size(), 3u);
+    EXPECT_EQ(list->totalPage, 2);
+    list->tableViewDidTriggerFooterRefresh();
+    EXPECT_EQ(decodedParams(loader().lastRequest())["pagecode"], 2);
+    respondCoded(base::Value::array());
+    drain();
+    EXPECT_EQ(list->page, 1) << "a reply that is no page object is refused";
+    list->tableViewDidTriggerFooterRefresh();
+    respondCoded(page(4, 2, 2, 2)["c"]);
+    drain();
+    EXPECT_EQ(rows().size(), 5u);
+    EXPECT_EQ(footerState(), RefreshComponent::State::NoMoreData);
+}
