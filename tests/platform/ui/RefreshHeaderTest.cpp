@@ -120,3 +120,16 @@ TEST_F(RefreshHeaderTest, AnActionDueAfterTheRefreshEndedOrTheHeaderWentDoesNotR
     drain();
     EXPECT_EQ(actions, 0);
 }
+
+TEST_F(RefreshHeaderTest, Screenshot) {
+    auto window = makeKeyWindow();
+    scroll->setFrame(window->bounds());
+    scroll->setBackgroundColor(ui::Color::white());
+    auto content = std::make_shared<ui::View>(ui::Rect{0, 0, 667, 1000});
+    content->setBackgroundColor(ui::Color::rgb(240, 240, 240));
+    scroll->insertSubviewAt(content, 0);
+    window->addSubview(scroll);
+    scroll->setContentOffset({0, -RefreshHeader::kHeight - 20});
+    window->layoutIfNeeded();
+    testsupport::screenshot("RefreshHeader-pulled");
+}
