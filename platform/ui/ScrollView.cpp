@@ -4,6 +4,8 @@
 
 #include "platform/base/Dispatch.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/RefreshFooter.h"
+#include "platform/ui/RefreshHeader.h"
 
 namespace ui {
 namespace {
@@ -32,7 +34,44 @@ double clamp(double v, double low, double high) { return std::fmax(low, std::fmi
 
 ScrollView::ScrollView(Rect frame) : View(frame) { setClipsToBounds(true); }
 
-void ScrollView::setContentSize(Size size) { contentSize_ = {std::fmax(0, size.width), std::fmax(0, size.height)}; }
+template <typename Visit>
+void ScrollView::forEachRefreshComponent(Visit visit) {
+    // A component's state change may run code that replaces the other one.
+    const std::shared_ptr<RefreshComponent> header = refreshHeader_, footer = refreshFooter_;
+    if (header) visit(*header);
+    if (footer) visit(*footer);
+}
+
+void ScrollView::setContentSize(Size size) {
+    const Size old = contentSize_;
+    contentSize_ = {std::fmax(0, size.width), std::fmax(0, size.height)};
+    if (contentSize_ == old) return;
+    forEachRefreshComponent([this](RefreshComponent& c) { c.scrollViewLayoutDidChange(*this); });
+}
+
+void ScrollView::setRefreshHeader(std::shared_ptr<RefreshHeader> header) {
+    auto old = std::move(refreshHeader_);
+    refreshHeader_ = header;
+    attachRefreshComponent(old, header);
+}
+
+void ScrollView::setRefreshFooter(std::shared_ptr<RefreshFooter> footer) {
+    auto old = std::move(refreshFooter_);
+    refreshFooter_ = footer;
+    attachRefreshComponent(old, footer);
+}
+
+void ScrollView::attachRefreshComponent(const std::shared_ptr<RefreshComponent>& old,
+                                        const std::shared_ptr<RefreshComponent>& component) {
+    if (old == component) return;
+    if (old) {
+        old->willDetach(*this);
+        old->removeFromSuperview();
+    }
+    if (!component) return;
+    addSubview(component);
+    component->didAttach(*this);
+}
 
 void ScrollView::setContentOffset(Point offset, bool animated) {
     if (offset == contentOffset()) return;
@@ -91,7 +130,10 @@ void ScrollView::boundsDidChange(const Rect& old) {
     if (bounds() == old) return;
     auto keep = weak_from_this().lock();  // the delegate may let go of this view
     visibleRectDidChange();
+    if (bounds().size != old.size)
+        forEachRefreshComponent([this](RefreshComponent& c) { c.scrollViewLayoutDidChange(*this); });
     if (bounds().origin == old.origin) return;
+    forEachRefreshComponent([this, &old](RefreshComponent& c) { c.scrollViewDidScroll(*this, old.origin); });
     if (auto d = delegate()) d->scrollViewDidScroll(*this);
 }
 
@@ -114,6 +156,7 @@ bool ScrollView::canScrollHorizontally() const {
 }
 
 bool ScrollView::canScrollVertically() const {
+    if (alwaysBounceVertical_ && bounces_) return true;
     return contentSize_.height + contentInset_.top + contentInset_.bottom > bounds().height() + kEpsilon;
 }
 
@@ -181,6 +224,10 @@ Point ScrollView::settledOffset() const {
 
 void ScrollView::endDragging() {
     if (!dragging_) return;
+    auto keep = weak_from_this().lock();
+    // A header let go of while pulled far enough widens the top inset here, so the
+    // content settles with the header in view.
+    forEachRefreshComponent([this](RefreshComponent& c) { c.scrollViewWillEndDragging(*this); });
     dragging_ = false;
     if (activeDrag().lock().get() == this) activeDrag().reset();
     decelerating_ = true;

@@ -10,6 +10,9 @@ namespace ui {
 
 class GestureRecognizer;
 class PanGestureRecognizer;
+class RefreshComponent;
+class RefreshFooter;
+class RefreshHeader;
 
 // A view whose content is larger than itself and moves under it. The content
 // offset is the origin of the bounds, so subviews (the content) scroll with it; the
@@ -49,6 +52,10 @@ public:
     void setPagingEnabled(bool enabled) { pagingEnabled_ = enabled; }
     bool bounces() const { return bounces_; }
     void setBounces(bool bounces) { bounces_ = bounces; }
+    // With bouncing on, a vertical drag moves the content even when it is no taller
+    // than the view (it bounces back when the finger lifts).
+    bool alwaysBounceVertical() const { return alwaysBounceVertical_; }
+    void setAlwaysBounceVertical(bool bounces) { alwaysBounceVertical_ = bounces; }
     bool isScrollEnabled() const { return scrollEnabled_; }
     void setScrollEnabled(bool enabled);
     bool showsHorizontalScrollIndicator() const { return showsHorizontalScrollIndicator_; }
@@ -64,6 +71,14 @@ public:
     // scrollViewDidEndDecelerating.
     bool isDragging() const { return dragging_; }
     bool isDecelerating() const { return decelerating_; }
+
+    // The pull-to-refresh header above the content and the load-more footer below
+    // it, subviews of this view that follow its scrolling; setting another one (or
+    // nullptr) takes the current one away first.
+    const std::shared_ptr<RefreshHeader>& refreshHeader() const { return refreshHeader_; }
+    void setRefreshHeader(std::shared_ptr<RefreshHeader> header);
+    const std::shared_ptr<RefreshFooter>& refreshFooter() const { return refreshFooter_; }
+    void setRefreshFooter(std::shared_ptr<RefreshFooter> footer);
 
     // The recognizer that drags the content. It is attached once the view is owned
     // by a shared_ptr and first hit-tested (or asked for here).
@@ -97,9 +112,15 @@ private:
     bool canScrollHorizontally() const;
     bool canScrollVertically() const;
     Point settledOffset() const;
+    void attachRefreshComponent(const std::shared_ptr<RefreshComponent>& old,
+                                const std::shared_ptr<RefreshComponent>& component);
+    template <typename Visit>
+    void forEachRefreshComponent(Visit visit);
 
     std::weak_ptr<ScrollViewDelegate> delegate_;
     std::shared_ptr<PanGestureRecognizer> pan_;
+    std::shared_ptr<RefreshHeader> refreshHeader_;
+    std::shared_ptr<RefreshFooter> refreshFooter_;
     Size contentSize_;
     EdgeInsets contentInset_;
     ContentInsetAdjustmentBehavior insetAdjustment_ = ContentInsetAdjustmentBehavior::Automatic;
@@ -108,6 +129,7 @@ private:
     base::Cancellable pendingSettle_;        // scrollViewDidEndDecelerating
     bool pagingEnabled_ = false;
     bool bounces_ = true;
+    bool alwaysBounceVertical_ = false;
     bool scrollEnabled_ = true;
     bool showsHorizontalScrollIndicator_ = true;
     bool showsVerticalScrollIndicator_ = true;

@@ -3,6 +3,7 @@
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TabBarItem.h"
 
@@ -73,6 +74,27 @@ private:
 TabBar::TabBar()
     : View(Rect(0, 0, 0, kHeight)), tintColor_(kDefaultTint), unselectedItemTintColor_(kDefaultUnselected) {
     setBackgroundColor(Color::white());
+    // A subview, so that it is painted and repainted with the bar although it lies
+    // outside the bar's bounds.
+    shadowView_ = std::make_shared<ImageView>();
+    shadowView_->setContentMode(ContentMode::ScaleToFill);
+    addSubview(shadowView_);
+    updateShadow();
+}
+
+void TabBar::setShadowImage(std::shared_ptr<const Image> image) {
+    shadowImage_ = std::move(image);
+    updateShadow();
+}
+
+void TabBar::updateShadow() {
+    const TabBarAppearance* look = standardAppearance_ ? &*standardAppearance_ : nullptr;
+    auto shadow = look && look->shadowImage ? look->shadowImage : shadowImage_;
+    double height = kHairlineWidth;
+    if (shadow) height = shadow->size().height > 0 ? shadow->size().height : 1;
+    shadowView_->setImage(shadow);
+    shadowView_->setBackgroundColor(shadow ? Color::clear() : kHairline);
+    shadowView_->setFrame({0, -height, bounds().width(), height});
 }
 
 void TabBar::setItems(std::vector<std::shared_ptr<TabBarItem>> items) {
@@ -105,6 +127,7 @@ void TabBar::setUnselectedItemTintColor(Color color) {
 void TabBar::setStandardAppearance(TabBarAppearance appearance) {
     setNeedsDisplay();
     standardAppearance_ = std::move(appearance);
+    updateShadow();
     reloadItems();
 }
 
@@ -137,7 +160,20 @@ void TabBar::reloadItems() {
     layoutIfNeeded();
 }
 
+void TabBar::setFrame(Rect frame) {
+    const Size old = bounds().size;
+    View::setFrame(frame);
+    if (bounds().size != old) setNeedsLayout();
+}
+
+void TabBar::setBounds(Rect bounds) {
+    const Size old = this->bounds().size;
+    View::setBounds(bounds);
+    if (this->bounds().size != old) setNeedsLayout();
+}
+
 void TabBar::layoutSubviews() {
+    updateShadow();
     if (buttons_.empty()) return;
     const Rect b = bounds();
     const double width = b.width() / double(buttons_.size());
@@ -152,13 +188,6 @@ void TabBar::draw(cairo_t* cr) const {
     if (look && look->backgroundColor) Drawing::fillRect(cr, b, *look->backgroundColor);
     if (auto background = look && look->backgroundImage ? look->backgroundImage : backgroundImage_) {
         background->drawInRect(cr, b, ContentMode::ScaleToFill);
-    }
-    // The shadow runs along the upper edge, just outside the bar.
-    if (auto shadow = look && look->shadowImage ? look->shadowImage : shadowImage_) {
-        const double h = shadow->size().height > 0 ? shadow->size().height : 1;
-        shadow->drawInRect(cr, {b.x(), b.y() - h, b.width(), h}, ContentMode::ScaleToFill);
-    } else {
-        Drawing::fillRect(cr, {b.x(), b.y() - kHairlineWidth, b.width(), kHairlineWidth}, kHairline);
     }
 }
 

@@ -11,6 +11,7 @@
 namespace ui {
 
 class Image;
+class ImageView;
 class TabBarItem;
 
 // The look of a tab bar as one object (the newer way of styling it); where set,
@@ -53,10 +54,7 @@ public:
         setNeedsDisplay();
     }
     std::shared_ptr<const Image> shadowImage() const { return shadowImage_; }
-    void setShadowImage(std::shared_ptr<const Image> image) {
-        shadowImage_ = std::move(image);
-        setNeedsDisplay();
-    }
+    void setShadowImage(std::shared_ptr<const Image> image);
     // The appearance in use; the scroll-edge one is only kept (nothing here
     // scrolls under the bar).
     const std::optional<TabBarAppearance>& standardAppearance() const { return standardAppearance_; }
@@ -71,15 +69,24 @@ public:
     Color titleColorFor(const TabBarItem& item, bool selected) const;
     // Rebuilds the item buttons (an item's setters call this).
     void reloadItems();
+    // The line along the upper edge, just outside the bar: the shadow image in use
+    // at its own height, else a hairline.
+    const std::shared_ptr<ImageView>& shadowView() const { return shadowView_; }
 
+    // A change of size lays the items and the shadow out again.
+    void setFrame(Rect frame) override;
+    void setBounds(Rect bounds) override;
     void layoutSubviews() override;
     void draw(cairo_t* cr) const override;
 
 private:
     class ItemButton;
 
+    void updateShadow();
+
     std::vector<std::shared_ptr<TabBarItem>> items_;
     std::vector<std::shared_ptr<ItemButton>> buttons_;
+    std::shared_ptr<ImageView> shadowView_;
     size_t selectedIndex_ = kNoSelection;
     Color tintColor_;
     Color unselectedItemTintColor_;

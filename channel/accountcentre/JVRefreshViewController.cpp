@@ -1,0 +1,257 @@
+#include "channel/accountcentre/JVRefreshViewController.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "channel/base/HVJDizNetTool.h"
+#include "channel/base/HVJMessage.h"
+#include "channel/base/NetWorkManager.h"
+#include "platform/base/Dispatch.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/RefreshFooter.h"
+#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/TableView.h"
+
+namespace {
+
+int32_t toPage(int64_t value) {
+    return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+std::optional<int64_t> integerAt(const base::Value* dict, const char* key) {
+    const base::Value* value = dict ? base::find(*dict, key) : nullptr;
+    if (!value || value->is_null()) return std::nullopt;
+    return base::integerValue(*value);
+}
+
+// The list and the counters of a page object.
+void readPageObject(const base::Value* page, JVRefreshViewController::PageReply& out) {
+    const base::Value* lists = page ? base::find(*page, "lists") : nullptr;
+    if (lists && lists->is_array()) out.rows = *lists;
+    out.nowPage = integerAt(page, "now_page");
+    out.totalPage = integerAt(page, "total_page");
+}
+
+}  // namespace
+
+JVRefreshViewController::PageReply JVRefreshViewController::readStatusPage(const base::Value& reply) {
+    PageReply out;
+    const base::Value* status = base::find(reply, "a");
+    out.accepted = status && base::integerValue(*status) == 1;
+    if (const base::Value* message = base::find(reply, "b"); message && !message->is_null())
+        out.message = base::describe(*message);
+    if (out.accepted) readPageObject(base::find(reply, "c"), out);
+    return out;
+}
+
+JVRefreshViewController::PageReply JVRefreshViewController::readListsPage(const base::Value& reply) {
+    PageReply out;
+    out.accepted = reply.is_object();
+    if (out.accepted) readPageObject(&reply, out);
+    return out;
+}
+
+void JVRefreshViewController::viewDidLoad() {
+    ui::ViewController::viewDidLoad();
+    navTitleL = std::make_shared<ui::Label>();
+    navTitleL->setFont(ui::Font::systemFont(18, ui::FontWeight::Medium));
+    navTitleL->setTextColor(ui::Color::black());
+    navTitleL->sizeToFit();
+    navigationItem()->setTitleView(navTitleL);
+    page = 0;
+    showRefreshHeader_ = false;
+    showRefreshFooter_ = false;
+    view()->setBackgroundColor(ui::Color::white());
+    view()->addSubview(tableView());
+}
+
+std::shared_ptr<JVRefreshViewController> JVRefreshViewController::self() {
+    return std::static_pointer_cast<JVRefreshViewController>(shared_from_this());
+}
+
+const std::shared_ptr<ui::TableView>& JVRefreshViewController::tableView() {
+    if (tableView_) return tableView_;
+    tableView_ = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableView::Style::Plain);
+    tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+    tableView_->setShowsVerticalScrollIndicator(false);
+    tableView_->setTableFooterView(defaultFooterView());
+    tableView_->registerClass<ui::TableViewCell>(kDefaultCellIdentifier);
+    auto me = self();
+    tableView_->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(me));
+    tableView_->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(me));
+    return tableView_;
+}
+
+const std::shared_ptr<ui::View>& JVRefreshViewController::defaultFooterView() {
+    if (!defaultFooterView_) defaultFooterView_ = std::make_shared<ui::View>();
+    return defaultFooterView_;
+}
+
+void JVRefreshViewController::setShowRefreshHeader(bool show) {
+    if (show == showRefreshHeader_) return;
+    showRefreshHeader_ = show;
+    if (!show) {
+        tableView()->setRefreshHeader(nullptr);
+        return;
+    }
+    std::weak_ptr<JVRefreshViewController> weak = self();
+    auto header = std::make_shared<ui::RefreshHeader>([weak] {
+        if (auto screen = weak.lock()) screen->tableViewDidTriggerHeaderRefresh();
+    });
+    tableView()->setRefreshHeader(header);
+    header->stateLabel()->setHidden(true);
+    header->setNeedsLayout();
+    header->setAccessibilityIdentifier(kHeaderAccessibilityId);
+}
+
+void JVRefreshViewController::setShowRefreshFooter(bool show) {
+    if (show == showRefreshFooter_) return;
+    showRefreshFooter_ = show;
+    if (!show) {
+        tableView()->setRefreshFooter(nullptr);
+        return;
+    }
+    std::weak_ptr<JVRefreshViewController> weak = self();
+    auto footer = std::make_shared<ui::RefreshFooter>([weak] {
+        if (auto screen = weak.lock()) screen->tableViewDidTriggerFooterRefresh();
+    });
+    footer->setTitle(kNoMoreDataTitle, ui::RefreshComponent::State::NoMoreData);
+    tableView()->setRefreshFooter(footer);
+    footer->setAccessibilityIdentifier(kFooterAccessibilityId);
+}
+
+bool JVRefreshViewController::isHeaderRefreshing() const {
+    return tableView_ && tableView_->refreshHeader() && tableView_->refreshHeader()->isRefreshing();
+}
+
+bool JVRefreshViewController::isFooterRefreshing() const {
+    return tableView_ && tableView_->refreshFooter() && tableView_->refreshFooter()->isRefreshing();
+}
+
+void JVRefreshViewController::autoTriggerHeaderRefresh() {
+    if (showRefreshHeader_) tableViewDidTriggerHeaderRefresh();
+}
+
+void JVRefreshViewController::tableViewDidFinishTriggerHeader(bool header, bool reload) {
+    auto keep = self();
+    base::Dispatch::main().async([keep, header, reload] { keep->finishNow(header, reload); });
+}
+
+void JVRefreshViewController::finishNow(bool header, bool reload) {
+    const auto& table = tableView();
+    if (reload) table->reloadData();
+    const auto& footer = table->refreshFooter();
+    const bool more = page < totalPage;
+    if (header) {
+        if (const auto& refreshHeader = table->refreshHeader()) refreshHeader->endRefreshing();
+        if (showRefreshFooter_ && footer) {
+            if (more) footer->resetNoMoreData();
+            else footer->endRefreshingWithNoMoreData();
+        }
+        return;
+    }
+    if (!footer) return;
+    if (more) footer->endRefreshing();
+    else footer->endRefreshingWithNoMoreData();
+}
+
+long JVRefreshViewController::numberOfRowsInSection(ui::TableView&, long) { return long(dataSource.size()); }
+
+std::shared_ptr<ui::TableViewCell> JVRefreshViewController::cellForRowAtIndexPath(ui::TableView& table,
+                                                                                 const ui::IndexPath& indexPath) {
+    return table.dequeueReusableCell(kDefaultCellIdentifier, indexPath);
+}
+
+void JVRefreshViewController::removeAllRows() { dataSource.clear(); }
+
+void JVRefreshViewController::appendRows(const base::Value& rows) {
+    if (!rows.is_array()) return;
+    for (const base::Value& row : rows) dataSource.push_back(row);
+}
+
+void JVRefreshViewController::send(const PageRequest& request, int32_t pageCode, Success success,
+                                   std::function<void()> failure) {
+    base::Value fields = request.fields.is_object() ? request.fields : base::Value::object();
+    if (request.sendsPageCode) fields[kPageCodeKey] = pageCode;
+    auto failed = [failure = std::move(failure)](const ChannelError&) { failure(); };
+    if (request.transport == ChannelPaths::Transport::Scrambled)
+        NetWorkManager::sharedInstance().PostCouponURL(request.path, fields, std::move(success), std::move(failed));
+    else
+        HVJDizNetTool::sharedTool().PostWithURLString(request.path, fields, std::move(success), std::move(failed));
+}
+
+void JVRefreshViewController::requestFirstPage(const PageRequest& request) {
+    const uint64_t generation = ++generation_;
+    abandonNextPage();
+    std::weak_ptr<JVRefreshViewController> weak = self();
+    send(
+        request, 1,
+        [weak, generation, request](const std::optional<base::Value>& reply) {
+            auto screen = weak.lock();
+            if (screen && generation == screen->generation_) screen->firstPageArrived(request, reply);
+        },
+        [weak, generation] {
+            auto screen = weak.lock();
+            if (screen && generation == screen->generation_) screen->tableViewDidFinishTriggerHeader(true, false);
+        });
+}
+
+void JVRefreshViewController::firstPageArrived(const PageRequest& request, const std::optional<base::Value>& reply) {
+    if (!reply) {  // a body that does not decode says nothing: as a failure
+        tableViewDidFinishTriggerHeader(true, false);
+        return;
+    }
+    const PageReply read = request.reader(*reply);
+    if (!read.accepted) {
+        HVJMessage::showMessage(read.message, view());
+        tableViewDidFinishTriggerHeader(true, false);
+        return;
+    }
+    removeAllRows();
+    appendRows(read.rows);
+    page = toPage(read.nowPage.value_or(0));
+    totalPage = toPage(read.totalPage.value_or(0));
+    setShowRefreshFooter(true);
+    tableViewDidFinishTriggerHeader(true, true);
+}
+
+void JVRefreshViewController::requestNextPage(const PageRequest& request) {
+    if (pageBeforeNextPage_) return;
+    pageBeforeNextPage_ = page;
+    page = page == std::numeric_limits<int32_t>::max() ? page : page + 1;
+    const uint64_t generation = generation_;
+    std::weak_ptr<JVRefreshViewController> weak = self();
+    send(
+        request, page,
+        [weak, generation, request](const std::optional<base::Value>& reply) {
+            auto screen = weak.lock();
+            if (screen && generation == screen->generation_) screen->nextPageArrived(request, reply);
+        },
+        [weak, generation] {
+            auto screen = weak.lock();
+            if (!screen || generation != screen->generation_) return;
+            screen->abandonNextPage();
+        });
+}
+
+void JVRefreshViewController::nextPageArrived(const PageRequest& request, const std::optional<base::Value>& reply) {
+    const PageReply read = reply ? request.reader(*reply) : PageReply{};
+    if (!read.accepted || !read.nowPage) {
+        if (!read.accepted) HVJMessage::showMessage(read.message, view());
+        abandonNextPage();
+        return;
+    }
+    pageBeforeNextPage_.reset();
+    appendRows(read.rows);
+    page = toPage(*read.nowPage);
+    tableViewDidFinishTriggerHeader(false, true);
+}
+
+void JVRefreshViewController::abandonNextPage() {
+    if (!pageBeforeNextPage_) return;
+    page = *pageBeforeNextPage_;
+    pageBeforeNextPage_.reset();
+    tableViewDidFinishTriggerHeader(false, false);
+}
