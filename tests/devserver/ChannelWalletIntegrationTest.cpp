@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "channel/accountcentre/JVSuCouponClaim.h"
+#include "channel/accountcentre/JVWalletAPI.h"
+#include "channel/base/ChannelPaths.h"
+#include "devserver/ChannelServer.h"
+#include "platform/net/CurlLoader.h"
+#include "platform/net/UrlLoader.h"
+#include "tests/channel/support/ChannelTest.h"
+
+using base::Value;
+
+// The account centre's wallet lists and voucher claims through the real loader and
+// both channel transports against the devserver's channel server.
+class ChannelWalletIntegrationTest : public testsupport::ChannelTest {
+protected:
+    void SetUp() override {
+        ChannelTest::SetUp();
+        server_ = std::make_unique<ChannelServer>(keyTable(), "/sdkapicoupon2/");
+        ASSERT_TRUE(server_->start());
+        writeSettings(server_->baseUrl());
+        previousLoader_ = net::UrlLoader::setShared(std::make_shared<net::CurlLoader>());
+        state().setUserName(std::string("demo01"));
+    }
+    void TearDown() override {
+        net::UrlLoader::setShared(previousLoader_);
+        server_.reset();
+        ChannelTest::TearDown();
+    }
+    // The reply of a list request, null when it failed.
+    template <typename Send>
+    Value reply(Send send) {
+        std::optional<Value> got;
+        send([&](const std::optional<Value>& r) { got = r.value_or(Value("empty")); }, [&] { got = Value(); });
+        EXPECT_TRUE(clock().runUntil([&] { return got.has_value(); }, 10.0));
+        return got.value_or(Value());
+    }
+    JVSuCouponClaim::Outcome claim(const std::optional<std::string>& cid) {
+        std::optional<JVSuCouponClaim::Outcome> got;
+        JVSuCouponClaim claimer;
+        claimer.claim(cid, std::nullopt, [&](JVSuCouponClaim::Outcome o, const auto&) { got = o; });
+        EXPECT_TRUE(clock().runUntil([&] { return got.has_value(); }, 10.0));
+        return got.value_or(JVSuCouponClaim::Outcome::Failed);
+    }
+
+    std::unique_ptr<ChannelServer> server_;
+    std::shared_ptr<net::UrlLoader> previousLoader_;
+};
+
+TEST_F(ChannelWalletIntegrationTest, LedgerPagesComeOverThePlainTransport) {
+    for (int page : {1, 2}) {
+        const Value got = reply([&](auto success, auto failure) {
+            JVWalletAPI::ledgerPage(ChannelPaths::kSdkhomeGetdjqlog, 0, page, success, failure);
+        });
+        EXPECT_EQ(got["a"], 1);
+        EXPECT_EQ(got["c"]["now_page"], page);
+        EXPECT_EQ(got["c"]["lists"].size(), page == 1 ? 10u : 5u);
+    }
+    const Value mine =
+        reply([&](auto success, auto failure) { JVWalletAPI::myCouponPage("1", 1, success, failure); });
+    EXPECT_EQ(mine["total_page"], 2);
+}
+
+TEST_F(ChannelWalletIntegrationTest, AClaimedVoucherIsMarkedInTheListAndCannotBeClaimedAgain) {
+    EXPECT_EQ(claim(std::string("602")), JVSuCouponClaim::Outcome::Claimed);
+    EXPECT_EQ(claim(std::string("602")), JVSuCouponClaim::Outcome::Refused);
+    const Value list = reply([&](auto success, auto failure) { JVWalletAPI::couponList(success, failure); });
+    ASSERT_EQ(list["c"]["data"].size(), 6u);
+    EXPECT_EQ(list["c"]["data"][1]["is_get"], "1");
+    EXPECT_EQ(list["c"]["data"][0]["is_get"], "0");
+    EXPECT_EQ(claim(std::nullopt), JVSuCouponClaim::Outcome::Claimed);
+    EXPECT_EQ(claim(std::nullopt), JVSuCouponClaim::Outcome::Refused);
+}
