@@ -1,11 +1,15 @@
 #include "channel/accountcentre/JVWalletNibs.h"
 
+#include "channel/accountcentre/JVSuBillCell.h"
+#include "channel/accountcentre/JVSuCouponCell.h"
 #include "channel/accountcentre/JVSuCouponSubView.h"
 #include "channel/accountcentre/JVSuCouponSubViewCol.h"
+#include "channel/accountcentre/JVSuMyCouponCell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewFlowLayout.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneFactory.h"
 
@@ -13,6 +17,7 @@ namespace {
 
 const ui::Color kBlue = ui::Color::fromHex("#4958A7");
 const ui::Color kText = ui::Color::rgb(51, 51, 51);
+const ui::Color kGrey = ui::Color::rgb(153, 153, 153);
 
 std::shared_ptr<ui::Label> label(ui::View& parent, ui::Rect frame, const std::string& text, const ui::Font& font,
                                  ui::Color color, ui::TextAlignment alignment = ui::TextAlignment::Left) {
@@ -46,6 +51,9 @@ std::shared_ptr<ui::Button> button(ui::View& parent, ui::Rect frame, const std::
 void JVWalletNibs::install() {
     ui::SceneFactory::registerNib("JVSuCouponSubView", [] { return JVSuCouponSubView(); });
     ui::SceneFactory::registerNib("JVSuCouponSubViewCol", [] { return JVSuCouponSubViewCol(); });
+    ui::SceneFactory::registerNib("JVSuBillCell", [] { return JVSuBillCell(); });
+    ui::SceneFactory::registerNib("JVSuCouponCell", [] { return JVSuCouponCell(); });
+    ui::SceneFactory::registerNib("JVSuMyCouponCell", [] { return JVSuMyCouponCell(); });
 }
 
 std::shared_ptr<::JVSuCouponSubView> JVWalletNibs::JVSuCouponSubView() {
@@ -81,6 +89,56 @@ std::shared_ptr<::JVSuCouponSubViewCol> JVWalletNibs::JVSuCouponSubViewCol() {
     cell->statusL = label(*cell->contentView(), {85, 0, 40, 18}, "", ui::Font::systemFont(11), ui::Color::lightGray(),
                           ui::TextAlignment::Center);
     cell->statusL->layer().borderWidth = 1;
+    cell->awakeFromNib();
+    return cell;
+}
+
+std::shared_ptr<::JVSuBillCell> JVWalletNibs::JVSuBillCell() {
+    auto cell = std::make_shared<::JVSuBillCell>();
+    cell->setFrame({0, 0, 320, 45});
+    cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+    cell->setBackgroundColor(ui::Color::white());
+    ui::View& content = *cell->contentView();
+    cell->timeL = label(content, {12, 0, 150, 45}, "", ui::Font::systemFont(12), kGrey);
+    cell->extL = label(content, {170, 0, 100, 45}, "", ui::Font::systemFont(13), kText);
+    cell->numL = label(content, {208, 0, 100, 45}, "", ui::Font::boldSystemFont(14), kBlue, ui::TextAlignment::Right);
+    auto line = std::make_shared<ui::View>(ui::Rect{12, 44, 296, 1});
+    line->setBackgroundColor(ui::Color::fromHex("#F0F0F0"));
+    line->setTag(::JVSuBillCell::kLineTag);
+    content.addSubview(line);
+    return cell;
+}
+
+std::shared_ptr<::JVSuCouponCell> JVWalletNibs::JVSuCouponCell() {
+    auto cell = std::make_shared<::JVSuCouponCell>();
+    cell->setFrame({0, 0, 320, 110});
+    cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+    cell->setBackgroundColor(ui::Color::clear());
+    ui::View& content = *cell->contentView();
+    cell->bgPic = std::make_shared<ui::ImageView>(ui::Rect{16, 8, 288, 94});
+    content.addSubview(cell->bgPic);
+    cell->moneyL = label(content, {36, 18, 80, 44}, "", ui::Font::boldSystemFont(30), kBlue);
+    cell->manL = label(content, {36, 62, 80, 22}, "", ui::Font::systemFont(12), kGrey);
+    cell->showL = label(content, {145, 28, 150, 22}, "", ui::Font::systemFont(13), kText);
+    cell->timeL = label(content, {145, 56, 150, 22}, "", ui::Font::systemFont(11), kGrey);
+    cell->awakeFromNib();
+    return cell;
+}
+
+std::shared_ptr<::JVSuMyCouponCell> JVWalletNibs::JVSuMyCouponCell() {
+    auto cell = std::make_shared<::JVSuMyCouponCell>();
+    cell->setFrame({0, 0, 320, 100});
+    cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+    cell->setBackgroundColor(ui::Color::clear());
+    ui::View& content = *cell->contentView();
+    cell->bgPic = std::make_shared<ui::ImageView>(ui::Rect{16, 8, 288, 84});
+    content.addSubview(cell->bgPic);
+    const ui::Color white = ui::Color::white();
+    cell->moneyL = label(content, {16, 22, 110, 36}, "", ui::Font::boldSystemFont(28), white, ui::TextAlignment::Center);
+    cell->manL = label(content, {16, 58, 110, 20}, "", ui::Font::systemFont(12), white, ui::TextAlignment::Center);
+    cell->showL = label(content, {146, 18, 150, 22}, "", ui::Font::boldSystemFont(15), kText);
+    cell->nameL = label(content, {146, 42, 150, 18}, "", ui::Font::systemFont(12), kGrey);
+    cell->timeL = label(content, {146, 62, 150, 18}, "", ui::Font::systemFont(12), kGrey);
     cell->awakeFromNib();
     return cell;
 }

@@ -2,8 +2,11 @@
 
 #include <memory>
 
+class JVSuBillCell;
+class JVSuCouponCell;
 class JVSuCouponSubView;
 class JVSuCouponSubViewCol;
+class JVSuMyCouponCell;
 
 // The interface files of the account centre's wallet and voucher screens, written
 // as code: one function per nib, named after it, that builds the view, sets its
@@ -16,4 +19,7 @@ public:
     // Nibs.
     static std::shared_ptr<::JVSuCouponSubView> JVSuCouponSubView();
     static std::shared_ptr<::JVSuCouponSubViewCol> JVSuCouponSubViewCol();
+    static std::shared_ptr<::JVSuBillCell> JVSuBillCell();
+    static std::shared_ptr<::JVSuCouponCell> JVSuCouponCell();
+    static std::shared_ptr<::JVSuMyCouponCell> JVSuMyCouponCell();
 };
