@@ -4,6 +4,8 @@
 #include "channel/accountcentre/JVSuCouponCell.h"
 #include "channel/accountcentre/JVSuCouponSubView.h"
 #include "channel/accountcentre/JVSuCouponSubViewCol.h"
+#include "channel/accountcentre/JVSuCouponVC.h"
+#include "channel/accountcentre/JVSuMyCouponVC.h"
 #include "channel/accountcentre/JVSuMyCouponCell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
@@ -54,6 +56,9 @@ void JVWalletNibs::install() {
     ui::SceneFactory::registerNib("JVSuBillCell", [] { return JVSuBillCell(); });
     ui::SceneFactory::registerNib("JVSuCouponCell", [] { return JVSuCouponCell(); });
     ui::SceneFactory::registerNib("JVSuMyCouponCell", [] { return JVSuMyCouponCell(); });
+    ui::SceneFactory::registerScene("JVSuTabBarVC", "JVSuCouponVC", [] { return std::make_shared<::JVSuCouponVC>(); });
+    ui::SceneFactory::registerScene("JVSuTabBarVC", "JVSuMyCouponVC",
+                                    [] { return std::make_shared<::JVSuMyCouponVC>(); });
 }
 
 std::shared_ptr<::JVSuCouponSubView> JVWalletNibs::JVSuCouponSubView() {
@@ -141,4 +146,19 @@ std::shared_ptr<::JVSuMyCouponCell> JVWalletNibs::JVSuMyCouponCell() {
     cell->timeL = label(content, {146, 62, 150, 18}, "", ui::Font::systemFont(12), kGrey);
     cell->awakeFromNib();
     return cell;
+}
+
+void JVWalletNibs::JVSuCouponVC(::JVSuCouponVC& owner) {
+    auto root = owner.view();
+    auto self = std::static_pointer_cast<::JVSuCouponVC>(owner.shared_from_this());
+    owner.tipL = label(*root, {16, 12, 300, 44}, "领取后在本游戏充值时可抵扣现金", ui::Font::systemFont(13), kGrey);
+    owner.allBtn = button(*root, {0, 16, 100, 36}, "一键领取", self, &::JVSuCouponVC::getAllCoupons);
+    owner.allBtn->setBackgroundColor(kBlue);
+    owner.allBtn->setTitleColor(ui::Color::white());
+    owner.allBtn->titleLabel()->setFont(ui::Font::boldSystemFont(14));
+    owner.allBtn->layer().cornerRadius = 18;
+    owner.allBtn->setClipsToBounds(true);
+    owner.boxBtn = button(*root, {0, 0, 240, 40}, "去盒子领取更多福利 >", self, &::JVSuCouponVC::goToBox);
+    owner.boxBtn->setTitleColor(kBlue);
+    owner.boxBtn->titleLabel()->setFont(ui::Font::systemFont(14));
 }

@@ -7,6 +7,7 @@
 #include "channel/accountcentre/JVSuCouponClaim.h"
 #include "channel/accountcentre/JVWalletAPI.h"
 #include "channel/base/ChannelPaths.h"
+#include "channel/base/HVJDizNetTool.h"
 #include "devserver/ChannelServer.h"
 #include "platform/net/CurlLoader.h"
 #include "platform/net/UrlLoader.h"
@@ -31,11 +32,15 @@ protected:
         server_.reset();
         ChannelTest::TearDown();
     }
-    // The reply of a list request, null when it failed.
-    template <typename Send>
-    Value reply(Send send) {
+    // The reply to page pageCode of a list as the paging list base sends it; null
+    // when the request failed.
+    Value reply(const JVRefreshViewController::PageRequest& request, int pageCode = 1) {
+        Value fields = request.fields;
+        if (request.sendsPageCode) fields["pagecode"] = pageCode;
         std::optional<Value> got;
-        send([&](const std::optional<Value>& r) { got = r.value_or(Value("empty")); }, [&] { got = Value(); });
+        HVJDizNetTool::sharedTool().PostWithURLString(
+            request.path, fields, [&](const std::optional<Value>& r) { got = r.value_or(Value("empty")); },
+            [&](const ChannelError&) { got = Value(); });
         EXPECT_TRUE(clock().runUntil([&] { return got.has_value(); }, 10.0));
         return got.value_or(Value());
     }
@@ -53,22 +58,19 @@ protected:
 
 TEST_F(ChannelWalletIntegrationTest, LedgerPagesComeOverThePlainTransport) {
     for (int page : {1, 2}) {
-        const Value got = reply([&](auto success, auto failure) {
-            JVWalletAPI::ledgerPage(ChannelPaths::kSdkhomeGetdjqlog, 0, page, success, failure);
-        });
+        const Value got = reply(JVWalletAPI::ledger(ChannelPaths::kSdkhomeGetdjqlog, 0), page);
         EXPECT_EQ(got["a"], 1);
         EXPECT_EQ(got["c"]["now_page"], page);
         EXPECT_EQ(got["c"]["lists"].size(), page == 1 ? 10u : 5u);
     }
-    const Value mine =
-        reply([&](auto success, auto failure) { JVWalletAPI::myCouponPage("1", 1, success, failure); });
+    const Value mine = reply(JVWalletAPI::myCoupons("1"));
     EXPECT_EQ(mine["total_page"], 2);
 }
 
 TEST_F(ChannelWalletIntegrationTest, AClaimedVoucherIsMarkedInTheListAndCannotBeClaimedAgain) {
     EXPECT_EQ(claim(std::string("602")), JVSuCouponClaim::Outcome::Claimed);
     EXPECT_EQ(claim(std::string("602")), JVSuCouponClaim::Outcome::Refused);
-    const Value list = reply([&](auto success, auto failure) { JVWalletAPI::couponList(success, failure); });
+    const Value list = reply(JVWalletAPI::couponList());
     ASSERT_EQ(list["c"]["data"].size(), 6u);
     EXPECT_EQ(list["c"]["data"][1]["is_get"], "1");
     EXPECT_EQ(list["c"]["data"][0]["is_get"], "0");

@@ -1,6 +1,10 @@
 #include "tests/channel/support/ChannelWalletTest.h"
 
+#include "channel/accountcentre/JVRefreshViewController.h"
 #include "channel/accountcentre/JVWalletNibs.h"
+#include "channel/base/JVNavigationController.h"
+#include "platform/ui/RefreshFooter.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
 #include "tests/support/UiTest.h"
@@ -14,6 +18,29 @@ void ChannelWalletTest::SetUp() {
     gameWindow->setRootViewController(std::make_shared<ui::ViewController>());
     state().setUserName(std::string("demo01"));
     state().setXiaohao_id(std::string("88"));
+}
+
+void ChannelWalletTest::show(const std::shared_ptr<JVRefreshViewController>& screen) {
+    auto navigation = std::make_shared<JVNavigationController>();
+    navigation->initWithRootViewController(screen);
+    gameWindow->setRootViewController(navigation);
+    drain();
+    gameWindow->layoutIfNeeded();
+}
+
+void ChannelWalletTest::loadMore(JVRefreshViewController& screen) {
+    const auto& footer = screen.tableView()->refreshFooter();
+    if (footer && footer->state() == ui::RefreshComponent::State::Idle) footer->beginRefreshing();
+    drain();
+}
+
+ui::RefreshComponent::State ChannelWalletTest::footerState(JVRefreshViewController& screen) {
+    const auto& footer = screen.tableView()->refreshFooter();
+    return footer ? footer->state() : ui::RefreshComponent::State::Idle;
+}
+
+base::Value ChannelWalletTest::statusPage(const base::Value& rows, int nowPage, int totalPage) {
+    return {{"a", 1}, {"b", "获取成功"}, {"c", {{"lists", rows}, {"now_page", nowPage}, {"total_page", totalPage}}}};
 }
 
 bool ChannelWalletTest::toastShows(const std::string& text) {
