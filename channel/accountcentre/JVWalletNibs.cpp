@@ -1,6 +1,7 @@
 #include "channel/accountcentre/JVWalletNibs.h"
 
 #include "channel/accountcentre/JVSuBillCell.h"
+#include "channel/accountcentre/JVSuBillVC.h"
 #include "channel/accountcentre/JVSuCouponCell.h"
 #include "channel/accountcentre/JVSuCouponSubView.h"
 #include "channel/accountcentre/JVSuCouponSubViewCol.h"
@@ -56,6 +57,7 @@ void JVWalletNibs::install() {
     ui::SceneFactory::registerNib("JVSuBillCell", [] { return JVSuBillCell(); });
     ui::SceneFactory::registerNib("JVSuCouponCell", [] { return JVSuCouponCell(); });
     ui::SceneFactory::registerNib("JVSuMyCouponCell", [] { return JVSuMyCouponCell(); });
+    ui::SceneFactory::registerScene("JVSuTabBarVC", "JVSuBillVC", [] { return std::make_shared<::JVSuBillVC>(); });
     ui::SceneFactory::registerScene("JVSuTabBarVC", "JVSuCouponVC", [] { return std::make_shared<::JVSuCouponVC>(); });
     ui::SceneFactory::registerScene("JVSuTabBarVC", "JVSuMyCouponVC",
                                     [] { return std::make_shared<::JVSuMyCouponVC>(); });
@@ -161,4 +163,34 @@ void JVWalletNibs::JVSuCouponVC(::JVSuCouponVC& owner) {
     owner.boxBtn = button(*root, {0, 0, 240, 40}, "去盒子领取更多福利 >", self, &::JVSuCouponVC::goToBox);
     owner.boxBtn->setTitleColor(kBlue);
     owner.boxBtn->titleLabel()->setFont(ui::Font::systemFont(14));
+}
+
+void JVWalletNibs::JVSuBillVC(::JVSuBillVC& owner) {
+    auto root = owner.view();
+    std::weak_ptr<::JVSuBillVC> weak = std::static_pointer_cast<::JVSuBillVC>(owner.shared_from_this());
+    auto tab = [&](const char* title) {
+        auto made = std::make_shared<ui::Button>(ui::Rect{0, 0, 160, 44});
+        made->setTitle(title);
+        made->setTitleColor(kGrey);
+        made->setTitleColor(kBlue, ui::kControlStateSelected);
+        made->titleLabel()->setFont(ui::Font::systemFont(15));
+        made->setBackgroundColor(ui::Color::white());
+        made->addTarget(
+            [weak](ui::Control& sender) {
+                if (auto self = weak.lock()) self->doTypeBtnClick(static_cast<ui::Button&>(sender));
+            },
+            ui::kControlEventTouchUpInside);
+        root->addSubview(made);
+        return made;
+    };
+    owner.oneBtn = tab("获得记录");
+    owner.twoBtn = tab("消费记录");
+    owner.indicator = std::make_shared<ui::View>(ui::Rect{0, 41, 30, 3});
+    owner.indicator->setBackgroundColor(kBlue);
+    root->addSubview(owner.indicator);
+    owner.bgView = std::make_shared<ui::View>(ui::Rect{16, 50, 288, 30});
+    owner.bgView->setBackgroundColor(ui::Color::white());
+    owner.bgView->layer().cornerRadius = 4;
+    root->addSubview(owner.bgView);
+    owner.showL = label(*owner.bgView, {158, 0, 120, 30}, "", ui::Font::systemFont(12), kGrey, ui::TextAlignment::Right);
 }

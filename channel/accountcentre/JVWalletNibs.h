@@ -3,6 +3,7 @@
 #include <memory>
 
 class JVSuBillCell;
+class JVSuBillVC;
 class JVSuCouponCell;
 class JVSuCouponSubView;
 class JVSuCouponSubViewCol;
@@ -29,4 +30,5 @@ public:
     // Scenes: each builds the controller's own controls into the view its base made
     // and sets the outlets; the controllers call them from loadView.
     static void JVSuCouponVC(::JVSuCouponVC& owner);
+    static void JVSuBillVC(::JVSuBillVC& owner);
 };
