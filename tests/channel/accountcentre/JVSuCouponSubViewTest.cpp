@@ -52,7 +52,7 @@ TEST_F(JVSuCouponSubViewTest, ListsTheSubAccountsWithTheirClaimStatus) {
     EXPECT_EQ(unclaimed->statusL->backgroundColor(), ui::Color::clear());
     EXPECT_EQ(claimed->statusL->text(), "已领");
     EXPECT_EQ(claimed->statusL->textColor(), ui::Color::fromHex("#4958A7"));
-    EXPECT_EQ(claimed->frame().size, ui::Size(125, 50));
+    EXPECT_EQ(claimed->frame().size, (ui::Size{125, 50}));
 }
 
 TEST_F(JVSuCouponSubViewTest, ClaimingBeforeChoosingAsksForAChoiceAndSendsNothing) {
