@@ -116,7 +116,8 @@ void ChannelServer::handle(const httplib::Request& request, httplib::Response& r
     }
     const std::optional<ChannelPaths::Transport> transport = transportOf(path);
     const Handler handler = handlerFor(path);
-    if (!transport || !handler) {
+    const bool wallet = ChannelWalletEndpoints::serves(path);
+    if (!transport || (!handler && !wallet)) {
         response.status = 404;
         response.set_content("not served by the devserver", "text/plain");
         return;
@@ -143,7 +144,7 @@ void ChannelServer::handle(const httplib::Request& request, httplib::Response& r
     Value reply;
     {
         std::lock_guard lock(mutex_);
-        reply = (this->*handler)(params);
+        reply = handler ? (this->*handler)(params) : wallet_.answer(path, params, walletPlayer(params));
     }
     if (scrambled) response.set_content(DecodeGzipBase64::codingReply(reply, keyTable_).value_or(""), "text/html");
     else response.set_content(base::Json::writeCompact(reply), "application/json");
@@ -212,6 +213,14 @@ void ChannelServer::payPage(const httplib::Request& request, httplib::Response& 
 
 std::string ChannelServer::payPageUrl(const std::string& orderId) const {
     return baseUrl() + kPayPagePath + "?order=" + orderId;
+}
+
+std::optional<ChannelWalletEndpoints::Player> ChannelServer::walletPlayer(const Value& params) {
+    const Account* found = account(text(params, "username"));
+    if (!found) return std::nullopt;
+    ChannelWalletEndpoints::Player player{found->userName, {}};
+    for (const SubAccount& sub : found->subAccounts) player.subAccounts.emplace_back(sub.id.substr(2), sub.nickname);
+    return player;
 }
 
 std::string ChannelServer::nextId(const char* prefix) { return prefix + std::to_string(++counter_); }

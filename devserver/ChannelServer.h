@@ -12,6 +12,7 @@
 
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/DecodeGzipBase64.h"
+#include "devserver/ChannelWalletEndpoints.h"
 #include "devserver/FaultSwitch.h"
 #include "devserver/host/HttpServerHost.h"
 #include "devserver/RequestLog.h"
@@ -46,6 +47,7 @@
 // (masked) and the real-name state; a phone is bound with an SMS code sent to it
 // ("Sdkhome/bdtel", type "4"; a number another account holds is refused) and
 // unbound with a code sent to the bound number ("Sdkhome/jiebang", type "7").
+// The account centre's ledgers and vouchers are ChannelWalletEndpoints'.
 //
 // Any path can be told to fail (setFault), and every request is recorded. Handlers
 // run on the server's own threads; every member is safe to call from any thread.
@@ -172,6 +174,8 @@ private:
     // A platform-coin top-up order of way "zfb" or "wx": ten coins per unit of money.
     std::optional<Order> newTopUp(const base::Value& params, const std::string& way, base::Value& refusal);
     std::string payPageUrl(const std::string& orderId) const;
+    // The account named by "username" as the wallet endpoints see it.
+    std::optional<ChannelWalletEndpoints::Player> walletPlayer(const base::Value& params);
     std::string nextId(const char* prefix);
 
     const DecodeGzipBase64::KeyTable keyTable_;
@@ -183,6 +187,7 @@ private:
     std::deque<Account> accounts_;  // a deque keeps references valid as accounts are added
     std::vector<Order> orders_;
     std::map<std::string, std::string> smsCodes_;  // phone -> code
+    ChannelWalletEndpoints wallet_;                 // the account centre's ledgers and vouchers
     int64_t counter_ = 100000;
     int wechatPaidAfterPolls_ = 0;
     HttpServerHost host_;  // last: destroyed first, so no handler outlives the state it uses
