@@ -6,6 +6,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/CollectionViewDataSource.h"
 #include "platform/ui/CollectionViewFlowLayout.h"
 #include "platform/ui/DesignScale.h"
 #include "platform/ui/ImageView.h"
@@ -16,6 +17,7 @@
 #include "props/screens/VZCommonGiftView.h"
 #include "props/screens/VZJHPopTipsView.h"
 #include "props/screens/VZJHPropsButton.h"
+#include "props/screens/VZJHTurnTableGiftCell.h"
 #include "props/screens/VZJHVoucherRuleView.h"
 #include "props/screens/VZTurnTableGiftView.h"
 #include "tests/props/support/PropsWidgetTest.h"
@@ -221,6 +223,24 @@ TEST_F(PropsSharedPopUpsTest, ElevenPrizesFillTwoRowsAndStartAThirdBelowTheFold)
     const auto fifth = layout->frameForItemAtIndexPath(ui::IndexPath::forItem(4));
     ASSERT_TRUE(fifth);
     EXPECT_DOUBLE_EQ(fifth->y(), 0) << "five to a row";
+}
+
+TEST_F(PropsSharedPopUpsTest, AGridCellAskedForOutsideThePrizesStaysEmpty) {
+    auto prize = std::make_shared<VZTurnTableGiftView>();
+    prize->binData(prizes(2), 12);
+    auto grid = prize->collectionView();
+    auto source = grid->dataSource();
+    ASSERT_TRUE(source);
+    for (long index : {2L, -1L, 99L}) {
+        auto cell = std::dynamic_pointer_cast<VZJHTurnTableGiftCell>(
+            source->cellForItemAtIndexPath(*grid, ui::IndexPath::forItem(index)));
+        ASSERT_TRUE(cell) << index;
+        EXPECT_FALSE(cell->cellBtn()->model()) << index;
+    }
+    auto cell = std::dynamic_pointer_cast<VZJHTurnTableGiftCell>(
+        source->cellForItemAtIndexPath(*grid, ui::IndexPath::forItem(1)));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->cellBtn()->model()->name, "奖品2");
 }
 
 TEST_F(PropsSharedPopUpsTest, OtherTypesActAtOnceAndNeverRunTheCloseBlock) {
