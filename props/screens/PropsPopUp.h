@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/DesignScale.h"
+#include "platform/ui/View.h"
+
+namespace ui {
+class Button;
+class ImageView;
+}  // namespace ui
+
+// What the props pop-ups over the game share: a frame image (backBg, which takes
+// touches), a close button with the round close image, a confirm button on the
+// yellow button image, and the way they show: a blurred cover over the key window's
+// bounds that swallows every touch, the pop-up centred on it above. Lengths are
+// design points of the status-bar orientation at the moment of the call (s()).
+// Main queue only.
+class PropsPopUp : public ui::View {
+public:
+    static constexpr char kCloseImage[] = "VADUVIVO.bundle/gifts/time_gift_selectclose";
+    static constexpr char kSureImage[] = "VADUVIVO.bundle/gifts/pop_litime_btn";
+
+    const std::shared_ptr<ui::Button>& coverView() const { return coverView_; }
+    const std::shared_ptr<ui::ImageView>& backBg() const { return backBg_; }
+    const std::shared_ptr<ui::Button>& closeBtn() const { return closeBtn_; }
+    const std::shared_ptr<ui::Button>& sureBtn() const { return sureBtn_; }
+
+    // The confirm buttons' title: "FZCuYuan-M03S" of s(fontSize), brown, with a
+    // sharp yellow shadow one point down.
+    static ui::AttributedString sureTitle(const std::string& text, double fontSize);
+
+protected:
+    // Makes backBg with the image, the close button and the confirm button; the
+    // subclass adds and frames them.
+    explicit PropsPopUp(const std::string& backImage);
+
+    static double s(double v) { return ui::DesignScale::ofStatusBar(v); }
+    static ui::Rect s(const ui::Rect& r) { return ui::DesignScale::ofStatusBar(r); }
+
+    // Lays the cover over the key window and this pop-up, s(designSize) large,
+    // centred on it above the cover. Nothing without a key window. coverColor is the
+    // cover's own colour under its blur.
+    void showOnKeyWindow(ui::Size designSize, ui::Color coverColor = ui::Color::clear());
+    // Takes cover, close button and pop-up off their superviews.
+    void removeAll();
+
+private:
+    std::shared_ptr<ui::Button> coverView_;
+    std::shared_ptr<ui::ImageView> backBg_;
+    std::shared_ptr<ui::Button> closeBtn_;
+    std::shared_ptr<ui::Button> sureBtn_;
+};

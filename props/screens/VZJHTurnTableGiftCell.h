@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/CollectionViewCell.h"
+#include "props/core/Items.h"
+
+class VZJHPropsButton;
+
+// One prize of a prize grid: an item button of 56 x 65 landscape design points in
+// the cell's top left corner (in both orientations).
+class VZJHTurnTableGiftCell : public ui::CollectionViewCell {
+public:
+    static constexpr char kReuseIdentifier[] = "VZJHTurnTableGiftCell";
+
+    explicit VZJHTurnTableGiftCell(ui::Rect frame = {});
+
+    void binModel(const Items& item);
+    const std::shared_ptr<VZJHPropsButton>& cellBtn() const { return cellBtn_; }
+
+private:
+    std::shared_ptr<VZJHPropsButton> cellBtn_;
+};
