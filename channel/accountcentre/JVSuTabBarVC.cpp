@@ -3,6 +3,7 @@
 #include "channel/accountcentre/JVSuPlaceholderVC.h"
 #include "channel/accountcentre/JVSuTabBarNibs.h"
 #include "channel/accountcentre/JVSuUserVC.h"
+#include "channel/accountcentre/JVWalletNibs.h"
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/ChannelStrings.h"
 #include "channel/base/JVImage.h"
@@ -52,6 +53,7 @@ std::shared_ptr<ui::ViewController> JVSuTabBarVC::tabScreen(const std::string& i
 void JVSuTabBarVC::addChildVcs() {
     JVLoginNibs::install();
     JVSuTabBarNibs::install();
+    JVWalletNibs::install();
 
     auto mine = ui::SceneFactory::instantiate<JVSuUserVC>(kStoryboard, "JVSuUserVC");
     std::weak_ptr<ui::ViewController> weak = weak_from_this();

@@ -1,5 +1,7 @@
 #include "channel/accountcentre/JVSuUserVC.h"
 
+#include "channel/accountcentre/JVSuBillVC.h"
+
 #include "channel/accountcentre/JVSuBangView.h"
 #include "channel/accountcentre/JVSuJieView.h"
 #include "channel/accountcentre/JVSuTabBarNibs.h"
@@ -228,14 +230,21 @@ std::shared_ptr<ui::ViewController> JVSuUserVC::pushScene(const std::string& ide
     return screen;
 }
 
-// FIXME: the ledger's kind (platform coins, vouchers or star coins), the
-// sub-account screen's avatar and logout block and the message centre's badge
-// block are handed over once those screens exist; until then they open plain.
-void JVSuUserVC::goToPtbVc() { pushScene("JVSuBillVC"); }
+void JVSuUserVC::pushLedger(bool platformCoins, bool starCoins) {
+    auto navigation = navigationController();
+    if (!navigation || !ui::SceneFactory::hasScene(kStoryboard, "JVSuBillVC")) return;
+    auto ledger = ui::SceneFactory::instantiate<JVSuBillVC>(kStoryboard, "JVSuBillVC");
+    if (!ledger) return;
+    ledger->isPtb = platformCoins;
+    ledger->isStars = starCoins;
+    navigation->pushViewController(ledger, true);
+}
 
-void JVSuUserVC::goToBillVc() { pushScene("JVSuBillVC"); }
+void JVSuUserVC::goToPtbVc() { pushLedger(true, false); }
 
-void JVSuUserVC::goToStarsVc() { pushScene("JVSuBillVC"); }
+void JVSuUserVC::goToBillVc() { pushLedger(false, false); }
+
+void JVSuUserVC::goToStarsVc() { pushLedger(false, true); }
 
 void JVSuUserVC::goToCouponVc() { pushScene("JVSuCouponVC"); }
 

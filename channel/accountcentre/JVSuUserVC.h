@@ -125,6 +125,8 @@ private:
     void showOnCover(const std::shared_ptr<ui::View>& dialog);
     // Pushes the storyboard screen of that identifier, when there is one.
     std::shared_ptr<ui::ViewController> pushScene(const std::string& identifier);
+    // The ledger of platform coins, star coins or (neither) vouchers.
+    void pushLedger(bool platformCoins, bool starCoins);
     void pushWebPage(const std::string& name, const std::string& url);
     void toast(const std::optional<std::string>& message);
 

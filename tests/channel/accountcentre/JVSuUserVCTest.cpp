@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "channel/accountcentre/JVSuBangView.h"
+#include "channel/accountcentre/JVSuBillVC.h"
+#include "channel/accountcentre/JVSuCouponVC.h"
 #include "channel/accountcentre/JVSuJieView.h"
 #include "channel/base/ChannelPaths.h"
 #include "channel/login/HVJHelperBtn.h"
@@ -147,13 +149,32 @@ TEST_F(JVSuUserVCTest, ComingBackToTheTabAsksAgain) {
     EXPECT_EQ(profileRequests(), 2u);
 }
 
-TEST_F(JVSuUserVCTest, ScreensThatAreNotBuiltYetAreNotOpened) {
-    for (auto action : {&JVSuUserVC::goToPtbVc, &JVSuUserVC::goToBillVc, &JVSuUserVC::goToStarsVc,
-                        &JVSuUserVC::goToCouponVc, &JVSuUserVC::goToSubNameVC}) {
-        ((*page).*action)();
+TEST_F(JVSuUserVCTest, TheWalletRowsOpenTheLedgerOfTheirKindAndTheVoucherScreen) {
+    struct Case {
+        void (JVSuUserVC::*action)();
+        bool isPtb;
+        bool isStars;
+    };
+    for (const Case& c : {Case{&JVSuUserVC::goToPtbVc, true, false}, Case{&JVSuUserVC::goToBillVc, false, false},
+                          Case{&JVSuUserVC::goToStarsVc, false, true}}) {
+        ((*page).*c.action)();
         drain();
-        EXPECT_EQ(stackDepth(), 1u);
+        auto ledger = std::dynamic_pointer_cast<JVSuBillVC>(page->navigationController()->topViewController());
+        ASSERT_TRUE(ledger);
+        EXPECT_EQ(ledger->isPtb, c.isPtb);
+        EXPECT_EQ(ledger->isStars, c.isStars);
+        page->navigationController()->popViewControllerAnimated(false);
+        drain();
     }
+    page->goToCouponVc();
+    drain();
+    EXPECT_TRUE(std::dynamic_pointer_cast<JVSuCouponVC>(page->navigationController()->topViewController()));
+}
+
+TEST_F(JVSuUserVCTest, ScreensThatAreNotBuiltYetAreNotOpened) {
+    page->goToSubNameVC();
+    drain();
+    EXPECT_EQ(stackDepth(), 1u);
     for (int tag : {11, 13}) {
         ui::Button button;
         button.setTag(tag);
