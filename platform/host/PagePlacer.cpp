@@ -12,9 +12,11 @@
 namespace host {
 namespace {
 
+// The native page of a web view; none for other views and for a web view that has
+// not made its engine yet (it has never loaded anything).
 web::WebKitEngine* engineOf(ui::View* view) {
     auto* webView = dynamic_cast<web::WebView*>(view);
-    return webView ? dynamic_cast<web::WebKitEngine*>(&webView->engine()) : nullptr;
+    return webView ? dynamic_cast<web::WebKitEngine*>(webView->madeEngine()) : nullptr;
 }
 
 bool isShown(const ui::View& view) { return !view.isHidden() && view.alpha() >= 0.01; }

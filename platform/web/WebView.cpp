@@ -7,40 +7,57 @@
 namespace web {
 
 WebView::WebView(ui::Rect frame, WebViewConfiguration configuration)
-    : ui::View(frame), configuration_(std::move(configuration)), engine_(EngineFactory::make()) {
+    : ui::View(frame), configuration_(std::move(configuration)) {
     if (!configuration_.userContentController) configuration_.userContentController = std::make_shared<UserContentController>();
-    engine_->setClient(this);
-    engine_->setPrefersMobileContent(configuration_.prefersMobileContent);
-    configuration_.userContentController->attachEngine(engine_.get());
     setBackgroundColor(ui::Color::white());
 }
 
 WebView::~WebView() {
+    if (!engine_) return;
     configuration_.userContentController->detachEngine(engine_.get());
     engine_->setClient(nullptr);
 }
 
-void WebView::loadRequest(const net::Request& request) { engine_->loadRequest(request); }
-
-void WebView::loadHTMLString(const std::string& html, const std::string& baseUrl) {
-    engine_->loadHTMLString(html, baseUrl);
+Engine& WebView::engine() const {
+    if (engine_) return *engine_;
+    // The engine takes the settings the view was given before it existed.
+    engine_ = EngineFactory::make();
+    auto* self = const_cast<WebView*>(this);
+    engine_->setClient(self);
+    engine_->setPrefersMobileContent(configuration_.prefersMobileContent);
+    engine_->setTransparentBackground(backgroundColor().isClear());
+    engine_->setScrollEnabled(scrollEnabled_);
+    configuration_.userContentController->attachEngine(engine_.get());
+    return *engine_;
 }
 
-void WebView::reload() { engine_->reload(); }
+void WebView::loadRequest(const net::Request& request) { engine().loadRequest(request); }
 
-void WebView::stopLoading() { engine_->stopLoading(); }
+void WebView::loadHTMLString(const std::string& html, const std::string& baseUrl) {
+    engine().loadHTMLString(html, baseUrl);
+}
 
-bool WebView::canGoBack() const { return engine_->canGoBack(); }
+void WebView::reload() {
+    if (engine_) engine_->reload();
+}
 
-void WebView::goBack() { engine_->goBack(); }
+void WebView::stopLoading() {
+    if (engine_) engine_->stopLoading();
+}
 
-std::string WebView::url() const { return engine_->currentUrl(); }
+bool WebView::canGoBack() const { return engine_ && engine_->canGoBack(); }
 
-bool WebView::isLoading() const { return engine_->isLoading(); }
+void WebView::goBack() {
+    if (engine_) engine_->goBack();
+}
+
+std::string WebView::url() const { return engine_ ? engine_->currentUrl() : std::string(); }
+
+bool WebView::isLoading() const { return engine_ && engine_->isLoading(); }
 
 void WebView::evaluateJavaScript(const std::string& script, Engine::EvaluationCompletion completion) {
     std::weak_ptr<View> weak = weak_from_this();
-    engine_->evaluateJavaScript(script, [weak, completion = std::move(completion)](base::Value result,
+    engine().evaluateJavaScript(script, [weak, completion = std::move(completion)](base::Value result,
                                                                                    std::optional<WebError> error) {
         if (!completion) return;
         // Completions always arrive from the main queue, never from inside the call.
@@ -52,15 +69,16 @@ void WebView::evaluateJavaScript(const std::string& script, Engine::EvaluationCo
 
 void WebView::setScrollEnabled(bool enabled) {
     scrollEnabled_ = enabled;
-    engine_->setScrollEnabled(enabled);
+    if (engine_) engine_->setScrollEnabled(enabled);
 }
 
 void WebView::setBackgroundColor(ui::Color color) {
     ui::View::setBackgroundColor(color);
-    engine_->setTransparentBackground(color.isClear());
+    if (engine_) engine_->setTransparentBackground(color.isClear());
 }
 
 void WebView::draw(cairo_t* cr) const {
+    if (!engine_) return;  // no page yet: the view shows its background only
     const ui::Rect b = bounds();
     if (engine_->drawsInNativeWidget()) {
         if (PaintingUnderPages::depth_ > 0) return;

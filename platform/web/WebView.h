@@ -44,8 +44,12 @@ public:
     void setAdjustsContentInsets(bool adjusts) { adjustsContentInsets_ = adjusts; }
     void setBackgroundColor(ui::Color color) override;
 
-    Engine& engine() { return *engine_; }
-    const Engine& engine() const { return *engine_; }
+    // The view makes its engine when it is first needed (a load, a script, or a
+    // caller asking for it), not when it is made: a web view that never shows a page
+    // (a panel's hidden page area) costs no page of the engine. madeEngine() is the
+    // engine if there is one yet.
+    Engine& engine() const;
+    Engine* madeEngine() const { return engine_.get(); }
 
     // Draws the page's snapshot, or leaves a transparent hole where a native widget
     // shows the page.
@@ -78,7 +82,7 @@ private:
                          std::function<void(std::optional<std::string>)> done) override;
 
     WebViewConfiguration configuration_;
-    std::unique_ptr<Engine> engine_;
+    mutable std::unique_ptr<Engine> engine_;
     std::weak_ptr<NavigationDelegate> navigationDelegate_;
     std::weak_ptr<UIDelegate> uiDelegate_;
     bool scrollEnabled_ = true;

@@ -115,3 +115,30 @@ TEST_F(WebViewTest, EvaluationsCompleteOnTheMainQueueAndPanelsAskTheUIDelegate) 
     engine->runAlert("hello", [&] { alerted = true; });  // the default answers at once
     EXPECT_TRUE(alerted);
 }
+
+using WebViewEngineTest = testsupport::PlatformTest;
+
+TEST_F(WebViewEngineTest, AViewMakesItsEngineOnFirstUseWithTheSettingsItWasGiven) {
+    web::WebViewConfiguration config;
+    auto recorder = std::make_shared<Recorder>();
+    config.userContentController->addScriptMessageHandler(recorder, "eventComplete");
+    auto view = std::make_shared<web::WebView>(ui::Rect(0, 0, 320, 200), config);
+    view->setScrollEnabled(false);
+    view->reload();
+    view->stopLoading();
+    view->goBack();
+    EXPECT_EQ(view->madeEngine(), nullptr);  // a page area that never loads costs no page
+    EXPECT_FALSE(view->canGoBack());
+    EXPECT_FALSE(view->isLoading());
+    EXPECT_EQ(view->url(), "");
+
+    net::Request request;
+    request.url = "http://127.0.0.1:1/notice.html";
+    view->loadRequest(request);
+    auto* engine = dynamic_cast<web::ScriptedEngine*>(view->madeEngine());
+    ASSERT_NE(engine, nullptr);
+    EXPECT_FALSE(engine->scrollEnabled());
+    EXPECT_EQ(engine->loads().size(), 1u);
+    EXPECT_TRUE(engine->postMessage("eventComplete", "made late"));  // handlers added before reach it
+    ASSERT_EQ(recorder->messages.size(), 1u);
+}
