@@ -27,6 +27,7 @@ void JVNavigationController::pushViewController(std::shared_ptr<ui::ViewControll
 void JVNavigationController::addbackBtn(ui::ViewController& controller) {
     auto button = std::make_shared<ui::Button>(ui::Rect{0, 0, 25, 25});
     button->setImage(JVImage::sdkImageNamed("JV_nav_back.png"));
+    button->setAccessibilityIdentifier("JVNavigationController.backBtn");
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
     button->addTarget(
         [weak](ui::Control&) {
