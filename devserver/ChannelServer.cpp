@@ -147,6 +147,7 @@ void ChannelServer::handle(const httplib::Request& request, httplib::Response& r
     }
     if (scrambled) response.set_content(DecodeGzipBase64::codingReply(reply, keyTable_).value_or(""), "text/html");
     else response.set_content(base::Json::writeCompact(reply), "application/json");
+    faults_.cut(path, response);
 }
 
 ChannelServer::Handler ChannelServer::handlerFor(const std::string& path) const {

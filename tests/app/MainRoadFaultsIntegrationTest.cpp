@@ -1,0 +1,528 @@
+// The main road under server faults: the game page logs in through the channel login
+// window (the stored account logs in by itself), reports its role (which boots the
+// props SDK), opens the gift screen, orders, pays in the channel pay centre and logs
+// out, against the devserver's three servers over loopback with the real loader. For
+// each request of the road and each way a server can fail, the host shows what it is
+// meant to show (a message, nothing, a poll that goes on), stays usable (the same
+// step succeeds once the server is well again), keeps the stored login and never
+// sends a payment twice by itself. The watched request times out after a fraction of
+// a second; every other wait is virtual time.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/ViewController.h"
+#include "channel/base/ChannelPaths.h"
+#include "channel/base/DecodeGzipBase64.h"
+#include "channel/base/ShareVale.h"
+#include "channel/login/JVLoginVC.h"
+#include "channel/login/JVPwdLoginView.h"
+#include "channel/login/JVSubView.h"
+#include "channel/pay/JVPayNoticeView.h"
+#include "channel/pay/JVPayVC.h"
+#include "channel/pay/JVWebPayVC.h"
+#include "core/CoreOverlay.h"
+#include "core/JVtaSDKBinding.h"
+#include "core/VZPropsSDKBinding.h"
+#include "core/ZOVCoreEntity.h"
+#include "core/libVZJHLightChannel.h"
+#include "devserver/AggregationServer.h"
+#include "devserver/ChannelServer.h"
+#include "devserver/GameServiceServer.h"
+#include "platform/base/Files.h"
+#include "platform/base/Json.h"
+#include "platform/base/Text.h"
+#include "platform/net/CurlLoader.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MessageOverlay.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/web/ScriptedEngine.h"
+#include "platform/web/WebView.h"
+#include "props/core/VZJHLuckyGiftView.h"
+#include "props/core/VZJHPropsGiftsViewModel.h"
+#include "props/screens/PropsOfferPopUp.h"
+#include "props/screens/PropsScreenContainer.h"
+#include "tests/app/support/WatchedPathLoader.h"
+#include "tests/core/support/CoreTest.h"
+#include "tests/support/UiTest.h"
+
+using base::Value;
+using Fault = FaultSwitch::Fault;
+
+namespace {
+
+// The requests of the road, in road order.
+enum class Step { ChannelLogin, Login, Role, Boot, Menu, Order, CoinPay, StatusPoll, Logout };
+enum class Server { Aggregation, GameService, Channel };
+
+struct StepInfo {
+    Step step;
+    Server server;
+    const char* path;
+};
+
+constexpr StepInfo kSteps[] = {
+    {Step::ChannelLogin, Server::Channel, ChannelPaths::kLoginDologin},
+    {Step::Login, Server::Aggregation, "/login/index"},
+    {Step::Role, Server::Aggregation, "/role/index"},
+    {Step::Boot, Server::GameService, "/report/boot"},
+    {Step::Menu, Server::GameService, "/newmenu/index"},
+    {Step::Order, Server::Aggregation, "/order/index"},
+    {Step::CoinPay, Server::Channel, ChannelPaths::kTtbpayBillionTtbnew},
+    {Step::StatusPoll, Server::Channel, ChannelPaths::kPayGetUserSuccess},
+    {Step::Logout, Server::Channel, ChannelPaths::kLoginLogout},
+};
+
+const StepInfo& infoOf(Step step) {
+    for (const StepInfo& info : kSteps) {
+        if (info.step == step) return info;
+    }
+    return kSteps[0];
+}
+
+// One row: a request of the road failing one way, and what the player then sees.
+struct Row {
+    const char* name;
+    Step step;
+    Fault fault;
+    // The page's answers to the step while the server fails ("action" or "action
+    // status", joined by ","), "" for none.
+    const char* page;
+    // A text shown to the player ("" for none): a toast, an alert's message or the
+    // core's message overlay.
+    const char* message;
+    // Whether the stored user name is emptied (the logout's reply does that,
+    // whatever it holds).
+    bool forgetsUserName = false;
+};
+
+constexpr char kServerError[] = "服务器错误";  // the channel SDK's text for a request without an answer
+
+const Row kRows[] = {
+    // The stored account logs in by itself; when that fails the window waits for
+    // the player, with the channel's message when no answer came (an unreadable
+    // answer is a refusal without a message).
+    {"ChannelLoginDropped", Step::ChannelLogin, Fault::DropConnection, "", kServerError},
+    {"ChannelLoginTimedOut", Step::ChannelLogin, Fault::Delay, "", kServerError},
+    {"ChannelLoginServerError", Step::ChannelLogin, Fault::ServerError, "", ""},
+    {"ChannelLoginBadBody", Step::ChannelLogin, Fault::BadBody, "", ""},
+    {"ChannelLoginTruncated", Step::ChannelLogin, Fault::TruncatedBody, "", ""},
+    {"ChannelLoginCutMidReply", Step::ChannelLogin, Fault::CloseMidReply, "", kServerError},
+    // No answer: nothing; a body that is no reply is a refusal, shown in an alert.
+    {"LoginDropped", Step::Login, Fault::DropConnection, "", ""},
+    {"LoginTimedOut", Step::Login, Fault::Delay, "", ""},
+    {"LoginServerError", Step::Login, Fault::ServerError, "", "(null)"},
+    {"LoginBadBody", Step::Login, Fault::BadBody, "", "(null)"},
+    {"LoginTruncated", Step::Login, Fault::TruncatedBody, "", "(null)"},
+    {"LoginCutMidReply", Step::Login, Fault::CloseMidReply, "", ""},
+    // The role report ends without an answer.
+    {"RoleDropped", Step::Role, Fault::DropConnection, "", ""},
+    {"RoleTimedOut", Step::Role, Fault::Delay, "", ""},
+    {"RoleServerError", Step::Role, Fault::ServerError, "", ""},
+    {"RoleBadBody", Step::Role, Fault::BadBody, "", ""},
+    {"RoleTruncated", Step::Role, Fault::TruncatedBody, "", ""},
+    {"RoleCutMidReply", Step::Role, Fault::CloseMidReply, "", ""},
+    // The props boot is a background request: the role is answered, nothing opens.
+    {"BootDropped", Step::Boot, Fault::DropConnection, "uploadGameRoleInfo", ""},
+    {"BootTimedOut", Step::Boot, Fault::Delay, "uploadGameRoleInfo", ""},
+    {"BootServerError", Step::Boot, Fault::ServerError, "uploadGameRoleInfo", ""},
+    {"BootBadBody", Step::Boot, Fault::BadBody, "uploadGameRoleInfo", ""},
+    {"BootTruncated", Step::Boot, Fault::TruncatedBody, "uploadGameRoleInfo", ""},
+    {"BootCutMidReply", Step::Boot, Fault::CloseMidReply, "uploadGameRoleInfo", ""},
+    // A page's menu load leaves the models as they were.
+    {"MenuDropped", Step::Menu, Fault::DropConnection, "", ""},
+    {"MenuTimedOut", Step::Menu, Fault::Delay, "", ""},
+    {"MenuServerError", Step::Menu, Fault::ServerError, "", ""},
+    {"MenuBadBody", Step::Menu, Fault::BadBody, "", ""},
+    {"MenuTruncated", Step::Menu, Fault::TruncatedBody, "", ""},
+    {"MenuCutMidReply", Step::Menu, Fault::CloseMidReply, "", ""},
+    // No answer: silent; a body that is no reply: the refusal's message and a failure.
+    {"OrderDropped", Step::Order, Fault::DropConnection, "", ""},
+    {"OrderTimedOut", Step::Order, Fault::Delay, "", ""},
+    {"OrderServerError", Step::Order, Fault::ServerError, "payNotify 2", "(null)"},
+    {"OrderBadBody", Step::Order, Fault::BadBody, "payNotify 2", "(null)"},
+    {"OrderTruncated", Step::Order, Fault::TruncatedBody, "payNotify 2", "(null)"},
+    {"OrderCutMidReply", Step::Order, Fault::CloseMidReply, "", ""},
+    // A balance payment without an answer fails with the channel's message (an
+    // unreadable answer: a refusal without one); the centre stays open for another try.
+    {"CoinPayDropped", Step::CoinPay, Fault::DropConnection, "payNotify 2", kServerError},
+    {"CoinPayTimedOut", Step::CoinPay, Fault::Delay, "payNotify 2", kServerError},
+    {"CoinPayServerError", Step::CoinPay, Fault::ServerError, "payNotify 2", ""},
+    {"CoinPayBadBody", Step::CoinPay, Fault::BadBody, "payNotify 2", ""},
+    {"CoinPayTruncated", Step::CoinPay, Fault::TruncatedBody, "payNotify 2", ""},
+    {"CoinPayCutMidReply", Step::CoinPay, Fault::CloseMidReply, "payNotify 2", kServerError},
+    // The WeChat status poll goes on; the notice keeps "支付中...".
+    {"StatusPollDropped", Step::StatusPoll, Fault::DropConnection, "", "支付中..."},
+    {"StatusPollTimedOut", Step::StatusPoll, Fault::Delay, "", "支付中..."},
+    {"StatusPollServerError", Step::StatusPoll, Fault::ServerError, "", "支付中..."},
+    {"StatusPollBadBody", Step::StatusPoll, Fault::BadBody, "", "支付中..."},
+    {"StatusPollTruncated", Step::StatusPoll, Fault::TruncatedBody, "", "支付中..."},
+    {"StatusPollCutMidReply", Step::StatusPoll, Fault::CloseMidReply, "", "支付中..."},
+    // The game logs out whatever the channel server says.
+    {"LogoutDropped", Step::Logout, Fault::DropConnection, "clientlogout", ""},
+    {"LogoutTimedOut", Step::Logout, Fault::Delay, "clientlogout", ""},
+    {"LogoutServerError", Step::Logout, Fault::ServerError, "clientlogout", "", true},
+    {"LogoutBadBody", Step::Logout, Fault::BadBody, "clientlogout", "", true},
+    {"LogoutTruncated", Step::Logout, Fault::TruncatedBody, "clientlogout", "", true},
+    {"LogoutCutMidReply", Step::Logout, Fault::CloseMidReply, "clientlogout", ""},
+};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
+constexpr double kWatchedTimeout = 0.4;  // seconds of real time
+constexpr double kServerDelay = 1.5;     // past the watched timeout
+
+}  // namespace
+
+class MainRoadFaultsIntegrationTest : public testsupport::CoreTest, public ::testing::WithParamInterface<Row> {
+protected:
+    static constexpr char kKeyTable[] = "O7Xy*-j0Tp+fA(/][,Du\\t3Bi|%2$Ixm6@{HsJ}aQkzKYNw;vWqRd1Er8C^ncU`Z";
+    static constexpr char kUser[] = "demo01";
+    static constexpr char kPassword[] = "pass1234";
+
+    void SetUp() override {
+        CoreTest::SetUp();
+        ASSERT_TRUE(aggregation_.start());
+        ASSERT_TRUE(gameService_.start());
+        ASSERT_TRUE(channelServer_.start());
+        aggregation_.setSignKey(kSignKey);
+        writeSettings({{"platformWebURL", kPlatformWebUrl},
+                       {"aggregationBaseURL", aggregation_.baseUrl()},
+                       {"gameServiceBaseURL", gameService_.baseUrl()},
+                       {"aggregationSignKey", kSignKey},
+                       {"channelBaseURL", channelServer_.baseUrl()},
+                       {"channelKeyTable", kKeyTable},
+                       {"channelBoxDownloadURL", channelServer_.baseUrl() + "box"},
+                       {"channelPayReferer", "127.0.0.1://"},
+                       {"channelWebSignKey", "websignkey"}});
+        const auto app = std::filesystem::path(GAMEHOST_RESOURCE_DIR) / "GameHost.app";
+        writeBundleFile("JV.plist", base::Files::readFile(app / "JV.plist").value_or(""));
+        for (const auto& image : std::filesystem::directory_iterator(app / "VEVUZ.bundle")) {
+            writeBundleFile("VEVUZ.bundle/" + image.path().filename().string(),
+                            base::Files::readFile(image.path()).value_or(""));
+        }
+        std::filesystem::copy(app / "VADUVIVO.bundle", tempDir() / "GameHost.app" / "VADUVIVO.bundle",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        // The login of an earlier session, which logs in by itself.
+        ShareVale& state = ShareVale::sharedInstance();
+        state.setUserName(std::string(kUser));
+        state.setPassWord(std::string(kPassword));
+        state.setLoginStyle(1);
+
+        libVZJHLightChannel::sharedInstance().setChannelSDK(std::make_shared<JVtaSDKBinding>());
+        core().setPropsSDK(std::make_shared<VZPropsSDKBinding>());
+        loader_ = std::make_shared<testsupport::WatchedPathLoader>(std::make_shared<net::CurlLoader>(),
+                                                                  kWatchedTimeout);
+        previous_ = net::UrlLoader::setShared(loader_);
+        controller_ = std::make_shared<ViewController>(core().shared_from_this());
+        window_->setRootViewController(controller_);
+        drain();
+        page().finishLoad();
+        core().didFinishLaunching(Value::object());
+    }
+    void TearDown() override {
+        net::UrlLoader::setShared(previous_);
+        CoreTest::TearDown();
+    }
+
+    web::ScriptedEngine& page() { return dynamic_cast<web::ScriptedEngine&>(controller_->wkWebView()->engine()); }
+    void post(const std::string& action, const Value& data = Value::object()) {
+        ASSERT_TRUE(page().postMessage(ViewController::kMessageName,
+                                       base::Json::writeCompact(Value({{"action", action}, {"data", data}})),
+                                       {true, kGamePageOrigin}));
+    }
+    // The page's answers from the index-th on, as "action" or "action status".
+    std::string pageAnswersFrom(size_t index) {
+        std::vector<std::string> answers;
+        const std::string prefix = "CallbackFromIOS('";
+        const std::vector<std::string>& scripts = page().scripts();
+        for (size_t i = index; i < scripts.size(); ++i) {
+            const auto call = base::Json::parse(scripts[i].substr(prefix.size(), scripts[i].size() - prefix.size() - 2));
+            if (!call) continue;
+            std::string answer = base::describeKey(*call, "action");
+            if (answer == "payNotify") answer += " " + base::describeKey((*call)["data"], "status");
+            answers.push_back(answer);
+        }
+        return base::join(answers, ",");
+    }
+    bool pageAnswered(const std::string& action) { return base::contains(pageAnswersFrom(0), action); }
+    // Runs the main queue until pred holds, letting replies arrive over loopback and
+    // the screens' short delays and animations pass in virtual time.
+    bool waitUntil(const std::function<bool()>& pred) {
+        for (int i = 0; i < 100 && !pred(); ++i) {
+            clock().runUntil(pred, 0.05);
+            if (!pred()) advance(0.1);
+        }
+        return pred();
+    }
+    // Waits for the watched request to have completed count times in all.
+    bool waitForWatched(int count) {
+        return waitUntil([this, count] { return loader_->completed() >= count; });
+    }
+
+    static std::shared_ptr<JVLoginVC> loginWindow() {
+        for (const auto& window : ui::Window::windows()) {
+            auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
+            if (navigation && !navigation->viewControllers().empty()) {
+                if (auto login = std::dynamic_pointer_cast<JVLoginVC>(navigation->viewControllers().front()))
+                    return login;
+            }
+        }
+        return nullptr;
+    }
+    std::shared_ptr<JVPayVC> payCentre() const {
+        auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(controller_->presentedViewController());
+        if (!navigation || navigation->viewControllers().empty()) return nullptr;
+        return std::dynamic_pointer_cast<JVPayVC>(navigation->viewControllers().front());
+    }
+    bool alertShown() const {
+        return std::dynamic_pointer_cast<ui::AlertController>(controller_->presentedViewController()) != nullptr;
+    }
+    // Whether the player sees text: on screen or among the core's overlay messages.
+    bool shown(const std::string& text) {
+        if (testsupport::findByText(text)) return true;
+        const std::vector<std::string>& overlay = coreMessageOverlay().shownTexts();
+        return std::find(overlay.begin(), overlay.end(), text) != overlay.end();
+    }
+    bool stateIsStored() {
+        ShareVale& state = ShareVale::sharedInstance();
+        return state.userName() == std::string(kUser) && state.passWord() == std::string(kPassword);
+    }
+
+    // Starts the step's request the way the road does.
+    void start(Step step);
+    // Whether the step's request has done its work.
+    bool succeeded(Step step);
+    // The player (or the poll) tries the step again.
+    void retry(Step step);
+    // Takes the road up to the step's request, not sending it yet.
+    void roadUpTo(Step step);
+    void finishChannelLogin();
+    void setFault(Step step, Fault fault) {
+        const StepInfo& info = infoOf(step);
+        const double delay = fault == Fault::Delay ? kServerDelay : 0;
+        switch (info.server) {
+        case Server::Aggregation: aggregation_.setFault(info.path, fault, delay); break;
+        case Server::GameService: gameService_.setFault(info.path, fault, delay); break;
+        case Server::Channel: channelServer_.setFault(info.path, fault, delay); break;
+        }
+    }
+    size_t requestsOf(Step step) const {
+        const StepInfo& info = infoOf(step);
+        size_t count = 0;
+        if (info.server == Server::Channel) {
+            for (const auto& request : channelServer_.requests()) count += request.path == info.path;
+        } else {
+            const ApiServer& server = info.server == Server::Aggregation ? static_cast<const ApiServer&>(aggregation_)
+                                                                         : gameService_;
+            for (const auto& request : server.requests()) count += request.path == info.path;
+        }
+        return count;
+    }
+
+    static const Value kRole;
+    AggregationServer aggregation_{kCipherKey, kCipherIV};
+    GameServiceServer gameService_{kCipherKey, kCipherIV};
+    ChannelServer channelServer_{*DecodeGzipBase64::keyTableFromText(kKeyTable), "/sdkapicoupon2/"};
+    std::shared_ptr<testsupport::WatchedPathLoader> loader_;
+    std::shared_ptr<net::UrlLoader> previous_;
+    std::shared_ptr<ViewController> controller_;
+    std::shared_ptr<VZJHPropsGiftsViewModel> menus_ = std::make_shared<VZJHPropsGiftsViewModel>();
+    bool menuLoaded_ = false;
+};
+
+const Value MainRoadFaultsIntegrationTest::kRole = {{"role_id", "10001"},  {"role_name", "勇者"},
+                                                    {"role_level", "12"},  {"service_id", "1"},
+                                                    {"service_name", "一区"}, {"power_value", "8800"}};
+
+void MainRoadFaultsIntegrationTest::finishChannelLogin() {
+    auto pickerReady = [] { return loginWindow() && !loginWindow()->subNameView()->dataSource.empty(); };
+    ASSERT_TRUE(waitUntil([&] { return testsupport::findByText("我知道了") || pickerReady(); }));
+    if (auto notice = testsupport::findByText("我知道了")) testsupport::tap(notice);
+    ASSERT_TRUE(waitUntil(pickerReady));
+    testsupport::selectRow(*loginWindow()->subNameView()->tableView, {0, 0});
+}
+
+void MainRoadFaultsIntegrationTest::start(Step step) {
+    switch (step) {
+    case Step::ChannelLogin: post("login"); break;
+    case Step::Login: finishChannelLogin(); break;
+    case Step::Role:
+    case Step::Boot: post("uploadGameRoleInfo", kRole); break;
+    case Step::Menu:
+        menus_->loadMenuDataWithDic({{"game_id", "1001"},
+                                     {"server_id", "1"},
+                                     {"role_id", "10001"},
+                                     {"menu_id", "13"},
+                                     {"super_user_id", "9001"}},
+                                    [this](const auto& models) { menuLoaded_ = models && models->count("13"); },
+                                    nullptr);
+        break;
+    case Step::Order: {
+        Value order = kRole;
+        order.update({{"good_id", "gem_60"}, {"good_name", "60钻石"}, {"money", "6"}, {"game_order_sn", "demo1"}});
+        post("pay", order);
+        break;
+    }
+    case Step::CoinPay: testsupport::tap(payCentre()->payBtn); break;
+    case Step::StatusPoll: {
+        auto centre = payCentre();
+        for (size_t row = 0; row < centre->dataSource.size(); ++row) {
+            if (base::integerValue(centre->dataSource[row]["z"]) != 6) continue;
+            const ui::IndexPath wechat{0, static_cast<long>(row)};
+            centre->tableView->selectRowAtIndexPath(wechat, false, ui::TableView::ScrollPosition::None);
+            centre->didSelectRowAtIndexPath(*centre->tableView, wechat);
+        }
+        ASSERT_EQ(centre->payStyle, 6);
+        testsupport::tap(centre->payBtn);
+        ASSERT_TRUE(waitUntil([&centre] {
+            return std::dynamic_pointer_cast<JVWebPayVC>(centre->navigationController()->topViewController()) != nullptr;
+        }));
+        // Back from WeChat: the poll starts at once.
+        ui::Application::shared().enterBackground();
+        ui::Application::shared().enterForeground();
+        drain();
+        break;
+    }
+    case Step::Logout: post("logout"); break;
+    }
+}
+
+bool MainRoadFaultsIntegrationTest::succeeded(Step step) {
+    switch (step) {
+    case Step::ChannelLogin:
+        return loginWindow() && (testsupport::findByText("我知道了") || !loginWindow()->subNameView()->dataSource.empty());
+    case Step::Login: return pageAnswered("loginNotify");
+    case Step::Role: return pageAnswered("uploadGameRoleInfo");
+    case Step::Boot: return !PropsScreenContainer::openContainers().empty();
+    case Step::Menu: return menuLoaded_;
+    case Step::Order: return payCentre() && payCentre()->payStyle == 1;
+    case Step::CoinPay: return pageAnswered("payNotify 1");
+    case Step::StatusPoll: return payCentre() && payCentre()->noticeView()->statusL->text() == "支付成功";
+    case Step::Logout: return pageAnswered("clientlogout");
+    }
+    return false;
+}
+
+void MainRoadFaultsIntegrationTest::retry(Step step) {
+    advance(3);  // past the road's re-entry guards
+    // The props pop-ups the boot scheduled may have come up meanwhile: the player
+    // takes them away first.
+    for (const auto& window : ui::Window::windows()) {
+        if (auto gift = testsupport::findView<VZJHLuckyGiftView>(window)) testsupport::tap(gift->getBtn());
+        if (auto offer = testsupport::findView<PropsOfferPopUp>(window)) testsupport::tap(offer->closeBtn());
+    }
+    drain();
+    switch (step) {
+    case Step::ChannelLogin: {
+        // The window waited: the player logs in with the password page.
+        testsupport::tap(testsupport::findByText("账号登录"));
+        auto page = loginWindow()->pwdView();
+        for (const auto& [field, text] : {std::pair{page->nameF, kUser}, std::pair{page->pwdF, kPassword}}) {
+            field->setText("");
+            testsupport::tap(field);
+            ASSERT_TRUE(testsupport::typeText(text));
+        }
+        if (!page->protocolBtn->isSelected()) testsupport::tap(page->protocolBtn);
+        testsupport::tap(testsupport::findByText("登录", page));
+        break;
+    }
+    case Step::Login:
+        // The page logs in again; the stored account logs in by itself.
+        post("login");
+        finishChannelLogin();
+        break;
+    case Step::Boot: post("openStore"); break;
+    case Step::StatusPoll:
+        channelServer_.setWeChatPaidAfterPolls(1);
+        advance(JVPayVC::kPollInterval);
+        break;
+    case Step::Role:
+    case Step::Menu:
+    case Step::Order:
+    case Step::CoinPay:
+    case Step::Logout: start(step); break;
+    }
+}
+
+void MainRoadFaultsIntegrationTest::roadUpTo(Step target) {
+    for (const StepInfo& info : kSteps) {
+        if (info.step == target) return;
+        if (info.step == Step::Boot || info.step == Step::Menu || info.step == Step::StatusPoll) continue;
+        // The props boot is the role report's own request.
+        if (target == Step::Boot && info.step == Step::Role) continue;
+        if (target == Step::StatusPoll && info.step == Step::CoinPay) continue;
+        if (info.step == Step::ChannelLogin) {
+            start(Step::ChannelLogin);
+            ASSERT_TRUE(waitUntil([this] { return succeeded(Step::ChannelLogin); }));
+            continue;
+        }
+        if (info.step == Step::Role) {
+            start(Step::Role);
+            ASSERT_TRUE(waitUntil([this] { return succeeded(Step::Role); }));
+            // The boot's pop-ups come later; none is asked for here.
+            advance(1);
+            if (target == Step::Menu) ASSERT_TRUE(waitUntil([this] { return requestsOf(Step::Boot) >= 1; }));
+            continue;
+        }
+        start(info.step);
+        ASSERT_TRUE(waitUntil([this, &info] { return succeeded(info.step); })) << static_cast<int>(info.step);
+        advance(1);
+    }
+}
+
+TEST_P(MainRoadFaultsIntegrationTest, TheHostRecoversAndKeepsTheStoredLogin) {
+    const Row& row = GetParam();
+    roadUpTo(row.step);
+    ASSERT_FALSE(HasFatalFailure());
+    const bool storedBefore = stateIsStored();
+    ASSERT_TRUE(storedBefore);
+
+    const StepInfo& info = infoOf(row.step);
+    setFault(row.step, row.fault);
+    loader_->watch(info.path);
+    const size_t answered = page().scripts().size();
+    const size_t sentBefore = requestsOf(row.step);
+    start(row.step);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitForWatched(1)) << "the request ends, with or without an answer";
+    advance(0.5);
+    if (row.step == Step::StatusPoll) {
+        // The poll asks again every 2 s while the server fails.
+        advance(JVPayVC::kPollInterval);
+        ASSERT_TRUE(waitForWatched(2));
+        advance(0.5);
+    }
+
+    EXPECT_EQ(pageAnswersFrom(answered), row.page);
+    if (*row.message) {
+        EXPECT_TRUE(shown(row.message)) << row.message;
+    } else {
+        EXPECT_FALSE(alertShown());
+    }
+    if (row.step != Step::Logout) EXPECT_FALSE(succeeded(row.step)) << "not done while the server fails";
+    if (row.step != Step::StatusPoll) {
+        EXPECT_EQ(requestsOf(row.step), sentBefore + 1) << "sent once, never again by itself";
+    }
+    if (row.forgetsUserName) {
+        EXPECT_EQ(ShareVale::sharedInstance().userName(), std::string());
+    } else {
+        EXPECT_TRUE(stateIsStored()) << ShareVale::sharedInstance().userName().value_or("(none)");
+    }
+    if (row.step == Step::Logout) return;
+
+    // The server is well again: the same step goes through.
+    setFault(row.step, Fault::None);
+    loader_->watch("");
+    if (alertShown()) testsupport::tap(testsupport::findByText("取消"));
+    retry(row.step);
+    EXPECT_TRUE(waitUntil([this, &row] { return succeeded(row.step); }));
+    EXPECT_TRUE(stateIsStored());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, MainRoadFaultsIntegrationTest, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });

@@ -1,0 +1,34 @@
+#include "tests/app/support/WatchedPathLoader.h"
+
+#include "platform/base/Text.h"
+
+namespace testsupport {
+
+WatchedPathLoader::WatchedPathLoader(std::shared_ptr<net::UrlLoader> inner, double timeoutSeconds)
+    : inner_(std::move(inner)), timeoutSeconds_(timeoutSeconds) {}
+
+void WatchedPathLoader::watch(std::string path) { path_ = std::move(path); }
+
+bool WatchedPathLoader::watched(const net::Request& request) const {
+    if (path_.empty()) return false;
+    const std::string address = request.url.substr(0, request.url.find('?'));
+    return base::hasSuffix(address, path_);
+}
+
+void WatchedPathLoader::dataTask(net::Request request, base::Queue& completionQueue,
+                                 std::function<void(net::Response)> completion) {
+    if (!watched(request)) return inner_->dataTask(std::move(request), completionQueue, std::move(completion));
+    request.timeout = timeoutSeconds_;
+    inner_->dataTask(std::move(request), completionQueue,
+                     [completed = completed_, completion = std::move(completion)](net::Response response) {
+                         if (completion) completion(std::move(response));
+                         ++*completed;
+                     });
+}
+
+net::Response WatchedPathLoader::fetchSync(net::Request request) {
+    if (watched(request)) request.timeout = timeoutSeconds_;
+    return inner_->fetchSync(std::move(request));
+}
+
+}  // namespace testsupport
