@@ -411,11 +411,14 @@ bool MainRoadFaultsIntegrationTest::succeeded(Step step) {
 
 void MainRoadFaultsIntegrationTest::retry(Step step) {
     advance(3);  // past the road's re-entry guards
-    // The props pop-ups the boot scheduled may have come up meanwhile: the player
-    // takes them away first.
-    for (const auto& window : ui::Window::windows()) {
-        if (auto gift = testsupport::findView<VZJHLuckyGiftView>(window)) testsupport::tap(gift->getBtn());
-        if (auto offer = testsupport::findView<PropsOfferPopUp>(window)) testsupport::tap(offer->closeBtn());
+    // The props pop-ups the boot scheduled may have come up meanwhile, one after
+    // the other: the player takes them away first.
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& window : ui::Window::windows()) {
+            if (auto gift = testsupport::findView<VZJHLuckyGiftView>(window)) testsupport::tap(gift->getBtn());
+            if (auto offer = testsupport::findView<PropsOfferPopUp>(window)) testsupport::tap(offer->closeBtn());
+        }
+        advance(1.1);
     }
     // A claimed gift shows the props loading overlay until its reply is in.
     waitUntil([] { return !VZJHProgressView::sharedView()->window(); });
@@ -520,9 +523,6 @@ TEST_P(MainRoadFaultsIntegrationTest, TheHostRecoversAndKeepsTheStoredLogin) {
         EXPECT_TRUE(stateIsStored()) << ShareVale::sharedInstance().userName().value_or("(none)");
     }
     if (row.step == Step::Logout) return;
-    // Open: after a failed coin payment the props loading overlay (a claimed lucky
-    // gift's) was seen to stay over the pay centre, so the player could not tap again.
-    if (row.step == Step::CoinPay) return;
 
     // The server is well again: the same step goes through.
     setFault(row.step, Fault::None);
