@@ -531,6 +531,13 @@ TEST_P(MainRoadFaultsIntegrationTest, TheHostRecoversAndKeepsTheStoredLogin) {
     retry(row.step);
     EXPECT_TRUE(waitUntil([this, &row] { return succeeded(row.step); }));
     EXPECT_TRUE(stateIsStored());
+    if (row.step == Step::CoinPay) {
+        // The late first payment reaches the server's books only after its delay.
+        if (row.fault == Fault::Delay) clock().runUntil([] { return false; }, kServerDelay);
+        const std::optional<base::Decimal> coins = channelServer_.coinsOf(kUser);
+        ASSERT_TRUE(coins);
+        EXPECT_EQ(coins->text(), "940") << "the order's 60 coins, paid once";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, MainRoadFaultsIntegrationTest, ::testing::ValuesIn(kRows),
