@@ -1,12 +1,12 @@
 // The main road under server faults: the game page logs in through the channel login
 // window (the stored account logs in by itself), reports its role (which boots the
-// props SDK), opens the gift screen, orders, pays in the channel pay centre and logs
-// out, against the devserver's three servers over loopback with the real loader. For
+// props SDK, whose boot also opens the gift screen), loads a props page's menu,
+// orders, pays in the channel pay centre and logs out, against the devserver's three servers over loopback with the real loader. For
 // each request of the road and each way a server can fail, the host shows what it is
 // meant to show (a message, nothing, a poll that goes on), stays usable (the same
 // step succeeds once the server is well again), keeps the stored login and never
-// sends a payment twice by itself. The watched request times out after a fraction of
-// a second; every other wait is virtual time.
+// charges the player twice. A late answer comes a second late and the request times
+// out after a fraction of one; every other wait is virtual time.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -175,7 +175,7 @@ const Row kRows[] = {
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 constexpr double kWatchedTimeout = 0.4;  // seconds of real time
-constexpr double kServerDelay = 1.5;     // past the watched timeout
+constexpr double kServerDelay = 1.0;     // well past the watched timeout
 
 }  // namespace
 
@@ -216,8 +216,7 @@ protected:
 
         libVZJHLightChannel::sharedInstance().setChannelSDK(std::make_shared<JVtaSDKBinding>());
         core().setPropsSDK(std::make_shared<VZPropsSDKBinding>());
-        loader_ = std::make_shared<testsupport::WatchedPathLoader>(std::make_shared<net::CurlLoader>(),
-                                                                  kWatchedTimeout);
+        loader_ = std::make_shared<testsupport::WatchedPathLoader>(std::make_shared<net::CurlLoader>());
         previous_ = net::UrlLoader::setShared(loader_);
         controller_ = std::make_shared<ViewController>(core().shared_from_this());
         window_->setRootViewController(controller_);
@@ -254,9 +253,9 @@ protected:
     // Runs the main queue until pred holds, letting replies arrive over loopback and
     // the screens' short delays and animations pass in virtual time.
     bool waitUntil(const std::function<bool()>& pred) {
-        for (int i = 0; i < 100 && !pred(); ++i) {
-            clock().runUntil(pred, 0.05);
-            if (!pred()) advance(0.1);
+        for (int i = 0; i < 300 && !pred(); ++i) {
+            clock().runUntil(pred, 0.01);
+            if (!pred()) advance(0.05);
         }
         return pred();
     }
@@ -491,7 +490,8 @@ TEST_P(MainRoadFaultsIntegrationTest, TheHostRecoversAndKeepsTheStoredLogin) {
 
     const StepInfo& info = infoOf(row.step);
     setFault(row.step, row.fault);
-    loader_->watch(info.path);
+    // Only a late answer needs the short timeout; every other fault answers at once.
+    loader_->watch(info.path, row.fault == Fault::Delay ? kWatchedTimeout : 0);
     const size_t answered = page().scripts().size();
     const size_t sentBefore = requestsOf(row.step);
     start(row.step);

@@ -4,10 +4,12 @@
 
 namespace testsupport {
 
-WatchedPathLoader::WatchedPathLoader(std::shared_ptr<net::UrlLoader> inner, double timeoutSeconds)
-    : inner_(std::move(inner)), timeoutSeconds_(timeoutSeconds) {}
+WatchedPathLoader::WatchedPathLoader(std::shared_ptr<net::UrlLoader> inner) : inner_(std::move(inner)) {}
 
-void WatchedPathLoader::watch(std::string path) { path_ = std::move(path); }
+void WatchedPathLoader::watch(std::string path, double timeoutSeconds) {
+    path_ = std::move(path);
+    timeoutSeconds_ = timeoutSeconds;
+}
 
 bool WatchedPathLoader::watched(const net::Request& request) const {
     if (path_.empty()) return false;
@@ -18,7 +20,7 @@ bool WatchedPathLoader::watched(const net::Request& request) const {
 void WatchedPathLoader::dataTask(net::Request request, base::Queue& completionQueue,
                                  std::function<void(net::Response)> completion) {
     if (!watched(request)) return inner_->dataTask(std::move(request), completionQueue, std::move(completion));
-    request.timeout = timeoutSeconds_;
+    if (timeoutSeconds_ > 0) request.timeout = timeoutSeconds_;
     inner_->dataTask(std::move(request), completionQueue,
                      [completed = completed_, completion = std::move(completion)](net::Response response) {
                          if (completion) completion(std::move(response));
@@ -27,7 +29,7 @@ void WatchedPathLoader::dataTask(net::Request request, base::Queue& completionQu
 }
 
 net::Response WatchedPathLoader::fetchSync(net::Request request) {
-    if (watched(request)) request.timeout = timeoutSeconds_;
+    if (watched(request) && timeoutSeconds_ > 0) request.timeout = timeoutSeconds_;
     return inner_->fetchSync(std::move(request));
 }
 
