@@ -9,11 +9,8 @@
 // out after a fraction of one; every other wait is virtual time.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/ViewController.h"
 #include "channel/base/ChannelPaths.h"
-#include "channel/base/DecodeGzipBase64.h"
 #include "channel/base/ShareVale.h"
 #include "channel/login/JVLoginVC.h"
 #include "channel/login/JVPwdLoginView.h"
@@ -22,17 +19,9 @@
 #include "channel/pay/JVPayVC.h"
 #include "channel/pay/JVWebPayVC.h"
 #include "core/CoreOverlay.h"
-#include "core/JVtaSDKBinding.h"
-#include "core/VZPropsSDKBinding.h"
 #include "core/ZOVCoreEntity.h"
-#include "core/libVZJHLightChannel.h"
-#include "devserver/AggregationServer.h"
-#include "devserver/ChannelServer.h"
-#include "devserver/GameServiceServer.h"
-#include "platform/base/Files.h"
 #include "platform/base/Json.h"
 #include "platform/base/Text.h"
-#include "platform/net/CurlLoader.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
@@ -47,8 +36,7 @@
 #include "props/core/VZJHPropsGiftsViewModel.h"
 #include "props/screens/PropsOfferPopUp.h"
 #include "props/screens/PropsScreenContainer.h"
-#include "tests/app/support/WatchedPathLoader.h"
-#include "tests/core/support/CoreTest.h"
+#include "tests/app/support/MainRoadTest.h"
 #include "tests/support/UiTest.h"
 
 using base::Value;
@@ -179,105 +167,24 @@ constexpr double kServerDelay = 1.0;     // well past the watched timeout
 
 }  // namespace
 
-class MainRoadFaultsIntegrationTest : public testsupport::CoreTest, public ::testing::WithParamInterface<Row> {
+class MainRoadFaultsIntegrationTest : public testsupport::MainRoadTest, public ::testing::WithParamInterface<Row> {
 protected:
-    static constexpr char kKeyTable[] = "O7Xy*-j0Tp+fA(/][,Du\\t3Bi|%2$Ixm6@{HsJ}aQkzKYNw;vWqRd1Er8C^ncU`Z";
     static constexpr char kUser[] = "demo01";
     static constexpr char kPassword[] = "pass1234";
 
     void SetUp() override {
-        CoreTest::SetUp();
-        ASSERT_TRUE(aggregation_.start());
-        ASSERT_TRUE(gameService_.start());
-        ASSERT_TRUE(channelServer_.start());
-        aggregation_.setSignKey(kSignKey);
-        writeSettings({{"platformWebURL", kPlatformWebUrl},
-                       {"aggregationBaseURL", aggregation_.baseUrl()},
-                       {"gameServiceBaseURL", gameService_.baseUrl()},
-                       {"aggregationSignKey", kSignKey},
-                       {"channelBaseURL", channelServer_.baseUrl()},
-                       {"channelKeyTable", kKeyTable},
-                       {"channelBoxDownloadURL", channelServer_.baseUrl() + "box"},
-                       {"channelPayReferer", "127.0.0.1://"},
-                       {"channelWebSignKey", "websignkey"}});
-        const auto app = std::filesystem::path(GAMEHOST_RESOURCE_DIR) / "GameHost.app";
-        writeBundleFile("JV.plist", base::Files::readFile(app / "JV.plist").value_or(""));
-        for (const auto& image : std::filesystem::directory_iterator(app / "VEVUZ.bundle")) {
-            writeBundleFile("VEVUZ.bundle/" + image.path().filename().string(),
-                            base::Files::readFile(image.path()).value_or(""));
-        }
-        std::filesystem::copy(app / "VADUVIVO.bundle", tempDir() / "GameHost.app" / "VADUVIVO.bundle",
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        MainRoadTest::SetUp();
         // The login of an earlier session, which logs in by itself.
         ShareVale& state = ShareVale::sharedInstance();
         state.setUserName(std::string(kUser));
         state.setPassWord(std::string(kPassword));
         state.setLoginStyle(1);
-
-        libVZJHLightChannel::sharedInstance().setChannelSDK(std::make_shared<JVtaSDKBinding>());
-        core().setPropsSDK(std::make_shared<VZPropsSDKBinding>());
-        loader_ = std::make_shared<testsupport::WatchedPathLoader>(std::make_shared<net::CurlLoader>());
-        previous_ = net::UrlLoader::setShared(loader_);
-        controller_ = std::make_shared<ViewController>(core().shared_from_this());
-        window_->setRootViewController(controller_);
-        drain();
-        page().finishLoad();
-        core().didFinishLaunching(Value::object());
-    }
-    void TearDown() override {
-        net::UrlLoader::setShared(previous_);
-        CoreTest::TearDown();
     }
 
-    web::ScriptedEngine& page() { return dynamic_cast<web::ScriptedEngine&>(controller_->wkWebView()->engine()); }
-    void post(const std::string& action, const Value& data = Value::object()) {
-        ASSERT_TRUE(page().postMessage(ViewController::kMessageName,
-                                       base::Json::writeCompact(Value({{"action", action}, {"data", data}})),
-                                       {true, kGamePageOrigin}));
-    }
-    // The page's answers from the index-th on, as "action" or "action status".
-    std::string pageAnswersFrom(size_t index) {
-        std::vector<std::string> answers;
-        const std::string prefix = "CallbackFromIOS('";
-        const std::vector<std::string>& scripts = page().scripts();
-        for (size_t i = index; i < scripts.size(); ++i) {
-            const auto call = base::Json::parse(scripts[i].substr(prefix.size(), scripts[i].size() - prefix.size() - 2));
-            if (!call) continue;
-            std::string answer = base::describeKey(*call, "action");
-            if (answer == "payNotify") answer += " " + base::describeKey((*call)["data"], "status");
-            answers.push_back(answer);
-        }
-        return base::join(answers, ",");
-    }
     bool pageAnswered(const std::string& action) { return base::contains(pageAnswersFrom(0), action); }
-    // Runs the main queue until pred holds, letting replies arrive over loopback and
-    // the screens' short delays and animations pass in virtual time.
-    bool waitUntil(const std::function<bool()>& pred) {
-        for (int i = 0; i < 300 && !pred(); ++i) {
-            clock().runUntil(pred, 0.01);
-            if (!pred()) advance(0.05);
-        }
-        return pred();
-    }
     // Waits for the watched request to have completed count times in all.
     bool waitForWatched(int count) {
         return waitUntil([this, count] { return loader_->completed() >= count; });
-    }
-
-    static std::shared_ptr<JVLoginVC> loginWindow() {
-        for (const auto& window : ui::Window::windows()) {
-            auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
-            if (navigation && !navigation->viewControllers().empty()) {
-                if (auto login = std::dynamic_pointer_cast<JVLoginVC>(navigation->viewControllers().front()))
-                    return login;
-            }
-        }
-        return nullptr;
-    }
-    std::shared_ptr<JVPayVC> payCentre() const {
-        auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(controller_->presentedViewController());
-        if (!navigation || navigation->viewControllers().empty()) return nullptr;
-        return std::dynamic_pointer_cast<JVPayVC>(navigation->viewControllers().front());
     }
     bool alertShown() const {
         return std::dynamic_pointer_cast<ui::AlertController>(controller_->presentedViewController()) != nullptr;
@@ -325,12 +232,6 @@ protected:
     }
 
     static const Value kRole;
-    AggregationServer aggregation_{kCipherKey, kCipherIV};
-    GameServiceServer gameService_{kCipherKey, kCipherIV};
-    ChannelServer channelServer_{*DecodeGzipBase64::keyTableFromText(kKeyTable), "/sdkapicoupon2/"};
-    std::shared_ptr<testsupport::WatchedPathLoader> loader_;
-    std::shared_ptr<net::UrlLoader> previous_;
-    std::shared_ptr<ViewController> controller_;
     std::shared_ptr<VZJHPropsGiftsViewModel> menus_ = std::make_shared<VZJHPropsGiftsViewModel>();
     bool menuLoaded_ = false;
 };
