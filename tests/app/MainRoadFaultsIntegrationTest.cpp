@@ -9,6 +9,7 @@
 // out after a fraction of one; every other wait is virtual time.
 #include <gtest/gtest.h>
 
+#include "app/AppDelegate.h"
 #include "app/ViewController.h"
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/ShareVale.h"
@@ -16,6 +17,7 @@
 #include "channel/login/JVPwdLoginView.h"
 #include "channel/login/JVSubView.h"
 #include "channel/pay/JVPayNoticeView.h"
+#include "channel/pay/JVPayPlug.h"
 #include "channel/pay/JVPayVC.h"
 #include "channel/pay/JVWebPayVC.h"
 #include "core/CoreOverlay.h"
@@ -200,6 +202,16 @@ protected:
         return state.userName() == std::string(kUser) && state.passWord() == std::string(kPassword);
     }
 
+    // The player picks the pay way of the code in the pay centre's list.
+    void chooseWay(long code) {
+        auto centre = payCentre();
+        for (size_t row = 0; row < centre->dataSource.size(); ++row) {
+            if (base::integerValue(centre->dataSource[row]["z"]) != code) continue;
+            const ui::IndexPath way{0, static_cast<long>(row)};
+            centre->tableView->selectRowAtIndexPath(way, false, ui::TableView::ScrollPosition::None);
+            centre->didSelectRowAtIndexPath(*centre->tableView, way);
+        }
+    }
     // Starts the step's request the way the road does.
     void start(Step step);
     // Whether the step's request has done its work.
@@ -272,12 +284,7 @@ void MainRoadFaultsIntegrationTest::start(Step step) {
     case Step::CoinPay: testsupport::tap(payCentre()->payBtn); break;
     case Step::StatusPoll: {
         auto centre = payCentre();
-        for (size_t row = 0; row < centre->dataSource.size(); ++row) {
-            if (base::integerValue(centre->dataSource[row]["z"]) != 6) continue;
-            const ui::IndexPath wechat{0, static_cast<long>(row)};
-            centre->tableView->selectRowAtIndexPath(wechat, false, ui::TableView::ScrollPosition::None);
-            centre->didSelectRowAtIndexPath(*centre->tableView, wechat);
-        }
+        chooseWay(6);
         ASSERT_EQ(centre->payStyle, 6);
         testsupport::tap(centre->payBtn);
         ASSERT_TRUE(waitUntil([&centre] {
@@ -443,3 +450,44 @@ TEST_P(MainRoadFaultsIntegrationTest, TheHostRecoversAndKeepsTheStoredLogin) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, MainRoadFaultsIntegrationTest, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+// Another application returns to the game while an Alipay payment of the road waits
+// for the payment app: a payment result from any other sender ends nothing, the
+// payment app's own ends the payment once.
+class MainRoadReturnAddressIntegrationTest : public MainRoadFaultsIntegrationTest {};
+
+TEST_F(MainRoadReturnAddressIntegrationTest, OnlyThePaymentAppsResultEndsTheWaitingPayment) {
+    roadUpTo(Step::CoinPay);
+    ASSERT_FALSE(HasFatalFailure());
+    ui::Application& application = ui::Application::shared();
+    application.registerScheme("alipay");
+    application.setUrlOpener([](const std::string&) { return true; });
+    auto centre = payCentre();
+    chooseWay(5);
+    ASSERT_EQ(centre->payStyle, 5);
+    const size_t answered = page().scripts().size();
+    testsupport::tap(centre->payBtn);
+    ASSERT_TRUE(waitUntil([&application] {
+        return !application.openedURLs().empty() && application.openedURLs().back().starts_with("alipay://");
+    }));
+
+    // The addresses reach the core through the application delegate, as the host's do.
+    AppDelegate shell(core().shared_from_this());
+    const std::string paid = JVPayPlug::returnScheme() + "://safepay/?%7B%22resultStatus%22%3A%229000%22%7D";
+    shell.openURL(paid, {{"sourceApplication", "com.other.app"}});
+    shell.openURL(paid, base::Value::object());
+    shell.handleOpenURL(paid);
+    advance(1);
+    EXPECT_NE(centre->noticeView()->statusL->text(), "充值成功");
+    EXPECT_EQ(pageAnswersFrom(answered), "");
+
+    shell.openURL(paid, {{"sourceApplication", kPaymentApp}});
+    advance(1);
+    EXPECT_EQ(centre->noticeView()->statusL->text(), "充值成功");
+    ASSERT_TRUE(testsupport::tap(centre->noticeView()->gameBtn));
+    advance(1);
+    shell.openURL(paid, {{"sourceApplication", kPaymentApp}});
+    advance(1);
+    EXPECT_EQ(pageAnswersFrom(answered), "payNotify 1") << "one payment, reported once";
+    EXPECT_TRUE(stateIsStored());
+}

@@ -33,7 +33,9 @@ void MainRoadTest::SetUp() {
                    {"channelKeyTable", kKeyTable},
                    {"channelBoxDownloadURL", channelServer_.baseUrl() + "box"},
                    {"channelPayReferer", "127.0.0.1://"},
-                   {"channelWebSignKey", "websignkey"}});
+                   {"channelWebSignKey", "websignkey"},
+                   {"channelPaymentAppSource", kPaymentApp},
+                   {"channelQuickLoginSources", base::Value::array({kBoxApp})}});
     const auto app = std::filesystem::path(GAMEHOST_RESOURCE_DIR) / "GameHost.app";
     writeBundleFile("JV.plist", base::Files::readFile(app / "JV.plist").value_or(""));
     for (const auto& image : std::filesystem::directory_iterator(app / "VEVUZ.bundle")) {

@@ -28,6 +28,9 @@ namespace testsupport {
 // screens' delays and animations pass in virtual time (waitUntil).
 class MainRoadTest : public CoreTest {
 protected:
+    // The applications the channel SDK believes return addresses from.
+    static constexpr char kPaymentApp[] = "com.alipay.app";
+    static constexpr char kBoxApp[] = "com.zelubox.app";
     static constexpr char kKeyTable[] = "O7Xy*-j0Tp+fA(/][,Du\\t3Bi|%2$Ixm6@{HsJ}aQkzKYNw;vWqRd1Er8C^ncU`Z";
 
     void SetUp() override;
