@@ -6,7 +6,9 @@
 // schemes, malformed and oversized addresses) ends no payment and changes no login.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <iterator>
 
 #include "app/AppDelegate.h"
 #include "channel/base/AlipayInfo.h"
