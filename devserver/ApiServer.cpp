@@ -115,23 +115,28 @@ void ApiServer::handle(const httplib::Request& request, httplib::Response& respo
 
     requests_.add(recorded);
     if (faults_.apply(request.path, response)) return;
+    answer(recorded, response);
+    faults_.cut(request.path, response);
+}
+
+void ApiServer::answer(const Recorded& recorded, httplib::Response& response) {
     Endpoint endpoint;
     PageEndpoint pageEndpoint;
     base::Value reply;
     {
         std::lock_guard lock(mutex_);
-        if (auto found = endpoints_.find(request.path); found != endpoints_.end()) {
+        if (auto found = endpoints_.find(recorded.path); found != endpoints_.end()) {
             endpoint = found->second;
         } else {
             size_t longest = 0;
             for (const auto& [path, below] : endpoints_) {
-                if (base::hasSuffix(path, "/") && base::hasPrefix(request.path, path) && path.size() > longest) {
+                if (base::hasSuffix(path, "/") && base::hasPrefix(recorded.path, path) && path.size() > longest) {
                     longest = path.size();
                     endpoint = below;
                 }
             }
         }
-        if (auto found = pageEndpoints_.find(request.path); found != pageEndpoints_.end()) pageEndpoint = found->second;
+        if (auto found = pageEndpoints_.find(recorded.path); found != pageEndpoints_.end()) pageEndpoint = found->second;
         reply = defaultReply_;
     }
     if (pageEndpoint && !recorded.params.is_null()) {

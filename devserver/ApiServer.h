@@ -94,6 +94,8 @@ protected:
 private:
     static bool startOnSetting(ApiServer& server, std::string_view key, std::string_view name);
     void handle(const httplib::Request& request, httplib::Response& response);
+    // The endpoint's answer to a recorded request.
+    void answer(const Recorded& recorded, httplib::Response& response);
     // The JSON object of an encrypted body; no value when it does not decrypt.
     std::optional<base::Value> decrypt(const std::string& body) const;
 

@@ -98,6 +98,12 @@ void ChannelServer::setFault(const std::string& path, Fault fault, double delayS
     faults_.set(path, fault, delaySeconds);
 }
 
+std::optional<base::Decimal> ChannelServer::coinsOf(const std::string& userName) {
+    std::lock_guard lock(mutex_);
+    const Account* found = account(userName);
+    return found ? std::optional<base::Decimal>(found->coins) : std::nullopt;
+}
+
 void ChannelServer::setWeChatPaidAfterPolls(int polls) {
     std::lock_guard lock(mutex_);
     wechatPaidAfterPolls_ = polls;
@@ -148,6 +154,7 @@ void ChannelServer::handle(const httplib::Request& request, httplib::Response& r
     }
     if (scrambled) response.set_content(DecodeGzipBase64::codingReply(reply, keyTable_).value_or(""), "text/html");
     else response.set_content(base::Json::writeCompact(reply), "application/json");
+    faults_.cut(path, response);
 }
 
 ChannelServer::Handler ChannelServer::handlerFor(const std::string& path) const {
@@ -527,13 +534,24 @@ Value ChannelServer::balancePay(const Value& params, base::Decimal Account::*bal
     if (!found) return letters(0, "c", "用户不存在");
     const std::optional<base::Decimal> realMoney = amount(text(params, "b"));
     if (!realMoney) return letters(0, "c", "金额错误");
+    const std::string way = text(params, "z").value_or("");
+    const std::string gameOrder = text(params, "y").value_or("");
+    for (const Order& earlier : orders_) {
+        if (gameOrder.empty() || earlier.userName != found->userName || earlier.way != way ||
+            earlier.gameOrder != gameOrder || earlier.amount != realMoney->text())
+            continue;
+        Value reply = letters(1, "c", "支付成功");
+        reply["b"] = earlier.id;
+        return reply;
+    }
     if (found->*balance < *realMoney) return letters(0, "c", shortMessage);
     found->*balance = found->*balance - *realMoney;
     Order order;
     order.id = nextId("order");
     order.userName = found->userName;
-    order.way = text(params, "z").value_or("");
+    order.way = way;
     order.amount = realMoney->text();
+    order.gameOrder = gameOrder;
     order.paid = true;
     order.createTime = std::time(nullptr);
     orders_.push_back(order);

@@ -41,7 +41,10 @@
 // default: never by polling). Each account holds two vouchers of the game
 // ("payxiao/getcoupons"): 5 yuan off from 30 yuan, valid in every game, and 20 yuan
 // off from 100 yuan for this game; a voucher is usable ("av" "1") when the order
-// amount reaches its minimum.
+// amount reaches its minimum. A balance payment of the same amount for a game order
+// the account has already paid that way (its "y") charges nothing more and gets the
+// first payment's answer again, so a player who pays again after a lost answer pays
+// once.
 //
 // The account centre's profile ("sdkhomexiao/index") shows these balances, the phone
 // (masked) and the real-name state; a phone is bound with an SMS code sent to it
@@ -82,6 +85,8 @@ public:
     std::vector<Recorded> requests() const { return requests_.all(); }
     // A WeChat order becomes paid at the n-th status poll for it (0: never).
     void setWeChatPaidAfterPolls(int polls);
+    // The platform coins of a sample or registered account; none for an unknown one.
+    std::optional<base::Decimal> coinsOf(const std::string& userName);
 
 private:
     struct SubAccount {
@@ -107,6 +112,7 @@ private:
         std::string userName;
         std::string way;
         std::string amount;
+        std::string gameOrder;     // the game's order ("y" of a balance payment)
         bool paid = false;
         int polls = 0;             // status polls seen while unpaid
         base::Decimal topUpCoins;  // credited when a top-up is paid

@@ -29,10 +29,36 @@ bool FaultSwitch::apply(const std::string& path, httplib::Response& response) {
     case Fault::Delay:
         stopped_.wait_for(lock, std::chrono::duration<double>(setting.delaySeconds), [this] { return stopping_; });
         return false;
+    case Fault::TruncatedBody:
+    case Fault::CloseMidReply:
     case Fault::None:
         return false;
     }
     return false;
+}
+
+void FaultSwitch::cut(const std::string& path, httplib::Response& response) {
+    Fault fault = Fault::None;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto found = faults_.find(path); found != faults_.end()) fault = found->second.fault;
+    }
+    if (fault != Fault::TruncatedBody && fault != Fault::CloseMidReply) return;
+    std::string half = response.body.substr(0, response.body.size() / 2);
+    const std::string contentType = response.get_header_value("Content-Type");
+    if (fault == Fault::TruncatedBody) {
+        response.set_content(half, contentType);
+        return;
+    }
+    // The length promised is the whole body's; the provider writes half of it and
+    // then refuses, which closes the connection.
+    const size_t whole = response.body.size();
+    response.body.clear();
+    response.set_content_provider(whole, contentType,
+                                  [half = std::move(half)](size_t offset, size_t, httplib::DataSink& sink) {
+                                      if (offset >= half.size()) return false;
+                                      return sink.write(half.data() + offset, half.size() - offset);
+                                  });
 }
 
 void FaultSwitch::stop() {

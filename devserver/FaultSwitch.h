@@ -8,7 +8,8 @@
 #include <string>
 
 // The faults a local server can be told to answer with, per path, so that tests
-// cover a server that fails. The server's handler asks apply() before it answers;
+// cover a server that fails. The server's handler asks apply() before it answers
+// and cut() once it has (a cut answer is still the server's: what it did stands);
 // stop() ends every delay at once, so that stopping the server never waits for one.
 // Safe to use from any thread.
 class FaultSwitch {
@@ -19,6 +20,8 @@ public:
         Delay,           // the normal answer after a delay
         ServerError,     // HTTP 500 with a plain-text body
         BadBody,         // HTTP 200 with a body that is no reply
+        TruncatedBody,   // HTTP 200 with the first half of the normal answer's body
+        CloseMidReply,   // the normal answer's headers and half its body, then the connection closes
     };
 
     // Makes every later request of path fail this way; Fault::None removes it.
@@ -28,6 +31,9 @@ public:
     // the answer; waits out a delay (cut short by stop()) and gives false when the
     // normal answer follows.
     bool apply(const std::string& path, httplib::Response& response);
+    // Cuts the normal answer in response as a TruncatedBody or CloseMidReply fault
+    // set for path says; any other answer stays as it is.
+    void cut(const std::string& path, httplib::Response& response);
     // Ends any running delay, and skips every later one.
     void stop();
 

@@ -32,6 +32,17 @@ bool isQuickLoginSource(const std::optional<std::string>& source) {
     return false;
 }
 
+// A part of a quick login that can be stored as it is: not empty, and no control
+// characters (a NUL, which the defaults refuse, would keep the old name beside the
+// new password).
+bool isStorablePart(const std::string& part) {
+    if (part.empty()) return false;
+    for (const unsigned char c : part) {
+        if (c < 0x20 || c == 0x7f) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool JVReturnAddress::handle(const std::string& url, const std::optional<std::string>& source) {
@@ -55,6 +66,10 @@ bool JVReturnAddress::handle(const std::string& url, const std::optional<std::st
         const std::vector<std::string> parts = base::split(host, "&");
         if (!isQuickLoginSource(source) || parts.size() < kQuickLoginParts) {
             base::log("refused a quick login from an application that may not send one");
+            return false;
+        }
+        if (!isStorablePart(parts[1]) || !isStorablePart(parts.back())) {
+            base::log("refused a quick login without a usable user name and password");
             return false;
         }
         ShareVale& state = ShareVale::sharedInstance();

@@ -9,7 +9,9 @@
 // believed only from the application that may send it: the payment result from the
 // payment app (setting channelPaymentAppSource), the quick login from the
 // applications of the allow-list (setting channelQuickLoginSources, the box app by
-// default) and only with three or more parts. Anything else changes nothing.
+// default) and only with three or more parts, whose user name (the second) and
+// password (the last) are neither empty nor hold control characters, so that the
+// stored login is replaced whole or not at all. Anything else changes nothing.
 // Main queue.
 class JVReturnAddress {
 public:

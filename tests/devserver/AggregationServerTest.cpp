@@ -162,6 +162,10 @@ TEST_F(AggregationServerIntegrationTest, PathsCanBeToldToFail) {
         // A reply came, whatever its status; it just is no JSON.
         {ApiServer::Fault::ServerError, "not JSON"},
         {ApiServer::Fault::BadBody, "not JSON"},
+        // The server's own answer, cut: half of it as the whole body, or half of
+        // it and then the connection closes.
+        {ApiServer::Fault::TruncatedBody, "not JSON"},
+        {ApiServer::Fault::CloseMidReply, "transport failure"},
     };
     for (const Case& c : cases) {
         server_.setFault("/login/index", c.fault);
@@ -170,7 +174,7 @@ TEST_F(AggregationServerIntegrationTest, PathsCanBeToldToFail) {
     }
     server_.setFault("/login/index", ApiServer::Fault::None);
     EXPECT_EQ(post("/login/index", login("anna"))["code"], 200);
-    EXPECT_EQ(server_.requests().size(), 7u) << "failed requests are recorded too";
+    EXPECT_EQ(server_.requests().size(), 11u) << "failed requests are recorded too";
 }
 
 TEST_F(AggregationServerIntegrationTest, RoleReportGivesOnePlatformRoleIdPerGameRole) {

@@ -110,6 +110,13 @@ TEST_F(ChannelServerIntegrationTest, PasswordLoginAndPlatformCoinPayment) {
     EXPECT_EQ(requests[0].params.value("e", ""), kAdvertisingId);
 }
 
+TEST_F(ChannelServerIntegrationTest, PayingAgainForTheSameGameOrderChargesOnce) {
+    logIn("demo01", "pass1234");
+    EXPECT_EQ(payWithCoins("60"), "success 支付成功");
+    EXPECT_EQ(payWithCoins("60"), "success 支付成功") << "the answer a lost first answer would have been";
+    EXPECT_EQ(coinBalance(), "940");
+}
+
 TEST_F(ChannelServerIntegrationTest, RefusedLogin) {
     std::string outcome;
     JVLoginAPI::LonginWithUsername("demo01", "wrong", nullptr, failsWithCode(outcome));

@@ -58,6 +58,10 @@ TEST_F(JVReturnAddressTest, QuickLoginNeedsAnAllowedSenderAndThreeParts) {
         {"QelBixAliPaySchemeg100://QEL_QUICK&player9", "com.zelubox.app", false},
         {"QelBixAliPaySchemeg100://QEL_QUICK", "com.zelubox.app", false},
         {"QelBixAliPaySchemeg100://elsewhere", "com.zelubox.app", false},
+        // The stored login is replaced whole or not at all.
+        {"QelBixAliPaySchemeg100://QEL_QUICK&&pw9", "com.zelubox.app", false},
+        {"QelBixAliPaySchemeg100://QEL_QUICK&player9&", "com.zelubox.app", false},
+        {"QelBixAliPaySchemeg100://QEL_QUICK&play\ter9&pw9", "com.zelubox.app", false},
     };
     for (const Case& c : cases) EXPECT_EQ(JVReturnAddress::handle(c.url, c.source), c.taken) << c.url;
     EXPECT_FALSE(state().userName());

@@ -1,0 +1,112 @@
+#include "tests/app/support/MainRoadTest.h"
+
+#include <filesystem>
+
+#include "app/ViewController.h"
+#include "channel/login/JVLoginVC.h"
+#include "channel/pay/JVPayVC.h"
+#include "core/JVtaSDKBinding.h"
+#include "core/VZPropsSDKBinding.h"
+#include "core/ZOVCoreEntity.h"
+#include "core/libVZJHLightChannel.h"
+#include "platform/base/Files.h"
+#include "platform/base/Json.h"
+#include "platform/base/Text.h"
+#include "platform/net/CurlLoader.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/web/ScriptedEngine.h"
+#include "platform/web/WebView.h"
+
+namespace testsupport {
+
+void MainRoadTest::SetUp() {
+    CoreTest::SetUp();
+    ASSERT_TRUE(aggregation_.start());
+    ASSERT_TRUE(gameService_.start());
+    ASSERT_TRUE(channelServer_.start());
+    aggregation_.setSignKey(kSignKey);
+    writeSettings({{"platformWebURL", kPlatformWebUrl},
+                   {"aggregationBaseURL", aggregation_.baseUrl()},
+                   {"gameServiceBaseURL", gameService_.baseUrl()},
+                   {"aggregationSignKey", kSignKey},
+                   {"channelBaseURL", channelServer_.baseUrl()},
+                   {"channelKeyTable", kKeyTable},
+                   {"channelBoxDownloadURL", channelServer_.baseUrl() + "box"},
+                   {"channelPayReferer", "127.0.0.1://"},
+                   {"channelWebSignKey", "websignkey"},
+                   {"channelPaymentAppSource", kPaymentApp},
+                   {"channelQuickLoginSources", base::Value::array({kBoxApp})}});
+    const auto app = std::filesystem::path(GAMEHOST_RESOURCE_DIR) / "GameHost.app";
+    writeBundleFile("JV.plist", base::Files::readFile(app / "JV.plist").value_or(""));
+    for (const auto& image : std::filesystem::directory_iterator(app / "VEVUZ.bundle")) {
+        writeBundleFile("VEVUZ.bundle/" + image.path().filename().string(),
+                        base::Files::readFile(image.path()).value_or(""));
+    }
+    std::filesystem::copy(app / "VADUVIVO.bundle", tempDir() / "GameHost.app" / "VADUVIVO.bundle",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+
+    libVZJHLightChannel::sharedInstance().setChannelSDK(std::make_shared<JVtaSDKBinding>());
+    core().setPropsSDK(std::make_shared<VZPropsSDKBinding>());
+    loader_ = std::make_shared<WatchedPathLoader>(std::make_shared<net::CurlLoader>());
+    previous_ = net::UrlLoader::setShared(loader_);
+    controller_ = std::make_shared<ViewController>(core().shared_from_this());
+    window_->setRootViewController(controller_);
+    drain();
+    page().finishLoad();
+    core().didFinishLaunching(base::Value::object());
+}
+
+void MainRoadTest::TearDown() {
+    net::UrlLoader::setShared(previous_);
+    CoreTest::TearDown();
+}
+
+web::ScriptedEngine& MainRoadTest::page() {
+    return dynamic_cast<web::ScriptedEngine&>(controller_->wkWebView()->engine());
+}
+
+void MainRoadTest::post(const std::string& action, const base::Value& data) {
+    ASSERT_TRUE(page().postMessage(ViewController::kMessageName,
+                                   base::Json::writeCompact(base::Value({{"action", action}, {"data", data}})),
+                                   {true, kGamePageOrigin}));
+}
+
+std::string MainRoadTest::pageAnswersFrom(size_t index) {
+    std::vector<std::string> answers;
+    const std::string prefix = "CallbackFromIOS('";
+    const std::vector<std::string>& scripts = page().scripts();
+    for (size_t i = index; i < scripts.size(); ++i) {
+        const auto call = base::Json::parse(scripts[i].substr(prefix.size(), scripts[i].size() - prefix.size() - 2));
+        if (!call) continue;
+        std::string answer = base::describeKey(*call, "action");
+        if (answer == "payNotify") answer += " " + base::describeKey((*call)["data"], "status");
+        answers.push_back(answer);
+    }
+    return base::join(answers, ",");
+}
+
+bool MainRoadTest::waitUntil(const std::function<bool()>& pred) {
+    for (int i = 0; i < 300 && !pred(); ++i) {
+        clock().runUntil(pred, 0.01);
+        if (!pred()) advance(0.05);
+    }
+    return pred();
+}
+
+std::shared_ptr<JVLoginVC> MainRoadTest::loginWindow() {
+    for (const auto& window : ui::Window::windows()) {
+        auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
+        if (navigation && !navigation->viewControllers().empty()) {
+            if (auto login = std::dynamic_pointer_cast<JVLoginVC>(navigation->viewControllers().front())) return login;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<JVPayVC> MainRoadTest::payCentre() const {
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(controller_->presentedViewController());
+    if (!navigation || navigation->viewControllers().empty()) return nullptr;
+    return std::dynamic_pointer_cast<JVPayVC>(navigation->viewControllers().front());
+}
+
+}  // namespace testsupport

@@ -1,0 +1,36 @@
+#include "tests/app/support/WatchedPathLoader.h"
+
+#include "platform/base/Text.h"
+
+namespace testsupport {
+
+WatchedPathLoader::WatchedPathLoader(std::shared_ptr<net::UrlLoader> inner) : inner_(std::move(inner)) {}
+
+void WatchedPathLoader::watch(std::string path, double timeoutSeconds) {
+    path_ = std::move(path);
+    timeoutSeconds_ = timeoutSeconds;
+}
+
+bool WatchedPathLoader::watched(const net::Request& request) const {
+    if (path_.empty()) return false;
+    const std::string address = request.url.substr(0, request.url.find('?'));
+    return base::hasSuffix(address, path_);
+}
+
+void WatchedPathLoader::dataTask(net::Request request, base::Queue& completionQueue,
+                                 std::function<void(net::Response)> completion) {
+    if (!watched(request)) return inner_->dataTask(std::move(request), completionQueue, std::move(completion));
+    if (timeoutSeconds_ > 0) request.timeout = timeoutSeconds_;
+    inner_->dataTask(std::move(request), completionQueue,
+                     [completed = completed_, completion = std::move(completion)](net::Response response) {
+                         if (completion) completion(std::move(response));
+                         ++*completed;
+                     });
+}
+
+net::Response WatchedPathLoader::fetchSync(net::Request request) {
+    if (watched(request) && timeoutSeconds_ > 0) request.timeout = timeoutSeconds_;
+    return inner_->fetchSync(std::move(request));
+}
+
+}  // namespace testsupport

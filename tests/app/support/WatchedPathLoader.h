@@ -1,0 +1,38 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "platform/net/UrlLoader.h"
+
+namespace testsupport {
+
+// The real loader with one path watched: the loader counts how many requests whose
+// address (before any query) ends in that path have completed, and can give them a
+// short timeout, so that a server told to answer late makes them time out at once.
+// Every other request goes through unchanged.
+class WatchedPathLoader : public net::UrlLoader {
+public:
+    explicit WatchedPathLoader(std::shared_ptr<net::UrlLoader> inner);
+
+    // Watches path from now on (an empty path watches nothing); a positive
+    // timeoutSeconds replaces the watched requests' own timeout.
+    void watch(std::string path, double timeoutSeconds = 0);
+    // Completions (replies and failures) of watched requests delivered so far.
+    int completed() const { return *completed_; }
+
+    void dataTask(net::Request request, base::Queue& completionQueue,
+                  std::function<void(net::Response)> completion) override;
+    net::Response fetchSync(net::Request request) override;
+
+private:
+    bool watched(const net::Request& request) const;
+
+    std::shared_ptr<net::UrlLoader> inner_;
+    double timeoutSeconds_ = 0;
+    std::string path_;
+    std::shared_ptr<std::atomic<int>> completed_ = std::make_shared<std::atomic<int>>(0);
+};
+
+}  // namespace testsupport
