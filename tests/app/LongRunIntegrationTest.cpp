@@ -55,14 +55,14 @@ protected:
     void SetUp() override {
         MainRoadTest::SetUp();
         // The page answers every script at once, as a real page does.
-        engine().setAutoAnswer(base::Value());
+        road().engine().setAutoAnswer(base::Value());
     }
     // One round, then the records of the test's own stand-ins are emptied: the
     // servers' request logs and the scripted page's scripts live in this process too
     // and would otherwise grow with every round.
     void round() {
-        walkTheRoad();
-        engine().forgetRecords();
+        ASSERT_TRUE(road().walk());
+        road().engine().forgetRecords();
         aggregation_.clearRequests();
         channelServer_.clearRequests();
         gameService_.clearRequests();

@@ -34,78 +34,78 @@ size_t countPath(const std::vector<Recorded>& requests, const std::string& path)
 class MainRoadIntegrationTest : public testsupport::MainRoadTest {};
 
 TEST_F(MainRoadIntegrationTest, TheRoadWalkedTwiceAnswersThePageEachTime) {
-    walkTheRoad();
-    walkTheRoad();
-    EXPECT_EQ(pageActions(), (std::vector<std::string>{"loginNotify", "uploadGameRoleInfo", "payNotify",
+    ASSERT_TRUE(road().walk());
+    ASSERT_TRUE(road().walk());
+    EXPECT_EQ(road().pageActions(), (std::vector<std::string>{"loginNotify", "uploadGameRoleInfo", "payNotify",
                                                        "clientlogout", "loginNotify", "uploadGameRoleInfo",
                                                        "payNotify", "clientlogout"}));
 }
 
 TEST_F(MainRoadIntegrationTest, ADoubleTapOnPayMakesOneOrderAtEachServer) {
-    logIn();
-    reportRole();
-    post("pay", sampleOrder());
-    post("pay", sampleOrder());
-    orderToThePayCentre();
+    ASSERT_TRUE(road().logIn());
+    ASSERT_TRUE(road().reportRole());
+    ASSERT_TRUE(road().post("pay", testsupport::MainRoad::sampleOrder()));
+    ASSERT_TRUE(road().post("pay", testsupport::MainRoad::sampleOrder()));
+    ASSERT_TRUE(road().waitUntil([this] { return road().payCentre() && road().payCentre()->payStyle == 1; }));
     advance(0.5);
     EXPECT_EQ(countPath(aggregation_.requests(), "/order/index"), 1u);
 
-    auto centre = payCentre();
-    const size_t before = engine().scripts().size();
+    auto centre = road().payCentre();
+    const size_t before = road().engine().scripts().size();
     testsupport::tap(centre->payBtn);
     testsupport::tap(centre->payBtn);
-    ASSERT_TRUE(waitUntil([this, before] { return engine().scripts().size() > before; }));
+    ASSERT_TRUE(road().waitUntil([this, before] { return road().engine().scripts().size() > before; }));
     advance(2);
     EXPECT_EQ(countPath(channelServer_.requests(), ChannelPaths::kTtbpayBillionTtbnew), 1u);
-    EXPECT_EQ(pageActions(), (std::vector<std::string>{"loginNotify", "uploadGameRoleInfo", "payNotify"}));
+    EXPECT_EQ(road().pageActions(), (std::vector<std::string>{"loginNotify", "uploadGameRoleInfo", "payNotify"}));
 }
 
 TEST_F(MainRoadIntegrationTest, ASecondLoginWhileTheLoginWindowIsOpenOpensNoSecondWindow) {
-    openLoginWindow();
+    ASSERT_TRUE(road().openLoginWindow());
     // Past the core's re-entry guard, the page asks again.
     advance(4);
-    post("login");
+    ASSERT_TRUE(road().post("login"));
     advance(1);
-    EXPECT_EQ(loginWindows().size(), 1u);
-    logInInTheWindow();
+    EXPECT_EQ(road().loginWindows().size(), 1u);
+    ASSERT_TRUE(road().logInInTheWindow());
     advance(1);
-    EXPECT_TRUE(loginWindows().empty());
-    EXPECT_EQ(pageActions(), std::vector<std::string>{"loginNotify"});
+    EXPECT_TRUE(road().loginWindows().empty());
+    EXPECT_EQ(road().pageActions(), std::vector<std::string>{"loginNotify"});
 }
 
 TEST_F(MainRoadIntegrationTest, ALogoutWhileTheOrderIsInFlightOpensNoPayCentreAfterIt) {
-    logIn();
-    reportRole();
+    ASSERT_TRUE(road().logIn());
+    ASSERT_TRUE(road().reportRole());
     aggregation_.setFault("/order/index", ApiServer::Fault::Delay, 0.3);
-    post("pay", sampleOrder());
-    ASSERT_TRUE(waitUntil([this] { return countPath(aggregation_.requests(), "/order/index") == 1; }));
-    logOut();
+    ASSERT_TRUE(road().post("pay", testsupport::MainRoad::sampleOrder()));
+    ASSERT_TRUE(road().waitUntil([this] { return countPath(aggregation_.requests(), "/order/index") == 1; }));
+    ASSERT_TRUE(road().logOut());
     clock().runUntil([] { return false; }, 0.6);
     advance(2);
-    EXPECT_FALSE(payCentre());
-    EXPECT_EQ(pageActions(), (std::vector<std::string>{"loginNotify", "uploadGameRoleInfo", "clientlogout"}));
+    EXPECT_FALSE(road().payCentre());
+    EXPECT_EQ(road().pageActions(), (std::vector<std::string>{"loginNotify", "uploadGameRoleInfo", "clientlogout"}));
 }
 
 TEST_F(MainRoadIntegrationTest, ALogoutWhileAPropsScreenIsLoadingOpensNoScreenAfterIt) {
-    logIn();
-    reportRole();
+    ASSERT_TRUE(road().logIn());
+    ASSERT_TRUE(road().reportRole());
     advance(2);
     gameService_.setFault("/report/boot", ApiServer::Fault::Delay, 0.3);
     const size_t boots = countPath(gameService_.requests(), "/report/boot");
-    post("openStore");
-    ASSERT_TRUE(waitUntil([this, boots] { return countPath(gameService_.requests(), "/report/boot") > boots; }));
-    logOut();
+    ASSERT_TRUE(road().post("openStore"));
+    ASSERT_TRUE(road().waitUntil([this, boots] { return countPath(gameService_.requests(), "/report/boot") > boots; }));
+    ASSERT_TRUE(road().logOut());
     clock().runUntil([] { return false; }, 0.6);
     advance(2);
-    EXPECT_TRUE(propsScreens().empty());
+    EXPECT_TRUE(road().propsScreens().empty());
 }
 
 TEST_F(MainRoadIntegrationTest, ALogoutWhileTheWeChatStatusPollIsPendingReportsAtMostOnce) {
-    logIn();
-    reportRole();
+    ASSERT_TRUE(road().logIn());
+    ASSERT_TRUE(road().reportRole());
     channelServer_.setWeChatPaidAfterPolls(2);
-    orderToThePayCentre();
-    auto centre = payCentre();
+    ASSERT_TRUE(road().orderToThePayCentre());
+    auto centre = road().payCentre();
     for (size_t row = 0; row < centre->dataSource.size() && centre->payStyle != 6; ++row) {
         if (base::integerValue(centre->dataSource[row]["z"]) != 6) continue;
         centre->tableView->selectRowAtIndexPath({0, static_cast<long>(row)}, false, ui::TableView::ScrollPosition::None);
@@ -113,18 +113,18 @@ TEST_F(MainRoadIntegrationTest, ALogoutWhileTheWeChatStatusPollIsPendingReportsA
     }
     ASSERT_EQ(centre->payStyle, 6);
     testsupport::tap(centre->payBtn);
-    ASSERT_TRUE(waitUntil([&centre] {
+    ASSERT_TRUE(road().waitUntil([&centre] {
         return std::dynamic_pointer_cast<JVWebPayVC>(centre->navigationController()->topViewController()) != nullptr;
     }));
     auto page = std::dynamic_pointer_cast<JVWebPayVC>(centre->navigationController()->topViewController());
     page->webViewCallBack(*page);
-    ASSERT_TRUE(waitUntil([this] { return countPath(channelServer_.requests(), ChannelPaths::kPayGetUserSuccess) == 1; }));
+    ASSERT_TRUE(road().waitUntil([this] { return countPath(channelServer_.requests(), ChannelPaths::kPayGetUserSuccess) == 1; }));
     channelServer_.setFault(ChannelPaths::kPayGetUserSuccess, ChannelServer::Fault::Delay, 0.3);
-    logOut();
+    ASSERT_TRUE(road().logOut());
     centre->popAction();
     clock().runUntil([] { return false; }, 0.6);
     advance(10);
     size_t reports = 0;
-    for (const std::string& action : pageActions()) reports += action == "payNotify";
+    for (const std::string& action : road().pageActions()) reports += action == "payNotify";
     EXPECT_LE(reports, 1u);
 }
