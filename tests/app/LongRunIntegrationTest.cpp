@@ -13,8 +13,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "channel/base/ChannelPaths.h"
+#include "channel/base/NetWorkManager.h"
+#include "platform/base/TestDispatcher.h"
 #include "platform/web/ScriptedEngine.h"
 #include "tests/app/support/MainRoadTest.h"
 
@@ -52,16 +56,36 @@ int rounds() {
 
 class LongRunIntegrationTest : public testsupport::MainRoadTest {
 protected:
+    // More than the servers' worker threads, each held for a while.
+    static constexpr int kWarmUpRequests = 64;
+
     void SetUp() override {
         MainRoadTest::SetUp();
         // The page answers every script at once, as a real page does.
         road().engine().setAutoAnswer(base::Value());
+        warmUpTheChannelServersThreads();
+    }
+    // The channel server's worker threads each keep a gzip compressor (about 200 KB)
+    // from their first reply on, and they live in this process: every worker answers
+    // once before the run, so that the heap figures hold only what the host keeps.
+    void warmUpTheChannelServersThreads() {
+        channelServer_.setFault(ChannelPaths::kLoginxiaoXiaohao, ChannelServer::Fault::Delay, 0.05);
+        auto answered = std::make_shared<int>(0);
+        for (int i = 0; i < kWarmUpRequests; ++i) {
+            NetWorkManager::sharedInstance().PostCouponURL(
+                ChannelPaths::kLoginxiaoXiaohao, base::Value::object(),
+                [answered](const std::optional<base::Value>&) { ++*answered; },
+                [answered](const ChannelError&) { ++*answered; });
+        }
+        ASSERT_TRUE(clock().runUntil([answered] { return *answered == kWarmUpRequests; }, 30));
+        channelServer_.setFault(ChannelPaths::kLoginxiaoXiaohao, ChannelServer::Fault::None);
+        channelServer_.clearRequests();
     }
     // One round, then the records of the test's own stand-ins are emptied: the
     // servers' request logs and the scripted page's scripts live in this process too
     // and would otherwise grow with every round.
     void round() {
-        ASSERT_TRUE(road().walk());
+        ASSERT_TRUE(road().walk()) << road().failure();
         road().engine().forgetRecords();
         aggregation_.clearRequests();
         channelServer_.clearRequests();

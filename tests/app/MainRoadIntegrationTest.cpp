@@ -34,16 +34,16 @@ size_t countPath(const std::vector<Recorded>& requests, const std::string& path)
 class MainRoadIntegrationTest : public testsupport::MainRoadTest {};
 
 TEST_F(MainRoadIntegrationTest, TheRoadWalkedTwiceAnswersThePageEachTime) {
-    ASSERT_TRUE(road().walk());
-    ASSERT_TRUE(road().walk());
+    ASSERT_TRUE(road().walk()) << road().failure();
+    ASSERT_TRUE(road().walk()) << road().failure();
     EXPECT_EQ(road().pageActions(), (std::vector<std::string>{"loginNotify", "uploadGameRoleInfo", "payNotify",
                                                        "clientlogout", "loginNotify", "uploadGameRoleInfo",
                                                        "payNotify", "clientlogout"}));
 }
 
 TEST_F(MainRoadIntegrationTest, ADoubleTapOnPayMakesOneOrderAtEachServer) {
-    ASSERT_TRUE(road().logIn());
-    ASSERT_TRUE(road().reportRole());
+    ASSERT_TRUE(road().logIn()) << road().failure();
+    ASSERT_TRUE(road().reportRole()) << road().failure();
     ASSERT_TRUE(road().post("pay", testsupport::MainRoad::sampleOrder()));
     ASSERT_TRUE(road().post("pay", testsupport::MainRoad::sampleOrder()));
     ASSERT_TRUE(road().waitUntil([this] { return road().payCentre() && road().payCentre()->payStyle == 1; }));
@@ -61,25 +61,25 @@ TEST_F(MainRoadIntegrationTest, ADoubleTapOnPayMakesOneOrderAtEachServer) {
 }
 
 TEST_F(MainRoadIntegrationTest, ASecondLoginWhileTheLoginWindowIsOpenOpensNoSecondWindow) {
-    ASSERT_TRUE(road().openLoginWindow());
+    ASSERT_TRUE(road().openLoginWindow()) << road().failure();
     // Past the core's re-entry guard, the page asks again.
     advance(4);
     ASSERT_TRUE(road().post("login"));
     advance(1);
     EXPECT_EQ(road().loginWindows().size(), 1u);
-    ASSERT_TRUE(road().logInInTheWindow());
+    ASSERT_TRUE(road().logInInTheWindow()) << road().failure();
     advance(1);
     EXPECT_TRUE(road().loginWindows().empty());
     EXPECT_EQ(road().pageActions(), std::vector<std::string>{"loginNotify"});
 }
 
 TEST_F(MainRoadIntegrationTest, ALogoutWhileTheOrderIsInFlightOpensNoPayCentreAfterIt) {
-    ASSERT_TRUE(road().logIn());
-    ASSERT_TRUE(road().reportRole());
+    ASSERT_TRUE(road().logIn()) << road().failure();
+    ASSERT_TRUE(road().reportRole()) << road().failure();
     aggregation_.setFault("/order/index", ApiServer::Fault::Delay, 0.3);
     ASSERT_TRUE(road().post("pay", testsupport::MainRoad::sampleOrder()));
     ASSERT_TRUE(road().waitUntil([this] { return countPath(aggregation_.requests(), "/order/index") == 1; }));
-    ASSERT_TRUE(road().logOut());
+    ASSERT_TRUE(road().logOut()) << road().failure();
     clock().runUntil([] { return false; }, 0.6);
     advance(2);
     EXPECT_FALSE(road().payCentre());
@@ -87,24 +87,24 @@ TEST_F(MainRoadIntegrationTest, ALogoutWhileTheOrderIsInFlightOpensNoPayCentreAf
 }
 
 TEST_F(MainRoadIntegrationTest, ALogoutWhileAPropsScreenIsLoadingOpensNoScreenAfterIt) {
-    ASSERT_TRUE(road().logIn());
-    ASSERT_TRUE(road().reportRole());
+    ASSERT_TRUE(road().logIn()) << road().failure();
+    ASSERT_TRUE(road().reportRole()) << road().failure();
     advance(2);
     gameService_.setFault("/report/boot", ApiServer::Fault::Delay, 0.3);
     const size_t boots = countPath(gameService_.requests(), "/report/boot");
     ASSERT_TRUE(road().post("openStore"));
     ASSERT_TRUE(road().waitUntil([this, boots] { return countPath(gameService_.requests(), "/report/boot") > boots; }));
-    ASSERT_TRUE(road().logOut());
+    ASSERT_TRUE(road().logOut()) << road().failure();
     clock().runUntil([] { return false; }, 0.6);
     advance(2);
     EXPECT_TRUE(road().propsScreens().empty());
 }
 
 TEST_F(MainRoadIntegrationTest, ALogoutWhileTheWeChatStatusPollIsPendingReportsAtMostOnce) {
-    ASSERT_TRUE(road().logIn());
-    ASSERT_TRUE(road().reportRole());
+    ASSERT_TRUE(road().logIn()) << road().failure();
+    ASSERT_TRUE(road().reportRole()) << road().failure();
     channelServer_.setWeChatPaidAfterPolls(2);
-    ASSERT_TRUE(road().orderToThePayCentre());
+    ASSERT_TRUE(road().orderToThePayCentre()) << road().failure();
     auto centre = road().payCentre();
     for (size_t row = 0; row < centre->dataSource.size() && centre->payStyle != 6; ++row) {
         if (base::integerValue(centre->dataSource[row]["z"]) != 6) continue;
@@ -120,7 +120,7 @@ TEST_F(MainRoadIntegrationTest, ALogoutWhileTheWeChatStatusPollIsPendingReportsA
     page->webViewCallBack(*page);
     ASSERT_TRUE(road().waitUntil([this] { return countPath(channelServer_.requests(), ChannelPaths::kPayGetUserSuccess) == 1; }));
     channelServer_.setFault(ChannelPaths::kPayGetUserSuccess, ChannelServer::Fault::Delay, 0.3);
-    ASSERT_TRUE(road().logOut());
+    ASSERT_TRUE(road().logOut()) << road().failure();
     centre->popAction();
     clock().runUntil([] { return false; }, 0.6);
     advance(10);

@@ -8,6 +8,7 @@
 #include "platform/base/Json.h"
 #include "platform/base/TestDispatcher.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
@@ -95,12 +96,34 @@ void MainRoad::takePopUps() {
     for (const auto& offer : window->subviewsOfType<PropsOfferPopUp>()) tap(offer->closeBtn());
 }
 
+namespace {
+
+// The texts of the shown labels under view, in tree order.
+void collectTexts(const ui::View& view, std::string& out) {
+    if (view.isHidden()) return;
+    if (const auto* label = dynamic_cast<const ui::Label*>(&view); label && !label->text().empty()) {
+        out += " [" + label->text() + "]";
+    }
+    for (const auto& subview : view.subviews()) collectTexts(*subview, out);
+}
+
+}  // namespace
+
+bool MainRoad::fail(const std::string& why) {
+    failure_ = why + "; on screen:";
+    for (const auto& window : ui::Window::windows()) collectTexts(*window, failure_);
+    return false;
+}
+
 bool MainRoad::answered(size_t before, const std::string& action) {
-    return waitUntil([this, before] { return engine().scripts().size() > before; }) && pageActions().back() == action;
+    if (!waitUntil([this, before] { return engine().scripts().size() > before; })) {
+        return fail("the page got no answer (waiting for " + action + ")");
+    }
+    return pageActions().back() == action || fail("the page got " + pageActions().back() + ", not " + action);
 }
 
 bool MainRoad::openLoginWindow() {
-    if (!post("login") || !waitUntil([] { return !loginWindows().empty(); })) return false;
+    if (!post("login") || !waitUntil([] { return !loginWindows().empty(); })) return fail("no login window");
     clock_.advance(0.5);
     return true;
 }
@@ -108,20 +131,21 @@ bool MainRoad::openLoginWindow() {
 bool MainRoad::logInInTheWindow() {
     const size_t before = engine().scripts().size();
     const auto windows = loginWindows();
-    if (windows.empty()) return false;
+    if (windows.empty()) return fail("no login window");
     auto login = windows[0];
     tap(findByText("账号登录"));
     auto page = login->pwdView();
     page->nameF->setText("demo01");
     page->pwdF->setText("pass1234");
     if (!page->protocolBtn->isSelected()) tap(page->protocolBtn);
-    if (!tap(findByText("登录", page))) return false;
-    if (!waitUntil([] { return findByText("我知道了") != nullptr; })) return false;
+    if (!tap(findByText("登录", page))) return fail("no login button");
+    if (!waitUntil([] { return findByText("我知道了") != nullptr; })) return fail("no notice");
     tap(findByText("我知道了"));
     auto picker = login->subNameView();
-    if (!waitUntil([&picker] { return !picker->dataSource.empty(); })) return false;
+    if (!waitUntil([&picker] { return !picker->dataSource.empty(); })) return fail("no sub-accounts");
     selectRow(*picker->tableView, {0, 0});
-    return answered(before, "loginNotify") && waitUntil([] { return loginWindows().empty(); });
+    return answered(before, "loginNotify") &&
+           (waitUntil([] { return loginWindows().empty(); }) || fail("the login window stays"));
 }
 
 bool MainRoad::reportRole() {
@@ -130,31 +154,34 @@ bool MainRoad::reportRole() {
 }
 
 bool MainRoad::orderToThePayCentre() {
-    return post("pay", sampleOrder()) && waitUntil([this] { return payCentre() && payCentre()->payStyle == 1; });
+    return post("pay", sampleOrder()) &&
+           (waitUntil([this] { return payCentre() && payCentre()->payStyle == 1; }) || fail("no pay centre"));
 }
 
 bool MainRoad::payWithCoins() {
     const size_t before = engine().scripts().size();
     if (!payCentre() || !tap(payCentre()->payBtn) || !answered(before, "payNotify")) return false;
-    return pageCalls().back()["data"]["status"] == "1" && waitUntil([this] { return !payCentre(); });
+    if (pageCalls().back()["data"]["status"] != "1") return fail("the payment failed");
+    return waitUntil([this] { return !payCentre(); }) || fail("the pay centre stays");
 }
 
 bool MainRoad::openPropsScreen(const std::string& action) {
     clock_.advance(2);
-    return post(action) && waitUntil([] { return !propsScreens().empty(); });
+    return post(action) && (waitUntil([] { return !propsScreens().empty(); }) || fail("no props screen: " + action));
 }
 
 bool MainRoad::closePropsScreen() {
-    if (propsScreens().empty()) return false;
+    if (propsScreens().empty()) return fail("no props screen to close");
     auto screen = std::dynamic_pointer_cast<PropsPlaceholderContainer>(propsScreens()[0]);
-    if (!screen) return false;
+    if (!screen) return fail("a props screen of another kind");
     // A pop-up that comes due meanwhile shows over the screen: the player takes it
     // first.
     return waitUntil([screen] {
-        takePopUps();
-        if (!propsScreens().empty()) tap(screen->closeBtn());
-        return propsScreens().empty();
-    });
+               takePopUps();
+               if (!propsScreens().empty()) tap(screen->closeBtn());
+               return propsScreens().empty();
+           }) ||
+           fail("the props screen stays");
 }
 
 bool MainRoad::openAndCloseEachPropsScreen() {

@@ -72,6 +72,9 @@ public:
     bool openAndCloseEachPropsScreen();
     // The page's "logout" up to "clientlogout", then past the login's 3 s guard.
     bool logOut();
+    // Why the last step that failed failed, with the texts on screen then.
+    const std::string& failure() const { return failure_; }
+
     // The whole road once.
     bool walk() {
         return logIn() && reportRole() && orderToThePayCentre() && payWithCoins() && openAndCloseEachPropsScreen() &&
@@ -89,11 +92,14 @@ private:
     // Waits for a page call beyond the first before ones; true when the newest is
     // action.
     bool answered(size_t before, const std::string& action);
+    // Notes why a step failed; false.
+    bool fail(const std::string& why);
 
     base::TestDispatcher& clock_;
     std::shared_ptr<ViewController> controller_;
     std::string pageOrigin_;
     double realWaitSeconds_;
+    std::string failure_;
 };
 
 }  // namespace testsupport
