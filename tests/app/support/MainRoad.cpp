@@ -1,5 +1,7 @@
 #include "tests/app/support/MainRoad.h"
 
+#include <chrono>
+
 #include "app/ViewController.h"
 #include "channel/login/JVLoginVC.h"
 #include "channel/login/JVPwdLoginView.h"
@@ -59,11 +61,14 @@ std::vector<std::string> MainRoad::pageActions() const {
 }
 
 bool MainRoad::waitUntil(const std::function<bool()>& pred) {
-    for (int i = 0; i < 1000; ++i) {
+    // Replies from other threads may be slow on a busy machine (sanitizer builds):
+    // with real waits, at least 10 s of real time pass too before giving up.
+    const auto realEnd = std::chrono::steady_clock::now() + std::chrono::seconds(realWaitSeconds_ > 0 ? 10 : 0);
+    for (int i = 0; i < 1000 || std::chrono::steady_clock::now() < realEnd; ++i) {
         clock_.runUntilIdle();
         if (pred()) return true;
         if (realWaitSeconds_ > 0 && clock_.runUntil(pred, realWaitSeconds_)) return true;
-        clock_.advance(0.01);
+        if (i < 1000) clock_.advance(0.01);
     }
     return pred();
 }

@@ -41,7 +41,7 @@ public:
     std::vector<std::string> pageActions() const;
     // Runs the main queue until pred holds, letting replies arrive and virtual time
     // pass in short steps (delays, animations, guards); false when it does not hold
-    // within about 10 s of virtual time.
+    // within 10 s of virtual time (and, with real waits, 10 s of real time).
     bool waitUntil(const std::function<bool()>& pred);
 
     // The open login windows' controllers, oldest first.
