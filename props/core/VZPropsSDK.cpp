@@ -137,9 +137,13 @@ void VZPropsSDK::getShowMenuDatasWithType(const std::string& type, int menuId) {
         [weak, type, menuId, logouts = logouts_](const VZJHTool::MenuDict& menus) {
             VZJHProgressView::dissmiss();
             auto self = weak.lock();
+            if (!self) return;
             // After a logout the screen stays shut (the logout emptied the pop-up
-            // queue and closed the screens).
-            if (!self || self->logouts_ != logouts) return;
+            // queue and closed the screens): nothing opened.
+            if (self->logouts_ != logouts) {
+                self->openFailed(type, menuId);
+                return;
+            }
             const auto it = menus.find(type);
             if (it == menus.end() || it->second.empty()) {
                 if (auto window = PropsMainWindow::window()) {
