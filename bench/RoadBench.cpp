@@ -71,6 +71,11 @@ public:
     MainRoad& road() { return *road_; }
     bool ready() const { return ready_; }
 
+    ~Host() {
+        std::error_code ignored;
+        fs::remove_all(temp_, ignored);
+    }
+
 private:
     Host() {
         std::string pattern = (fs::temp_directory_path() / "gamehost-bench-XXXXXX").string();
