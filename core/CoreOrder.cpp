@@ -76,6 +76,9 @@ void CoreOrder::vzjh_superOrder(const std::string& orderJson) {
 
 void CoreOrder::handleReply(VZJGokPayModel order, const base::Value& params,
                             const std::optional<base::Value>& reply) {
+    // A reply that comes after a logout (or another login) belongs to no one here:
+    // no pay screen opens and the page hears nothing.
+    if (state_->super_user_id != order.super_user_id) return;
     const base::Value answer = reply.value_or(base::Value());
     order.superOrderID = base::describeKey(CoreState::member(answer, "data"), "order_id");
     state_->payModel = order;

@@ -176,6 +176,7 @@ void VZJHPayView::show() {
 }
 
 void VZJHPayView::dissmiss() {
+    dismissed_ = true;
     foregroundObserver_.reset();
     auto self = std::static_pointer_cast<VZJHPayView>(shared_from_this());
     base::Dispatch::main().async([self] {
@@ -324,13 +325,13 @@ void VZJHPayView::checkOrderWithOrderID(const std::string& orderId) {
         SVZJHNetworkManager::aggregationURL(kCheckOrderPath), {{"order_id", orderId}},
         [weak](const std::optional<base::Value>& reply) {
             auto self = weak.lock();
-            if (!self) return;
+            if (!self || self->dismissed_) return;
             self->dissmiss();
             const bool paid = reply && base::describeKey(*reply, "code") == "200";
             if (self->payBlock_) self->payBlock_(paid ? "1" : "0");
         },
         [weak](const std::optional<std::string>&) {
             auto self = weak.lock();
-            if (self && self->payBlock_) self->payBlock_("0");
+            if (self && !self->dismissed_ && self->payBlock_) self->payBlock_("0");
         });
 }

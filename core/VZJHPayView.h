@@ -141,4 +141,7 @@ private:
     // The bare controllers whose views carry the "paid?" alerts until answered.
     std::vector<std::shared_ptr<ui::ViewController>> askers_;
     base::NotificationCenter::Registration foregroundObserver_;
+    // Set by dissmiss(): the sheet has closed, so a later order check (the player
+    // answered "paid" more than once) reports nothing more.
+    bool dismissed_ = false;
 };

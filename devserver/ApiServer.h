@@ -77,6 +77,7 @@ public:
     // delaySeconds is used by Fault::Delay.
     void setFault(const std::string& path, Fault fault, double delaySeconds = 0);
     std::vector<Recorded> requests() const { return requests_.all(); }
+    void clearRequests() { requests_.clear(); }
 
     // The port of the address in the setting key (its scheme's default when it
     // names none); no value when the setting is missing or not an address.

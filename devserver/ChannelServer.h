@@ -83,6 +83,7 @@ public:
     // removes it. delaySeconds is used by Fault::Delay.
     void setFault(const std::string& path, Fault fault, double delaySeconds = 0);
     std::vector<Recorded> requests() const { return requests_.all(); }
+    void clearRequests() { requests_.clear(); }
     // A WeChat order becomes paid at the n-th status poll for it (0: never).
     void setWeChatPaidAfterPolls(int polls);
     // The platform coins of a sample or registered account; none for an unknown one.

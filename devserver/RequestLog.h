@@ -18,6 +18,12 @@ public:
         std::lock_guard lock(mutex_);
         return requests_;
     }
+    // Forgets the requests so far (a long test run keeps the log small).
+    void clear() {
+        std::lock_guard lock(mutex_);
+        requests_.clear();
+        requests_.shrink_to_fit();
+    }
 
 private:
     mutable std::mutex mutex_;

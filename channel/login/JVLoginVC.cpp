@@ -49,6 +49,9 @@ std::shared_ptr<T> lazyNib(std::shared_ptr<T>& slot, const char* nib, std::optio
 }  // namespace
 
 std::shared_ptr<JVLoginVC> JVLoginVC::loadAlterLoginVCResultSuccess(LoginSuccess success, LoginFailure failed) {
+    // One login window at a time: a second request while one is open (the game asks
+    // again past its own guard) leaves the open one, whose blocks report the login.
+    if (auto open = openController()) return open;
     JVLoginNibs::install();
     HVJHelperBtn::hide();
     auto controller = ui::SceneFactory::instantiate<JVLoginVC>("JVUserShow", "JVLoginVC");
@@ -68,6 +71,16 @@ std::shared_ptr<JVLoginVC> JVLoginVC::loadAlterLoginVCResultSuccess(LoginSuccess
         if (auto shown = weakWindow.lock()) shown->setBackgroundColor(ui::Color::black(0.5));
     });
     return controller;
+}
+
+std::shared_ptr<JVLoginVC> JVLoginVC::openController() {
+    for (const auto& window : ui::Window::windows()) {
+        auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
+        if (!navigation || navigation->viewControllers().empty()) continue;
+        auto login = std::dynamic_pointer_cast<JVLoginVC>(navigation->viewControllers().front());
+        if (login && login->keyWindow.lock() == window) return login;
+    }
+    return nullptr;
 }
 
 std::weak_ptr<JVLoginVC> JVLoginVC::weakSelf() { return std::static_pointer_cast<JVLoginVC>(shared_from_this()); }

@@ -46,8 +46,11 @@ public:
     static constexpr double kPageHeight = 270;
     static constexpr int kFirstWayTag = 10;
 
-    // Opens the login window and returns its controller.
+    // Opens the login window and returns its controller; while a login window is
+    // open, returns that one's controller and opens none.
     static std::shared_ptr<JVLoginVC> loadAlterLoginVCResultSuccess(LoginSuccess success, LoginFailure failed);
+    // The controller of the open login window, if any.
+    static std::shared_ptr<JVLoginVC> openController();
 
     void loadView() override;
     void viewDidLoad() override;

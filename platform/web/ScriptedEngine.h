@@ -42,6 +42,12 @@ public:
     bool scrollEnabled() const { return scrollEnabled_; }
     bool prefersMobileContent() const { return prefersMobileContent_; }
     size_t pendingEvaluations() const { return evaluations_.size(); }
+    // Forgets the loads and scripts recorded so far (a long test run keeps its
+    // records small).
+    void forgetRecords() {
+        loads_.clear();
+        scripts_.clear();
+    }
 
     // Acting as the page. A message is delivered only under a registered name, as a
     // real page can post only to names the app exposed.

@@ -69,6 +69,7 @@ void VZPropsSDK::props_roleUpdateWithRoleModel(const VZJSuperRoleModel& role) {
 void VZPropsSDK::postOrderNotification() { base::NotificationCenter::defaultCenter().post(kPaySuccessNotification); }
 
 void VZPropsSDK::props_logout() {
+    ++logouts_;
     isStartTimer_ = false;
     removeTimeKey();
     removeVzSubviews();
@@ -133,10 +134,16 @@ void VZPropsSDK::getShowMenuDatasWithType(const std::string& type, int menuId) {
     auto weak = weak_from_this();
     VZJHTool::sharedInstance().bootIndexWithRoleInfo(
         *roleModel_, false, false,
-        [weak, type, menuId](const VZJHTool::MenuDict& menus) {
+        [weak, type, menuId, logouts = logouts_](const VZJHTool::MenuDict& menus) {
             VZJHProgressView::dissmiss();
             auto self = weak.lock();
             if (!self) return;
+            // After a logout the screen stays shut (the logout emptied the pop-up
+            // queue and closed the screens): nothing opened.
+            if (self->logouts_ != logouts) {
+                self->openFailed(type, menuId);
+                return;
+            }
             const auto it = menus.find(type);
             if (it == menus.end() || it->second.empty()) {
                 if (auto window = PropsMainWindow::window()) {

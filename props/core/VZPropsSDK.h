@@ -95,6 +95,9 @@ private:
     std::optional<VZJSuperRoleModel> roleModel_;
     std::optional<VZDetectParam> detect_;
     bool isStartTimer_ = false;
+    // Counts the logouts, so that a screen whose boot request was in flight at a
+    // logout does not open after it.
+    unsigned logouts_ = 0;
     bool isOpenGiftProps_ = false;
     bool isOpenHallProps_ = false;
     bool isOpenDiscountProps_ = false;

@@ -307,3 +307,23 @@ TEST_F(VZJHPayViewTest, AnUnpaidOrFailedCheckReportsNotPaid) {
         drain();
     }
 }
+
+TEST_F(VZJHPayViewTest, TwoPaidAnswersInFlightReportOnce) {
+    // The player came back twice and said "paid" to both questions: two checks are
+    // in flight, and the sheet closes on the first answer.
+    auto sheet = show();
+    ui::Application::shared().enterForeground();
+    ui::Application::shared().enterForeground();
+    drain();
+    for (int answer = 0; answer < 2; ++answer) {
+        ASSERT_TRUE(ui::AlertController::topAlert());
+        ASSERT_TRUE(testsupport::tap(testsupport::findByText("已支付")));
+        advance(1);
+    }
+    ASSERT_EQ(loader().pendingCount(), 2u);
+    loader().respondJson({{"code", 200}, {"msg", "支付成功"}});
+    loader().respondJson({{"code", 200}, {"msg", "支付成功"}});
+    drain();
+    EXPECT_EQ(paid_, std::vector<std::string>{"1"});
+    EXPECT_FALSE(sheet->superview());
+}

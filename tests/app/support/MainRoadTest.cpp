@@ -51,24 +51,20 @@ void MainRoadTest::SetUp() {
     previous_ = net::UrlLoader::setShared(loader_);
     controller_ = std::make_shared<ViewController>(core().shared_from_this());
     window_->setRootViewController(controller_);
+    road_ = std::make_unique<MainRoad>(clock(), controller_, kGamePageOrigin, 0.002);
     drain();
     page().finishLoad();
     core().didFinishLaunching(base::Value::object());
 }
 
 void MainRoadTest::TearDown() {
+    road_.reset();
     net::UrlLoader::setShared(previous_);
     CoreTest::TearDown();
 }
 
-web::ScriptedEngine& MainRoadTest::page() {
-    return dynamic_cast<web::ScriptedEngine&>(controller_->wkWebView()->engine());
-}
-
 void MainRoadTest::post(const std::string& action, const base::Value& data) {
-    ASSERT_TRUE(page().postMessage(ViewController::kMessageName,
-                                   base::Json::writeCompact(base::Value({{"action", action}, {"data", data}})),
-                                   {true, kGamePageOrigin}));
+    ASSERT_TRUE(road_->post(action, data));
 }
 
 std::string MainRoadTest::pageAnswersFrom(size_t index) {

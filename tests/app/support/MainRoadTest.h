@@ -8,6 +8,7 @@
 #include "devserver/ChannelServer.h"
 #include "devserver/GameServiceServer.h"
 #include "platform/base/Value.h"
+#include "tests/app/support/MainRoad.h"
 #include "tests/app/support/WatchedPathLoader.h"
 #include "tests/core/support/CoreTest.h"
 
@@ -24,7 +25,7 @@ namespace testsupport {
 // page, the aggregation core with the real channel and props SDKs behind it, and
 // the devserver's aggregation, game-service and channel servers on loopback, reached
 // through the real loader (watched, see WatchedPathLoader). The core has launched
-// and the page has loaded when a test starts. Replies come in real time; the
+// and the page has loaded when a test starts; road() walks the road step by step. Replies come in real time; the
 // screens' delays and animations pass in virtual time (waitUntil).
 class MainRoadTest : public CoreTest {
 protected:
@@ -36,7 +37,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    web::ScriptedEngine& page();
+    MainRoad& road() { return *road_; }
+    web::ScriptedEngine& page() { return road_->engine(); }
     // The page posts {action, data} on the bridge.
     void post(const std::string& action, const base::Value& data = base::Value::object());
     // The page's answers from the index-th on, as "action" (or "payNotify <status>"),
@@ -56,6 +58,7 @@ protected:
     ChannelServer channelServer_{*DecodeGzipBase64::keyTableFromText(kKeyTable), "/sdkapicoupon2/"};
     std::shared_ptr<WatchedPathLoader> loader_;
     std::shared_ptr<ViewController> controller_;
+    std::unique_ptr<MainRoad> road_;
 
 private:
     std::shared_ptr<net::UrlLoader> previous_;

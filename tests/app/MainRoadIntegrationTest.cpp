@@ -1,0 +1,130 @@
+// The main road under double taps and races, with every real layer against the
+// devserver's servers over loopback: a double tap makes one order at each server,
+// a second login while the login window is open opens no second window, a logout
+// while a request is in flight leaves no screen opening or reporting after it, and
+// a payment's result racing the close of its screen reports once.
+#include <gtest/gtest.h>
+
+#include "app/ViewController.h"
+#include "channel/base/ChannelPaths.h"
+#include "channel/login/JVLoginVC.h"
+#include "channel/pay/JVPayVC.h"
+#include "channel/pay/JVWebPayVC.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "tests/support/UiTest.h"
+#include "platform/web/ScriptedEngine.h"
+#include "props/screens/PropsScreenContainer.h"
+#include "tests/app/support/MainRoadTest.h"
+
+using base::Value;
+
+namespace {
+
+template <typename Recorded>
+size_t countPath(const std::vector<Recorded>& requests, const std::string& path) {
+    size_t count = 0;
+    for (const auto& request : requests) count += request.path == path;
+    return count;
+}
+
+}  // namespace
+
+class MainRoadIntegrationTest : public testsupport::MainRoadTest {};
+
+TEST_F(MainRoadIntegrationTest, TheRoadWalkedTwiceAnswersThePageEachTime) {
+    ASSERT_TRUE(road().walk()) << road().failure();
+    ASSERT_TRUE(road().walk()) << road().failure();
+    EXPECT_EQ(road().pageActions(), (std::vector<std::string>{"loginNotify", "uploadGameRoleInfo", "payNotify",
+                                                       "clientlogout", "loginNotify", "uploadGameRoleInfo",
+                                                       "payNotify", "clientlogout"}));
+}
+
+TEST_F(MainRoadIntegrationTest, ADoubleTapOnPayMakesOneOrderAtEachServer) {
+    ASSERT_TRUE(road().logIn()) << road().failure();
+    ASSERT_TRUE(road().reportRole()) << road().failure();
+    ASSERT_TRUE(road().post("pay", testsupport::MainRoad::sampleOrder()));
+    ASSERT_TRUE(road().post("pay", testsupport::MainRoad::sampleOrder()));
+    ASSERT_TRUE(road().waitUntil([this] { return road().payCentre() && road().payCentre()->payStyle == 1; }));
+    advance(0.5);
+    EXPECT_EQ(countPath(aggregation_.requests(), "/order/index"), 1u);
+
+    auto centre = road().payCentre();
+    const size_t before = road().engine().scripts().size();
+    testsupport::tap(centre->payBtn);
+    testsupport::tap(centre->payBtn);
+    ASSERT_TRUE(road().waitUntil([this, before] { return road().engine().scripts().size() > before; }));
+    advance(2);
+    EXPECT_EQ(countPath(channelServer_.requests(), ChannelPaths::kTtbpayBillionTtbnew), 1u);
+    EXPECT_EQ(road().pageActions(), (std::vector<std::string>{"loginNotify", "uploadGameRoleInfo", "payNotify"}));
+}
+
+TEST_F(MainRoadIntegrationTest, ASecondLoginWhileTheLoginWindowIsOpenOpensNoSecondWindow) {
+    ASSERT_TRUE(road().openLoginWindow()) << road().failure();
+    // Past the core's re-entry guard, the page asks again.
+    advance(4);
+    ASSERT_TRUE(road().post("login"));
+    advance(1);
+    EXPECT_EQ(road().loginWindows().size(), 1u);
+    ASSERT_TRUE(road().logInInTheWindow()) << road().failure();
+    advance(1);
+    EXPECT_TRUE(road().loginWindows().empty());
+    EXPECT_EQ(road().pageActions(), std::vector<std::string>{"loginNotify"});
+}
+
+TEST_F(MainRoadIntegrationTest, ALogoutWhileTheOrderIsInFlightOpensNoPayCentreAfterIt) {
+    ASSERT_TRUE(road().logIn()) << road().failure();
+    ASSERT_TRUE(road().reportRole()) << road().failure();
+    aggregation_.setFault("/order/index", ApiServer::Fault::Delay, 0.3);
+    ASSERT_TRUE(road().post("pay", testsupport::MainRoad::sampleOrder()));
+    ASSERT_TRUE(road().waitUntil([this] { return countPath(aggregation_.requests(), "/order/index") == 1; }));
+    ASSERT_TRUE(road().logOut()) << road().failure();
+    clock().runUntil([] { return false; }, 0.6);
+    advance(2);
+    EXPECT_FALSE(road().payCentre());
+    EXPECT_EQ(road().pageActions(), (std::vector<std::string>{"loginNotify", "uploadGameRoleInfo", "clientlogout"}));
+}
+
+TEST_F(MainRoadIntegrationTest, ALogoutWhileAPropsScreenIsLoadingOpensNoScreenAfterIt) {
+    ASSERT_TRUE(road().logIn()) << road().failure();
+    ASSERT_TRUE(road().reportRole()) << road().failure();
+    advance(2);
+    gameService_.setFault("/report/boot", ApiServer::Fault::Delay, 0.3);
+    const size_t boots = countPath(gameService_.requests(), "/report/boot");
+    ASSERT_TRUE(road().post("openStore"));
+    ASSERT_TRUE(road().waitUntil([this, boots] { return countPath(gameService_.requests(), "/report/boot") > boots; }));
+    ASSERT_TRUE(road().logOut()) << road().failure();
+    clock().runUntil([] { return false; }, 0.6);
+    advance(2);
+    EXPECT_TRUE(road().propsScreens().empty());
+}
+
+TEST_F(MainRoadIntegrationTest, ALogoutWhileTheWeChatStatusPollIsPendingReportsAtMostOnce) {
+    ASSERT_TRUE(road().logIn()) << road().failure();
+    ASSERT_TRUE(road().reportRole()) << road().failure();
+    channelServer_.setWeChatPaidAfterPolls(2);
+    ASSERT_TRUE(road().orderToThePayCentre()) << road().failure();
+    auto centre = road().payCentre();
+    for (size_t row = 0; row < centre->dataSource.size() && centre->payStyle != 6; ++row) {
+        if (base::integerValue(centre->dataSource[row]["z"]) != 6) continue;
+        centre->tableView->selectRowAtIndexPath({0, static_cast<long>(row)}, false, ui::TableView::ScrollPosition::None);
+        centre->didSelectRowAtIndexPath(*centre->tableView, {0, static_cast<long>(row)});
+    }
+    ASSERT_EQ(centre->payStyle, 6);
+    testsupport::tap(centre->payBtn);
+    ASSERT_TRUE(road().waitUntil([&centre] {
+        return std::dynamic_pointer_cast<JVWebPayVC>(centre->navigationController()->topViewController()) != nullptr;
+    }));
+    auto page = std::dynamic_pointer_cast<JVWebPayVC>(centre->navigationController()->topViewController());
+    page->webViewCallBack(*page);
+    ASSERT_TRUE(road().waitUntil([this] { return countPath(channelServer_.requests(), ChannelPaths::kPayGetUserSuccess) == 1; }));
+    channelServer_.setFault(ChannelPaths::kPayGetUserSuccess, ChannelServer::Fault::Delay, 0.3);
+    ASSERT_TRUE(road().logOut()) << road().failure();
+    centre->popAction();
+    clock().runUntil([] { return false; }, 0.6);
+    advance(10);
+    size_t reports = 0;
+    for (const std::string& action : road().pageActions()) reports += action == "payNotify";
+    EXPECT_LE(reports, 1u);
+}
