@@ -22,7 +22,7 @@
 #include "props/core/VZJHLuckyGiftView.h"
 #include "props/core/VZJHTool.h"
 #include "props/screens/PropsOfferPopUp.h"
-#include "props/screens/PropsPlaceholderContainer.h"
+#include "props/screens/PropsMenuScreen.h"
 #include "tests/core/support/CoreTest.h"
 
 using base::Value;
@@ -126,10 +126,10 @@ TEST_F(PropsRoadIntegrationTest, ThePagesStoreActionsOpenThePropsScreens) {
         post(c.action);
         ASSERT_TRUE(waitFor([this] { return !screens().empty(); })) << c.action;
         EXPECT_EQ(screens()[0]->type(), c.type);
-        auto placeholder = std::dynamic_pointer_cast<PropsPlaceholderContainer>(screens()[0]);
-        ASSERT_TRUE(placeholder);
-        EXPECT_FALSE(placeholder->menus().empty());
-        testsupport::tap(placeholder->closeBtn());
+        auto screen = std::dynamic_pointer_cast<PropsMenuScreen>(screens()[0]);
+        ASSERT_TRUE(screen);
+        EXPECT_FALSE(screen->menus().empty());
+        testsupport::tap(screen->closeBtn());
         drain();
         EXPECT_TRUE(screens().empty());
         advance(2);
