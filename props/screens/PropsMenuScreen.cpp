@@ -311,9 +311,12 @@ void PropsMenuScreen::bindViewWithItem(const std::shared_ptr<VZJHMenuItem>& item
             const auto it = data.find(key);
             auto model = it == data.end() ? nullptr : std::dynamic_pointer_cast<VZJHPropsModel>(it->second);
             if (model && model->menu_info && model->menu_info->list && !model->menu_info->list->empty()) {
+                // A reload of the menu the sub-menu shows keeps its row (the day-welfare
+                // menu's rows are set again each time).
                 constexpr int64_t kDayWelfare = 9;
-                if (!sameMenu(lastMenu_, item) || menuId == kDayWelfare) {
+                if (!sameMenu(subMenuItem_, item) || menuId == kDayWelfare) {
                     subMenuView_->setMenuInfoModel(*model->menu_info, item, subViewIndex);
+                    subMenuItem_ = item;
                 }
                 setSubMenuViewWithItem(item, *model->menu_info);
             }

@@ -182,6 +182,8 @@ private:
     CloseBlock closeBlock_;
     std::shared_ptr<VZJHMenuItem> currentItem_;
     std::shared_ptr<VZJHMenuItem> lastMenu_;
+    // The entry whose rows the sub-menu shows.
+    std::shared_ptr<VZJHMenuItem> subMenuItem_;
     long index_ = 0;
     long lastindex_ = 0;
     bool awaitingFirstReport_ = false;
