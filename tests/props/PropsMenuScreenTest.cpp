@@ -245,6 +245,21 @@ TEST_F(PropsMenuScreenTest, ARechargeButtonClosesTheGiftScreensAndThePortraitDis
     }
 }
 
+TEST_F(PropsMenuScreenTest, TheGiftScreenOpenedByTheSdkAsksTheHostForItsRechargePage) {
+    reportRole();
+    VZPropsSDK::sharedInstance().props_openPropsShop();
+    drain();
+    ASSERT_EQ(containers().size(), 1u);
+    containers()[0]->handleSubviewEvenType(PropsEventRecharge, std::string("charge"));
+    drain();
+    EXPECT_TRUE(containers().empty());
+    EXPECT_EQ(delegate_->recharges, Menus{"openChargeView"});
+    EXPECT_EQ(VZJHTool::sharedInstance().isopen(), "0") << "scheduled pop-ups may show again";
+    VZPropsSDK::sharedInstance().props_openPropsShop();
+    drain();
+    EXPECT_EQ(containers().size(), 1u) << "the screen's open flag was cleared";
+}
+
 TEST_F(PropsMenuScreenTest, ABuyCreatesTheOrderAndHandsTheTenKeyJsonToTheHost) {
     auto screen = open("3", true, 1);  // menu 7
     drain();
