@@ -145,7 +145,7 @@ void PropsMenuScreen::drawIt() {
     if (look_.titleAndTip) {
         topTipLabel_ = std::make_shared<ui::Label>(design(ui::Rect{210, 42, 140, 45}));
         topTipLabel_->setNumberOfLines(0);
-        topTipLabel_->setFont(ui::Font::namedOrSystem(kVersionFont, design(8)));
+        topTipLabel_->setFont(ui::Font::namedOrSystem(kScreenFont, design(8)));
         topTipLabel_->setTextColor(ui::Color::rgb(218, 214, 211));
         topTipLabel_->setTextAlignment(ui::TextAlignment::Left);
         backBgView_->addSubview(topTipLabel_);
@@ -157,7 +157,7 @@ void PropsMenuScreen::drawIt() {
     place(look_.closeOnBack, closeBtn_);
 
     sdkVersion_ = std::make_shared<ui::Label>();
-    sdkVersion_->setFont(ui::Font::namedOrSystem(kVersionFont, design(12)));
+    sdkVersion_->setFont(ui::Font::namedOrSystem(kScreenFont, design(12)));
     sdkVersion_->setTextColor(ui::Color::white());
     sdkVersion_->setText(std::string("V") + HttpClientEngine::kSdkVersion);
     sdkVersion_->setTextAlignment(isLandscape() ? ui::TextAlignment::Left : ui::TextAlignment::Right);

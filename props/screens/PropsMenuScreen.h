@@ -93,7 +93,7 @@ public:
 
     static constexpr double kRebindDelay = 1;
     static constexpr double kPopLogicDelay = 1;
-    static constexpr char kVersionFont[] = "FZCuYuan-M03S";
+    static constexpr char kScreenFont[] = "FZCuYuan-M03S";
 
     PropsMenuScreen(std::string type, bool landscape, Look look);
     ~PropsMenuScreen() override;
