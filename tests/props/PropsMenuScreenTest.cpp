@@ -373,6 +373,20 @@ TEST_F(PropsMenuScreenTest, OneOrderIsInFlightAtATimeAndOneAnsweredAfterTheClose
     EXPECT_TRUE(weak.expired());
 }
 
+TEST_F(PropsMenuScreenTest, AnEventBeforeTheMenusFirstReportActsOnTheEntryTheScreenOpenedOn) {
+    for (const char* type : {"1", "3"}) {
+        auto screen = open(type, true, 1);
+        EXPECT_FALSE(screen->currentItem()) << type;
+        screen->handleSubviewEvenType(PropsEventBuy, pack("1", "x", "6"));
+        ASSERT_FALSE(orderIndices().empty()) << type;
+        EXPECT_EQ(lastOrderForm()["menu_id"], screen->menus()[1]->menu_id) << type;
+        loader().timeOut();
+        drain();
+        screen->dissmiss();
+        drain();
+    }
+}
+
 TEST_F(PropsMenuScreenTest, OtherEventCodesChangeNothing) {
     auto screen = open("1", true);
     drain();
