@@ -42,6 +42,21 @@ Request::Reply notice() {
     return [](const base::Value& reply) { Request::showMessage(reply); };
 }
 
+// A reply handling followed by ended, when given.
+Request::Reply thenEnd(Request::Reply reply, const std::function<void()>& ended) {
+    return [reply = std::move(reply), ended](const base::Value& object) {
+        if (reply) reply(object);
+        if (ended) ended();
+    };
+}
+
+VZJHPropsGiftsViewModel::Failure thenEnd(VZJHPropsGiftsViewModel::Failure failure, const std::function<void()>& ended) {
+    return [failure = std::move(failure), ended](const std::optional<std::string>& message) {
+        if (failure) failure(message);
+        if (ended) ended();
+    };
+}
+
 // The objects of the reply's data array, each as a model.
 template <class Model>
 std::vector<Model> modelsOfData(const base::Value& reply) {
@@ -239,17 +254,20 @@ void VZJHPropsGiftsViewModel::getpropInfiniteWithMenuID(const std::string& menuI
 
 void VZJHPropsGiftsViewModel::commonChargeWithMenuID(const std::string& menuId, const std::string& Good_ID,
                                                      const std::string& Remark, const VZJSuperRoleModel& role,
-                                                     ValueBlock success, Failure failure) {
-    Request::send("/neworder/index", Request::longForm(role, menuId, Good_ID, Remark), dataObject(std::move(success)),
-                  notice(), std::move(failure));
+                                                     ValueBlock success, Failure failure,
+                                                     std::function<void()> ended) {
+    Request::send("/neworder/index", Request::longForm(role, menuId, Good_ID, Remark),
+                  thenEnd(dataObject(std::move(success)), ended), thenEnd(notice(), ended),
+                  thenEnd(std::move(failure), ended));
 }
 
 void VZJHPropsGiftsViewModel::postInfiniteOrderMenuID(const std::string& menuId, const RPList& Model,
                                                       const VZJSuperRoleModel& role, ValueBlock success,
-                                                      Failure failure) {
+                                                      Failure failure, std::function<void()> ended) {
     const std::string entryId = roleText(Model.ID);
-    Request::send("/neworder/index", Request::longForm(role, menuId, entryId, entryId), dataObject(std::move(success)),
-                  nullptr, std::move(failure));
+    Request::send("/neworder/index", Request::longForm(role, menuId, entryId, entryId),
+                  thenEnd(dataObject(std::move(success)), ended), thenEnd(Request::Reply(), ended),
+                  thenEnd(std::move(failure), ended));
 }
 
 void VZJHPropsGiftsViewModel::luckFlopGetByRemark(const std::string& Remark, const VZJSuperRoleModel& role,

@@ -94,11 +94,15 @@ public:
     void getpropInfiniteWithMenuID(const std::string& menuId, const VZJSuperRoleModel& role, const RPList& Model,
                                    const std::string& url, ValueBlock success, Failure failure);
     // "/neworder/index": data as a dictionary (order_id, remark); a refusal shows msg.
+    // ended, when given, runs once the request is over, whatever the outcome, after
+    // the outcome's block (on the URL loader's queue).
     void commonChargeWithMenuID(const std::string& menuId, const std::string& Good_ID, const std::string& Remark,
-                                const VZJSuperRoleModel& role, ValueBlock success, Failure failure);
-    // "/neworder/index" of a mall entry (its id as good_id and remarks).
+                                const VZJSuperRoleModel& role, ValueBlock success, Failure failure,
+                                std::function<void()> ended = nullptr);
+    // "/neworder/index" of a mall entry (its id as good_id and remarks); a refusal
+    // shows nothing. ended as above.
     void postInfiniteOrderMenuID(const std::string& menuId, const RPList& Model, const VZJSuperRoleModel& role,
-                                 ValueBlock success, Failure failure);
+                                 ValueBlock success, Failure failure, std::function<void()> ended = nullptr);
     // "/getprop/luckflop" (menu 19) with the token kind: every reply, whatever its
     // code, goes whole to success.
     void luckFlopGetByRemark(const std::string& Remark, const VZJSuperRoleModel& role, ValueBlock success,

@@ -192,9 +192,6 @@ void VZPropsSDK::showContainer(const std::string& type, int menuId, const std::v
             auto self = weak.lock();
             if (!self) return;
             if (code == 1) {
-                // This close posts no closing notification: open the scheduler's gate
-                // here, so no pop-up waits for a screen that is gone.
-                VZJHTool::sharedInstance().setIsopen("0");
                 if (auto delegate = self->delegate()) delegate->props_rechargeCallBack(kRechargeRequest);
             }
             self->isOpenGiftProps_ = false;

@@ -16,10 +16,11 @@
 // close it with dissmiss().
 //
 // Showing posts VZPropsSDK::kOpenPropsNotification with {"isopen": "1"}; every close
-// runs the close block (code 0 where the block takes one), cancels the countdowns of
-// the pages (every key but the four global ones), then on the main queue posts the
-// same notification with {"isopen": "0"} and takes cover and screen off. Main queue
-// only.
+// runs the close block (code 0 where the block takes one, 1 when a gift page asked
+// for the recharge page), cancels the countdowns of the pages (every key but the
+// four global ones), then on the main queue posts the same notification with
+// {"isopen": "0"} and takes cover and screen off. The six containers share their
+// logic in PropsMenuScreen. Main queue only.
 class PropsScreenContainer : public ui::View {
 public:
     using PropsCloseBlock = std::function<void(int code)>;

@@ -3,7 +3,9 @@
 // game-service servers answer over loopback with the real loader. The sample role is
 // at level 5, inside the server's first level range, so the level-reached offer
 // shows first; the lucky gift comes due meanwhile and shows 1 s after the offer
-// closes. The page's store actions open the props screens.
+// closes. The page's store actions open the props screens; a purchase there is
+// created at the game-service server, paid on the core's order road through the
+// channel's pay centre, and the paid order reloads the screen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,12 +19,15 @@
 #include "platform/base/Json.h"
 #include "platform/net/CurlLoader.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewController.h"
 #include "platform/web/ScriptedEngine.h"
 #include "platform/web/WebView.h"
 #include "props/core/VZJHLuckyGiftView.h"
 #include "props/core/VZJHTool.h"
 #include "props/screens/PropsOfferPopUp.h"
-#include "props/screens/PropsPlaceholderContainer.h"
+#include "props/screens/PropsMenuScreen.h"
+#include "props/screens/PropsPlaceholderPageCell.h"
 #include "tests/core/support/CoreTest.h"
 
 using base::Value;
@@ -126,12 +131,72 @@ TEST_F(PropsRoadIntegrationTest, ThePagesStoreActionsOpenThePropsScreens) {
         post(c.action);
         ASSERT_TRUE(waitFor([this] { return !screens().empty(); })) << c.action;
         EXPECT_EQ(screens()[0]->type(), c.type);
-        auto placeholder = std::dynamic_pointer_cast<PropsPlaceholderContainer>(screens()[0]);
-        ASSERT_TRUE(placeholder);
-        EXPECT_FALSE(placeholder->menus().empty());
-        testsupport::tap(placeholder->closeBtn());
+        auto screen = std::dynamic_pointer_cast<PropsMenuScreen>(screens()[0]);
+        ASSERT_TRUE(screen);
+        EXPECT_FALSE(screen->menus().empty());
+        testsupport::tap(screen->closeBtn());
         drain();
         EXPECT_TRUE(screens().empty());
         advance(2);
     }
+}
+
+TEST_F(PropsRoadIntegrationTest, AGiftScreenPurchaseIsPaidOnTheOrderRoadAndReloadsTheScreen) {
+    logInAndReportRole("15");
+    ASSERT_TRUE(waitFor([this] { return page().scripts().size() >= 2; }));
+    post("openStore");
+    ASSERT_TRUE(waitFor([this] { return !screens().empty(); }));
+    auto screen = std::dynamic_pointer_cast<PropsMenuScreen>(screens()[0]);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(waitFor([&screen] { return screen->pane().eventID() == "9"; }));
+
+    // The player taps the VIP gift menu (3), then its page's buy button.
+    long row = -1;
+    for (size_t i = 0; i < screen->menus().size(); ++i) {
+        if (screen->menus()[i]->menu_id == "3") row = static_cast<long>(i);
+    }
+    ASSERT_GE(row, 0);
+    auto& menu = dynamic_cast<ui::TableViewController&>(screen->menu());
+    ASSERT_TRUE(testsupport::tap(menu.tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(row))));
+    std::shared_ptr<PropsPlaceholderPageCell> page;
+    ASSERT_TRUE(waitFor([&] {
+        page = std::dynamic_pointer_cast<PropsPlaceholderPageCell>(
+            screen->pane().tableView()->cellForRowAtIndexPath({0, 0}));
+        return screen->pane().eventID() == "3" && page && !page->buyBtn()->isHidden();
+    }));
+    testsupport::screenshot("props_road_gift_screen");
+    const auto loadsOfMenu3 = [this] {
+        size_t n = 0;
+        for (const auto& request : gameService_.requests()) {
+            n += request.path == "/newmenu/index" && base::describeKey(request.params, "menu_id") == "3";
+        }
+        return n;
+    };
+    const size_t loadsBefore = loadsOfMenu3();
+    ASSERT_TRUE(testsupport::tap(page->buyBtn()));
+
+    // "/neworder/index" at the game service, then the core's "/order/index".
+    ASSERT_TRUE(waitFor([this] { return channel_->count("loadToPayVCWithroleid") == 1; }));
+    base::Value propsOrder;
+    for (const auto& request : gameService_.requests()) {
+        if (request.path == "/neworder/index") propsOrder = request.params;
+    }
+    EXPECT_EQ(base::describeKey(propsOrder, "menu_id"), "3");
+    base::Value coreOrder;
+    for (const auto& request : aggregation_.requests()) {
+        if (request.path == "/order/index") coreOrder = request.params;
+    }
+    EXPECT_EQ(base::describeKey(coreOrder, "good_id"), base::describeKey(propsOrder, "good_id"));
+    EXPECT_EQ(base::describeKey(coreOrder, "remark"), base::describeKey(propsOrder, "remarks"));
+    EXPECT_EQ(base::describeKey(coreOrder, "game_order_sn").rfind("P", 0), 0u) << "the props order id";
+    EXPECT_EQ(base::describeKey(coreOrder, "role_id"), "10001") << "the game's own role id";
+
+    // The pay centre reports the payment: the page hears it, and the open screen
+    // loads its menu again.
+    channel_->paySuccess("支付成功", base::describeKey(coreOrder, "money"));
+    ASSERT_TRUE(waitFor([&] { return loadsOfMenu3() > loadsBefore; }));
+    EXPECT_TRUE(screen->superview());
+    testsupport::tap(screen->closeBtn());
+    drain();
+    EXPECT_TRUE(screens().empty());
 }

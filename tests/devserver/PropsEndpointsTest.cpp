@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,7 +8,9 @@
 #include "devserver/GameServiceServer.h"
 #include "devserver/MenuSamples.h"
 #include "platform/base/Json.h"
+#include "platform/base/Files.h"
 #include "platform/base/Md5.h"
+#include "platform/base/Plist.h"
 #include "platform/net/CurlLoader.h"
 #include "props/core/PropsSignedRequest.h"
 #include "props/core/VZJHNetworkManager.h"
@@ -70,6 +73,22 @@ TEST_F(PropsEndpointsIntegrationTest, EveryMenuKindIsServed) {
     EXPECT_EQ(get("/newmenu/index", Value::object())["code"], 403);
     const Value dots = get("/boot/redlist", {{"role_id", "R77"}});
     EXPECT_EQ(dots["data"]["list"].size(), MenuSamples::menuIds().size());
+}
+
+TEST_F(PropsEndpointsIntegrationTest, EveryMenuOfTheAppsThreeScreensHasASamplePage) {
+    const auto text = base::Files::readFile(std::string(GAMEHOST_RESOURCE_DIR) +
+                                            "/GameHost.app/VADUVIVO.bundle/MenuInfo.plist");
+    ASSERT_TRUE(text);
+    const std::optional<Value> catalogue = base::Plist::parse(*text);
+    ASSERT_TRUE(catalogue);
+    const auto& ids = MenuSamples::menuIds();
+    for (const char* screen : {"menuGiftInfo", "menuHallInfo", "discountInfo"}) {
+        ASSERT_TRUE((*catalogue)[screen].is_array()) << screen;
+        for (const Value& entry : (*catalogue)[screen]) {
+            const std::string id = entry["menu_id"].get<std::string>();
+            EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << screen << " " << id;
+        }
+    }
 }
 
 TEST_F(PropsEndpointsIntegrationTest, SignedPathsAnswerSoundFormsAndRefuseOthers) {

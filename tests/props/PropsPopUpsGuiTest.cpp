@@ -15,12 +15,11 @@
 #include "props/core/VZJHTool.h"
 #include "props/core/VZPropsSDK.h"
 #include "props/screens/PropsOfferPopUp.h"
-#include "props/screens/PropsPlaceholderContainer.h"
 #include "tests/props/support/PropsBootTest.h"
 
 namespace {
 
-// The props SDK's own pop-ups and the placeholder screens, in both orientations,
+// The props SDK's own pop-ups, in both orientations,
 // painted for a look.
 class PropsPopUpsGuiTest : public testsupport::PropsBootTest, public ::testing::WithParamInterface<bool> {
 protected:
@@ -77,31 +76,6 @@ TEST_P(PropsPopUpsGuiTest, LuckyGiftIsCentredAndItsOnlyButtonClaimsAndCloses) {
     EXPECT_EQ(claims, 1);
     drain();
     EXPECT_FALSE(gift->superview());
-}
-
-TEST_P(PropsPopUpsGuiTest, EachPlaceholderScreenShowsItsMenuListAndClosesReopeningTheScheduler) {
-    VZPropsSDK& sdk = VZPropsSDK::sharedInstance();
-    sdk.props_roleUpdateWithRoleModel(role());
-    drain();
-    struct Case {
-        void (VZPropsSDK::*open)();
-        const char* stem;
-    };
-    for (const Case& c : {Case{&VZPropsSDK::props_openPropsShop, "props_gift_screen"},
-                          Case{&VZPropsSDK::props_openResourceStore, "props_mall_screen"},
-                          Case{&VZPropsSDK::props_openSuperDiscount, "props_discount_screen"}}) {
-        (sdk.*c.open)();
-        drain();
-        ASSERT_EQ(containers().size(), 1u) << c.stem;
-        const auto container = containers()[0];
-        EXPECT_EQ(container->isLandscape(), landscape());
-        EXPECT_NE(container->menuText().find(*container->menus()[0].title), std::string::npos);
-        testsupport::screenshot(name(c.stem));
-        ASSERT_EQ(testsupport::tap(container->closeBtn()), container->closeBtn()) << c.stem;
-        drain();
-        EXPECT_TRUE(containers().empty()) << c.stem;
-        advance(VZPropsSDK::kOpenGuardSeconds);
-    }
 }
 
 TEST_P(PropsPopUpsGuiTest, EachOfferPopUpTakesItsOwnEntriesAsItCloses) {

@@ -62,7 +62,7 @@ TEST_F(VZJHToolIntegrationTest, TheOnlineReportQueuesAScreenAndAnInvitationShown
     EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{VZJHTool::kLuckyGiftClaimed});
     advance(1);
     waitUntil([this] { return !containers().empty(); });
-    EXPECT_EQ(containers()[0]->menus()[containers()[0]->index()].menu_id, "20");
+    EXPECT_EQ(containers()[0]->menus()[containers()[0]->index()]->menu_id, "20");
 
     testsupport::tap(containers()[0]->closeBtn());
     drain();

@@ -125,7 +125,7 @@ TEST_F(VZJHToolTest, OneRunShowsOneThingInTheOrderOfPreferenceWhileTheGatesAreOp
     EXPECT_EQ(VZJHTool::popQueue(), (Queue{"2", "21-1"}));
     ASSERT_EQ(containers().size(), 1u);
     EXPECT_EQ(containers()[0]->type(), "1");
-    EXPECT_EQ(containers()[0]->menus()[containers()[0]->index()].menu_id, "19");
+    EXPECT_EQ(containers()[0]->menus()[containers()[0]->index()]->menu_id, "19");
     EXPECT_EQ(tool().isopen(), "1");
 
     testsupport::tap(containers()[0]->closeBtn());
@@ -227,7 +227,7 @@ TEST_F(VZJHToolTest, ALevelHitShowsTheOfferAndItsCloseRunsTheNextEntryASecondLat
     advance(0.1);
     ASSERT_EQ(containers().size(), 1u);
     EXPECT_EQ(containers()[0]->type(), "3");
-    EXPECT_EQ(containers()[0]->menus()[containers()[0]->index()].menu_id, "20");
+    EXPECT_EQ(containers()[0]->menus()[containers()[0]->index()]->menu_id, "20");
 }
 
 TEST_F(VZJHToolTest, ALevelOfferWithoutItemsStaysQueuedAndBlocksTheLaterEntries) {

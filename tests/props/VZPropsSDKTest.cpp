@@ -112,9 +112,9 @@ TEST_F(VZPropsSDKOpenTest, EachOpenerBootsAgainThenShowsItsTypeOnItsFirstMenu) {
         const auto container = containers()[0];
         EXPECT_EQ(container->type(), c.type);
         EXPECT_TRUE(container->isLandscape());
-        EXPECT_EQ(container->index(), 0u);
-        EXPECT_EQ(container->menus()[0].menu_id, c.firstMenu);
-        EXPECT_EQ(container->userInfo()->superrole_id, "R77");
+        EXPECT_EQ(container->index(), 0);
+        EXPECT_EQ(container->menus()[0]->menu_id, c.firstMenu);
+        EXPECT_EQ(container->userInfo().superrole_id, "R77");
         EXPECT_EQ(VZJHTool::sharedInstance().isopen(), "1");
         container->dissmiss();
         drain();
@@ -150,7 +150,7 @@ struct MenuCase {
     int menuId;
     const char* type;
     const char* selected;  // the menu_id of the entry it opens on
-    size_t subIndex;
+    long subIndex;
 };
 
 TEST_F(VZPropsSDKOpenTest, OpenMenuidOpensTheScreenHoldingTheMenuOnThatMenu) {
@@ -165,8 +165,8 @@ TEST_F(VZPropsSDKOpenTest, OpenMenuidOpensTheScreenHoldingTheMenuOnThatMenu) {
         ASSERT_EQ(containers().size(), 1u) << c.menuId;
         const auto container = containers()[0];
         EXPECT_EQ(container->type(), c.type) << c.menuId;
-        EXPECT_EQ(container->menus()[container->index()].menu_id, c.selected) << c.menuId;
-        EXPECT_EQ(container->subIndex(), c.subIndex) << c.menuId;
+        EXPECT_EQ(container->menus()[container->index()]->menu_id, c.selected) << c.menuId;
+        EXPECT_EQ(container->lastindex(), c.subIndex) << c.menuId;
         container->dissmiss();
         drain();
     }

@@ -74,11 +74,10 @@ void PropsBootTest::turnToPortrait() {
     window_ = makeKeyWindow();
 }
 
-std::vector<std::shared_ptr<PropsPlaceholderContainer>> PropsBootTest::containers() const {
-    std::vector<std::shared_ptr<PropsPlaceholderContainer>> found;
+std::vector<std::shared_ptr<PropsMenuScreen>> PropsBootTest::containers() const {
+    std::vector<std::shared_ptr<PropsMenuScreen>> found;
     for (const auto& container : PropsScreenContainer::openContainers()) {
-        if (auto placeholder = std::dynamic_pointer_cast<PropsPlaceholderContainer>(container))
-            found.push_back(placeholder);
+        if (auto screen = std::dynamic_pointer_cast<PropsMenuScreen>(container)) found.push_back(screen);
     }
     return found;
 }

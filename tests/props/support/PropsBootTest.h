@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "props/screens/PropsPlaceholderContainer.h"
+#include "props/screens/PropsMenuScreen.h"
 #include "sdkkit/VZJSuperRoleModel.h"
 #include "tests/props/support/PropsTest.h"
 
@@ -20,8 +20,8 @@ protected:
     static VZJSuperRoleModel role(const std::string& level = "15");
     // The samples' answers, with boot answered by bootReply.
     void answerSamples(const base::Value& bootReply);
-    // The placeholder containers on the main window or its root view, front last.
-    std::vector<std::shared_ptr<PropsPlaceholderContainer>> containers() const;
+    // The screen containers on the main window or its root view, front last.
+    std::vector<std::shared_ptr<PropsMenuScreen>> containers() const;
     // The application's props images (VADUVIVO.bundle in resources/) in the test
     // bundle, so that screens are painted with them.
     void copyPropsImages();

@@ -1,0 +1,448 @@
+#include "props/screens/PropsMenuScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "devserver/MenuSamples.h"
+#include "platform/base/Json.h"
+#include "platform/base/NotificationCenter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DesignScale.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Window.h"
+#include "props/core/PropsOverlay.h"
+#include "props/core/VZJHCountdown.h"
+#include "props/core/VZJHTool.h"
+#include "props/core/VZPropsSDK.h"
+#include "props/screens/PropsEventType.h"
+#include "props/screens/VZJHMenuSubView.h"
+#include "tests/props/support/PropsScreenTest.h"
+#include "tests/props/support/PropsSignedForms.h"
+#include "tests/support/UiTest.h"
+
+namespace {
+
+using Menus = std::vector<std::string>;
+
+class PropsMenuScreenTest : public testsupport::PropsScreenTest {
+protected:
+    static void startCountdown(const std::string& key) { VZJHCountdown::shareInstance().time(60, nullptr, nullptr, key); }
+    // A buy of a pack as the buying rows send it.
+    static base::Value pack(const char* goodId, const char* title, const char* money) {
+        return {{"good_id", goodId}, {"remarks", goodId}, {"title", title}, {"money", money}};
+    }
+    static base::Value orderReply(const base::Value& data) { return {{"code", 200}, {"msg", "ok"}, {"data", data}}; }
+    base::Value lastOrderForm() { return testsupport::decodedForm(loader().requests()[orderIndices().back()]); }
+    // A reported role arms the pop-up scheduler, which then follows the screens'
+    // "isopen"; its lucky gift is taken out of the way.
+    void reportRole() {
+        VZPropsSDK::sharedInstance().props_roleUpdateWithRoleModel(role());
+        drain();
+        VZJHCountdown::shareInstance().cancelTimer(VZJHCountdown::kLuckTime);
+    }
+};
+
+struct OpeningCase {
+    const char* type;
+    bool landscape;
+    size_t index;
+    size_t subIndex;
+    const char* menu;  // the menu it opens on
+    long kept;         // the sub index the loads ask for
+};
+
+TEST_F(PropsMenuScreenTest, OpeningLoadsTheMenuTwiceWithTheSubIndexItKeeps) {
+    const std::vector<OpeningCase> cases = {
+        {"1", true, 0, 1, "9", 1},   {"1", false, 0, 1, "9", 1}, {"1", true, 1, 0, "19", 0},
+        {"1", false, 2, 1, "3", 1},  {"3", true, 1, 1, "7", 0},  {"3", false, 3, 0, "18", 0},
+        {"2", true, 3, 0, "14", 0},  {"2", false, 0, 0, "11", 0},
+    };
+    for (const OpeningCase& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + (c.landscape ? " landscape at " : " portrait at ") + c.menu);
+        const size_t loadsBefore = menuLoads().size();
+        isopen_.clear();
+        auto screen = open(c.type, c.landscape, c.index, c.subIndex);
+        EXPECT_EQ(isopen_, Menus{"1"});
+        EXPECT_EQ(screen->superview(), window_) << "a direct subview of the window, where item tips look";
+        drain();
+        const Menus loads = menuLoads();
+        EXPECT_EQ(Menus(loads.begin() + static_cast<long>(loadsBefore), loads.end()), (Menus{c.menu, c.menu}));
+        ASSERT_TRUE(screen->currentItem());
+        EXPECT_EQ(screen->currentItem()->menu_id, c.menu);
+        EXPECT_EQ(screen->lastindex(), c.kept);
+        const std::string sub = std::string(c.type) == "2" ? "0" : std::to_string(c.kept);
+        EXPECT_EQ(shownMenu(*screen), std::string(c.menu) + "/" + sub);
+        screen->dissmiss();
+        drain();
+        EXPECT_FALSE(screen->superview());
+    }
+}
+
+TEST_F(PropsMenuScreenTest, AReplyForAMenuThePlayerHasLeftIsDropped) {
+    holdMenus(true);
+    auto screen = open("1", false);
+    drain();
+    for (size_t index : menuLoadIndices()) answerMenu(index);
+    drain();
+    EXPECT_EQ(shownMenu(*screen), "9/0");
+
+    tapMenu(*screen, 2);  // menu 3
+    tapMenu(*screen, 5);  // then menu 8, before 3 has answered
+    const std::vector<size_t> loads = menuLoadIndices();
+    ASSERT_EQ(menuLoads().back(), "8");
+    answerMenu(loads.back());  // 8 first
+    drain();
+    EXPECT_EQ(shownMenu(*screen), "8/0");
+    answerMenu(loads[loads.size() - 2]);  // 3 late
+    drain();
+    EXPECT_EQ(shownMenu(*screen), "8/0") << "the late reply of menu 3 shows nothing";
+    EXPECT_EQ(screen->lastMenu()->menu_id, "8");
+}
+
+TEST_F(PropsMenuScreenTest, SwitchingMenusResetsTheSubIndexAndCancelsTheOldPagesCountdowns) {
+    startCountdown("77-row");  // no menu is bound yet: the opening's first load cancels nothing
+    auto screen = open("1", false, 0, 1);
+    EXPECT_EQ(timerKeys(), Menus{"77-row"});
+    drain();
+    startCountdown("9-day");
+    startCountdown("3-tier");
+
+    tapMenu(*screen, 0);  // the same menu: keeps the sub index, restarts its own countdowns
+    EXPECT_EQ(timerKeys(), (Menus{"3-tier", "77-row"}));
+    drain();
+    EXPECT_EQ(shownMenu(*screen), "9/1");
+
+    startCountdown("9-day");
+    tapMenu(*screen, 2);  // another menu: sub index 0
+    EXPECT_EQ(timerKeys(), (Menus{"3-tier", "77-row"}));
+    drain();
+    EXPECT_EQ(shownMenu(*screen), "3/0");
+    EXPECT_EQ(screen->lastindex(), 0);
+}
+
+TEST_F(PropsMenuScreenTest, APaidOrderAndBecomingActiveReloadTheCurrentMenuWhileOpen) {
+    auto screen = open("1", true, 0, 1);
+    drain();
+    const size_t before = menuLoads().size();
+    base::NotificationCenter::defaultCenter().post(VZPropsSDK::kPaySuccessNotification);
+    base::NotificationCenter::defaultCenter().post(base::kApplicationDidBecomeActive);
+    drain();
+    EXPECT_EQ(menuLoads().size(), before + 2);
+    EXPECT_EQ(menuLoads().back(), "9");
+    EXPECT_EQ(shownMenu(*screen), "9/1") << "the sub index of the opening is kept";
+
+    screen->closeClick();
+    drain();
+    base::NotificationCenter::defaultCenter().post(VZPropsSDK::kPaySuccessNotification);
+    drain();
+    EXPECT_EQ(menuLoads().size(), before + 2) << "a closed screen loads nothing";
+}
+
+TEST_F(PropsMenuScreenTest, APageReloadLoadsAtOnceAndAgainThroughTheMenuASecondLater) {
+    for (const char* type : {"1", "2", "3"}) {
+        auto screen = open(type, true, 1);
+        drain();
+        const size_t before = menuLoads().size();
+        screen->pane().tableView()->cellForRowAtIndexPath({0, 0});
+        screen->handleSubviewEvenType(PropsEventReload, std::string("x"));
+        EXPECT_EQ(menuLoads().size(), before + 1) << type;
+        advance(PropsMenuScreen::kRebindDelay);
+        EXPECT_EQ(menuLoads().size(), before + 2) << type;
+        EXPECT_EQ(menuLoads().back(), screen->menus()[1]->menu_id) << type;
+        screen->dissmiss();
+        drain();
+    }
+}
+
+struct CloseCase {
+    const char* type;
+    bool landscape;
+    bool byButton;
+    int code;     // the close block's argument; -1 for the block without one
+    bool pops;    // the pop-up queue runs 1 s later
+};
+
+TEST_F(PropsMenuScreenTest, EveryCloseRunsItsBlockCancelsThePagesCountdownsPostsAndMaybeRunsThePopUpQueue) {
+    const std::vector<CloseCase> cases = {
+        {"1", true, true, 0, false},  {"1", true, false, 0, false}, {"1", false, true, 0, false},
+        {"1", false, false, 0, false}, {"3", true, true, -1, true},  {"3", true, false, -1, false},
+        {"3", false, true, 0, true},   {"3", false, false, 0, true}, {"2", true, true, -1, true},
+        {"2", true, false, -1, false}, {"2", false, true, -1, true}, {"2", false, false, -1, false},
+    };
+    reportRole();
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + (c.landscape ? " landscape " : " portrait ") +
+                     (c.byButton ? "close button" : "dissmiss"));
+        auto screen = open(c.type, c.landscape);
+        drain();
+        startCountdown("9-day");
+        VZJHTool::storePopQueue({"18"});
+        isopen_.clear();
+        closeCodes_.clear();
+        if (c.byButton) {
+            ASSERT_EQ(testsupport::tap(screen->closeBtn()), screen->closeBtn());
+        } else {
+            screen->dissmiss();
+        }
+        EXPECT_EQ(closeCodes_, std::vector<int>{c.code});
+        const Menus left = timerKeys();
+        EXPECT_TRUE(std::find(left.begin(), left.end(), "9-day") == left.end());
+        EXPECT_TRUE(std::find(left.begin(), left.end(), "online_time_report") != left.end())
+            << "the props SDK's own countdowns stay";
+        EXPECT_TRUE(screen->superview()) << "taken off on the main queue";
+        drain();
+        EXPECT_FALSE(screen->superview());
+        EXPECT_FALSE(screen->coverView()->superview());
+        EXPECT_EQ(isopen_, Menus{"0"});
+        advance(PropsMenuScreen::kPopLogicDelay);
+        EXPECT_EQ(VZJHTool::popQueue().empty(), c.pops);
+        screen->dissmiss();
+        EXPECT_EQ(closeCodes_.size(), 1u) << "a second close does nothing";
+        for (auto& other : containers()) other->dissmiss();
+        drain();
+        advance(2);
+    }
+}
+
+TEST_F(PropsMenuScreenTest, ARechargeButtonClosesTheGiftScreensAndThePortraitDiscountScreenOnly) {
+    struct Case {
+        const char* type;
+        bool landscape;
+        bool closes;
+    };
+    reportRole();
+    for (const Case& c : {Case{"1", true, true}, Case{"1", false, true}, Case{"3", false, true},
+                          Case{"3", true, false}, Case{"2", true, false}}) {
+        SCOPED_TRACE(std::string(c.type) + (c.landscape ? " landscape" : " portrait"));
+        auto screen = open(c.type, c.landscape);
+        drain();
+        startCountdown("9-day");
+        VZJHTool::storePopQueue({"18"});
+        isopen_.clear();
+        closeCodes_.clear();
+        screen->handleSubviewEvenType(PropsEventRecharge, std::string("charge"));
+        drain();
+        advance(PropsMenuScreen::kPopLogicDelay);
+        EXPECT_EQ(screen->superview() == nullptr, c.closes);
+        if (c.closes) {
+            EXPECT_EQ(closeCodes_, std::vector<int>{1});
+            EXPECT_EQ(isopen_, Menus{"0"}) << "the scheduler's gate opens as on every close";
+            for (const std::string& key : timerKeys()) EXPECT_NE(key, "9-day");
+            EXPECT_FALSE(VZJHTool::popQueue().empty()) << "no pop-up queue run";
+        } else {
+            EXPECT_TRUE(closeCodes_.empty());
+            EXPECT_TRUE(isopen_.empty());
+            screen->dissmiss();
+        }
+        drain();
+        VZJHTool::storePopQueue({});
+    }
+}
+
+TEST_F(PropsMenuScreenTest, TheGiftScreenOpenedByTheSdkAsksTheHostForItsRechargePage) {
+    reportRole();
+    VZPropsSDK::sharedInstance().props_openPropsShop();
+    drain();
+    ASSERT_EQ(containers().size(), 1u);
+    containers()[0]->handleSubviewEvenType(PropsEventRecharge, std::string("charge"));
+    drain();
+    EXPECT_TRUE(containers().empty());
+    EXPECT_EQ(delegate_->recharges, Menus{"openChargeView"});
+    EXPECT_EQ(VZJHTool::sharedInstance().isopen(), "0") << "scheduled pop-ups may show again";
+    VZPropsSDK::sharedInstance().props_openPropsShop();
+    drain();
+    EXPECT_EQ(containers().size(), 1u) << "the screen's open flag was cleared";
+}
+
+TEST_F(PropsMenuScreenTest, ABuyCreatesTheOrderAndHandsTheTenKeyJsonToTheHost) {
+    auto screen = open("3", true, 1);  // menu 7
+    drain();
+    screen->handleSubviewEvenType(PropsEventBuy, pack("701", "限购礼包1", "6"));
+    ASSERT_EQ(orderIndices().size(), 1u);
+    const base::Value form = lastOrderForm();
+    EXPECT_EQ(form["menu_id"], "7");
+    EXPECT_EQ(form["good_id"], "701");
+    EXPECT_EQ(form["remarks"], "701");
+    EXPECT_EQ(form["role_id"], "R77") << "the props requests send the platform role id";
+    EXPECT_TRUE(delegate_->orders.empty());
+
+    answerOrder(orderIndices().back(), orderReply({{"order_id", "P20001"}, {"remark", "701"}}));
+    drain();
+    ASSERT_EQ(delegate_->orders.size(), 1u);
+    const std::optional<base::Value> order = base::Json::parse(delegate_->orders[0]);
+    ASSERT_TRUE(order);
+    EXPECT_EQ(*order, base::Value({{"super_user_id", "9001"},
+                                   {"good_id", "701"},
+                                   {"good_name", "限购礼包1"},
+                                   {"game_order_sn", "P20001"},
+                                   {"money", "6"},
+                                   {"service_id", "s1"},
+                                   {"service_name", "一区"},
+                                   {"role_id", "g5"},
+                                   {"role_name", "张三 & Co"},
+                                   {"remark", "701"}}));
+    EXPECT_NE(delegate_->orders[0].find('\n'), std::string::npos) << "pretty-printed";
+}
+
+TEST_F(PropsMenuScreenTest, APrivilegeBuyOrdersTheChosenRowAndAMissingReplyValueIsEmpty) {
+    auto screen = open("1", true, 3);  // menu 4
+    drain();
+    List row;
+    row.ID = "42";
+    row.title = "黄金特权";
+    row.total_money = "328";
+    screen->handleSubviewEvenType(PropsEventPrivilegeBuy, std::map<std::string, List>{{"4", row}});
+    const base::Value form = lastOrderForm();
+    EXPECT_EQ(form["menu_id"], "4");
+    EXPECT_EQ(form["good_id"], "42");
+    EXPECT_EQ(form["remarks"], "42");
+    answerOrder(orderIndices().back(), orderReply(base::Value::object()));
+    drain();
+    ASSERT_EQ(delegate_->orders.size(), 1u);
+    const base::Value order = base::Json::parse(delegate_->orders[0]).value_or(base::Value());
+    EXPECT_EQ(order["good_name"], "黄金特权");
+    EXPECT_EQ(order["money"], "328");
+    EXPECT_EQ(order["game_order_sn"], "");
+    EXPECT_EQ(order["remark"], "");
+}
+
+TEST_F(PropsMenuScreenTest, AMallBuyOrdersTheEntryAndARefusalHandsNothingOver) {
+    auto screen = open("2", false);  // menu 11
+    drain();
+    RPList entry;
+    entry.ID = "112";
+    entry.title = "资源柜2";
+    entry.money = "60";
+    screen->handleSubviewEvenType(PropsEventBuy, pack("1", "x", "1"));
+    EXPECT_TRUE(orderIndices().empty()) << "the mall buys with its own event";
+    screen->handleSubviewEvenType(PropsEventMallBuy, entry);
+    ASSERT_EQ(orderIndices().size(), 1u);
+    EXPECT_EQ(lastOrderForm()["good_id"], "112");
+    EXPECT_EQ(lastOrderForm()["remarks"], "112");
+    answerOrder(orderIndices().back(), {{"code", 500}, {"msg", "库存不足"}});
+    drain();
+    EXPECT_TRUE(delegate_->orders.empty());
+    EXPECT_TRUE(messagesOf(propsMessageOverlay()).empty()) << "the mall shows nothing";
+
+    screen->handleSubviewEvenType(PropsEventMallBuy, entry);
+    answerOrder(orderIndices().back(), orderReply({{"order_id", "P7"}, {"remark", "112"}}));
+    drain();
+    ASSERT_EQ(delegate_->orders.size(), 1u);
+    const base::Value order = base::Json::parse(delegate_->orders[0]).value_or(base::Value());
+    EXPECT_EQ(order["good_id"], "112");
+    EXPECT_EQ(order["good_name"], "资源柜2");
+    EXPECT_EQ(order["money"], "60");
+}
+
+TEST_F(PropsMenuScreenTest, AGiftRefusalShowsTheServersMessage) {
+    auto screen = open("1", false, 1);
+    drain();
+    screen->handleSubviewEvenType(PropsEventBuy, pack("191", "白金令牌", "30"));
+    answerOrder(orderIndices().back(), {{"code", 500}, {"msg", "<b>已售罄</b>"}});
+    drain();
+    EXPECT_TRUE(delegate_->orders.empty());
+    EXPECT_EQ(messagesOf(propsMessageOverlay()), Menus{"<b>已售罄</b>"});
+}
+
+TEST_F(PropsMenuScreenTest, OneOrderIsInFlightAtATimeAndOneAnsweredAfterTheCloseIsStillHandedOver) {
+    auto screen = open("1", true, 1);
+    drain();
+    screen->handleSubviewEvenType(PropsEventBuy, pack("191", "白金令牌", "30"));
+    screen->handleSubviewEvenType(PropsEventBuy, pack("191", "白金令牌", "30"));
+    EXPECT_EQ(orderIndices().size(), 1u) << "a second tap before the reply makes no second order";
+    loader().timeOut();
+    drain();
+    screen->handleSubviewEvenType(PropsEventBuy, pack("192", "至尊令牌", "98"));
+    ASSERT_EQ(orderIndices().size(), 2u) << "a failed order lets the next one go";
+
+    const std::weak_ptr<PropsMenuScreen> weak = screen;
+    screen->closeClick();
+    drain();
+    screen.reset();
+    EXPECT_FALSE(weak.expired()) << "the order in flight holds the screen";
+    answerOrder(orderIndices().back(), orderReply({{"order_id", "P9"}, {"remark", "192"}}));
+    drain();
+    ASSERT_EQ(delegate_->orders.size(), 1u);
+    EXPECT_EQ(base::Json::parse(delegate_->orders[0]).value_or(base::Value())["good_id"], "192");
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(PropsMenuScreenTest, AnEventBeforeTheMenusFirstReportActsOnTheEntryTheScreenOpenedOn) {
+    for (const char* type : {"1", "3"}) {
+        auto screen = open(type, true, 1);
+        EXPECT_FALSE(screen->currentItem()) << type;
+        screen->handleSubviewEvenType(PropsEventBuy, pack("1", "x", "6"));
+        ASSERT_FALSE(orderIndices().empty()) << type;
+        EXPECT_EQ(lastOrderForm()["menu_id"], screen->menus()[1]->menu_id) << type;
+        loader().timeOut();
+        drain();
+        screen->dissmiss();
+        drain();
+    }
+}
+
+TEST_F(PropsMenuScreenTest, OtherEventCodesChangeNothing) {
+    auto screen = open("1", true);
+    drain();
+    const size_t requests = loader().requests().size();
+    for (long code : {-1L, 2L, 3L, 4L, 5L, 6L, 7L, 10L, 12L, 99L}) screen->handleSubviewEvenType(code, std::string("1"));
+    screen->handleSubviewEvenType(PropsEventBuy, std::string("not a pack"));
+    advance(2);
+    EXPECT_EQ(loader().requests().size(), requests);
+    EXPECT_TRUE(screen->superview());
+}
+
+TEST_F(PropsMenuScreenTest, LandscapeSubMenusOpenUnderTheTappedRowAndSwitchThePageWithoutARequest) {
+    struct Case {
+        const char* type;
+        size_t row;
+        const char* image;
+    };
+    for (const Case& c : {Case{"1", 2, "VADUVIVO.bundle/gifts/bg_expand"}, Case{"1", 3, "VADUVIVO.bundle/gifts/bg_dis_expand"},
+                          Case{"3", 2, "VADUVIVO.bundle/gifts/bg_dis_expand"}}) {
+        SCOPED_TRACE(std::string(c.type) + " row " + std::to_string(c.row));
+        copyPropsImages();
+        auto screen = open(c.type, true);
+        drain();
+        tapMenu(*screen, static_cast<long>(c.row));
+        drain();
+        ASSERT_EQ(screen->bgImage()->superview().get(), screen.get());
+        EXPECT_FALSE(screen->bgImage()->isHidden());
+        ASSERT_TRUE(screen->bgImage()->image());
+        EXPECT_EQ(screen->bgImage()->image()->name(), ui::Image::named(c.image)->name());
+        const ui::Rect row = screen->currentItem()->touchRect;
+        EXPECT_NEAR(screen->bgImage()->frame().y(), row.maxY() - ui::DesignScale::L(5), 1e-9);
+        const size_t loads = menuLoads().size();
+        screen->subMenuView()->didSelectRowAtIndexPath(*screen->subMenuView(), ui::IndexPath::forRow(2));
+        EXPECT_EQ(menuLoads().size(), loads);
+        EXPECT_EQ(shownMenu(*screen), *screen->currentItem()->menu_id + "/2");
+        EXPECT_EQ(screen->lastindex(), 2);
+
+        tapMenu(*screen, 1);  // a menu without sub-rows takes the frame away
+        drain();
+        EXPECT_FALSE(screen->bgImage()->superview());
+        EXPECT_EQ(screen->lastindex(), 0);
+        screen->dissmiss();
+        drain();
+    }
+}
+
+TEST_F(PropsMenuScreenTest, ThePortraitMallShowsTheTitleAndThePlainRuleOfItsMenu) {
+    copyPropsImages();
+    auto screen = open("2", false, 3);  // menu 14
+    drain();
+    EXPECT_EQ(screen->titleBg()->image()->name(), ui::Image::named("VADUVIVO.bundle/portrait/por_tqtitlebg")->name());
+    const std::string rule = MenuSamples::data("14")["rule_1"].get<std::string>();
+    EXPECT_EQ(screen->topTipLabel()->attributedText()->string(), rule);
+    tapMenu(*screen, 4);
+    drain();
+    EXPECT_EQ(screen->titleBg()->image()->name(), ui::Image::named("VADUVIVO.bundle/portrait/por_bugtitlebg")->name());
+}
+
+}  // namespace
