@@ -10,20 +10,24 @@
 namespace base {
 
 NotificationCenter::Registration::Registration(Registration&& other) noexcept
-    : center_(std::exchange(other.center_, nullptr)), token_(std::exchange(other.token_, Token{})) {}
+    : center_(std::exchange(other.center_, nullptr)),
+      centerAlive_(std::exchange(other.centerAlive_, {})),
+      token_(std::exchange(other.token_, Token{})) {}
 
 NotificationCenter::Registration& NotificationCenter::Registration::operator=(Registration&& other) noexcept {
     if (this != &other) {
         reset();
         center_ = std::exchange(other.center_, nullptr);
+        centerAlive_ = std::exchange(other.centerAlive_, {});
         token_ = std::exchange(other.token_, Token{});
     }
     return *this;
 }
 
 void NotificationCenter::Registration::reset() {
-    if (center_) center_->removeObserver(token_);
+    if (center_ && !centerAlive_.expired()) center_->removeObserver(token_);
     center_ = nullptr;
+    centerAlive_.reset();
     token_ = Token{};
 }
 

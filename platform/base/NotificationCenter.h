@@ -35,12 +35,13 @@ public:
     enum class Token : uint64_t {};
 
     // Removes its observer when destroyed, so an observer held by an object never
-    // outlives it. Must not outlive its centre (the default centre lives for the
-    // whole process).
+    // outlives it. A registration that outlives its centre (tests replace the
+    // default centre between cases) removes nothing.
     class Registration {
     public:
         Registration() = default;
-        Registration(NotificationCenter& center, Token token) : center_(&center), token_(token) {}
+        Registration(NotificationCenter& center, Token token)
+            : center_(&center), centerAlive_(center.alive_), token_(token) {}
         Registration(Registration&& other) noexcept;
         Registration& operator=(Registration&& other) noexcept;
         Registration(const Registration&) = delete;
@@ -53,6 +54,7 @@ public:
 
     private:
         NotificationCenter* center_ = nullptr;
+        std::weak_ptr<const bool> centerAlive_;
         Token token_{};
     };
 
@@ -92,6 +94,7 @@ private:
 
     std::vector<std::shared_ptr<Observer>> observers_;
     uint64_t lastToken_ = 0;
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);  // registrations watch it
 };
 
 }  // namespace base

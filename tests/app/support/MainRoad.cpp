@@ -20,7 +20,7 @@
 #include "props/core/PropsMainWindow.h"
 #include "props/core/VZJHLuckyGiftView.h"
 #include "props/screens/PropsOfferPopUp.h"
-#include "props/screens/PropsPlaceholderContainer.h"
+#include "props/screens/PropsMenuScreen.h"
 #include "tests/support/UiTest.h"
 
 using base::Value;
@@ -177,7 +177,7 @@ bool MainRoad::openPropsScreen(const std::string& action) {
 
 bool MainRoad::closePropsScreen() {
     if (propsScreens().empty()) return fail("no props screen to close");
-    auto screen = std::dynamic_pointer_cast<PropsPlaceholderContainer>(propsScreens()[0]);
+    auto screen = std::dynamic_pointer_cast<PropsMenuScreen>(propsScreens()[0]);
     if (!screen) return fail("a props screen of another kind");
     // A pop-up that comes due meanwhile shows over the screen: the player takes it
     // first.

@@ -97,6 +97,16 @@ TEST_F(NotificationCenterTest, RegistrationRemovesOnDestruction) {
     EXPECT_EQ(calls_, (std::vector<std::string>{"scoped", "moved"}));
 }
 
+TEST_F(NotificationCenterTest, ARegistrationThatOutlivesItsCentreRemovesNothing) {
+    NotificationCenter::Registration outliving;
+    {
+        auto gone = std::make_unique<NotificationCenter>();
+        outliving = gone->observe("x", record("late"));
+    }
+    outliving.reset();  // the centre is gone: nothing to touch
+    SUCCEED();
+}
+
 TEST_F(NotificationCenterTest, AnObserverDestroyedDuringAPostIsNotCalled) {
     struct Screen {
         NotificationCenter::Registration registration;
