@@ -10,6 +10,7 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
@@ -156,6 +157,8 @@ TEST_F(JVSuOrderVCTest, MyReservationsListTheReservedGamesWithoutTheButton) {
     ASSERT_TRUE(mine);
     gameWindow->layoutIfNeeded();
     EXPECT_EQ(mine->navTitleL->text(), "我的预约");
+    EXPECT_DOUBLE_EQ(mine->navTitleL->centerX(), mine->navigationController()->navigationBar()->bounds().width() / 2)
+        << "the title is centred once sized";
     EXPECT_FALSE(mine->navigationItem()->rightBarButtonItem());
     const auto sent = requestsTo(ChannelPaths::kSdkhomeMybookinglist);
     ASSERT_EQ(sent.size(), 1u);

@@ -68,6 +68,28 @@ TEST_F(NavigationControllerTest, TheBarSitsBelowTheTopSafeArea) {
     EXPECT_EQ(a->view()->frame().y(), 64);
 }
 
+// A screen that hides the bar while it is shown, as a full-page root screen does.
+class BarlessController : public ui::ViewController {
+public:
+    void viewWillAppear(bool) override { navigationController()->setNavigationBarHidden(true, false); }
+    void viewWillDisappear(bool) override { navigationController()->setNavigationBarHidden(false, false); }
+};
+
+TEST_F(NavigationControllerTest, AScreenPushedOverABarlessRootStartsBelowTheBarItShows) {
+    auto root = std::make_shared<BarlessController>();
+    auto nav = showNav(root);
+    nav->view()->layoutIfNeeded();
+    EXPECT_EQ(root->view()->frame(), nav->view()->bounds());
+    auto pushed = make("B");
+    nav->pushViewController(pushed, true);
+    advance(1);
+    EXPECT_FALSE(nav->navigationBar()->isHidden());
+    EXPECT_EQ(pushed->view()->frame().y(), 44);
+    nav->popViewControllerAnimated(true);
+    advance(1);
+    EXPECT_EQ(root->view()->frame(), nav->view()->bounds());
+}
+
 TEST_F(NavigationControllerTest, PushAndPopRunTheAppearanceCallbacks) {
     auto a = make("A"), b = make("B");
     auto nav = showNav(a);
