@@ -19,8 +19,6 @@ void JVSuOrderVC::viewDidLoad() {
     JVRefreshViewController::viewDidLoad();
     navTitleL->setText(list_.title);
     navTitleL->sizeToFit();
-    // The bar centres a title view when it is given one: given again once sized.
-    navigationItem()->setTitleView(navTitleL);
     if (list_.myOrderButton) {
         auto holder = std::make_shared<ui::View>(navBtn()->bounds());
         holder->addSubview(navBtn());

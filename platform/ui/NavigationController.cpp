@@ -101,6 +101,9 @@ void NavigationController::transitionTo(const std::shared_ptr<ViewController>& o
         auto topView = newTop->view();
         topView->setFrame(self->contentFrame());
         root->insertSubviewBelow(topView, bar.get());
+        // A title view sized while the view loaded is centred again.
+        bar->setNeedsLayout();
+        bar->layoutIfNeeded();
     };
     // The old top's view leaves once the transition is over, unless it came back.
     auto removeOldTop = [root, oldTop, weakSelf = std::weak_ptr<ViewController>(shared_from_this())] {

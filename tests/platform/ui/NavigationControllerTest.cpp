@@ -90,6 +90,28 @@ TEST_F(NavigationControllerTest, AScreenPushedOverABarlessRootStartsBelowTheBarI
     EXPECT_EQ(root->view()->frame(), nav->view()->bounds());
 }
 
+// A screen whose title view is given first and sized later while its view loads.
+class SizedTitleController : public ui::ViewController {
+public:
+    void viewDidLoad() override {
+        ui::ViewController::viewDidLoad();
+        title = std::make_shared<ui::Label>();
+        navigationItem()->setTitleView(title);
+        title->setText("我的预约");
+        title->sizeToFit();
+    }
+    std::shared_ptr<ui::Label> title;
+};
+
+TEST_F(NavigationControllerTest, ATitleViewSizedWhileTheViewLoadsIsCentred) {
+    auto nav = showNav(make("A"));
+    auto pushed = std::make_shared<SizedTitleController>();
+    nav->pushViewController(pushed, true);
+    advance(1);
+    EXPECT_DOUBLE_EQ(pushed->title->centerX(), nav->navigationBar()->bounds().width() / 2);
+    EXPECT_DOUBLE_EQ(pushed->title->centerY(), nav->navigationBar()->bounds().height() / 2);
+}
+
 TEST_F(NavigationControllerTest, PushAndPopRunTheAppearanceCallbacks) {
     auto a = make("A"), b = make("B");
     auto nav = showNav(a);
