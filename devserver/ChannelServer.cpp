@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "devserver/ChannelGamesEndpoints.h"
 #include "platform/base/Json.h"
 #include "platform/base/Md5.h"
 #include "platform/base/Percent.h"
@@ -123,7 +124,8 @@ void ChannelServer::handle(const httplib::Request& request, httplib::Response& r
     const std::optional<ChannelPaths::Transport> transport = transportOf(path);
     const Handler handler = handlerFor(path);
     const bool wallet = ChannelWalletEndpoints::serves(path);
-    if (!transport || (!handler && !wallet)) {
+    const bool games = ChannelGamesEndpoints::serves(path);
+    if (!transport || (!handler && !wallet && !games)) {
         response.status = 404;
         response.set_content("not served by the devserver", "text/plain");
         return;
@@ -150,7 +152,11 @@ void ChannelServer::handle(const httplib::Request& request, httplib::Response& r
     Value reply;
     {
         std::lock_guard lock(mutex_);
-        reply = handler ? (this->*handler)(params) : wallet_.answer(path, params, walletPlayer(params));
+        const Account* player = games ? account(text(params, "username")) : nullptr;
+        reply = handler ? (this->*handler)(params)
+                : games ? ChannelGamesEndpoints::answer(
+                              path, params, player ? std::optional(player->userName) : std::nullopt, baseUrl())
+                        : wallet_.answer(path, params, walletPlayer(params));
     }
     if (scrambled) response.set_content(DecodeGzipBase64::codingReply(reply, keyTable_).value_or(""), "text/html");
     else response.set_content(base::Json::writeCompact(reply), "application/json");
@@ -441,6 +447,10 @@ Value ChannelServer::chooseSubAccount(const Value& params) {
 }
 
 bool ChannelServer::webPage(const std::string& path, httplib::Response& response) {
+    if (const auto article = ChannelGamesEndpoints::articlePage(path)) {
+        response.set_content(*article, "text/html; charset=utf-8");
+        return true;
+    }
     static const std::map<std::string, std::string> pages = {
         {ChannelPaths::kAgreementXieyi, "用户协议"},
         {ChannelPaths::kUserYinsi, "隐私协议"},

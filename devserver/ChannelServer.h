@@ -50,7 +50,8 @@
 // (masked) and the real-name state; a phone is bound with an SMS code sent to it
 // ("Sdkhome/bdtel", type "4"; a number another account holds is refused) and
 // unbound with a code sent to the bound number ("Sdkhome/jiebang", type "7").
-// The account centre's ledgers and vouchers are ChannelWalletEndpoints'.
+// The account centre's ledgers and vouchers are ChannelWalletEndpoints'; its
+// reservation lists and strategy articles ChannelGamesEndpoints'.
 //
 // Any path can be told to fail (setFault), and every request is recorded. Handlers
 // run on the server's own threads; every member is safe to call from any thread.

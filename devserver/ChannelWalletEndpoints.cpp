@@ -48,19 +48,6 @@ std::string format(const char* pattern, int a, int b = 0) {
     return buffer;
 }
 
-// The page "pagecode" asks for (1 when missing or below 1) of rows as a paged list.
-Value page(const Value& params, const std::vector<Value>& rows) {
-    const int64_t asked = std::max<int64_t>(1, base::integerValue(text(params, "pagecode")));
-    const int64_t total = (static_cast<int64_t>(rows.size()) + ChannelWalletEndpoints::kPageSize - 1) /
-                          ChannelWalletEndpoints::kPageSize;
-    Value lists = Value::array();
-    for (int64_t i = (asked - 1) * ChannelWalletEndpoints::kPageSize;
-         i < std::min<int64_t>(asked * ChannelWalletEndpoints::kPageSize, static_cast<int64_t>(rows.size())); ++i) {
-        lists.push_back(rows[static_cast<size_t>(i)]);
-    }
-    return {{"lists", std::move(lists)}, {"now_page", asked}, {"total_page", total}};
-}
-
 bool hasSubAccount(const ChannelWalletEndpoints::Player& player, const std::string& id) {
     return std::any_of(player.subAccounts.begin(), player.subAccounts.end(),
                        [&](const auto& sub) { return sub.first == id; });
@@ -72,6 +59,17 @@ Value voucherRow(int cid, const char* couponMoney, const char* payMoney, const s
 }
 
 }  // namespace
+
+Value ChannelWalletEndpoints::page(const Value& params, const std::vector<Value>& rows) {
+    const int64_t asked = std::max<int64_t>(1, base::integerValue(text(params, "pagecode")));
+    const int64_t total = (static_cast<int64_t>(rows.size()) + kPageSize - 1) / kPageSize;
+    Value lists = Value::array();
+    for (int64_t i = (asked - 1) * kPageSize; i < std::min<int64_t>(asked * kPageSize, static_cast<int64_t>(rows.size()));
+         ++i) {
+        lists.push_back(rows[static_cast<size_t>(i)]);
+    }
+    return {{"lists", std::move(lists)}, {"now_page", asked}, {"total_page", total}};
+}
 
 bool ChannelWalletEndpoints::serves(const std::string& path) {
     static const char* const paths[] = {

@@ -31,6 +31,10 @@ public:
         std::vector<std::pair<std::string, std::string>> subAccounts;
     };
 
+    // The page "pagecode" asks for (1 when missing or below 1) of rows as a paged
+    // list of kPageSize rows a page: {"lists", "now_page", "total_page"}.
+    static base::Value page(const base::Value& params, const std::vector<base::Value>& rows);
+
     // Whether path (below the channel prefix) is one of these endpoints.
     static bool serves(const std::string& path);
     // The reply to a request for path; player is the account named by the request's

@@ -1,6 +1,8 @@
 #include "channel/accountcentre/JVSuTabBarVC.h"
 
+#include "channel/accountcentre/JVSuOrderNibs.h"
 #include "channel/accountcentre/JVSuPlaceholderVC.h"
+#include "channel/accountcentre/JVSuStrategyNibs.h"
 #include "channel/accountcentre/JVSuTabBarNibs.h"
 #include "channel/accountcentre/JVSuUserVC.h"
 #include "channel/accountcentre/JVWalletNibs.h"
@@ -54,6 +56,8 @@ void JVSuTabBarVC::addChildVcs() {
     JVLoginNibs::install();
     JVSuTabBarNibs::install();
     JVWalletNibs::install();
+    JVSuOrderNibs::install();
+    JVSuStrategyNibs::install();
 
     auto mine = ui::SceneFactory::instantiate<JVSuUserVC>(kStoryboard, "JVSuUserVC");
     std::weak_ptr<ui::ViewController> weak = weak_from_this();

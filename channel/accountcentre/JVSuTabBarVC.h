@@ -42,13 +42,11 @@ public:
     // query are percent-encoded; the sign is over the values as they are.
     static std::string taskPageUrl(const std::string& time);
     static std::string servicePageUrl();
+    // The storyboard screen of identifier, or a placeholder titled title.
+    static std::shared_ptr<ui::ViewController> tabScreen(const std::string& identifier, const std::string& title);
 
     // Run on the logout road, before the centre closes (set by the floating button).
     std::function<void()> logoutBlock;
     // Set only on the logout road; lets the centre's own dismissal through.
     bool isShouldDismiss = false;
-
-private:
-    // The storyboard screen of identifier, or a placeholder titled title.
-    static std::shared_ptr<ui::ViewController> tabScreen(const std::string& identifier, const std::string& title);
 };

@@ -51,14 +51,6 @@ std::string shown(const base::Value& dict, std::string_view key) {
     return base::describe(*value);
 }
 
-// An address loads into the view with the bundle image as placeholder; a text that
-// is no address shows the placeholder when one is named, else leaves the view.
-void setGameIcon(ui::ImageView& view, const std::string& url, const std::string& placeholder) {
-    auto image = placeholder.empty() ? nullptr : JVImage::sdkImageNamed(placeholder);
-    if (ChannelStrings::isURL(url)) view.setImageURL(url, image);
-    else if (image) view.setImage(image);
-}
-
 }  // namespace
 
 void JVSuUserVC::loadView() {
@@ -139,13 +131,13 @@ void JVSuUserVC::loadData() {
 
 void JVSuUserVC::setUpUI() {
     const base::Value& uinfo = base::Json::object(dic_, "uinfo");
-    setGameIcon(*iconView, shown(uinfo, "avatar"), "jv_noPic.png");
+    JVImage::setGameIconWithUrlStr(*iconView, shown(uinfo, "avatar"), "jv_noPic.png");
     const std::string vip = shown(uinfo, "vippic");
     vipPic->setHidden(vip.empty());
     payPicLeft_ = vip.empty() ? kPayPicLeftWithoutVip : kPayPicLeftWithVip;
     payPic->setX(vipPic->x() + payPicLeft_ - kPayPicLeftWithoutVip);
-    if (!vip.empty()) setGameIcon(*vipPic, vip, "");
-    setGameIcon(*payPic, shown(uinfo, "paypic"), "");
+    if (!vip.empty()) JVImage::setGameIconWithUrlStr(*vipPic, vip, "");
+    JVImage::setGameIconWithUrlStr(*payPic, shown(uinfo, "paypic"), "");
     xiaohao_nickL->setText(base::format("小号名：%@", ShareVale::sharedInstance().xiaohao_nickName().value_or("")));
     const std::string nick = shown(uinfo, "nicename");
     nickL->setText(nick.empty() ? "昵称" : nick);

@@ -5,12 +5,25 @@
 #include "platform/base/Text.h"
 #include "platform/ui/Application.h"
 
-bool JVExternalURL::isAllowed(const std::string& url) {
+namespace {
+
+// The scheme in lower case; empty when the address names none.
+std::string schemeOf(const std::string& url) {
     const size_t colon = url.find("://");
-    if (colon == std::string::npos) return false;
-    const std::string scheme = base::toLowerAscii(url.substr(0, colon));
-    const std::string boxScheme = base::toLowerAscii(base::split(ChannelPaths::kBoxScheme, "://").front());
-    return scheme == "http" || scheme == "https" || scheme == boxScheme;
+    return colon == std::string::npos ? std::string() : base::toLowerAscii(url.substr(0, colon));
+}
+
+}  // namespace
+
+bool JVExternalURL::isAllowed(const std::string& url) {
+    const std::string scheme = schemeOf(url);
+    return isWebPage(url) ||
+           (!scheme.empty() && scheme == base::toLowerAscii(base::split(ChannelPaths::kBoxScheme, "://").front()));
+}
+
+bool JVExternalURL::isWebPage(const std::string& url) {
+    const std::string scheme = schemeOf(url);
+    return scheme == "http" || scheme == "https";
 }
 
 bool JVExternalURL::openServerAddress(const std::optional<std::string>& url) {

@@ -11,6 +11,9 @@ class JVExternalURL {
 public:
     // Whether the address's scheme is http, https or the box app's (any case).
     static bool isAllowed(const std::string& url);
+    // Whether the address is a web page: its scheme is http or https (any case).
+    // Server links that open inside the SDK's web screen must be.
+    static bool isWebPage(const std::string& url);
     // Opens an allowed address with the system; true when it was opened. Anything
     // else is logged and refused.
     static bool openServerAddress(const std::optional<std::string>& url);

@@ -7,7 +7,8 @@
 
 namespace ui {
 class Image;
-}
+class ImageView;
+}  // namespace ui
 
 // Images of the channel screens. Class operations only.
 class JVImage {
@@ -18,4 +19,8 @@ public:
     static std::shared_ptr<const ui::Image> sdkImageNamed(const std::string& name);
     // A 1 x 1 image of the colour.
     static std::shared_ptr<const ui::Image> imageWithColor(const ui::Color& color);
+    // An address loads into view with the named bundle image (none for an empty
+    // name) shown until it arrives; a text that is no address shows the named image
+    // when one is named, else leaves the view as it is.
+    static void setGameIconWithUrlStr(ui::ImageView& view, const std::string& url, const std::string& placeIcon);
 };

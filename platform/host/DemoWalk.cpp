@@ -10,6 +10,7 @@
 #include "platform/host/HostWindow.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/KeyInput.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebView.h"
 
@@ -40,16 +41,26 @@ ui::Rect shownRect(const ui::View& view) {
     return shown;
 }
 
-std::shared_ptr<ui::View> viewReading(const std::shared_ptr<ui::View>& view, const std::string& text) {
+// The frontmost view reading text (its label or identifier) that shows, or with
+// onScreen off that is merely not hidden.
+std::shared_ptr<ui::View> viewReading(const std::shared_ptr<ui::View>& view, const std::string& text,
+                                      bool onScreen = true) {
     if (!view || view->isHidden()) return nullptr;
     // Front to back: later subviews lie above earlier ones.
     const auto& subs = view->subviews();
     for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
-        if (auto hit = viewReading(*it, text)) return hit;
+        if (auto hit = viewReading(*it, text, onScreen)) return hit;
     }
-    return (view->accessibilityLabel() == text || view->accessibilityIdentifier() == text) && !shownRect(*view).isEmpty()
+    return (view->accessibilityLabel() == text || view->accessibilityIdentifier() == text) &&
+                   (!onScreen || !shownRect(*view).isEmpty())
                ? view
                : nullptr;
+}
+
+// The offset along one axis that brings [start, end) into [offset, offset + size).
+double offsetShowing(double offset, double size, double start, double end) {
+    if (end > offset + size) offset = end - size;
+    return start < offset ? start : offset;
 }
 
 }  // namespace
@@ -65,7 +76,7 @@ std::optional<std::vector<DemoWalk::Step>> DemoWalk::parse(const std::string& te
         Step step{line.substr(0, space), space == std::string::npos ? "" : base::trim(line.substr(space + 1))};
         const bool takesSeconds = step.verb == "wait" || step.verb == "page-loaded";
         const bool needsArgument = takesSeconds || step.verb == "page" || step.verb == "tap" || step.verb == "type" ||
-                                   step.verb == "screenshot" || step.verb == "log" || step.verb == "scheme";
+                                   step.verb == "scroll" || step.verb == "screenshot" || step.verb == "log" || step.verb == "scheme";
         const bool takesNone = step.verb == "exit" || step.verb == "background" || step.verb == "foreground";
         if (!needsArgument && !takesNone) {
             error = "line " + std::to_string(number) + ": unknown step \"" + step.verb + "\"";
@@ -120,6 +131,7 @@ void DemoWalk::runNext() {
     }
     if (step.verb == "page") clickPageElement(step.argument);
     if (step.verb == "tap") tapNativeText(step.argument);
+    if (step.verb == "scroll") scrollToNativeText(step.argument);
     if (step.verb == "scheme") ui::Application::shared().registerScheme(step.argument);
     if (step.verb == "background") ui::Application::shared().enterBackground();
     if (step.verb == "foreground") ui::Application::shared().enterForeground();
@@ -169,6 +181,25 @@ void DemoWalk::tapNativeText(const std::string& text) {
         return;
     }
     base::logf("walk: nothing on screen reads \"%@\"", text);
+}
+
+void DemoWalk::scrollToNativeText(const std::string& text) {
+    const auto windows = ui::Window::windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        auto view = viewReading(*it, text, false);
+        if (!view) continue;
+        for (ui::View* ancestor = view->superviewPointer(); ancestor; ancestor = ancestor->superviewPointer()) {
+            auto* scroll = dynamic_cast<ui::ScrollView*>(ancestor);
+            if (!scroll) continue;
+            const ui::Rect target = view->convertRectToView(view->bounds(), scroll);
+            const ui::Rect visible = scroll->bounds();
+            scroll->setContentOffset({offsetShowing(visible.x(), visible.width(), target.minX(), target.maxX()),
+                                      offsetShowing(visible.y(), visible.height(), target.minY(), target.maxY())});
+            return;
+        }
+        break;
+    }
+    base::logf("walk: nothing in a scrolling view reads \"%@\"", text);
 }
 
 void DemoWalk::typeText(const std::string& text) {

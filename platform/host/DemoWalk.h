@@ -21,6 +21,9 @@ class HostWindow;
 //   tap TEXT            tap the frontmost native view on screen that reads TEXT, or
 //                       whose accessibility identifier is TEXT, in the middle of
 //                       its part that shows
+//   scroll TEXT         scroll the scroll view that holds the native view reading
+//                       TEXT (on screen or not) just far enough to bring it in sight,
+//                       as a player scrolls to a control below the fold
 //   type TEXT           type TEXT into the native view being edited (the log shows
 //                       only its length, so a typed password is never logged)
 //   scheme NAME         an application of that URL scheme counts as installed
@@ -51,6 +54,7 @@ private:
     void waitForPage(double deadline);
     void clickPageElement(const std::string& id);
     void tapNativeText(const std::string& text);
+    void scrollToNativeText(const std::string& text);
     void typeText(const std::string& text);
 
     std::vector<Step> steps_;

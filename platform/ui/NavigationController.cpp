@@ -93,12 +93,17 @@ void NavigationController::transitionTo(const std::shared_ptr<ViewController>& o
 
     auto root = view();
     auto bar = navigationBar_;
-    const Rect frame = contentFrame();
-    auto showNewTop = [root, bar, newTop, frame] {
-        if (!newTop) return;
+    // The frame is taken when the view comes in, after the leaving controller was
+    // told it will disappear: it may show or hide the bar then.
+    auto showNewTop = [root, bar, newTop, weakSelf = std::weak_ptr<ViewController>(shared_from_this())] {
+        auto self = std::static_pointer_cast<NavigationController>(weakSelf.lock());
+        if (!newTop || !self) return;
         auto topView = newTop->view();
-        topView->setFrame(frame);
+        topView->setFrame(self->contentFrame());
         root->insertSubviewBelow(topView, bar.get());
+        // A title view sized while the view loaded is centred again.
+        bar->setNeedsLayout();
+        bar->layoutIfNeeded();
     };
     // The old top's view leaves once the transition is over, unless it came back.
     auto removeOldTop = [root, oldTop, weakSelf = std::weak_ptr<ViewController>(shared_from_this())] {

@@ -6,6 +6,7 @@
 #include "channel/accountcentre/JVSuBillVC.h"
 #include "channel/accountcentre/JVSuCouponVC.h"
 #include "channel/accountcentre/JVSuJieView.h"
+#include "channel/accountcentre/JVSuMyOrderVC.h"
 #include "channel/base/ChannelPaths.h"
 #include "channel/login/HVJHelperBtn.h"
 #include "channel/login/JVLoginRzView.h"
@@ -175,13 +176,22 @@ TEST_F(JVSuUserVCTest, ScreensThatAreNotBuiltYetAreNotOpened) {
     page->goToSubNameVC();
     drain();
     EXPECT_EQ(stackDepth(), 1u);
-    for (int tag : {11, 13}) {
-        ui::Button button;
-        button.setTag(tag);
-        page->goToOtherVC(button);
-        drain();
-        EXPECT_EQ(stackDepth(), 1u) << tag;
-    }
+    ui::Button button;
+    button.setTag(11);
+    page->goToOtherVC(button);
+    drain();
+    EXPECT_EQ(stackDepth(), 1u);
+}
+
+TEST_F(JVSuUserVCTest, TheFourthButtonOpensTheReservations) {
+    ui::Button button;
+    button.setTag(13);
+    page->goToOtherVC(button);
+    drain();
+    auto reservations = std::dynamic_pointer_cast<JVSuOrderVC>(page->navigationController()->topViewController());
+    ASSERT_TRUE(reservations);
+    EXPECT_FALSE(std::dynamic_pointer_cast<JVSuMyOrderVC>(reservations));
+    EXPECT_EQ(requestsTo(ChannelPaths::kSdkhomeBookinglist).size(), 1u);
 }
 
 TEST_F(JVSuUserVCTest, WebPagesArePushedWithTheirAddresses) {

@@ -68,6 +68,50 @@ TEST_F(NavigationControllerTest, TheBarSitsBelowTheTopSafeArea) {
     EXPECT_EQ(a->view()->frame().y(), 64);
 }
 
+// A screen that hides the bar while it is shown, as a full-page root screen does.
+class BarlessController : public ui::ViewController {
+public:
+    void viewWillAppear(bool) override { navigationController()->setNavigationBarHidden(true, false); }
+    void viewWillDisappear(bool) override { navigationController()->setNavigationBarHidden(false, false); }
+};
+
+TEST_F(NavigationControllerTest, AScreenPushedOverABarlessRootStartsBelowTheBarItShows) {
+    auto root = std::make_shared<BarlessController>();
+    auto nav = showNav(root);
+    nav->view()->layoutIfNeeded();
+    EXPECT_EQ(root->view()->frame(), nav->view()->bounds());
+    auto pushed = make("B");
+    nav->pushViewController(pushed, true);
+    advance(1);
+    EXPECT_FALSE(nav->navigationBar()->isHidden());
+    EXPECT_EQ(pushed->view()->frame().y(), 44);
+    nav->popViewControllerAnimated(true);
+    advance(1);
+    EXPECT_EQ(root->view()->frame(), nav->view()->bounds());
+}
+
+// A screen whose title view is given first and sized later while its view loads.
+class SizedTitleController : public ui::ViewController {
+public:
+    void viewDidLoad() override {
+        ui::ViewController::viewDidLoad();
+        title = std::make_shared<ui::Label>();
+        navigationItem()->setTitleView(title);
+        title->setText("我的预约");
+        title->sizeToFit();
+    }
+    std::shared_ptr<ui::Label> title;
+};
+
+TEST_F(NavigationControllerTest, ATitleViewSizedWhileTheViewLoadsIsCentred) {
+    auto nav = showNav(make("A"));
+    auto pushed = std::make_shared<SizedTitleController>();
+    nav->pushViewController(pushed, true);
+    advance(1);
+    EXPECT_DOUBLE_EQ(pushed->title->centerX(), nav->navigationBar()->bounds().width() / 2);
+    EXPECT_DOUBLE_EQ(pushed->title->centerY(), nav->navigationBar()->bounds().height() / 2);
+}
+
 TEST_F(NavigationControllerTest, PushAndPopRunTheAppearanceCallbacks) {
     auto a = make("A"), b = make("B");
     auto nav = showNav(a);
