@@ -117,7 +117,8 @@ void ChannelServer::handle(const httplib::Request& request, httplib::Response& r
     const std::optional<ChannelPaths::Transport> transport = transportOf(path);
     const Handler handler = handlerFor(path);
     const bool wallet = ChannelWalletEndpoints::serves(path);
-    if (!transport || (!handler && !wallet)) {
+    const bool welfare = ChannelWelfareEndpoints::serves(path);
+    if (!transport || (!handler && !wallet && !welfare)) {
         response.status = 404;
         response.set_content("not served by the devserver", "text/plain");
         return;
@@ -144,7 +145,9 @@ void ChannelServer::handle(const httplib::Request& request, httplib::Response& r
     Value reply;
     {
         std::lock_guard lock(mutex_);
-        reply = handler ? (this->*handler)(params) : wallet_.answer(path, params, walletPlayer(params));
+        reply = handler   ? (this->*handler)(params)
+                : welfare ? welfare_.answer(path, params, walletPlayer(params), baseUrl())
+                          : wallet_.answer(path, params, walletPlayer(params));
     }
     if (scrambled) response.set_content(DecodeGzipBase64::codingReply(reply, keyTable_).value_or(""), "text/html");
     else response.set_content(base::Json::writeCompact(reply), "application/json");
@@ -440,6 +443,7 @@ bool ChannelServer::webPage(const std::string& path, httplib::Response& response
         {"Agreement/Information2", "防沉迷系统详情"},
         {"Agreement/rw", "任务中心"},
         {"Agreement/tx", "用户头衔等级说明"},
+        {ChannelWelfareEndpoints::kActivityPagePath, "活动详情"},
         {"sdkservicesdk/sdk_kefu_index", "客服中心"},
         {"webchatbot/h5chat.html", "智能客服"},
     };

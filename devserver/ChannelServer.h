@@ -13,6 +13,7 @@
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/DecodeGzipBase64.h"
 #include "devserver/ChannelWalletEndpoints.h"
+#include "devserver/ChannelWelfareEndpoints.h"
 #include "devserver/FaultSwitch.h"
 #include "devserver/host/HttpServerHost.h"
 #include "devserver/RequestLog.h"
@@ -47,7 +48,8 @@
 // (masked) and the real-name state; a phone is bound with an SMS code sent to it
 // ("Sdkhome/bdtel", type "4"; a number another account holds is refused) and
 // unbound with a code sent to the bound number ("Sdkhome/jiebang", type "7").
-// The account centre's ledgers and vouchers are ChannelWalletEndpoints'.
+// The account centre's ledgers and vouchers are ChannelWalletEndpoints'; its Welfare
+// tab's lists and gift claims ChannelWelfareEndpoints'.
 //
 // Any path can be told to fail (setFault), and every request is recorded. Handlers
 // run on the server's own threads; every member is safe to call from any thread.
@@ -188,6 +190,7 @@ private:
     std::vector<Order> orders_;
     std::map<std::string, std::string> smsCodes_;  // phone -> code
     ChannelWalletEndpoints wallet_;                 // the account centre's ledgers and vouchers
+    ChannelWelfareEndpoints welfare_;               // the account centre's Welfare tab
     int64_t counter_ = 100000;
     int wechatPaidAfterPolls_ = 0;
     HttpServerHost host_;  // last: destroyed first, so no handler outlives the state it uses

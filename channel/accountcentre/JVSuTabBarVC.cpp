@@ -3,6 +3,7 @@
 #include "channel/accountcentre/JVSuPlaceholderVC.h"
 #include "channel/accountcentre/JVSuTabBarNibs.h"
 #include "channel/accountcentre/JVSuUserVC.h"
+#include "channel/accountcentre/JVSuWelfareNibs.h"
 #include "channel/accountcentre/JVWalletNibs.h"
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/ChannelStrings.h"
@@ -54,6 +55,7 @@ void JVSuTabBarVC::addChildVcs() {
     JVLoginNibs::install();
     JVSuTabBarNibs::install();
     JVWalletNibs::install();
+    JVSuWelfareNibs::install();
 
     auto mine = ui::SceneFactory::instantiate<JVSuUserVC>(kStoryboard, "JVSuUserVC");
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
