@@ -6,6 +6,7 @@
 #include "channel/login/JVSuWebVC.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/base/Text.h"
 #include "platform/net/Url.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
@@ -19,7 +20,8 @@ namespace {
 // Only web pages are loaded into the page screen.
 bool isWebAddress(const std::string& address) {
     const std::optional<net::Url> url = net::Url::parse(address);
-    return url && (url->scheme() == "http" || url->scheme() == "https");
+    const std::string scheme = url ? base::toLowerAscii(url->scheme()) : "";
+    return scheme == "http" || scheme == "https";
 }
 
 }  // namespace
