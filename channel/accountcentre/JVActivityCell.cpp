@@ -12,16 +12,10 @@
 namespace {
 
 constexpr double kMargin = 12;
-constexpr double kPictureAspect = 0.4;
-constexpr double kTextHeight = 64;
 
 std::string field(const base::Value& row, const char* key) { return base::Json::text(base::find(row, key)).value_or(""); }
 
 }  // namespace
-
-double JVActivityCell::rowHeight(double tableWidth) {
-    return std::max(0.0, tableWidth - 2 * kMargin) * kPictureAspect + kTextHeight + kMargin;
-}
 
 void JVActivityCell::setDic(const base::Value& value) {
     dic = value;
@@ -38,7 +32,7 @@ void JVActivityCell::setDic(const base::Value& value) {
 void JVActivityCell::layoutSubviews() {
     ui::TableViewCell::layoutSubviews();
     const double width = std::max(0.0, contentView()->width() - 2 * kMargin);
-    const double pictureHeight = width * kPictureAspect;
+    const double pictureHeight = kPictureHeight;
     bgView->setFrame({kMargin, kMargin, width, std::max(0.0, contentView()->height() - kMargin)});
     picView->setFrame({0, 0, width, pictureHeight});
     const double tagWidth = tagL->text().empty() ? 0 : tagL->sizeThatFits({width, 20}).width + 12;

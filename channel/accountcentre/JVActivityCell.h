@@ -10,17 +10,15 @@ class ImageView;
 class Label;
 }  // namespace ui
 
-// A row of the activity list: a card with the post's picture, its tag on the tag's
-// colour, its title and "发布时间：<date>". Its height follows the picture, which
-// keeps the card's width at an aspect of 5:2. Nib "JVActivityCell".
+// A row of the activity list: a card with the post's picture across its width, its
+// tag on the tag's colour, its title and "发布时间：<date>". Nib "JVActivityCell".
 class JVActivityCell : public ui::TableViewCell {
 public:
     static constexpr char kReuseIdentifier[] = "JVActivityCell";
+    static constexpr double kPictureHeight = 130;
+    static constexpr double kRowHeight = 206;  // the card under a margin: picture, title and date
 
     JVActivityCell() : ui::TableViewCell(Style::Default, kReuseIdentifier) {}
-
-    // The height of a row in a table of that width.
-    static double rowHeight(double tableWidth);
 
     // The row: "post_title", "post_date", "flag", "flag_color", "pic1".
     void setDic(const base::Value& value);

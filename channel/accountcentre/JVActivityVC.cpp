@@ -36,6 +36,7 @@ void JVActivityVC::viewDidLoad() {
         },
         JVActivityCell::kReuseIdentifier);
     table->setBackgroundColor(ui::Color::clear());
+    table->setRowHeight(JVActivityCell::kRowHeight);
     setShowRefreshHeader(true);
     tableViewDidTriggerHeaderRefresh();
 }
@@ -89,10 +90,6 @@ std::shared_ptr<ui::TableViewCell> JVActivityVC::cellForRowAtIndexPath(ui::Table
         table.dequeueReusableCell(JVActivityCell::kReuseIdentifier, indexPath));
     cell->setDic(dataSource[static_cast<size_t>(indexPath.row)]);
     return cell;
-}
-
-double JVActivityVC::heightForRowAtIndexPath(ui::TableView& table, const ui::IndexPath&) {
-    return JVActivityCell::rowHeight(table.width());
 }
 
 void JVActivityVC::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
