@@ -3,8 +3,6 @@
 #include "channel/accountcentre/JVRefreshViewController.h"
 #include "channel/accountcentre/JVWalletNibs.h"
 #include "channel/base/JVNavigationController.h"
-#include "platform/ui/RefreshFooter.h"
-#include "platform/ui/TableView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
 #include "tests/channel/support/ListPaging.h"

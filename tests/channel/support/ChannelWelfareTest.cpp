@@ -1,7 +1,6 @@
 #include "tests/channel/support/ChannelWelfareTest.h"
 
 #include "channel/accountcentre/JVRefreshViewController.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "tests/channel/support/ListPaging.h"
 #include "tests/support/UiTest.h"
