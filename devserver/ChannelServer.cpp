@@ -125,7 +125,8 @@ void ChannelServer::handle(const httplib::Request& request, httplib::Response& r
     const Handler handler = handlerFor(path);
     const bool wallet = ChannelWalletEndpoints::serves(path);
     const bool games = ChannelGamesEndpoints::serves(path);
-    if (!transport || (!handler && !wallet && !games)) {
+    const bool welfare = ChannelWelfareEndpoints::serves(path);
+    if (!transport || (!handler && !wallet && !games && !welfare)) {
         response.status = 404;
         response.set_content("not served by the devserver", "text/plain");
         return;
@@ -153,10 +154,11 @@ void ChannelServer::handle(const httplib::Request& request, httplib::Response& r
     {
         std::lock_guard lock(mutex_);
         const Account* player = games ? account(text(params, "username")) : nullptr;
-        reply = handler ? (this->*handler)(params)
-                : games ? ChannelGamesEndpoints::answer(
+        reply = handler   ? (this->*handler)(params)
+                : games   ? ChannelGamesEndpoints::answer(
                               path, params, player ? std::optional(player->userName) : std::nullopt, baseUrl())
-                        : wallet_.answer(path, params, walletPlayer(params));
+                : welfare ? welfare_.answer(path, params, walletPlayer(params), baseUrl())
+                          : wallet_.answer(path, params, walletPlayer(params));
     }
     if (scrambled) response.set_content(DecodeGzipBase64::codingReply(reply, keyTable_).value_or(""), "text/html");
     else response.set_content(base::Json::writeCompact(reply), "application/json");
@@ -457,6 +459,7 @@ bool ChannelServer::webPage(const std::string& path, httplib::Response& response
         {"Agreement/Information2", "防沉迷系统详情"},
         {"Agreement/rw", "任务中心"},
         {"Agreement/tx", "用户头衔等级说明"},
+        {ChannelWelfareEndpoints::kActivityPagePath, "活动详情"},
         {"sdkservicesdk/sdk_kefu_index", "客服中心"},
         {"webchatbot/h5chat.html", "智能客服"},
     };

@@ -13,6 +13,7 @@
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/DecodeGzipBase64.h"
 #include "devserver/ChannelWalletEndpoints.h"
+#include "devserver/ChannelWelfareEndpoints.h"
 #include "devserver/FaultSwitch.h"
 #include "devserver/host/HttpServerHost.h"
 #include "devserver/RequestLog.h"
@@ -51,7 +52,8 @@
 // ("Sdkhome/bdtel", type "4"; a number another account holds is refused) and
 // unbound with a code sent to the bound number ("Sdkhome/jiebang", type "7").
 // The account centre's ledgers and vouchers are ChannelWalletEndpoints'; its
-// reservation lists and strategy articles ChannelGamesEndpoints'.
+// reservation lists and strategy articles ChannelGamesEndpoints'; its Welfare tab's
+// lists and gift claims ChannelWelfareEndpoints'.
 //
 // Any path can be told to fail (setFault), and every request is recorded. Handlers
 // run on the server's own threads; every member is safe to call from any thread.
@@ -196,6 +198,7 @@ private:
     std::vector<Order> orders_;
     std::map<std::string, std::string> smsCodes_;  // phone -> code
     ChannelWalletEndpoints wallet_;                 // the account centre's ledgers and vouchers
+    ChannelWelfareEndpoints welfare_;               // the account centre's Welfare tab
     int64_t counter_ = 100000;
     int wechatPaidAfterPolls_ = 0;
     HttpServerHost host_;  // last: destroyed first, so no handler outlives the state it uses

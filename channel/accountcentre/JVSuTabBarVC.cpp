@@ -5,6 +5,7 @@
 #include "channel/accountcentre/JVSuStrategyNibs.h"
 #include "channel/accountcentre/JVSuTabBarNibs.h"
 #include "channel/accountcentre/JVSuUserVC.h"
+#include "channel/accountcentre/JVSuWelfareNibs.h"
 #include "channel/accountcentre/JVWalletNibs.h"
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/ChannelStrings.h"
@@ -58,6 +59,7 @@ void JVSuTabBarVC::addChildVcs() {
     JVWalletNibs::install();
     JVSuOrderNibs::install();
     JVSuStrategyNibs::install();
+    JVSuWelfareNibs::install();
 
     auto mine = ui::SceneFactory::instantiate<JVSuUserVC>(kStoryboard, "JVSuUserVC");
     std::weak_ptr<ui::ViewController> weak = weak_from_this();

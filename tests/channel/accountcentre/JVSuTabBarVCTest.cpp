@@ -4,6 +4,7 @@
 
 #include "channel/accountcentre/JVSuPlaceholderVC.h"
 #include "channel/accountcentre/JVSuStrategyVC.h"
+#include "channel/accountcentre/JVSuWelfareVC.h"
 #include "channel/base/ChannelStrings.h"
 #include "channel/base/JVNavigationController.h"
 #include "channel/login/HVJHelperBtn.h"
@@ -43,7 +44,7 @@ TEST_F(JVSuTabBarVCTest, FiveTabsInOrderEachInItsOwnNavigationControllerMineSele
     }
     EXPECT_EQ(centre->selectedIndex(), 0u);
     EXPECT_TRUE(std::dynamic_pointer_cast<JVSuUserVC>(root(0)));
-    EXPECT_TRUE(std::dynamic_pointer_cast<JVSuPlaceholderVC>(root(1))) << "no welfare screen is registered";
+    EXPECT_TRUE(std::dynamic_pointer_cast<JVSuWelfareVC>(root(1)));
     EXPECT_TRUE(std::dynamic_pointer_cast<JVSuStrategyVC>(root(3)));
     auto task = std::dynamic_pointer_cast<JVSuWebVC>(root(2));
     auto service = std::dynamic_pointer_cast<JVSuWebVC>(root(4));

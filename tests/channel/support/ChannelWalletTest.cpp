@@ -3,10 +3,9 @@
 #include "channel/accountcentre/JVRefreshViewController.h"
 #include "channel/accountcentre/JVWalletNibs.h"
 #include "channel/base/JVNavigationController.h"
-#include "platform/ui/RefreshFooter.h"
-#include "platform/ui/TableView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
+#include "tests/channel/support/ListPaging.h"
 #include "tests/support/UiTest.h"
 
 namespace testsupport {
@@ -29,14 +28,12 @@ void ChannelWalletTest::show(const std::shared_ptr<JVRefreshViewController>& scr
 }
 
 void ChannelWalletTest::loadMore(JVRefreshViewController& screen) {
-    const auto& footer = screen.tableView()->refreshFooter();
-    if (footer && footer->state() == ui::RefreshComponent::State::Idle) footer->beginRefreshing();
+    scrollToEnd(screen);
     drain();
 }
 
 ui::RefreshComponent::State ChannelWalletTest::footerState(JVRefreshViewController& screen) {
-    const auto& footer = screen.tableView()->refreshFooter();
-    return footer ? footer->state() : ui::RefreshComponent::State::Idle;
+    return footerStateOf(screen);
 }
 
 base::Value ChannelWalletTest::statusPage(const base::Value& rows, int nowPage, int totalPage) {

@@ -1,0 +1,44 @@
+#include "channel/accountcentre/JVActivityCell.h"
+
+#include <algorithm>
+
+#include "channel/base/ChannelStrings.h"
+#include "channel/base/JVViewShadow.h"
+#include "platform/base/Format.h"
+#include "platform/base/Json.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+constexpr double kMargin = 12;
+
+std::string field(const base::Value& row, const char* key) { return base::Json::text(base::find(row, key)).value_or(""); }
+
+}  // namespace
+
+void JVActivityCell::setDic(const base::Value& value) {
+    dic = value;
+    tagL->setText(field(dic, "flag"));
+    tagL->setBackgroundColor(ui::Color::fromHex(field(dic, "flag_color")));
+    nameL->setText(field(dic, "post_title"));
+    timeL->setText(base::format("发布时间：%@", field(dic, "post_date")));
+    // No placeholder while it loads; a value that is no address leaves the picture.
+    const std::string picture = field(dic, "pic1");
+    if (ChannelStrings::isURL(picture)) picView->setImageURL(picture);
+    setNeedsLayout();
+}
+
+void JVActivityCell::layoutSubviews() {
+    ui::TableViewCell::layoutSubviews();
+    const double width = std::max(0.0, contentView()->width() - 2 * kMargin);
+    const double pictureHeight = kPictureHeight;
+    bgView->setFrame({kMargin, kMargin, width, std::max(0.0, contentView()->height() - kMargin)});
+    picView->setFrame({0, 0, width, pictureHeight});
+    const double tagWidth = tagL->text().empty() ? 0 : tagL->sizeThatFits({width, 20}).width + 12;
+    tagL->setFrame({12, pictureHeight + 10, tagWidth, 20});
+    const double nameX = tagWidth > 0 ? tagL->right() + 8 : 12;
+    nameL->setFrame({nameX, pictureHeight + 8, std::max(0.0, width - nameX - 12), 24});
+    timeL->setFrame({12, pictureHeight + 36, std::max(0.0, width - 24), 18});
+    JVViewShadow::setShadowWithRadius(*bgView, 10);
+}

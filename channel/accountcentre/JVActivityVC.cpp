@@ -1,0 +1,109 @@
+#include "channel/accountcentre/JVActivityVC.h"
+
+#include "channel/accountcentre/JVActivityCell.h"
+#include "channel/accountcentre/JVWelfareAPI.h"
+#include "channel/base/JVImage.h"
+#include "channel/login/JVSuWebVC.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+#include "platform/base/Text.h"
+#include "platform/net/Url.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/SceneFactory.h"
+#include "platform/ui/TableView.h"
+
+namespace {
+
+// Only web pages are loaded into the page screen.
+bool isWebAddress(const std::string& address) {
+    const std::optional<net::Url> url = net::Url::parse(address);
+    const std::string scheme = url ? base::toLowerAscii(url->scheme()) : "";
+    return scheme == "http" || scheme == "https";
+}
+
+}  // namespace
+
+void JVActivityVC::viewDidLoad() {
+    JVRefreshViewController::viewDidLoad();
+    view()->setBackgroundColor(ui::Color::clear());
+    const auto& table = tableView();
+    table->registerClass(
+        [](ui::TableViewCell::Style, const std::string&) {
+            return ui::SceneFactory::load<JVActivityCell>(JVActivityCell::kReuseIdentifier);
+        },
+        JVActivityCell::kReuseIdentifier);
+    table->setBackgroundColor(ui::Color::clear());
+    table->setRowHeight(JVActivityCell::kRowHeight);
+    setShowRefreshHeader(true);
+    tableViewDidTriggerHeaderRefresh();
+}
+
+void JVActivityVC::viewWillLayoutSubviews() {
+    JVRefreshViewController::viewWillLayoutSubviews();
+    tableView()->setFrame(view()->bounds());
+    tempView()->setCenter(tableView()->center());
+}
+
+const std::shared_ptr<ui::View>& JVActivityVC::tempView() {
+    if (tempView_) return tempView_;
+    tempView_ = std::make_shared<ui::View>(ui::Rect{0, 0, 200, 120});
+    tempView_->setBackgroundColor(ui::Color::clear());
+    auto picture = std::make_shared<ui::ImageView>(ui::Rect{40, 0, 120, 95});
+    picture->setImage(JVImage::sdkImageNamed("jv_tab_noPic.png"));
+    tempView_->addSubview(picture);
+    auto label = std::make_shared<ui::Label>(ui::Rect{0, 100, 200, 20});
+    label->setText(kEmptyNotice);
+    label->setTextColor(ui::Color::gray());
+    label->setTextAlignment(ui::TextAlignment::Center);
+    label->setFont(ui::Font::systemFont(14));
+    tempView_->addSubview(label);
+    return tempView_;
+}
+
+void JVActivityVC::tableViewDidTriggerHeaderRefresh() { requestFirstPage(JVWelfareAPI::activities()); }
+
+void JVActivityVC::tableViewDidTriggerFooterRefresh() { requestNextPage(JVWelfareAPI::activities()); }
+
+void JVActivityVC::removeAllRows() {
+    JVRefreshViewController::removeAllRows();
+    firstPageArriving_ = true;
+}
+
+void JVActivityVC::appendRows(const base::Value& rows) {
+    JVRefreshViewController::appendRows(rows);
+    if (!firstPageArriving_) return;
+    firstPageArriving_ = false;
+    if (!dataSource.empty()) {
+        tempView()->removeFromSuperview();
+        return;
+    }
+    view()->addSubview(tempView());
+    tempView()->setCenter(tableView()->center());
+}
+
+std::shared_ptr<ui::TableViewCell> JVActivityVC::cellForRowAtIndexPath(ui::TableView& table,
+                                                                      const ui::IndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<JVActivityCell>(
+        table.dequeueReusableCell(JVActivityCell::kReuseIdentifier, indexPath));
+    cell->setDic(dataSource[static_cast<size_t>(indexPath.row)]);
+    return cell;
+}
+
+void JVActivityVC::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
+    const std::string address =
+        base::Json::text(base::find(dataSource[static_cast<size_t>(indexPath.row)], "openurl")).value_or("");
+    if (!isWebAddress(address)) {
+        base::logf("activity: not a web page, not opened: %@", address);
+        return;
+    }
+    auto navigation = navigationController();
+    if (!navigation) return;
+    auto page = ui::SceneFactory::instantiate<JVSuWebVC>("JVSuTabBarVC", "JVSuWebVC");
+    page->name = "";
+    page->url = address;
+    page->isShowSuperVc = true;
+    navigation->pushViewController(page, true);
+}

@@ -1,0 +1,28 @@
+#include "channel/accountcentre/JVGiftClaim.h"
+
+#include "channel/base/ChannelPaths.h"
+#include "channel/base/NetWorkManager.h"
+#include "channel/base/ReplyEnvelope.h"
+#include "channel/base/RequestFields.h"
+#include "channel/base/ShareVale.h"
+
+bool JVGiftClaim::claim(const std::string& cardId, Done done) {
+    if (*claiming_) return false;
+    ShareVale& state = ShareVale::sharedInstance();
+    base::Value params = base::Value::object();
+    params["cardid"] = cardId;
+    RequestFields::setObjectForOPField(params, state.userName(), "username");
+    RequestFields::setObjectForOPField(params, state.xiaohao_id(), "xiaohao_id");
+    *claiming_ = true;
+    NetWorkManager::sharedInstance().PostCouponURL(
+        ChannelPaths::kCard1Receive, params,
+        [claiming = claiming_, done](const std::optional<base::Value>& reply) {
+            *claiming = false;
+            if (done) done(ReplyEnvelope::status(reply, ReplyEnvelope::kAccountStatus) != 0, ReplyEnvelope::text(reply, "b"));
+        },
+        [claiming = claiming_, done](const ChannelError&) {
+            *claiming = false;
+            if (done) done(false, std::string(kServerError));
+        });
+    return true;
+}

@@ -1,0 +1,15 @@
+#include "channel/base/JVShowLabel.h"
+
+#include <cmath>
+
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/TextLayout.h"
+
+void JVShowLabel::setText(const std::string& text) {
+    setNumberOfLines(0);
+    ui::Label::setText(text);
+    const double height = text.empty() ? 0 : ui::TextLayout::boundingSize(ui::AttributedString(text), std::max(0.0, w), font()).height;
+    maxHeight = static_cast<int>(std::ceil(height));
+    const double line = font().lineHeight();
+    rows = line > 0 ? static_cast<int>(maxHeight / line) : 0;
+}
