@@ -1,5 +1,6 @@
 #include "channel/accountcentre/JVSuTabBarVC.h"
 
+#include "channel/accountcentre/JVSuAccountNibs.h"
 #include "channel/accountcentre/JVSuPlaceholderVC.h"
 #include "channel/accountcentre/JVSuTabBarNibs.h"
 #include "channel/accountcentre/JVSuUserVC.h"
@@ -54,6 +55,7 @@ void JVSuTabBarVC::addChildVcs() {
     JVLoginNibs::install();
     JVSuTabBarNibs::install();
     JVWalletNibs::install();
+    JVSuAccountNibs::install();
 
     auto mine = ui::SceneFactory::instantiate<JVSuUserVC>(kStoryboard, "JVSuUserVC");
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
