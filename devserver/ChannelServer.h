@@ -12,6 +12,7 @@
 
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/DecodeGzipBase64.h"
+#include "devserver/ChannelAccountEndpoints.h"
 #include "devserver/ChannelWalletEndpoints.h"
 #include "devserver/FaultSwitch.h"
 #include "devserver/host/HttpServerHost.h"
@@ -47,7 +48,9 @@
 // (masked) and the real-name state; a phone is bound with an SMS code sent to it
 // ("Sdkhome/bdtel", type "4"; a number another account holds is refused) and
 // unbound with a code sent to the bound number ("Sdkhome/jiebang", type "7").
-// The account centre's ledgers and vouchers are ChannelWalletEndpoints'.
+// The account centre's ledgers and vouchers are ChannelWalletEndpoints'; its
+// sub-account list and renaming and the messages are ChannelAccountEndpoints' (the
+// profile's unread count is theirs).
 //
 // Any path can be told to fail (setFault), and every request is recorded. Handlers
 // run on the server's own threads; every member is safe to call from any thread.
@@ -176,6 +179,8 @@ private:
     std::string payPageUrl(const std::string& orderId) const;
     // The account named by "username" as the wallet endpoints see it.
     std::optional<ChannelWalletEndpoints::Player> walletPlayer(const base::Value& params);
+    // The same account as the sub-account and message endpoints see it.
+    std::optional<ChannelAccountEndpoints::Player> centrePlayer(const base::Value& params);
     std::string nextId(const char* prefix);
 
     const DecodeGzipBase64::KeyTable keyTable_;
@@ -188,6 +193,7 @@ private:
     std::vector<Order> orders_;
     std::map<std::string, std::string> smsCodes_;  // phone -> code
     ChannelWalletEndpoints wallet_;                 // the account centre's ledgers and vouchers
+    ChannelAccountEndpoints centre_;                // the account centre's sub-accounts and messages
     int64_t counter_ = 100000;
     int wechatPaidAfterPolls_ = 0;
     HttpServerHost host_;  // last: destroyed first, so no handler outlives the state it uses
