@@ -6,6 +6,8 @@
 #include "channel/accountcentre/JVSuBillVC.h"
 #include "channel/accountcentre/JVSuCouponVC.h"
 #include "channel/accountcentre/JVSuJieView.h"
+#include "channel/accountcentre/JVSuSubNameVC.h"
+#include "channel/accountcentre/JVUserMsgVC.h"
 #include "channel/base/ChannelPaths.h"
 #include "channel/login/HVJHelperBtn.h"
 #include "channel/login/JVLoginRzView.h"
@@ -172,16 +174,44 @@ TEST_F(JVSuUserVCTest, TheWalletRowsOpenTheLedgerOfTheirKindAndTheVoucherScreen)
 }
 
 TEST_F(JVSuUserVCTest, ScreensThatAreNotBuiltYetAreNotOpened) {
-    page->goToSubNameVC();
-    drain();
-    EXPECT_EQ(stackDepth(), 1u);
-    for (int tag : {11, 13}) {
+    for (int tag : {13}) {
         ui::Button button;
         button.setTag(tag);
         page->goToOtherVC(button);
         drain();
         EXPECT_EQ(stackDepth(), 1u) << tag;
     }
+}
+
+TEST_F(JVSuUserVCTest, TheSubAccountScreenGetsTheAvatarAndLogsOutThroughThePage) {
+    answerProfile({{"avatar", "http://channel.test/avatar.png"}});
+    testsupport::tap(testsupport::findByText("小号管理"));
+    advance(1);
+    auto screen = std::dynamic_pointer_cast<JVSuSubNameVC>(page->navigationController()->topViewController());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->iconUrl, "http://channel.test/avatar.png");
+    screen->doLogout();
+    advance(1);
+    EXPECT_EQ(logouts, 1);
+    EXPECT_FALSE(shownCentre()) << "the logout road closes the centre";
+}
+
+TEST_F(JVSuUserVCTest, ReadingAMessageLowersTheUnreadBadgeAtOnce) {
+    answerProfile({{"weidu", 2}});
+    testsupport::tap(testsupport::findByText("消息中心"));
+    advance(1);
+    auto messages = std::dynamic_pointer_cast<JVUserMsgVC>(page->navigationController()->topViewController());
+    ASSERT_TRUE(messages);
+    ASSERT_TRUE(messages->refreshBlock);
+    messages->refreshBlock();
+    EXPECT_EQ(page->msgNumL->text(), "1");
+    EXPECT_FALSE(page->msgNumL->isHidden());
+    messages->refreshBlock();
+    EXPECT_TRUE(page->msgNumL->isHidden()) << "the last unread message hides the badge";
+    page->navigationController()->popViewControllerAnimated(false);
+    advance(1);
+    answerProfile({{"weidu", 2}});
+    EXPECT_EQ(page->msgNumL->text(), "2") << "the next profile reply shows the server's count";
 }
 
 TEST_F(JVSuUserVCTest, WebPagesArePushedWithTheirAddresses) {
