@@ -123,7 +123,9 @@ TEST_F(JVUserMsgVCTest, FirstPagesThatChangeTheFooter) {
         EXPECT_EQ(screen->showRefreshFooter(), c.footer) << c.name;
         EXPECT_EQ(footerState(), c.state) << c.name;
         EXPECT_EQ(screen->messages.size(), c.rows) << c.name;
-        if (!c.footer) EXPECT_TRUE(testsupport::findByText("登录已过期")) << "a refusal shows its message";
+        if (!c.footer) {
+            EXPECT_TRUE(testsupport::findByText("登录已过期")) << "a refusal shows its message";
+        }
     }
 }
 
