@@ -93,11 +93,13 @@ void NavigationController::transitionTo(const std::shared_ptr<ViewController>& o
 
     auto root = view();
     auto bar = navigationBar_;
-    const Rect frame = contentFrame();
-    auto showNewTop = [root, bar, newTop, frame] {
+    // The frame is taken when the new top shows: the old top may show or hide the
+    // bar while it disappears.
+    auto showNewTop = [root, bar, newTop, weakSelf = std::weak_ptr<ViewController>(shared_from_this())] {
         if (!newTop) return;
+        auto self = std::static_pointer_cast<NavigationController>(weakSelf.lock());
         auto topView = newTop->view();
-        topView->setFrame(frame);
+        topView->setFrame(self ? self->contentFrame() : root->bounds());
         root->insertSubviewBelow(topView, bar.get());
     };
     // The old top's view leaves once the transition is over, unless it came back.
