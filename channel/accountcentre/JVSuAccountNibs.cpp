@@ -127,7 +127,7 @@ std::shared_ptr<::JVUserMsgCell> JVSuAccountNibs::JVUserMsgCell() {
     cell->setBackgroundColor(ui::Color::white());
     ui::View& content = *cell->contentView();
     cell->iconView = avatar(content, {15, 19, 44, 44});
-    cell->iconView->setImage(JVImage::sdkImageNamed("jv_tabbar_xin.png"));
+    cell->iconView->setImage(JVImage::sdkImageNamed("jv_user_msgIcon.png"));
     cell->iconView->setContentMode(ui::ContentMode::ScaleAspectFit);
     cell->pointView = std::make_shared<ui::View>(ui::Rect{51, 19, 10, 10});
     cell->pointView->setBackgroundColor(ui::Color::systemRed());
@@ -152,7 +152,7 @@ void JVSuAccountNibs::JVSuSubNameVC(::JVSuSubNameVC& owner) {
     owner.headerView->layer().cornerRadius = 10;
     owner.iconView = avatar(*owner.headerView, {15, 15, 50, 50});
     owner.nameL = label(*owner.headerView, {78, 16, width - 120, 24}, "", ui::Font::boldSystemFont(16), kText);
-    label(*owner.headerView, {78, 42, width - 120, 20}, "点击小号可修改昵称，各小号的游戏数据互不相通",
+    label(*owner.headerView, {78, 42, width - 120, 20}, "点击小号可修改昵称",
           ui::Font::systemFont(12), kGrey);
 
     owner.tableView = std::make_shared<ui::TableView>(ui::Rect{0, 102, width, 400}, ui::TableView::Style::Plain);

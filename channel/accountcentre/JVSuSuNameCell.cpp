@@ -73,7 +73,7 @@ void JVSuSuNameCell::layoutSubviews() {
     const double width = contentView()->width();
     const double height = contentView()->height();
     bgView->setFrame({kBoxInset, 5, std::max(0.0, width - 2 * kBoxInset), std::max(0.0, height - 10)});
-    btn->setFrame({bgView->width() - kButtonSize - 10, bgView->height() - btnBottom - kButtonSize + 5, kButtonSize,
+    btn->setFrame({bgView->width() - kButtonSize - 10, bgView->height() - btnBottom - kButtonSize + 2, kButtonSize,
                    kButtonSize});
     nameL->setFrame({15, btn->y(), std::max(0.0, bgView->width() - 140), kButtonSize});
     lastL->setFrame({nameL->right() + 5, btn->y() + 6, 60, 18});

@@ -11,6 +11,7 @@
 #include "platform/base/Text.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
 #include "platform/ui/SceneFactory.h"
 #include "platform/ui/TableView.h"
 
@@ -49,6 +50,7 @@ void JVUserMsgVC::viewDidLoad() {
     JVRefreshViewController::viewDidLoad();
     navTitleL->setText(kTitle);
     navTitleL->sizeToFit();
+    navigationItem()->setTitleView(navTitleL);  // placed again at its new size
     const auto& table = tableView();
     table->registerClass(
         [](ui::TableViewCell::Style, const std::string&) {
