@@ -50,7 +50,10 @@ void JVSuPtbVC::viewDidLoad() {
 
 void JVSuPtbVC::_initUI() {
     setTitle(kTitle);
-    if (titlelable) titlelable->sizeToFit();
+    if (titlelable) {
+        titlelable->sizeToFit();
+        navigationItem()->setTitleView(titlelable);  // placed again at its new size
+    }
     for (int tag = kFirstPriceTag; tag < kFirstPriceTag + 6; ++tag) {
         if (auto button = priceView->viewWithTag(tag))
             button->layer().borderColor = tag == kFirstPriceTag ? kChosenBorder : kPlainBorder;
