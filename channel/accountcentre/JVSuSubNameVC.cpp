@@ -146,13 +146,15 @@ void JVSuSubNameVC::showNameAlert(const std::string& title,
     alert->addTextField([](ui::TextField& field) { field.setPlaceholder("名称不能超过8个字符"); });
     alert->addAction(ui::AlertAction::actionWithTitle("取消", ui::AlertAction::Style::Destructive, nullptr));
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
-    // The alert lets go of its actions once answered, so holding it here makes no cycle.
+    // The handler keeps the field, which outlives the dismissal; holding the alert
+    // instead would keep an unanswered alert alive through its own action.
     alert->addAction(ui::AlertAction::actionWithTitle(
-        "确认", ui::AlertAction::Style::Default, [weak, shown = alert, done = std::move(done)](ui::AlertAction&) {
+        "确认", ui::AlertAction::Style::Default,
+        [weak, field = alert->textFields().front(), done = std::move(done)](ui::AlertAction&) {
             auto self = lockScreen(weak);
             if (!self) return;
             self->view()->endEditing(true);
-            const std::string name = shown->textFields().empty() ? "" : shown->textFields().front()->text();
+            const std::string name = field->text();
             if (validName(name)) done(*self, name);
             else self->toast(std::string(kBadName));
         }));
