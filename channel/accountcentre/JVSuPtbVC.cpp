@@ -1,7 +1,6 @@
 #include "channel/accountcentre/JVSuPtbVC.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 
 #include "channel/accountcentre/JVSuAccountNibs.h"
 #include "channel/base/ChannelError.h"
@@ -128,10 +127,23 @@ void JVSuPtbVC::payTypeBtnClick(ui::Button& sender) {
 
 std::optional<std::string> JVSuPtbVC::typedAmount(const std::string& text) {
     if (!base::matchesWhole("[0-9]+(\\.[0-9]*)?|\\.[0-9]+", text)) return std::nullopt;
-    char written[64];
-    std::snprintf(written, sizeof written, "%.1f", std::strtod(text.c_str(), nullptr));
-    if (std::string(written) == "0.0") return std::nullopt;
-    return std::string(written);
+    // Rounded half up to tenths on the decimal digits themselves, so that a long
+    // amount keeps every digit and 12.35 pays 12.4.
+    const size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    std::string tenths = (whole.empty() ? "0" : whole) + (fraction.empty() ? '0' : fraction[0]);
+    if (fraction.size() > 1 && fraction[1] >= '5') {
+        size_t i = tenths.size();
+        while (i > 0 && tenths[i - 1] == '9') tenths[--i] = '0';
+        if (i == 0) tenths.insert(tenths.begin(), '1');
+        else ++tenths[i - 1];
+    }
+    const size_t digit = tenths.find_first_not_of('0');
+    if (digit == std::string::npos) return std::nullopt;
+    const std::string units = tenths.substr(0, tenths.size() - 1);
+    const size_t lead = std::min(units.find_first_not_of('0'), units.size());
+    return (lead == units.size() ? "0" : units.substr(lead)) + "." + tenths.back();
 }
 
 void JVSuPtbVC::doPay() {

@@ -51,8 +51,8 @@ public:
     bool textFieldShouldReturn(ui::TextField& field) override;
 
     // The amount to pay for a typed text: a plain positive decimal ("12", "0.5",
-    // "12.") written with one decimal ("%.1f"); none for anything else, also for an
-    // amount that rounds to 0.0.
+    // "12.") rounded half up to one decimal ("12.345" 12.3, "12.35" 12.4); none for
+    // anything else, also for an amount that rounds to 0.0.
     static std::optional<std::string> typedAmount(const std::string& text);
 
     base::Value dataDic = base::Value::object();

@@ -76,6 +76,7 @@ TEST_F(JVSuPtbVCTest, TheScreenShowsTheProfileAndAsksForTheBalance) {
 TEST_F(JVSuPtbVCTest, ATypedAmountMustBeAPositiveDecimal) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
         {"100", "100.0"}, {"12.345", "12.3"}, {"0.5", "0.5"}, {".5", "0.5"},   {"12.", "12.0"},
+        {"12.35", "12.4"}, {"9.96", "10.0"}, {"0.05", "0.1"}, {"007.2", "7.2"}, {"123456789.123", "123456789.1"},
         {".", {}},        {"1.2.3", {}},      {"12a", {}},    {"", {}},        {"0", {}},
         {"0.0", {}},      {"0.04", {}},       {"-5", {}},     {" 5", {}},      {"１０", {}},
     };
