@@ -126,7 +126,8 @@ void ChannelServer::handle(const httplib::Request& request, httplib::Response& r
     const bool wallet = ChannelWalletEndpoints::serves(path);
     const bool games = ChannelGamesEndpoints::serves(path);
     const bool welfare = ChannelWelfareEndpoints::serves(path);
-    if (!transport || (!handler && !wallet && !games && !welfare)) {
+    const bool centre = ChannelAccountEndpoints::serves(path);
+    if (!transport || (!handler && !wallet && !games && !welfare && !centre)) {
         response.status = 404;
         response.set_content("not served by the devserver", "text/plain");
         return;
@@ -158,6 +159,7 @@ void ChannelServer::handle(const httplib::Request& request, httplib::Response& r
                 : games   ? ChannelGamesEndpoints::answer(
                               path, params, player ? std::optional(player->userName) : std::nullopt, baseUrl())
                 : welfare ? welfare_.answer(path, params, walletPlayer(params), baseUrl())
+                : centre  ? centre_.answer(path, params, centrePlayer(params), baseUrl())
                           : wallet_.answer(path, params, walletPlayer(params));
     }
     if (scrambled) response.set_content(DecodeGzipBase64::codingReply(reply, keyTable_).value_or(""), "text/html");
@@ -235,6 +237,23 @@ std::optional<ChannelWalletEndpoints::Player> ChannelServer::walletPlayer(const 
     if (!found) return std::nullopt;
     ChannelWalletEndpoints::Player player{found->userName, {}};
     for (const SubAccount& sub : found->subAccounts) player.subAccounts.emplace_back(sub.id.substr(2), sub.nickname);
+    return player;
+}
+
+std::optional<ChannelAccountEndpoints::Player> ChannelServer::centrePlayer(const Value& params) {
+    Account* found = account(text(params, "username"));
+    if (!found) return std::nullopt;
+    ChannelAccountEndpoints::Player player{found->userName, {}, nullptr};
+    for (const SubAccount& sub : found->subAccounts) player.subAccounts.push_back({sub.userName, sub.nickname, sub.lastUsed});
+    // Called under mutex_, while the account (kept in a deque) stays where it is.
+    player.rename = [found](const std::string& subUserName, const std::string& nickname) {
+        for (SubAccount& sub : found->subAccounts) {
+            if (sub.userName != subUserName) continue;
+            sub.nickname = nickname;
+            return true;
+        }
+        return false;
+    };
     return player;
 }
 
@@ -462,6 +481,7 @@ bool ChannelServer::webPage(const std::string& path, httplib::Response& response
         {ChannelWelfareEndpoints::kActivityPagePath, "活动详情"},
         {"sdkservicesdk/sdk_kefu_index", "客服中心"},
         {"webchatbot/h5chat.html", "智能客服"},
+        {ChannelAccountEndpoints::kDetailPath, "消息详情"},
     };
     auto found = pages.find(path);
     if (found == pages.end()) return false;
@@ -720,7 +740,7 @@ Value ChannelServer::profile(const Value& params) {
                    {"ismobile", !phone.empty()},
                    {"mobile", phone.size() == 11 ? phone.substr(0, 3) + "****" + phone.substr(7) : phone},
                    {"id_card", found->realNamed},
-                   {"weidu", 0}};
+                   {"weidu", centre_.unreadCount(found->userName)}};
     Value reply = accountReply(1, "获取成功");
     reply["c"] = {{"uinfo", std::move(uinfo)}, {"coupon", {{"money", "25"}, {"count", 2}}}};
     return reply;

@@ -12,6 +12,7 @@
 
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/DecodeGzipBase64.h"
+#include "devserver/ChannelAccountEndpoints.h"
 #include "devserver/ChannelWalletEndpoints.h"
 #include "devserver/ChannelWelfareEndpoints.h"
 #include "devserver/FaultSwitch.h"
@@ -53,7 +54,9 @@
 // unbound with a code sent to the bound number ("Sdkhome/jiebang", type "7").
 // The account centre's ledgers and vouchers are ChannelWalletEndpoints'; its
 // reservation lists and strategy articles ChannelGamesEndpoints'; its Welfare tab's
-// lists and gift claims ChannelWelfareEndpoints'.
+// lists and gift claims ChannelWelfareEndpoints'; its
+// sub-account list and renaming and the messages are ChannelAccountEndpoints' (the
+// profile's unread count is theirs).
 //
 // Any path can be told to fail (setFault), and every request is recorded. Handlers
 // run on the server's own threads; every member is safe to call from any thread.
@@ -186,6 +189,8 @@ private:
     std::string payPageUrl(const std::string& orderId) const;
     // The account named by "username" as the wallet endpoints see it.
     std::optional<ChannelWalletEndpoints::Player> walletPlayer(const base::Value& params);
+    // The same account as the sub-account and message endpoints see it.
+    std::optional<ChannelAccountEndpoints::Player> centrePlayer(const base::Value& params);
     std::string nextId(const char* prefix);
 
     const DecodeGzipBase64::KeyTable keyTable_;
@@ -199,6 +204,7 @@ private:
     std::map<std::string, std::string> smsCodes_;  // phone -> code
     ChannelWalletEndpoints wallet_;                 // the account centre's ledgers and vouchers
     ChannelWelfareEndpoints welfare_;               // the account centre's Welfare tab
+    ChannelAccountEndpoints centre_;                // the account centre's sub-accounts and messages
     int64_t counter_ = 100000;
     int wechatPaidAfterPolls_ = 0;
     HttpServerHost host_;  // last: destroyed first, so no handler outlives the state it uses

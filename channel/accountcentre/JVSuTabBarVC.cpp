@@ -1,5 +1,6 @@
 #include "channel/accountcentre/JVSuTabBarVC.h"
 
+#include "channel/accountcentre/JVSuAccountNibs.h"
 #include "channel/accountcentre/JVSuOrderNibs.h"
 #include "channel/accountcentre/JVSuPlaceholderVC.h"
 #include "channel/accountcentre/JVSuStrategyNibs.h"
@@ -60,6 +61,7 @@ void JVSuTabBarVC::addChildVcs() {
     JVSuOrderNibs::install();
     JVSuStrategyNibs::install();
     JVSuWelfareNibs::install();
+    JVSuAccountNibs::install();
 
     auto mine = ui::SceneFactory::instantiate<JVSuUserVC>(kStoryboard, "JVSuUserVC");
     std::weak_ptr<ui::ViewController> weak = weak_from_this();

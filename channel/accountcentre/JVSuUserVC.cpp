@@ -1,6 +1,8 @@
 #include "channel/accountcentre/JVSuUserVC.h"
 
 #include "channel/accountcentre/JVSuBillVC.h"
+#include "channel/accountcentre/JVSuSubNameVC.h"
+#include "channel/accountcentre/JVUserMsgVC.h"
 
 #include "channel/accountcentre/JVSuBangView.h"
 #include "channel/accountcentre/JVSuJieView.h"
@@ -240,7 +242,37 @@ void JVSuUserVC::goToStarsVc() { pushLedger(false, true); }
 
 void JVSuUserVC::goToCouponVc() { pushScene("JVSuCouponVC"); }
 
-void JVSuUserVC::goToSubNameVC() { pushScene("JVSuSubNameVC"); }
+void JVSuUserVC::goToSubNameVC() {
+    auto navigation = navigationController();
+    if (!navigation || !ui::SceneFactory::hasScene(kStoryboard, "JVSuSubNameVC")) return;
+    auto screen = ui::SceneFactory::instantiate<JVSuSubNameVC>(kStoryboard, "JVSuSubNameVC");
+    if (!screen) return;
+    screen->iconUrl = shown(base::Json::object(dic_, "uinfo"), "avatar");
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    screen->logoutBlock = [weak] {
+        auto self = std::static_pointer_cast<JVSuUserVC>(weak.lock());
+        if (self && self->logoutBlock) self->logoutBlock();
+    };
+    navigation->pushViewController(screen, true);
+}
+
+void JVSuUserVC::pushMessageCentre() {
+    auto navigation = navigationController();
+    if (!navigation || !ui::SceneFactory::hasScene(kStoryboard, "JVUserMsgVC")) return;
+    auto screen = ui::SceneFactory::instantiate<JVUserMsgVC>(kStoryboard, "JVUserMsgVC");
+    if (!screen) return;
+    // Each message marked read lowers the unread badge at once; the next profile
+    // reply gives the server's count again.
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    screen->refreshBlock = [weak] {
+        auto self = std::static_pointer_cast<JVSuUserVC>(weak.lock());
+        if (!self) return;
+        const int64_t unread = base::integerValue(self->msgNumL->text());
+        self->msgNumL->setText(std::to_string(unread - 1));
+        if (unread == 1) self->msgNumL->setHidden(true);
+    };
+    navigation->pushViewController(screen, true);
+}
 
 void JVSuUserVC::goToOtherVC(ui::Button& sender) {
     switch (sender.tag()) {
@@ -248,7 +280,7 @@ void JVSuUserVC::goToOtherVC(ui::Button& sender) {
             JVExternalURL::openServerAddress(ShareVale::sharedInstance().iosWapBoxUrl());
             break;
         case 11:
-            pushScene("JVUserMsgVC");
+            pushMessageCentre();
             break;
         case 12: {
             auto page = ui::SceneFactory::instantiate<JVSuWebVC>(kStoryboard, "JVSuWebVC");

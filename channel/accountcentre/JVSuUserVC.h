@@ -127,6 +127,8 @@ private:
     std::shared_ptr<ui::ViewController> pushScene(const std::string& identifier);
     // The ledger of platform coins, star coins or (neither) vouchers.
     void pushLedger(bool platformCoins, bool starCoins);
+    // The message centre, whose reads lower the unread badge.
+    void pushMessageCentre();
     void pushWebPage(const std::string& name, const std::string& url);
     void toast(const std::optional<std::string>& message);
 

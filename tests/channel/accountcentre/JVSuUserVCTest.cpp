@@ -7,6 +7,8 @@
 #include "channel/accountcentre/JVSuCouponVC.h"
 #include "channel/accountcentre/JVSuJieView.h"
 #include "channel/accountcentre/JVSuMyOrderVC.h"
+#include "channel/accountcentre/JVSuSubNameVC.h"
+#include "channel/accountcentre/JVUserMsgVC.h"
 #include "channel/base/ChannelPaths.h"
 #include "channel/login/HVJHelperBtn.h"
 #include "channel/login/JVLoginRzView.h"
@@ -172,17 +174,6 @@ TEST_F(JVSuUserVCTest, TheWalletRowsOpenTheLedgerOfTheirKindAndTheVoucherScreen)
     EXPECT_TRUE(std::dynamic_pointer_cast<JVSuCouponVC>(page->navigationController()->topViewController()));
 }
 
-TEST_F(JVSuUserVCTest, ScreensThatAreNotBuiltYetAreNotOpened) {
-    page->goToSubNameVC();
-    drain();
-    EXPECT_EQ(stackDepth(), 1u);
-    ui::Button button;
-    button.setTag(11);
-    page->goToOtherVC(button);
-    drain();
-    EXPECT_EQ(stackDepth(), 1u);
-}
-
 TEST_F(JVSuUserVCTest, TheFourthButtonOpensTheReservations) {
     ui::Button button;
     button.setTag(13);
@@ -192,6 +183,37 @@ TEST_F(JVSuUserVCTest, TheFourthButtonOpensTheReservations) {
     ASSERT_TRUE(reservations);
     EXPECT_FALSE(std::dynamic_pointer_cast<JVSuMyOrderVC>(reservations));
     EXPECT_EQ(requestsTo(ChannelPaths::kSdkhomeBookinglist).size(), 1u);
+}
+
+TEST_F(JVSuUserVCTest, TheSubAccountScreenGetsTheAvatarAndLogsOutThroughThePage) {
+    answerProfile({{"avatar", "http://channel.test/avatar.png"}});
+    testsupport::tap(testsupport::findByText("小号管理"));
+    advance(1);
+    auto screen = std::dynamic_pointer_cast<JVSuSubNameVC>(page->navigationController()->topViewController());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->iconUrl, "http://channel.test/avatar.png");
+    screen->doLogout();
+    advance(1);
+    EXPECT_EQ(logouts, 1);
+    EXPECT_FALSE(shownCentre()) << "the logout road closes the centre";
+}
+
+TEST_F(JVSuUserVCTest, ReadingAMessageLowersTheUnreadBadgeAtOnce) {
+    answerProfile({{"weidu", 2}});
+    testsupport::tap(testsupport::findByText("消息中心"));
+    advance(1);
+    auto messages = std::dynamic_pointer_cast<JVUserMsgVC>(page->navigationController()->topViewController());
+    ASSERT_TRUE(messages);
+    ASSERT_TRUE(messages->refreshBlock);
+    messages->refreshBlock();
+    EXPECT_EQ(page->msgNumL->text(), "1");
+    EXPECT_FALSE(page->msgNumL->isHidden());
+    messages->refreshBlock();
+    EXPECT_TRUE(page->msgNumL->isHidden()) << "the last unread message hides the badge";
+    page->navigationController()->popViewControllerAnimated(false);
+    advance(1);
+    answerProfile({{"weidu", 2}});
+    EXPECT_EQ(page->msgNumL->text(), "2") << "the next profile reply shows the server's count";
 }
 
 TEST_F(JVSuUserVCTest, WebPagesArePushedWithTheirAddresses) {

@@ -59,6 +59,28 @@ TEST_F(NavigationControllerTest, RootShowsBelowTheBar) {
     EXPECT_EQ(a->view()->frame(), nav->view()->bounds());
 }
 
+// A root that hides the bar while it shows and shows it again as it leaves.
+class BarHidingController : public ui::ViewController {
+public:
+    void viewWillAppear(bool) override { navigationController()->setNavigationBarHidden(true, false); }
+    void viewWillDisappear(bool) override { navigationController()->setNavigationBarHidden(false, false); }
+};
+
+TEST_F(NavigationControllerTest, APushedScreenShowsBelowTheBarItsPredecessorShowsAgain) {
+    auto root = std::make_shared<BarHidingController>();
+    auto nav = showNav(root);
+    ASSERT_TRUE(nav->isNavigationBarHidden());
+    auto pushed = make("B");
+    for (bool animated : {false, true}) {
+        nav->pushViewController(pushed, animated);
+        advance(1);
+        EXPECT_FALSE(nav->isNavigationBarHidden());
+        EXPECT_EQ(pushed->view()->frame().y(), 44) << animated;
+        nav->popViewControllerAnimated(false);
+        advance(1);
+    }
+}
+
 TEST_F(NavigationControllerTest, TheBarSitsBelowTheTopSafeArea) {
     ui::Screen::setSafeAreaInsets({20, 0, 0, 0});
     auto a = make("A");
