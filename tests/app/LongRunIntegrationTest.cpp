@@ -1,7 +1,10 @@
 // A long run of play in one process: the main road (login, role, an order paid in
 // the channel pay centre, each props screen opened and closed, logout) walked many
 // times. What one round leaves behind must be let go by the next: the heap in use
-// after the last round stays within 10 % of the heap after the first. Under the
+// after the last rounds stays within 10 % of the heap after the first. The loopback
+// servers live in this process too, and a connection still closing when a figure is
+// taken counts for a moment: the least figure of the last three rounds is the one
+// compared, so that only what every round keeps shows. Under the
 // sanitizer build, the leak check at exit sees everything still held.
 //
 // GAMEHOST_LONG_RUN_ROUNDS sets the number of rounds (default 20). The heap figure is
@@ -11,6 +14,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -97,8 +102,11 @@ TEST_F(LongRunIntegrationTest, TheHeapAfterManyRoundsStaysWithinTenPercentOfTheF
     const int count = rounds();
     ASSERT_NO_FATAL_FAILURE(round());
     const size_t first = heapInUse();
-    for (int i = 1; i < count; ++i) ASSERT_NO_FATAL_FAILURE(round()) << "round " << i + 1;
-    const size_t last = heapInUse();
+    size_t last = SIZE_MAX;
+    for (int i = 1; i < count; ++i) {
+        ASSERT_NO_FATAL_FAILURE(round()) << "round " << i + 1;
+        if (i >= count - 3) last = std::min(last, heapInUse());
+    }
     const double growth = (static_cast<double>(last) - static_cast<double>(first)) / static_cast<double>(first);
     std::printf("long run: %d rounds; heap in use after the first %zu B, after the last %zu B (%+.2f %%)\n", count,
                 first, last, growth * 100);
