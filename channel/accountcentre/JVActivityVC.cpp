@@ -2,29 +2,17 @@
 
 #include "channel/accountcentre/JVActivityCell.h"
 #include "channel/accountcentre/JVWelfareAPI.h"
+#include "channel/base/JVExternalURL.h"
 #include "channel/base/JVImage.h"
 #include "channel/login/JVSuWebVC.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
-#include "platform/base/Text.h"
-#include "platform/net/Url.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SceneFactory.h"
 #include "platform/ui/TableView.h"
-
-namespace {
-
-// Only web pages are loaded into the page screen.
-bool isWebAddress(const std::string& address) {
-    const std::optional<net::Url> url = net::Url::parse(address);
-    const std::string scheme = url ? base::toLowerAscii(url->scheme()) : "";
-    return scheme == "http" || scheme == "https";
-}
-
-}  // namespace
 
 void JVActivityVC::viewDidLoad() {
     JVRefreshViewController::viewDidLoad();
@@ -95,7 +83,7 @@ std::shared_ptr<ui::TableViewCell> JVActivityVC::cellForRowAtIndexPath(ui::Table
 void JVActivityVC::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
     const std::string address =
         base::Json::text(base::find(dataSource[static_cast<size_t>(indexPath.row)], "openurl")).value_or("");
-    if (!isWebAddress(address)) {
+    if (!JVExternalURL::isWebPage(address)) {
         base::logf("activity: not a web page, not opened: %@", address);
         return;
     }

@@ -7,6 +7,7 @@
 #include "channel/accountcentre/JVUserMsgVC.h"
 #include "channel/base/JVActions.h"
 #include "channel/base/JVImage.h"
+#include "channel/base/JVNibKit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
@@ -22,23 +23,9 @@ const ui::Color kText = ui::Color::rgb(51, 51, 51);
 const ui::Color kGrey = ui::Color::fromHex("#999999");
 const ui::Color kPage = ui::Color::fromHex("#F5F6FA");
 
-std::shared_ptr<ui::Label> label(ui::View& parent, ui::Rect frame, const std::string& text, const ui::Font& font,
-                                 ui::Color color, ui::TextAlignment alignment = ui::TextAlignment::Left) {
-    auto made = std::make_shared<ui::Label>(frame);
-    made->setText(text);
-    made->setFont(font);
-    made->setTextColor(color);
-    made->setTextAlignment(alignment);
-    parent.addSubview(made);
-    return made;
-}
+using JVNibKit::label;
 
-std::shared_ptr<ui::View> card(ui::View& parent, ui::Rect frame) {
-    auto made = std::make_shared<ui::View>(frame);
-    made->setBackgroundColor(ui::Color::white());
-    parent.addSubview(made);
-    return made;
-}
+using JVNibKit::card;
 
 std::shared_ptr<ui::ImageView> avatar(ui::View& parent, ui::Rect frame) {
     auto made = std::make_shared<ui::ImageView>(frame);
@@ -51,18 +38,9 @@ std::shared_ptr<ui::ImageView> avatar(ui::View& parent, ui::Rect frame) {
 
 // A wide button: filled purple, or outlined.
 std::shared_ptr<ui::Button> wideButton(ui::View& parent, ui::Rect frame, const std::string& title, bool filled) {
-    auto made = std::make_shared<ui::Button>(frame);
-    made->setTitle(title);
-    made->titleLabel()->setFont(ui::Font::systemFont(16));
-    made->layer().cornerRadius = frame.height() / 2;
-    made->setClipsToBounds(true);
-    made->setBackgroundColor(filled ? kPurple : ui::Color::white());
-    made->setTitleColor(filled ? ui::Color::white() : kPurple);
-    if (!filled) {
-        made->layer().borderWidth = 1;
-        made->layer().borderColor = kPurple;
-    }
-    parent.addSubview(made);
+    auto made = JVNibKit::accentButton(parent, frame, title, kPurple, filled, ui::Font::systemFont(16),
+                                       frame.height() / 2);
+    if (!filled) made->setBackgroundColor(ui::Color::white());
     return made;
 }
 

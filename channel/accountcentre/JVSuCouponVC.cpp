@@ -18,6 +18,30 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 
+namespace {
+
+// Claims one voucher (cid) or all of them (none) for the sub-account in use; the
+// screen, held weakly, toasts the server's word on a refusal or failure, and on a
+// claim toasts it and runs claimed.
+void claimAndTell(JVSuCouponClaim& claim, const std::optional<std::string>& cid,
+                  const std::shared_ptr<JVSuCouponVC>& screen, std::function<void(JVSuCouponVC&)> claimed) {
+    std::weak_ptr<JVSuCouponVC> weak = screen;
+    claim.claim(cid, ShareVale::sharedInstance().xiaohao_id(),
+                [weak, claimed = std::move(claimed)](JVSuCouponClaim::Outcome outcome,
+                                                     const std::optional<std::string>& message) {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    if (outcome != JVSuCouponClaim::Outcome::Claimed) {
+                        HVJMessage::showMessage(message, self->view());
+                        return;
+                    }
+                    HVJMessage::showMessage(std::string(JVSuCouponVC::kClaimed), self->view());
+                    claimed(*self);
+                });
+}
+
+}  // namespace
+
 std::shared_ptr<JVSuCouponVC> JVSuCouponVC::self() {
     return std::static_pointer_cast<JVSuCouponVC>(shared_from_this());
 }
@@ -85,40 +109,22 @@ double JVSuCouponVC::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath
 
 void JVSuCouponVC::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
     std::shared_ptr<JVSuCouponModel> model = coupons[static_cast<size_t>(indexPath.row)];
-    std::weak_ptr<JVSuCouponVC> weak = self();
-    claim_.claim(model->cid, ShareVale::sharedInstance().xiaohao_id(),
-                 [weak, model](JVSuCouponClaim::Outcome outcome, const std::optional<std::string>& message) {
-                     auto screen = weak.lock();
-                     if (!screen) return;
-                     if (outcome != JVSuCouponClaim::Outcome::Claimed) {
-                         HVJMessage::showMessage(message, screen->view());
-                         return;
-                     }
-                     HVJMessage::showMessage(std::string(kClaimed), screen->view());
-                     model->is_get = std::string("1");
-                     for (size_t row = 0; row < screen->coupons.size(); ++row) {
-                         if (screen->coupons[row] != model) continue;
-                         const ui::IndexPath path{0, static_cast<long>(row)};
-                         ui::View::performWithoutAnimation(
-                             [&] { screen->tableView()->reloadRowsAtIndexPaths({path}, ui::TableView::RowAnimation::None); });
-                     }
-                 });
+    claimAndTell(claim_, model->cid, self(), [model](JVSuCouponVC& screen) {
+        model->is_get = std::string("1");
+        for (size_t row = 0; row < screen.coupons.size(); ++row) {
+            if (screen.coupons[row] != model) continue;
+            const ui::IndexPath path{0, static_cast<long>(row)};
+            ui::View::performWithoutAnimation(
+                [&] { screen.tableView()->reloadRowsAtIndexPaths({path}, ui::TableView::RowAnimation::None); });
+        }
+    });
 }
 
 void JVSuCouponVC::getAllCoupons() {
-    std::weak_ptr<JVSuCouponVC> weak = self();
-    claim_.claim(std::nullopt, ShareVale::sharedInstance().xiaohao_id(),
-                 [weak](JVSuCouponClaim::Outcome outcome, const std::optional<std::string>& message) {
-                     auto screen = weak.lock();
-                     if (!screen) return;
-                     if (outcome != JVSuCouponClaim::Outcome::Claimed) {
-                         HVJMessage::showMessage(message, screen->view());
-                         return;
-                     }
-                     HVJMessage::showMessage(std::string(kClaimed), screen->view());
-                     screen->coupons.clear();
-                     screen->tableView()->reloadData();
-                 });
+    claimAndTell(claim_, std::nullopt, self(), [](JVSuCouponVC& screen) {
+        screen.coupons.clear();
+        screen.tableView()->reloadData();
+    });
 }
 
 void JVSuCouponVC::goToBox() { JVExternalURL::openServerAddress(ShareVale::sharedInstance().iosWapBoxUrl()); }

@@ -2,6 +2,7 @@
 
 #include "channel/accountcentre/JVSuOrderCell.h"
 #include "channel/accountcentre/JVSuOrderVC.h"
+#include "channel/base/JVNibKit.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -13,12 +14,9 @@ const ui::Color kText = ui::Color::fromHex("#333333");
 const ui::Color kGrey = ui::Color::fromHex("#999999");
 const ui::Color kPurple = ui::Color::fromHex("#6137E7");
 
+// A label the cell places and fills when it shows a row.
 std::shared_ptr<ui::Label> label(ui::View& parent, const ui::Font& font, ui::Color color) {
-    auto made = std::make_shared<ui::Label>();
-    made->setFont(font);
-    made->setTextColor(color);
-    parent.addSubview(made);
-    return made;
+    return JVNibKit::label(parent, {}, "", font, color, ui::TextAlignment::Natural);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "channel/accountcentre/JVSuUserVC.h"
 #include "channel/base/JVActions.h"
 #include "channel/base/JVImage.h"
+#include "channel/base/JVNibKit.h"
 #include "channel/base/ShareVale.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CountDownButton.h"
@@ -24,60 +25,21 @@ const ui::Color kLine = ui::Color::fromHex("#f0f0f0");
 constexpr double kDialogWidth = 300;
 constexpr double kRowHeight = 48;
 
-std::shared_ptr<ui::Label> label(ui::View& parent, ui::Rect frame, const std::string& text, const ui::Font& font,
-                                 ui::Color color, ui::TextAlignment alignment = ui::TextAlignment::Left) {
-    auto made = std::make_shared<ui::Label>(frame);
-    made->setText(text);
-    made->setFont(font);
-    made->setTextColor(color);
-    made->setTextAlignment(alignment);
-    parent.addSubview(made);
-    return made;
-}
+using JVNibKit::label;
 
 std::shared_ptr<ui::Button> button(ui::View& parent, ui::Rect frame, const std::string& title, bool filled = true) {
-    auto made = std::make_shared<ui::Button>(frame);
-    made->setTitle(title);
-    made->titleLabel()->setFont(ui::Font::systemFont(filled ? 16 : 13));
-    made->layer().cornerRadius = frame.height() / 2;
-    made->setClipsToBounds(true);
-    if (filled) {
-        made->setBackgroundColor(kBlue);
-        made->setTitleColor(ui::Color::white());
-    } else {
-        made->layer().borderWidth = 1;
-        made->layer().borderColor = kBlue;
-        made->setTitleColor(kBlue);
-    }
-    parent.addSubview(made);
-    return made;
+    return JVNibKit::accentButton(parent, frame, title, kBlue, filled, ui::Font::systemFont(filled ? 16 : 13),
+                                  frame.height() / 2);
 }
 
 // A dialog's text field: a light grey rounded box, its text 12 points in.
 std::shared_ptr<ui::TextField> field(ui::View& parent, ui::Rect frame, const std::string& placeholder,
                                      const std::shared_ptr<ui::TextFieldDelegate>& delegate) {
-    auto box = std::make_shared<ui::View>(frame);
-    box->setBackgroundColor(kPage);
-    box->layer().cornerRadius = 6;
-    auto made = std::make_shared<ui::TextField>(ui::Rect{12, 0, frame.width() - 24, frame.height()});
-    made->setPlaceholder(placeholder);
-    made->setFont(ui::Font::systemFont(15));
-    made->setDelegate(delegate);
-    box->addSubview(made);
-    parent.addSubview(box);
-    return made;
+    return JVNibKit::field(parent, frame, placeholder, delegate, {kPage, std::nullopt, 6, 12});
 }
 
 std::shared_ptr<ui::CountDownButton> codeButton(ui::View& parent, ui::Rect frame) {
-    auto made = std::make_shared<ui::CountDownButton>(frame);
-    made->setTitleColor(kBlue);
-    made->setTitleColor(kGrey, ui::kControlStateDisabled);
-    made->titleLabel()->setFont(ui::Font::systemFont(14));
-    made->layer().borderWidth = 1;
-    made->layer().borderColor = kBlue;
-    made->layer().cornerRadius = 6;
-    parent.addSubview(made);
-    return made;
+    return JVNibKit::codeButton(parent, frame, kBlue, kGrey, 6);
 }
 
 // The white rounded panel of a dialog with its title and its close control.
@@ -95,12 +57,7 @@ std::shared_ptr<ui::Button> dialogFrame(ui::View& dialog, double height, const s
     return close;
 }
 
-std::shared_ptr<ui::View> card(ui::View& parent, ui::Rect frame) {
-    auto made = std::make_shared<ui::View>(frame);
-    made->setBackgroundColor(ui::Color::white());
-    parent.addSubview(made);
-    return made;
-}
+using JVNibKit::card;
 
 // One row of an information or settings card: its title at the left, a value
 // label at the right (when asked for) and a line under it; the row is a button.

@@ -10,6 +10,7 @@
 #include "channel/accountcentre/JVWelfareVipCell.h"
 #include "channel/base/JVActions.h"
 #include "channel/base/JVImage.h"
+#include "channel/base/JVNibKit.h"
 #include "channel/base/JVShowLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -25,16 +26,7 @@ const ui::Color kText = ui::Color::fromHex("#333333");
 const ui::Color kGrey = ui::Color::fromHex("#999999");
 const ui::Color kPurple = ui::Color::fromHex("#6137E7");
 
-std::shared_ptr<ui::Label> label(ui::View& parent, ui::Rect frame, const std::string& text, const ui::Font& font,
-                                 ui::Color color, ui::TextAlignment alignment = ui::TextAlignment::Left) {
-    auto made = std::make_shared<ui::Label>(frame);
-    made->setText(text);
-    made->setFont(font);
-    made->setTextColor(color);
-    made->setTextAlignment(alignment);
-    parent.addSubview(made);
-    return made;
-}
+using JVNibKit::label;
 
 // A white card with a title at its top left.
 std::shared_ptr<ui::View> card(ui::View& parent, const std::string& title) {

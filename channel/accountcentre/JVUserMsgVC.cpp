@@ -4,11 +4,11 @@
 #include "channel/base/ChannelError.h"
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/HVJDizNetTool.h"
+#include "channel/base/JVExternalURL.h"
 #include "channel/base/ReplyEnvelope.h"
 #include "channel/base/RequestFields.h"
 #include "channel/base/ShareVale.h"
 #include "channel/login/JVSuWebVC.h"
-#include "platform/base/Text.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -21,15 +21,6 @@ std::optional<int64_t> integerAt(const base::Value& reply, const char* key) {
     const base::Value* value = base::find(reply, key);
     if (!value || value->is_null()) return std::nullopt;
     return base::integerValue(*value);
-}
-
-// Whether a message's address is a web page (http or https, in any case): the only
-// addresses from the server the web page screen loads.
-bool isWebAddress(const std::string& url) {
-    const size_t colon = url.find("://");
-    if (colon == std::string::npos) return false;
-    const std::string scheme = base::toLowerAscii(url.substr(0, colon));
-    return scheme == "http" || scheme == "https";
 }
 
 }  // namespace
@@ -107,7 +98,7 @@ void JVUserMsgVC::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& i
     if (navigation && page) {
         page->name = model->title;
         // A message's page comes from the server: only a web address is loaded.
-        page->url = isWebAddress(model->url) ? model->url : std::string();
+        page->url = JVExternalURL::isWebPage(model->url) ? model->url : std::string();
         page->isShowSuperVc = true;
         navigation->pushViewController(page, true);
     }

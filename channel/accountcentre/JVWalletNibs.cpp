@@ -8,6 +8,8 @@
 #include "channel/accountcentre/JVSuCouponVC.h"
 #include "channel/accountcentre/JVSuMyCouponVC.h"
 #include "channel/accountcentre/JVSuMyCouponCell.h"
+#include "channel/base/JVActions.h"
+#include "channel/base/JVNibKit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewFlowLayout.h"
@@ -22,16 +24,7 @@ const ui::Color kBlue = ui::Color::fromHex("#4958A7");
 const ui::Color kText = ui::Color::rgb(51, 51, 51);
 const ui::Color kGrey = ui::Color::rgb(153, 153, 153);
 
-std::shared_ptr<ui::Label> label(ui::View& parent, ui::Rect frame, const std::string& text, const ui::Font& font,
-                                 ui::Color color, ui::TextAlignment alignment = ui::TextAlignment::Left) {
-    auto made = std::make_shared<ui::Label>(frame);
-    made->setText(text);
-    made->setFont(font);
-    made->setTextColor(color);
-    made->setTextAlignment(alignment);
-    parent.addSubview(made);
-    return made;
-}
+using JVNibKit::label;
 
 // A button in parent whose taps run action on owner, held weakly.
 template <typename Owner>
@@ -39,12 +32,7 @@ std::shared_ptr<ui::Button> button(ui::View& parent, ui::Rect frame, const std::
                                    const std::shared_ptr<Owner>& owner, void (Owner::*action)()) {
     auto made = std::make_shared<ui::Button>(frame);
     made->setTitle(title);
-    std::weak_ptr<Owner> weak = owner;
-    made->addTarget(
-        [weak, action](ui::Control&) {
-            if (auto self = weak.lock()) ((*self).*action)();
-        },
-        ui::kControlEventTouchUpInside);
+    JVActions::connect(*made, owner, action);
     parent.addSubview(made);
     return made;
 }

@@ -2,6 +2,7 @@
 
 #include "channel/base/JVActions.h"
 #include "channel/base/JVImage.h"
+#include "channel/base/JVNibKit.h"
 #include "channel/login/JVLoginRzView.h"
 #include "channel/login/JVLoginVC.h"
 #include "channel/login/JVLoginWebView.h"
@@ -38,33 +39,13 @@ public:
     }
 };
 
-std::shared_ptr<ui::Label> label(ui::View& parent, ui::Rect frame, const std::string& text, const ui::Font& font,
-                                 ui::Color color, ui::TextAlignment alignment = ui::TextAlignment::Left) {
-    auto made = std::make_shared<ui::Label>(frame);
-    made->setText(text);
-    made->setFont(font);
-    made->setTextColor(color);
-    made->setTextAlignment(alignment);
-    parent.addSubview(made);
-    return made;
-}
+using JVNibKit::label;
 
 // A text field in a bordered box, its text 10 points in.
 std::shared_ptr<ui::TextField> field(ui::View& parent, ui::Rect frame, const std::string& placeholder,
                                      const std::shared_ptr<ui::TextFieldDelegate>& delegate, bool secure = false) {
-    auto box = std::make_shared<ui::View>(frame);
-    box->setBackgroundColor(ui::Color::white());
-    box->layer().borderWidth = 1;
-    box->layer().borderColor = ui::Color::rgb(221, 221, 221);
-    box->layer().cornerRadius = 4;
-    auto made = std::make_shared<ui::TextField>(ui::Rect{10, 0, frame.width() - 20, frame.height()});
-    made->setPlaceholder(placeholder);
-    made->setFont(ui::Font::systemFont(15));
-    made->setSecureTextEntry(secure);
-    made->setDelegate(delegate);
-    box->addSubview(made);
-    parent.addSubview(box);
-    return made;
+    return JVNibKit::field(parent, frame, placeholder, delegate, {ui::Color::white(), ui::Color::rgb(221, 221, 221), 4, 10},
+                           secure);
 }
 
 template <typename Owner, typename Sender = ui::Button>
@@ -78,21 +59,7 @@ void connect(ui::Control& control, const std::shared_ptr<Owner>& owner, void (Ow
 }
 
 std::shared_ptr<ui::Button> button(ui::View& parent, ui::Rect frame, const std::string& title, bool filled = true) {
-    auto made = std::make_shared<ui::Button>(frame);
-    made->setTitle(title);
-    made->titleLabel()->setFont(ui::Font::boldSystemFont(16));
-    made->layer().cornerRadius = 4;
-    made->setClipsToBounds(true);
-    if (filled) {
-        made->setBackgroundColor(kOrange);
-        made->setTitleColor(ui::Color::white());
-    } else {
-        made->layer().borderWidth = 1;
-        made->layer().borderColor = kOrange;
-        made->setTitleColor(kOrange);
-    }
-    parent.addSubview(made);
-    return made;
+    return JVNibKit::accentButton(parent, frame, title, kOrange, filled, ui::Font::boldSystemFont(16), 4);
 }
 
 std::shared_ptr<ui::Button> link(ui::View& parent, ui::Rect frame, const std::string& title, ui::Color color) {
@@ -105,15 +72,7 @@ std::shared_ptr<ui::Button> link(ui::View& parent, ui::Rect frame, const std::st
 }
 
 std::shared_ptr<ui::CountDownButton> codeButton(ui::View& parent, ui::Rect frame) {
-    auto made = std::make_shared<ui::CountDownButton>(frame);
-    made->setTitleColor(kOrange);
-    made->setTitleColor(kGrey, ui::kControlStateDisabled);
-    made->titleLabel()->setFont(ui::Font::systemFont(14));
-    made->layer().borderWidth = 1;
-    made->layer().borderColor = kOrange;
-    made->layer().cornerRadius = 4;
-    parent.addSubview(made);
-    return made;
+    return JVNibKit::codeButton(parent, frame, kOrange, kGrey, 4);
 }
 
 // A button that shows or hides a password field's text.

@@ -3,6 +3,7 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/Value.h"
 #include "platform/ui/DesignScale.h"
+#include "props/screens/PropsPlainTable.h"
 #include "props/screens/VZPorContentGiftCell.h"
 
 namespace {
@@ -31,11 +32,7 @@ double PropsContentPane::designRowHeight() const {
 void PropsContentPane::viewDidLoad() {
     ui::TableViewController::viewDidLoad();
     auto table = tableView();
-    table->setBackgroundColor(ui::Color::clear());
-    table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    table->setShowsVerticalScrollIndicator(false);
-    table->setBounces(false);
-    table->setContentInsetAdjustmentBehavior(ui::ScrollView::ContentInsetAdjustmentBehavior::Never);
+    PropsPlainTable::style(*table);
     const double height =
         landscape_ ? ui::DesignScale::L(designRowHeight()) : ui::DesignScale::P(designRowHeight());
     table->setRowHeight(height);

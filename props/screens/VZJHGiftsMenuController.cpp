@@ -1,6 +1,7 @@
 #include "props/screens/VZJHGiftsMenuController.h"
 
 #include "platform/ui/DesignScale.h"
+#include "props/screens/PropsPlainTable.h"
 #include "props/screens/VZJHGiftMenuCell.h"
 
 namespace {
@@ -23,11 +24,7 @@ void VZJHGiftsMenuController::viewDidLoad() {
     ui::TableViewController::viewDidLoad();
     isExpand_ = false;
     auto table = tableView();
-    table->setBackgroundColor(ui::Color::clear());
-    table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    table->setShowsVerticalScrollIndicator(false);
-    table->setBounces(false);
-    table->setContentInsetAdjustmentBehavior(ui::ScrollView::ContentInsetAdjustmentBehavior::Never);
+    PropsPlainTable::style(*table);
     table->setEstimatedRowHeight(ui::DesignScale::L(kRowHeight));
     table->registerClass<VZJHGiftMenuCell>(kCellName);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/base/Dispatch.h"
 #include "platform/ui/DesignScale.h"
+#include "props/screens/PropsPlainTable.h"
 #include "props/screens/VZJHMenuSubViewCell.h"
 
 namespace {
@@ -18,11 +19,7 @@ std::shared_ptr<VZJHMenuSubView> VZJHMenuSubView::make(ui::Rect frame) {
 }
 
 VZJHMenuSubView::VZJHMenuSubView(ui::Rect frame) : TableView(frame) {
-    setBackgroundColor(ui::Color::clear());
-    setSeparatorStyle(SeparatorStyle::None);
-    setShowsVerticalScrollIndicator(false);
-    setBounces(false);
-    setContentInsetAdjustmentBehavior(ContentInsetAdjustmentBehavior::Never);
+    PropsPlainTable::style(*this);
     setEstimatedRowHeight(ui::DesignScale::L(kRowHeight));
     registerClass<VZJHMenuSubViewCell>(kCellName);
 }

@@ -1,6 +1,7 @@
 #include "props/screens/VZJHPropsMenuController.h"
 
 #include "platform/ui/DesignScale.h"
+#include "props/screens/PropsPlainTable.h"
 #include "props/screens/VZJHPropsMenuCell.h"
 
 namespace {
@@ -22,11 +23,7 @@ void VZJHPropsMenuController::selectRowQuietly(long row) {
 void VZJHPropsMenuController::viewDidLoad() {
     ui::TableViewController::viewDidLoad();
     auto table = tableView();
-    table->setBackgroundColor(ui::Color::clear());
-    table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    table->setShowsVerticalScrollIndicator(false);
-    table->setBounces(false);
-    table->setContentInsetAdjustmentBehavior(ui::ScrollView::ContentInsetAdjustmentBehavior::Never);
+    PropsPlainTable::style(*table);
     table->setEstimatedRowHeight(ui::DesignScale::L(kRowHeight));
     table->registerClass<VZJHPropsMenuCell>(kCellName);
 }

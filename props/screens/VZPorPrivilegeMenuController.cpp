@@ -4,6 +4,7 @@
 
 #include "platform/base/Dispatch.h"
 #include "platform/ui/DesignScale.h"
+#include "props/screens/PropsPlainTable.h"
 #include "props/screens/PropsTierCells.h"
 #include "props/screens/VZPorPrivilegeMenuCell.h"
 
@@ -23,11 +24,7 @@ long rowCount(const std::shared_ptr<const Model>& model) {
 void VZPorPrivilegeMenuController::viewDidLoad() {
     ui::TableViewController::viewDidLoad();
     auto table = tableView();
-    table->setBackgroundColor(ui::Color::clear());
-    table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    table->setShowsVerticalScrollIndicator(false);
-    table->setBounces(false);
-    table->setContentInsetAdjustmentBehavior(ui::ScrollView::ContentInsetAdjustmentBehavior::Never);
+    PropsPlainTable::style(*table);
     table->setRowHeight(ui::DesignScale::P(kRowHeight));
     table->setEstimatedRowHeight(ui::DesignScale::P(kRowHeight));
     table->registerClass<VZPorPrivilegeMenuCell>(kCellName);

@@ -1,6 +1,7 @@
 #include "props/screens/VZPorPrivilegeRightVc.h"
 
 #include "platform/ui/DesignScale.h"
+#include "props/screens/PropsPlainTable.h"
 
 namespace {
 
@@ -18,11 +19,7 @@ VZPorPrivilegeRightVc::VZPorPrivilegeRightVc(const PropsTierCells& tierCells) : 
 void VZPorPrivilegeRightVc::viewDidLoad() {
     ui::TableViewController::viewDidLoad();
     auto table = tableView();
-    table->setBackgroundColor(ui::Color::clear());
-    table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    table->setShowsVerticalScrollIndicator(false);
-    table->setBounces(false);
-    table->setContentInsetAdjustmentBehavior(ui::ScrollView::ContentInsetAdjustmentBehavior::Never);
+    PropsPlainTable::style(*table);
     table->setRowHeight(ui::DesignScale::P(kRowHeight));
     table->setEstimatedRowHeight(ui::DesignScale::P(kRowHeight));
     for (const PropsTierCells::Page* page : {&tierCells_.privilege(), &tierCells_.totalCharge()}) {
