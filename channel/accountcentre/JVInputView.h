@@ -17,7 +17,8 @@ class JVStickerKeyboard;
 // placeholder, a toggle between the system keyboard and the emoji keyboard, and a
 // send button. It rides on top of whichever keyboard is up and grows upwards with
 // its text; idle it is 44 high at the bottom of its superview. It posts nothing:
-// its delegate reads plainText() when asked to send. Create it with create(), add
+// its delegate reads plainText() when asked to send, which it is only when the
+// text holds more than white space. Create it with create(), add
 // it as the front-most subview and size it from heightThatFits(). Main thread.
 class JVInputView : public ui::View, public ui::TextViewDelegate, public JVStickerKeyboardDelegate {
 public:
@@ -93,7 +94,13 @@ public:
 private:
     void refreshTextUI();
     double heightWithLine(int lines) const;
+    // The text field's frame from the bar's height.
+    void layoutTextView();
+    // Tells the delegate to send, unless there is nothing but white space to send.
     void reportSend();
+    // The text field's text as attributed text, to edit it keeping its runs.
+    ui::AttributedString attributedText();
+    void setTextKeepingRuns(ui::AttributedString text, size_t caret);
 
     std::weak_ptr<JVInputViewDelegate> delegate_;
     unsigned keyboardType_ = kKeyboardSystem;
