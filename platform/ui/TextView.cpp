@@ -65,14 +65,7 @@ void TextView::scrollRangeToVisible(TextRange range) {
 
 void TextView::setMarkedText(const std::string& text) {
     const TextRange range = markedRange_ ? *markedRange_ : selectedRange_;
-    const std::string marked = base::sanitizeUtf8(text);
-    if (!replace(range, marked, false)) return;
-    const size_t length = base::utf16Length(marked);
-    if (length > 0) {
-        markedRange_ = TextRange{range.location, length};
-    } else {
-        markedRange_.reset();
-    }
+    replace(range, base::sanitizeUtf8(text), false, true);
 }
 
 void TextView::reloadInputViews() {
@@ -158,9 +151,9 @@ bool TextView::resignFirstResponder() {
     return true;
 }
 
-bool TextView::replace(TextRange range, const std::string& replacement, bool askDelegate) {
+void TextView::replace(TextRange range, const std::string& replacement, bool askDelegate, bool markReplacement) {
     auto keep = weak_from_this().lock();
-    if (auto d = delegate(); askDelegate && d && !d->textViewShouldChangeText(*this, range, replacement)) return false;
+    if (auto d = delegate(); askDelegate && d && !d->textViewShouldChangeText(*this, range, replacement)) return;
     if (attributedText_) {
         // Typed text takes the attributes before it, less any link or backing text.
         TextAttributes typing = attributedText_->attributesAt(range.location > 0 ? range.location - 1 : 0);
@@ -173,9 +166,10 @@ bool TextView::replace(TextRange range, const std::string& replacement, bool ask
     } else {
         setText(replacingRange(text_, range, replacement));
     }
-    setSelectedRange({range.location + base::utf16Length(replacement), 0});
+    const size_t length = base::utf16Length(replacement);
+    setSelectedRange({range.location + length, 0});
+    if (markReplacement && length > 0) markedRange_ = TextRange{range.location, length};
     if (auto d = delegate()) d->textViewDidChange(*this);
-    return true;
 }
 
 void TextView::insertText(const std::string& text) {

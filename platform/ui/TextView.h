@@ -169,8 +169,9 @@ public:
 
 private:
     // Replaces range when the delegate agrees (unless asked not to ask), puts the
-    // caret after the replacement and tells the delegate; false when refused.
-    bool replace(TextRange range, const std::string& replacement, bool askDelegate = true);
+    // caret after the replacement, marks it when asked to and tells the delegate.
+    void replace(TextRange range, const std::string& replacement, bool askDelegate = true,
+                 bool markReplacement = false);
     void drawPlaceholder(cairo_t* cr) const;
 
     std::string text_;
