@@ -1,6 +1,7 @@
 #include "channel/accountcentre/JVStickerDataManager.h"
 
 #include "channel/accountcentre/JVEmojiString.h"
+#include "platform/base/Registry.h"
 
 namespace {
 
@@ -12,8 +13,8 @@ constexpr const char* kCodeEnds[] = {"20", "29", "32", "1E", "35", "30", "0B", "
 }  // namespace
 
 JVStickerDataManager& JVStickerDataManager::sharedInstance() {
-    static JVStickerDataManager instance;
-    return instance;
+    return base::Registry::instance<JVStickerDataManager>(
+        [] { return std::shared_ptr<JVStickerDataManager>(new JVStickerDataManager); });
 }
 
 JVStickerDataManager::JVStickerDataManager() {

@@ -1,5 +1,6 @@
 #include "platform/ui/Keyboard.h"
 
+#include "platform/base/Registry.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
@@ -15,8 +16,7 @@ struct KeyboardState {
 };
 
 KeyboardState& state() {
-    static KeyboardState keyboard;
-    return keyboard;
+    return base::Registry::instance<KeyboardState>([] { return std::make_shared<KeyboardState>(); });
 }
 
 }  // namespace
