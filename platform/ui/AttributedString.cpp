@@ -152,6 +152,28 @@ void AttributedString::append(const AttributedString& other) {
     joinEqualRuns();
 }
 
+std::string AttributedString::plainText() const {
+    std::string out;
+    for (const Run& run : runs_) {
+        const std::string text = base::utf16Substring(text_, run.range.location, run.range.length);
+        const auto backed = run.attributes.custom.find(kTextBackedStringAttribute);
+        if (backed == run.attributes.custom.end()) {
+            out += text;
+            continue;
+        }
+        const std::string& string = backed->second;
+        const size_t unit = string.empty() ? 0 : base::utf16Length(string);
+        size_t copies = 1;
+        if (unit > 0 && text.size() % string.size() == 0 && base::replaceAll(text, string, "").empty()) {
+            copies = run.range.length / unit;
+        } else if (base::replaceAll(text, kAttachmentCharacter, "").empty()) {
+            copies = run.range.length;
+        }
+        for (size_t i = 0; i < copies; ++i) out += string;
+    }
+    return out;
+}
+
 AttributedString AttributedString::substring(TextRange range) const {
     range = clamped(range);
     // A range that splits a surrogate pair keeps the whole character; the runs

@@ -95,6 +95,10 @@ public:
         bool operator==(const Run&) const = default;
     };
 
+    // A custom attribute whose value is the text a run stands for (an emoji drawn
+    // as an image stands for its characters); plainText() reads the run as it.
+    static constexpr char kTextBackedStringAttribute[] = "TextBackedString";
+
     // The character an attachment stands on.
     static constexpr char kAttachmentCharacter[] = "\xEF\xBF\xBC";  // U+FFFC
 
@@ -117,6 +121,11 @@ public:
     TextAttributes attributesAt(size_t index, TextRange* effectiveRange = nullptr) const;
     void append(const AttributedString& other);
     AttributedString substring(TextRange range) const;
+    // The text with every run that carries a text-backed string read as that
+    // string: once per copy when equal neighbours joined into one run (a run of
+    // k copies of the string, or of k attachment characters, reads as k copies),
+    // else once.
+    std::string plainText() const;
 
     bool operator==(const AttributedString&) const = default;
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/Text.h"
 #include "platform/ui/Drawing.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/TextLayout.h"
 
 namespace ui {
@@ -28,6 +29,7 @@ bool TextField::becomeFirstResponder() {
     editing_ = true;
     if (auto d = delegate()) d->textFieldDidBeginEditing(*this);
     sendActions(kControlEventEditingDidBegin);
+    if (editing_) Keyboard::show(*this, nullptr);
     return true;
 }
 
@@ -38,6 +40,7 @@ bool TextField::resignFirstResponder() {
     editing_ = false;
     if (auto d = delegate()) d->textFieldDidEndEditing(*this);
     sendActions(kControlEventEditingDidEnd);
+    Keyboard::hide(*this);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/KeyInput.h"
+#include "platform/ui/ReturnKeyType.h"
 #include "platform/ui/TextRange.h"
 
 namespace ui {
@@ -25,8 +26,6 @@ public:
     virtual bool textFieldShouldChangeCharacters(TextField&, TextRange, const std::string&) { return true; }
     virtual void textFieldDidEndEditing(TextField&) {}
 };
-
-enum class ReturnKeyType { Default, Go, Next, Search, Send, Done };
 
 // A one-line editable text with a placeholder. A tap makes it the first responder
 // (when its delegate agrees); the host and tests type into the first responder

@@ -5,6 +5,7 @@
 
 #include "platform/base/Text.h"
 #include "platform/ui/Drawing.h"
+#include "platform/ui/Keyboard.h"
 
 namespace ui {
 namespace {
@@ -24,6 +25,8 @@ void TextView::setText(const std::string& text) {
     setNeedsDisplay();
     text_ = base::sanitizeUtf8(text);
     attributedText_.reset();
+    selectedRange_ = {base::utf16Length(text_), 0};
+    markedRange_.reset();
     setContentOffset(contentOffset_);
 }
 
@@ -31,6 +34,8 @@ void TextView::setAttributedText(std::optional<AttributedString> text) {
     setNeedsDisplay();
     attributedText_ = std::move(text);
     text_ = attributedText_ ? attributedText_->string() : std::string();
+    selectedRange_ = {base::utf16Length(text_), 0};
+    markedRange_.reset();
     setContentOffset(contentOffset_);
 }
 
@@ -38,6 +43,33 @@ void TextView::setEditable(bool editable) {
     setNeedsDisplay();
     editable_ = editable;
     if (!editable && isFirstResponder()) resignFirstResponder();
+}
+
+void TextView::setSelectedRange(TextRange range) {
+    const size_t length = base::utf16Length(text_);
+    const size_t location = std::min(range.location, length);
+    selectedRange_ = {location, std::min(range.length, length - location)};
+    setNeedsDisplay();
+}
+
+void TextView::scrollRangeToVisible(TextRange range) {
+    const Rect caret = textLayout().firstRectForRange(range);
+    const double top = caret.y() + textContainerInset_.top;
+    const double bottom = std::max(caret.maxY(), top + font_.lineHeight()) + textContainerInset_.top;
+    if (top < contentOffset_.y) {
+        setContentOffset({0, top - textContainerInset_.top});
+    } else if (bottom > contentOffset_.y + bounds().height()) {
+        setContentOffset({0, bottom + textContainerInset_.bottom - bounds().height()});
+    }
+}
+
+void TextView::setMarkedText(const std::string& text) {
+    const TextRange range = markedRange_ ? *markedRange_ : selectedRange_;
+    replace(range, base::sanitizeUtf8(text), false, true);
+}
+
+void TextView::reloadInputViews() {
+    if (editing_) Keyboard::show(*this, inputView_);
 }
 
 TextLayout TextView::textLayout() const {
@@ -104,6 +136,7 @@ bool TextView::becomeFirstResponder() {
     if (!View::becomeFirstResponder()) return false;
     editing_ = true;
     if (auto d = delegate()) d->textViewDidBeginEditing(*this);
+    if (editing_) Keyboard::show(*this, inputView_);
     return true;
 }
 
@@ -112,17 +145,20 @@ bool TextView::resignFirstResponder() {
     View::resignFirstResponder();
     if (!editing_) return true;
     editing_ = false;
+    markedRange_.reset();
     if (auto d = delegate()) d->textViewDidEndEditing(*this);
+    Keyboard::hide(*this);
     return true;
 }
 
-void TextView::replace(TextRange range, const std::string& replacement) {
+void TextView::replace(TextRange range, const std::string& replacement, bool askDelegate, bool markReplacement) {
     auto keep = weak_from_this().lock();
-    if (auto d = delegate(); d && !d->textViewShouldChangeText(*this, range, replacement)) return;
+    if (auto d = delegate(); askDelegate && d && !d->textViewShouldChangeText(*this, range, replacement)) return;
     if (attributedText_) {
-        // Typed text takes the attributes before it, less any link.
+        // Typed text takes the attributes before it, less any link or backing text.
         TextAttributes typing = attributedText_->attributesAt(range.location > 0 ? range.location - 1 : 0);
         typing.link.reset();
+        typing.custom.erase(AttributedString::kTextBackedStringAttribute);
         AttributedString edited = attributedText_->substring({0, range.location});
         edited.append(AttributedString(replacement, typing));
         edited.append(attributedText_->substring({range.end(), attributedText_->length()}));
@@ -130,15 +166,28 @@ void TextView::replace(TextRange range, const std::string& replacement) {
     } else {
         setText(replacingRange(text_, range, replacement));
     }
+    const size_t length = base::utf16Length(replacement);
+    setSelectedRange({range.location + length, 0});
+    if (markReplacement && length > 0) markedRange_ = TextRange{range.location, length};
     if (auto d = delegate()) d->textViewDidChange(*this);
 }
 
 void TextView::insertText(const std::string& text) {
-    if (!text.empty()) replace({base::utf16Length(text_), 0}, base::sanitizeUtf8(text));
+    if (text.empty()) return;
+    if (text == "\n" && !isReturnKeyEnabled()) return;
+    const TextRange range = markedRange_ ? *markedRange_ : selectedRange_;
+    markedRange_.reset();
+    replace(range, base::sanitizeUtf8(text));
 }
 
 void TextView::deleteBackward() {
-    if (!text_.empty()) replace(lastCharacterRange(text_), "");
+    markedRange_.reset();
+    if (selectedRange_.length > 0) {
+        replace(selectedRange_, "");
+    } else if (selectedRange_.location > 0) {
+        const std::string before = base::utf16Substring(text_, 0, selectedRange_.location);
+        replace(lastCharacterRange(before), "");
+    }
 }
 
 void TextView::touchesBegan(const Touch& touch) {
@@ -173,13 +222,24 @@ void TextView::draw(cairo_t* cr) const {
     cairo_save(cr);
     cairo_rectangle(cr, b.x(), b.y(), b.width(), b.height());
     cairo_clip(cr);
+    if (text_.empty()) drawPlaceholder(cr);
     layout.draw(cr, origin);
-    if (isEditing()) {
-        const Rect end = layout.firstRectForRange({base::utf16Length(text_), 0});
+    if (isEditing() && selectedRange_.length == 0) {
+        const Rect end = layout.firstRectForRange({selectedRange_.location, 0});
         const double height = end.height() > 0 ? end.height() : font_.lineHeight();
         Drawing::fillRect(cr, {origin.x + end.x(), origin.y + end.y(), 2, height}, kTint);
     }
     cairo_restore(cr);
+}
+
+void TextView::drawPlaceholder(cairo_t* cr) const {
+    if (placeholder_.empty()) return;
+    TextLayout layout(placeholder_, font_, placeholderColor_);
+    const EdgeInsets& i = textContainerInset_;
+    layout.setWidth(std::max(1.0, bounds().width() - i.left - i.right - 2 * kLinePadding));
+    layout.setNumberOfLines(0);
+    layout.setAlignment(textAlignment_);
+    layout.draw(cr, textOrigin());
 }
 
 }  // namespace ui

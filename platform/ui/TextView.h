@@ -7,6 +7,7 @@
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/KeyInput.h"
+#include "platform/ui/ReturnKeyType.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/TextRange.h"
 #include "platform/ui/View.h"
@@ -36,7 +37,11 @@ public:
 // is taller than its bounds. The text sits inside textContainerInset plus 5 points
 // of line padding on each side. A tap on a link asks the delegate about it; any
 // other tap makes an editable view the first responder. Typing goes through
-// insertText() and deleteBackward() at the end of the text.
+// insertText() and deleteBackward() at the selection (the caret is at the end
+// after the text is set); an input method composes through setMarkedText() and
+// commits with insertText() or unmarkText(). While it edits, the keyboard is up:
+// its input view when it has one, else the system keyboard. An empty text shows
+// the placeholder.
 class TextView : public View, public KeyInput {
 public:
     static constexpr double kLinePadding = 5;
@@ -110,6 +115,42 @@ public:
     // editable view begins editing.
     void tapAt(Point point);
 
+    const std::string& placeholder() const { return placeholder_; }
+    void setPlaceholder(const std::string& placeholder) {
+        placeholder_ = placeholder;
+        setNeedsDisplay();
+    }
+    const Color& placeholderColor() const { return placeholderColor_; }
+    void setPlaceholderColor(const Color& color) {
+        placeholderColor_ = color;
+        setNeedsDisplay();
+    }
+
+    // The selection, or the caret when empty; set within the text.
+    TextRange selectedRange() const { return selectedRange_; }
+    void setSelectedRange(TextRange range);
+    void scrollRangeToVisible(TextRange range);
+
+    // Input-method composition: the marked text replaces the marked range (else
+    // the selection) and stays marked until insertText() or unmarkText().
+    void setMarkedText(const std::string& text);
+    void unmarkText() { markedRange_.reset(); }
+    const std::optional<TextRange>& markedTextRange() const { return markedRange_; }
+
+    // The keyboard's return key: its title, and whether it is enabled only while
+    // there is text (a return typed while it is disabled is dropped).
+    ReturnKeyType returnKeyType() const { return returnKeyType_; }
+    void setReturnKeyType(ReturnKeyType type) { returnKeyType_ = type; }
+    bool enablesReturnKeyAutomatically() const { return enablesReturnKeyAutomatically_; }
+    void setEnablesReturnKeyAutomatically(bool enables) { enablesReturnKeyAutomatically_ = enables; }
+    bool isReturnKeyEnabled() const { return !enablesReturnKeyAutomatically_ || hasText(); }
+
+    // The view the keyboard shows in place of the system keyboard while this view
+    // edits; none for the system keyboard. A change shows after reloadInputViews().
+    const std::shared_ptr<View>& inputView() const { return inputView_; }
+    void setInputView(std::shared_ptr<View> view) { inputView_ = std::move(view); }
+    void reloadInputViews();
+
     bool isEditing() const { return isFirstResponder(); }
     bool canBecomeFirstResponder() const override { return editable_; }
     bool becomeFirstResponder() override;
@@ -127,7 +168,11 @@ public:
     std::string accessibilityLabel() const override { return text_; }
 
 private:
-    void replace(TextRange range, const std::string& replacement);
+    // Replaces range when the delegate agrees (unless asked not to ask), puts the
+    // caret after the replacement, marks it when asked to and tells the delegate.
+    void replace(TextRange range, const std::string& replacement, bool askDelegate = true,
+                 bool markReplacement = false);
+    void drawPlaceholder(cairo_t* cr) const;
 
     std::string text_;
     std::optional<AttributedString> attributedText_;
@@ -136,6 +181,13 @@ private:
     TextAlignment textAlignment_ = TextAlignment::Natural;
     TextAttributes linkTextAttributes_;
     EdgeInsets textContainerInset_{8, 0, 8, 0};
+    std::string placeholder_;
+    Color placeholderColor_ = Color::rgb(199, 199, 205);
+    TextRange selectedRange_;
+    std::optional<TextRange> markedRange_;
+    ReturnKeyType returnKeyType_ = ReturnKeyType::Default;
+    bool enablesReturnKeyAutomatically_ = false;
+    std::shared_ptr<View> inputView_;
     std::weak_ptr<TextViewDelegate> delegate_;
     Point contentOffset_;
     Point touchStart_;        // in bounds coordinates

@@ -114,3 +114,22 @@ TEST(AttributedStringTest, BadBytesAndAttachmentsCountAsOneUnitEach) {
 }
 
 }  // namespace
+
+TEST(AttributedStringPlainTextTest, TextBackedRunsReadAsTheirBackingText) {
+    const std::string emoji = "\xF0\x9F\x98\xA0";  // U+1F620
+    const auto backed = [](const std::string& text) {
+        return ui::TextAttributes().withCustom(ui::AttributedString::kTextBackedStringAttribute, text);
+    };
+    ui::AttributedString s("a");
+    s.append(ui::AttributedString(emoji, backed(emoji)));
+    s.append(ui::AttributedString(emoji, backed(emoji)));  // joins the run before
+    s.append(ui::AttributedString("b"));
+    ui::AttributedString image = ui::AttributedString::withAttachment({});
+    image.addAttributes(backed("\\uD83D\\uDE20"), {0, 1});
+    s.append(image);
+    s.append(image);
+    ui::AttributedString shown("[smile]", backed(":)"));
+    s.append(shown);
+    EXPECT_EQ(s.plainText(), "a" + emoji + emoji + "b\\uD83D\\uDE20\\uD83D\\uDE20:)");
+    EXPECT_EQ(ui::AttributedString("plain").plainText(), "plain");
+}
