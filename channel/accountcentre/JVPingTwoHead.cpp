@@ -23,7 +23,6 @@ namespace {
 
 constexpr double kAvatar = 40;
 constexpr double kTextTop = 72;
-constexpr double kBadge = 50;
 constexpr double kVipWidth = 50;
 
 }  // namespace
@@ -124,10 +123,11 @@ void JVPingTwoHead::layoutSubviews() {
     vipPic->setFrame({nameL->right() + 5, 18, kVipWidth, 16});
     const double payLeft = vipPic->isHidden() ? nameL->right() : vipPic->left() - 5;
     payPic->setFrame({payLeft + payPicLeft, 18, 16, 16});
-    timeL->setFrame({nameX, 40, std::max(0.0, width - nameX - kBadge), 18});
+    timeL->setFrame({nameX, 40, std::max(0.0, width - nameX - 70), 18});
     goldView->setFrame({width - 70, 0, 70, 70});
-    goldPic->setFrame({20, 0, kBadge, kBadge});
-    goldL->setFrame({0, 18, 90, 16});
+    // The band and its text lie across the corner once turned.
+    goldPic->setFrame({-10, 18, 90, 16});
+    goldL->setFrame({-10, 18, 90, 16});
     const double textHeight = ChannelStrings::getHeightWithText(showL->text(), textWidth, kTextFontSize);
     showL->setFrame({kSideMargin, kTextTop, textWidth, textHeight});
     const double likeY = showL->bottom() + 20;

@@ -15,11 +15,9 @@
 
 namespace {
 
-// On a screen with a bottom safe area the bar sits above it and the table starts
-// below the taller navigation bar.
+// On a screen with a bottom safe area the bar sits above it. The view starts below
+// the navigation bar, so the table starts at its top.
 constexpr double kBottomGap = 34;
-constexpr double kTallTop = 88;
-constexpr double kTop = 64;
 
 }  // namespace
 
@@ -42,6 +40,11 @@ void JVPingTwoVC::viewDidAppear(bool animated) {
     layoutScreen();
 }
 
+void JVPingTwoVC::viewWillLayoutSubviews() {
+    JVRefreshViewController::viewWillLayoutSubviews();
+    if (inputView()->keepsPreModeTextViewWillEdited()) layoutScreen();
+}
+
 void JVPingTwoVC::layoutScreen() {
     const ui::Rect bounds = view()->bounds();
     auto window = view()->window();
@@ -49,8 +52,7 @@ void JVPingTwoVC::layoutScreen() {
     const double barHeight = inputView()->heightThatFits();
     const double gap = safeArea ? kBottomGap : 0;
     inputView()->setFrame({0, bounds.height() - barHeight - gap, bounds.width(), barHeight});
-    const double top = safeArea ? kTallTop : kTop;
-    tableView()->setFrame({0, top, bounds.width(), std::max(0.0, inputView()->top() - top)});
+    tableView()->setFrame({0, 0, bounds.width(), std::max(0.0, inputView()->top())});
     tableView()->setTableHeaderView(headView());
 }
 

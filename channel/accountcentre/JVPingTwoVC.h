@@ -23,6 +23,9 @@ public:
     void setHeadModel(const std::shared_ptr<JVPingModel>& model) { headModel = model; }
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    // The container sizes the view after it loads: laid out again then, while the
+    // bar is idle (an edited bar rides the keyboard on its own).
+    void viewWillLayoutSubviews() override;
 
     void tableViewDidTriggerHeaderRefresh() override;
     void tableViewDidTriggerFooterRefresh() override;

@@ -46,6 +46,11 @@ void JVPingVC::viewDidAppear(bool animated) {
     layoutPage();
 }
 
+void JVPingVC::viewWillLayoutSubviews() {
+    JVRefreshViewController::viewWillLayoutSubviews();
+    if (inputView()->keepsPreModeTextViewWillEdited()) layoutPage();
+}
+
 void JVPingVC::layoutPage() {
     const ui::Rect bounds = view()->bounds();
     const double barHeight = inputView()->heightThatFits();

@@ -37,6 +37,9 @@ public:
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    // The container sizes the view after it loads: laid out again then, while the
+    // bar is idle (an edited bar rides the keyboard on its own).
+    void viewWillLayoutSubviews() override;
 
     void tableViewDidTriggerHeaderRefresh() override;
     void tableViewDidTriggerFooterRefresh() override;

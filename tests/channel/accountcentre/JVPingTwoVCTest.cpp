@@ -65,7 +65,7 @@ TEST_F(JVPingTwoVCTest, OpensOnTheFirstPageOfTheReviewsRepliesUnderItsHeader) {
     EXPECT_DOUBLE_EQ(screen->headView()->height(), record->headH());
     EXPECT_EQ(screen->headView()->model, record);
     EXPECT_EQ(screen->headView()->goldL->text(), "奖励200金币");
-    EXPECT_DOUBLE_EQ(screen->tableView()->top(), 64);
+    EXPECT_DOUBLE_EQ(screen->tableView()->top(), 0) << "the view starts below the navigation bar";
     EXPECT_DOUBLE_EQ(screen->inputView()->bottom(), screen->view()->height());
     EXPECT_DOUBLE_EQ(screen->tableView()->bottom(), screen->inputView()->top());
 }
