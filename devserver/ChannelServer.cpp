@@ -127,7 +127,8 @@ void ChannelServer::handle(const httplib::Request& request, httplib::Response& r
     const bool games = ChannelGamesEndpoints::serves(path);
     const bool welfare = ChannelWelfareEndpoints::serves(path);
     const bool centre = ChannelAccountEndpoints::serves(path);
-    if (!transport || (!handler && !wallet && !games && !welfare && !centre)) {
+    const bool reviews = ChannelReviewEndpoints::serves(path);
+    if (!transport || (!handler && !wallet && !games && !welfare && !centre && !reviews)) {
         response.status = 404;
         response.set_content("not served by the devserver", "text/plain");
         return;
@@ -154,10 +155,11 @@ void ChannelServer::handle(const httplib::Request& request, httplib::Response& r
     Value reply;
     {
         std::lock_guard lock(mutex_);
-        const Account* player = games ? account(text(params, "username")) : nullptr;
+        const Account* player = games || reviews ? account(text(params, "username")) : nullptr;
+        const std::optional<std::string> playerName = player ? std::optional(player->userName) : std::nullopt;
         reply = handler   ? (this->*handler)(params)
-                : games   ? ChannelGamesEndpoints::answer(
-                              path, params, player ? std::optional(player->userName) : std::nullopt, baseUrl())
+                : reviews ? reviews_.answer(path, params, playerName)
+                : games   ? ChannelGamesEndpoints::answer(path, params, playerName, baseUrl())
                 : welfare ? welfare_.answer(path, params, walletPlayer(params), baseUrl())
                 : centre  ? centre_.answer(path, params, centrePlayer(params), baseUrl())
                           : wallet_.answer(path, params, walletPlayer(params));

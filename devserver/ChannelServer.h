@@ -14,6 +14,7 @@
 #include "channel/base/DecodeGzipBase64.h"
 #include "devserver/ChannelAccountEndpoints.h"
 #include "devserver/ChannelWalletEndpoints.h"
+#include "devserver/ChannelReviewEndpoints.h"
 #include "devserver/ChannelWelfareEndpoints.h"
 #include "devserver/FaultSwitch.h"
 #include "devserver/host/HttpServerHost.h"
@@ -205,6 +206,7 @@ private:
     ChannelWalletEndpoints wallet_;                 // the account centre's ledgers and vouchers
     ChannelWelfareEndpoints welfare_;               // the account centre's Welfare tab
     ChannelAccountEndpoints centre_;                // the account centre's sub-accounts and messages
+    ChannelReviewEndpoints reviews_;                // the account centre's game reviews
     int64_t counter_ = 100000;
     int wechatPaidAfterPolls_ = 0;
     HttpServerHost host_;  // last: destroyed first, so no handler outlives the state it uses

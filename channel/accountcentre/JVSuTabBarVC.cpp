@@ -1,5 +1,6 @@
 #include "channel/accountcentre/JVSuTabBarVC.h"
 
+#include "channel/accountcentre/JVPingNibs.h"
 #include "channel/accountcentre/JVSuAccountNibs.h"
 #include "channel/accountcentre/JVSuOrderNibs.h"
 #include "channel/accountcentre/JVSuPlaceholderVC.h"
@@ -62,6 +63,7 @@ void JVSuTabBarVC::addChildVcs() {
     JVSuStrategyNibs::install();
     JVSuWelfareNibs::install();
     JVSuAccountNibs::install();
+    JVPingNibs::install();
 
     auto mine = ui::SceneFactory::instantiate<JVSuUserVC>(kStoryboard, "JVSuUserVC");
     std::weak_ptr<ui::ViewController> weak = weak_from_this();

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "channel/accountcentre/JVPingVC.h"
 #include "channel/accountcentre/JVStrategyVC.h"
-#include "channel/accountcentre/JVSuPlaceholderVC.h"
 #include "channel/base/ChannelPaths.h"
 #include "channel/login/HVJHelperBtn.h"
 #include "platform/ui/Button.h"
@@ -44,8 +44,7 @@ TEST_F(JVSuStrategyVCTest, TwoSegmentsOverTwoPagesTheArticlesLoadedFirst) {
     EXPECT_EQ(tab->navigationItem()->title(), "攻略");
     ASSERT_EQ(tab->childViewControllers().size(), 2u);
     EXPECT_TRUE(std::dynamic_pointer_cast<JVStrategyVC>(tab->childViewControllers()[0]));
-    EXPECT_TRUE(std::dynamic_pointer_cast<JVSuPlaceholderVC>(tab->childViewControllers()[1]))
-        << "the reviews page is a placeholder until it is built";
+    EXPECT_TRUE(std::dynamic_pointer_cast<JVPingVC>(tab->childViewControllers()[1]));
     const double width = tab->view()->bounds().width();
     EXPECT_EQ(tab->topView()->frame(), (ui::Rect{(width - 240) / 2, 21, 240, 36}));
     EXPECT_EQ(segment(0)->title(ui::kControlStateNormal), "攻略");
