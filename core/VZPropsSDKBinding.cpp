@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "props/core/VZPropsSDK.h"
+#include "props/sdk/VZPropsSDK.h"
 
 namespace {
 

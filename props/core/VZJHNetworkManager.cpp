@@ -3,7 +3,7 @@
 #include "platform/base/Text.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHProgressView.h"
-#include "props/core/VZPropsSDK.h"
+#include "props/sdk/VZPropsSDK.h"
 
 namespace {
 

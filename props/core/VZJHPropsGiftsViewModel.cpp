@@ -7,9 +7,9 @@
 #include "props/core/VZJHDataFormat.h"
 #include "props/core/VZJHNetworkManager.h"
 #include "props/core/VZJHPropsModel.h"
-#include "props/core/VZPropsSDK.h"
 #include "props/core/VZRedlistData.h"
 #include "props/core/ZYRSafe.h"
+#include "props/sdk/VZPropsSDK.h"
 
 namespace {
 

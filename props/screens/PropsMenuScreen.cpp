@@ -15,8 +15,6 @@
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHDataFormat.h"
 #include "props/core/VZJHPropsModel.h"
-#include "props/core/VZJHTool.h"
-#include "props/core/VZPropsSDK.h"
 #include "props/core/ZYRSafe.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/VZJHGiftsMenuController.h"
@@ -24,6 +22,8 @@
 #include "props/screens/VZJHPropsMenuController.h"
 #include "props/screens/VZPorGiftsMenuView.h"
 #include "props/screens/VZPorMallMenuView.h"
+#include "props/sdk/VZJHTool.h"
+#include "props/sdk/VZPropsSDK.h"
 #include "sdkkit/HttpClientEngine.h"
 
 namespace {

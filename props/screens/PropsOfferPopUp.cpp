@@ -11,7 +11,7 @@
 #include "props/core/PropsCover.h"
 #include "props/core/PropsMainWindow.h"
 #include "props/core/VZJHCountdown.h"
-#include "props/core/VZJHTool.h"
+#include "props/sdk/VZJHTool.h"
 
 namespace {
 

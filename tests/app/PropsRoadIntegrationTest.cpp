@@ -24,10 +24,10 @@
 #include "platform/web/ScriptedEngine.h"
 #include "platform/web/WebView.h"
 #include "props/core/VZJHLuckyGiftView.h"
-#include "props/core/VZJHTool.h"
-#include "props/screens/PropsOfferPopUp.h"
 #include "props/screens/PropsMenuScreen.h"
+#include "props/screens/PropsOfferPopUp.h"
 #include "props/screens/PropsPlaceholderPageCell.h"
+#include "props/sdk/VZJHTool.h"
 #include "tests/core/support/CoreTest.h"
 
 using base::Value;

@@ -12,9 +12,9 @@
 #include "platform/ui/Window.h"
 #include "props/core/VZJHLuckyGiftView.h"
 #include "props/core/VZJHNoSetPopView.h"
-#include "props/core/VZJHTool.h"
-#include "props/core/VZPropsSDK.h"
 #include "props/screens/PropsOfferPopUp.h"
+#include "props/sdk/VZJHTool.h"
+#include "props/sdk/VZPropsSDK.h"
 #include "tests/props/support/PropsBootTest.h"
 
 namespace {

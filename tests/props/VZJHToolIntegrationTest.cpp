@@ -10,9 +10,9 @@
 #include "platform/ui/Button.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHLuckyGiftView.h"
-#include "props/core/VZJHTool.h"
-#include "props/core/VZPropsSDK.h"
 #include "props/screens/PropsOfferPopUp.h"
+#include "props/sdk/VZJHTool.h"
+#include "props/sdk/VZPropsSDK.h"
 #include "tests/props/support/PropsBootTest.h"
 #include "tests/props/support/PropsSignedForms.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "props/core/VZJHTool.h"
+#include "props/sdk/VZJHTool.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHLuckyGiftView.h"
-#include "props/core/VZJHTool.h"
-#include "props/core/VZPropsSDK.h"
 #include "props/screens/PropsOfferPopUp.h"
+#include "props/sdk/VZJHTool.h"
+#include "props/sdk/VZPropsSDK.h"
 #include "tests/props/support/PropsBootTest.h"
 #include "tests/props/support/PropsSignedForms.h"
 

@@ -7,7 +7,7 @@
 #include "platform/ui/CollectionViewController.h"
 #include "platform/ui/TableViewController.h"
 #include "props/core/VZJHCountdown.h"
-#include "props/core/VZPropsSDK.h"
+#include "props/sdk/VZPropsSDK.h"
 
 namespace testsupport {
 

@@ -2,7 +2,7 @@
 
 #include "platform/base/Json.h"
 #include "props/core/PropsOverlay.h"
-#include "props/core/VZPropsSDK.h"
+#include "props/sdk/VZPropsSDK.h"
 
 namespace testsupport {
 

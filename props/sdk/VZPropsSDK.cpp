@@ -1,4 +1,4 @@
-#include "props/core/VZPropsSDK.h"
+#include "props/sdk/VZPropsSDK.h"
 
 #include "platform/base/CrashGuard.h"
 #include "platform/base/Dispatch.h"
@@ -11,8 +11,8 @@
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHNoSetPopView.h"
 #include "props/core/VZJHProgressView.h"
-#include "props/core/VZJHTool.h"
 #include "props/screens/PropsScreenContainer.h"
+#include "props/sdk/VZJHTool.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "props/core/VZJHTool.h"
+#include "props/sdk/VZJHTool.h"
 
 #include <algorithm>
 
@@ -21,10 +21,10 @@
 #include "props/core/VZJHNetworkManager.h"
 #include "props/core/VZJHPopItem.h"
 #include "props/core/VZJHTimeLevelModel.h"
-#include "props/core/VZPropsSDK.h"
 #include "props/core/ZYRSafe.h"
 #include "props/screens/PropsOfferPopUp.h"
 #include "props/screens/PropsScreenContainer.h"
+#include "props/sdk/VZPropsSDK.h"
 
 namespace {
 
