@@ -54,7 +54,8 @@ SecureStore::SecureStore(fs::path file) : file_(std::move(file)) {
     if (read.status == Files::ReadStatus::Unreadable) {
         // Replacing it would lose the secrets it holds: it is left alone.
         unreadable_ = true;
-        logf("SecureStore: %@ exists but cannot be read; left alone, changes are not saved", file_.string());
+        logf("SecureStore: %@ exists but cannot be read; left alone, no change will be written to it",
+             file_.string());
         return;
     }
     if (std::optional<std::vector<Item>> items = parseFile(read.bytes)) {
@@ -96,8 +97,7 @@ bool SecureStore::commit(std::vector<Item> items) {
     if (unreadable_) {
         // The change holds for this run; the file keeps what it holds.
         items_ = std::move(items);
-        logf("SecureStore: not writing %@, which exists but could not be read", file_.string());
-        return false;
+        return false;  // refused, as logged when the file was found unreadable
     }
     if (!Files::writeAtomically(file_, serialize(items), 0600)) {
         logf("SecureStore: could not write %@", file_.string());

@@ -52,7 +52,8 @@ UserDefaults::UserDefaults(fs::path file) : file_(std::move(file)) {
         // Replacing it would lose what it holds: it is left alone, and changes live
         // in memory only for this run.
         unreadable_ = true;
-        logf("UserDefaults: %@ exists but cannot be read; left alone, changes are not saved", file_->string());
+        logf("UserDefaults: %@ exists but cannot be read; left alone, no change will be written to it",
+             file_->string());
         return;
     }
     std::optional<Value> saved = Plist::parse(read.bytes);
@@ -145,10 +146,7 @@ bool UserDefaults::writeIfDirty() {
         dirty_ = false;
         return true;
     }
-    if (unreadable_) {
-        logf("UserDefaults: not writing %@, which exists but could not be read", file_->string());
-        return false;
-    }
+    if (unreadable_) return false;  // refused, as logged when the file was found unreadable
     // Only this app reads its defaults.
     if (Files::writeAtomically(*file_, Plist::writeXml(values_), 0600)) {
         dirty_ = false;

@@ -5,8 +5,9 @@
 // and sub-account picker), pay centre and props screens, and after the rounds none
 // of them is alive any more; the windows, the views in them, the blocks waiting on
 // the main queue and the requests in flight after the last round are no more than
-// after the second (the first makes the singletons that later rounds reuse). These
-// figures do not depend on timing. Under the sanitizer build, the leak check at exit
+// after the second (the first makes the singletons that later rounds reuse), each
+// counted once every request has ended and a quarter of an hour of virtual time has
+// let every delayed block run. These figures do not depend on timing. Under the sanitizer build, the leak check at exit
 // sees everything still held.
 //
 // The heap in use after the first and the last rounds is printed as well, for
@@ -166,11 +167,15 @@ protected:
         return now;
     }
 
-    // Lets the requests still in flight end and the blocks due now run.
+    // Lets the requests still in flight end, and then a quarter of an hour of virtual
+    // time pass, so that every delayed block a round left (guards, pauses, the last
+    // periodic reports) has run: what is queued then stays queued.
     void settle() {
         road().waitUntil([this] { return loader_->inFlight() == 0; });
-        clock().runUntilIdle();
+        clock().advance(kQuietSeconds);
+        road().waitUntil([this] { return loader_->inFlight() == 0; });
     }
+    static constexpr double kQuietSeconds = 15 * 60;
 
     std::vector<std::weak_ptr<const void>> observed_;
 };
@@ -178,7 +183,6 @@ protected:
 TEST_F(LongRunIntegrationTest, EveryRoundCompletesAndLetsGoOfWhatItMade) {
     const int count = rounds();
     ASSERT_NO_FATAL_FAILURE(round()) << "round 1";
-    settle();
     const size_t heapAfterFirst = heapInUse();
     ASSERT_NO_FATAL_FAILURE(round()) << "round 2";
     settle();
@@ -186,10 +190,7 @@ TEST_F(LongRunIntegrationTest, EveryRoundCompletesAndLetsGoOfWhatItMade) {
     size_t heapAfterLast = SIZE_MAX;
     for (int i = 2; i < count; ++i) {
         ASSERT_NO_FATAL_FAILURE(round()) << "round " << i + 1;
-        if (i >= count - 3) {
-            settle();
-            heapAfterLast = std::min(heapAfterLast, heapInUse());
-        }
+        if (i >= count - 3) heapAfterLast = std::min(heapAfterLast, heapInUse());
     }
     settle();
     const Holdings last = holdings();
@@ -203,8 +204,8 @@ TEST_F(LongRunIntegrationTest, EveryRoundCompletesAndLetsGoOfWhatItMade) {
     EXPECT_LE(last.views, second.views);
     EXPECT_LE(last.queuedBlocks, second.queuedBlocks);
     EXPECT_EQ(last.requestsInFlight, 0);
-    std::printf("long run: after round 2: %s; after round %d: %s\n", second.describe().c_str(), count,
-                last.describe().c_str());
+    std::printf("long run: %zu screens and controllers observed, %zu alive; after round 2: %s; after round %d: %s\n",
+                observed_.size(), alive, second.describe().c_str(), count, last.describe().c_str());
 
     // The heap figure for scripts/bench: the least of the last three rounds, so that a
     // connection still closing when a figure is taken does not count.
