@@ -3,9 +3,13 @@
 #include <chrono>
 
 void FaultSwitch::set(const std::string& path, Fault fault, double delaySeconds) {
-    std::lock_guard lock(mutex_);
-    if (fault == Fault::None) faults_.erase(path);
-    else faults_[path] = {fault, delaySeconds};
+    {
+        std::lock_guard lock(mutex_);
+        if (fault == Fault::None) faults_.erase(path);
+        else faults_[path] = {fault, delaySeconds};
+    }
+    // Held answers of the path go on when its fault changes.
+    stopped_.notify_all();
 }
 
 bool FaultSwitch::apply(const std::string& path, httplib::Response& response) {
@@ -28,6 +32,12 @@ bool FaultSwitch::apply(const std::string& path, httplib::Response& response) {
         return true;
     case Fault::Delay:
         stopped_.wait_for(lock, std::chrono::duration<double>(setting.delaySeconds), [this] { return stopping_; });
+        return false;
+    case Fault::Hold:
+        stopped_.wait(lock, [this, &path] {
+            auto now = faults_.find(path);
+            return stopping_ || now == faults_.end() || now->second.fault != Fault::Hold;
+        });
         return false;
     case Fault::TruncatedBody:
     case Fault::CloseMidReply:

@@ -10,7 +10,8 @@
 // The faults a local server can be told to answer with, per path, so that tests
 // cover a server that fails. The server's handler asks apply() before it answers
 // and cut() once it has (a cut answer is still the server's: what it did stands);
-// stop() ends every delay at once, so that stopping the server never waits for one.
+// stop() ends every delay and hold at once, so that stopping the server never waits
+// for one.
 // Safe to use from any thread.
 class FaultSwitch {
 public:
@@ -18,6 +19,7 @@ public:
         None,
         DropConnection,  // headers promising a body, then the connection closes
         Delay,           // the normal answer after a delay
+        Hold,            // the normal answer once the path's fault is set to another
         ServerError,     // HTTP 500 with a plain-text body
         BadBody,         // HTTP 200 with a body that is no reply
         TruncatedBody,   // HTTP 200 with the first half of the normal answer's body
@@ -34,7 +36,7 @@ public:
     // Cuts the normal answer in response as a TruncatedBody or CloseMidReply fault
     // set for path says; any other answer stays as it is.
     void cut(const std::string& path, httplib::Response& response);
-    // Ends any running delay, and skips every later one.
+    // Ends any running delay or hold, and skips every later one.
     void stop();
 
 private:

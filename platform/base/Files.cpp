@@ -119,13 +119,22 @@ bool Files::writeAtomically(const fs::path& path, std::string_view bytes, mode_t
 }
 
 std::optional<std::string> Files::readFile(const fs::path& path) {
-    if (!isRegularFile(path)) return std::nullopt;
+    ReadResult result = read(path);
+    if (result.status != ReadStatus::Read) return std::nullopt;
+    return std::move(result.bytes);
+}
+
+Files::ReadResult Files::read(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) return {ReadStatus::Missing, {}};
+    if (ec || status.type() != fs::file_type::regular) return {ReadStatus::Unreadable, {}};
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return {ReadStatus::Unreadable, {}};
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(bytes).str();
+    if (in.bad()) return {ReadStatus::Unreadable, {}};
+    return {ReadStatus::Read, std::move(bytes).str()};
 }
 
 fs::path Files::join(const fs::path& dir, std::string_view component) {

@@ -47,6 +47,21 @@ public:
     // The whole content of a regular file; no value when it is missing or unreadable.
     static std::optional<std::string> readFile(const std::filesystem::path& path);
 
+    // What read() found at a path.
+    enum class ReadStatus {
+        Read,        // a regular file, read whole
+        Missing,     // nothing there
+        Unreadable,  // something there that cannot be read: no permission, a folder
+                     // or other non-file in its place, a failing read
+    };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Missing;
+        std::string bytes;  // the content when Read
+    };
+    // Reads a file whole, telling a file that is not there from one that is there but
+    // cannot be read: a store must not take the second for the first and replace it.
+    static ReadResult read(const std::filesystem::path& path);
+
     // dir with component appended; leading "/" of the component are ignored, so it
     // always lands inside dir ("a" + "/b" is "a/b").
     static std::filesystem::path join(const std::filesystem::path& dir, std::string_view component);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/base/Base64.h"
+#include "platform/base/BinaryPlist.h"
 #include "platform/base/Files.h"
 
 namespace base {
@@ -177,10 +178,11 @@ std::optional<Value> Plist::read(const std::filesystem::path& path) {
 
 std::optional<Value> Plist::parse(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max()) return std::nullopt;
+    // Binary lists are read by our own reader: libplist's aborts on some damaged
+    // ones (a text whose length disagrees with its bytes) and recurses per level.
+    if (BinaryPlist::isBinary(bytes)) return BinaryPlist::parse(bytes);
     const auto length = static_cast<uint32_t>(bytes.size());
-    // FIXME: binary lists are handed to libplist without a nesting check (its reader
-    // recurses per level); they come only from the bundle and our own files.
-    if (!plist_is_binary(bytes.data(), length) && !xmlNestingWithin(bytes, kMaxDepth)) return std::nullopt;
+    if (!xmlNestingWithin(bytes, kMaxDepth)) return std::nullopt;
     plist_t raw = nullptr;
     plist_from_memory(bytes.data(), length, &raw);
     const PlistPtr root(raw);

@@ -49,9 +49,16 @@ SecureStore& SecureStore::shared() {
 void SecureStore::resetShared() { Registry::replace<SecureStore>(nullptr); }
 
 SecureStore::SecureStore(fs::path file) : file_(std::move(file)) {
-    const std::optional<std::string> bytes = Files::readFile(file_);
-    if (!bytes) return;  // nothing stored yet
-    if (std::optional<std::vector<Item>> items = parseFile(*bytes)) {
+    const Files::ReadResult read = Files::read(file_);
+    if (read.status == Files::ReadStatus::Missing) return;  // nothing stored yet
+    if (read.status == Files::ReadStatus::Unreadable) {
+        // Replacing it would lose the secrets it holds: it is left alone.
+        unreadable_ = true;
+        logf("SecureStore: %@ exists but cannot be read; left alone, no change will be written to it",
+             file_.string());
+        return;
+    }
+    if (std::optional<std::vector<Item>> items = parseFile(read.bytes)) {
         items_ = std::move(*items);
         return;
     }
@@ -87,6 +94,11 @@ bool SecureStore::remove(std::string_view service, std::string_view account) {
 }
 
 bool SecureStore::commit(std::vector<Item> items) {
+    if (unreadable_) {
+        // The change holds for this run; the file keeps what it holds.
+        items_ = std::move(items);
+        return false;  // refused, as logged when the file was found unreadable
+    }
     if (!Files::writeAtomically(file_, serialize(items), 0600)) {
         logf("SecureStore: could not write %@", file_.string());
         return false;

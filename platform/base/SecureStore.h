@@ -21,16 +21,20 @@ public:
     // current data folder. References to the old store become invalid.
     static void resetShared();
 
-    // A store kept in file. A file that cannot be read is renamed to
-    // "<file>.damaged" and the store starts empty.
+    // A store kept in file. A file that cannot be read as a store is renamed to
+    // "<file>.damaged" and the store starts empty. A file that is there but cannot be
+    // read at all (no permission, a folder in its place) is left alone, so that the
+    // secrets in it are not replaced: the store starts empty and keeps changes in
+    // memory for this run only.
     explicit SecureStore(std::filesystem::path file);
 
     SecureStore(const SecureStore&) = delete;
     SecureStore& operator=(const SecureStore&) = delete;
 
     // Stores bytes under (service, account), replacing an item that is there. False
-    // when the file could not be written (nothing changes then) or a name holds a
-    // NUL character.
+    // when the file could not be written (nothing changes then; a store whose file
+    // could not be read keeps the change for this run) or a name holds a NUL
+    // character.
     bool add(std::string_view service, std::string_view account, std::string_view bytes);
     std::optional<std::string> load(std::string_view service, std::string_view account) const;
     // True when an item was there and is deleted from the file.
@@ -58,6 +62,7 @@ private:
 
     std::filesystem::path file_;
     std::vector<Item> items_;
+    bool unreadable_ = false;  // the file is there but could not be read: never written
 };
 
 }  // namespace base

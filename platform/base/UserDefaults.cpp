@@ -46,9 +46,17 @@ void UserDefaults::resetStandard() { Registry::replace<UserDefaults>(nullptr); }
 UserDefaults::UserDefaults() = default;
 
 UserDefaults::UserDefaults(fs::path file) : file_(std::move(file)) {
-    const std::optional<std::string> bytes = Files::readFile(*file_);
-    if (!bytes) return;  // no defaults saved yet
-    std::optional<Value> saved = Plist::parse(*bytes);
+    const Files::ReadResult read = Files::read(*file_);
+    if (read.status == Files::ReadStatus::Missing) return;  // no defaults saved yet
+    if (read.status == Files::ReadStatus::Unreadable) {
+        // Replacing it would lose what it holds: it is left alone, and changes live
+        // in memory only for this run.
+        unreadable_ = true;
+        logf("UserDefaults: %@ exists but cannot be read; left alone, no change will be written to it",
+             file_->string());
+        return;
+    }
+    std::optional<Value> saved = Plist::parse(read.bytes);
     if (saved && saved->is_object()) {
         values_ = std::move(*saved);
         return;
@@ -138,6 +146,7 @@ bool UserDefaults::writeIfDirty() {
         dirty_ = false;
         return true;
     }
+    if (unreadable_) return false;  // refused, as logged when the file was found unreadable
     // Only this app reads its defaults.
     if (Files::writeAtomically(*file_, Plist::writeXml(values_), 0600)) {
         dirty_ = false;

@@ -26,7 +26,9 @@ public:
     // Values in memory only (tests).
     UserDefaults();
     // Values kept in file. A file that cannot be read as a dictionary is renamed to
-    // "<file>.damaged" and the defaults start empty.
+    // "<file>.damaged" and the defaults start empty. A file that is there but cannot
+    // be read at all (no permission, a folder in its place) is left alone: the
+    // defaults start empty, changes stay in memory and are never written over it.
     explicit UserDefaults(std::filesystem::path file);
 
     UserDefaults(const UserDefaults&) = delete;
@@ -69,6 +71,7 @@ private:
     std::optional<std::filesystem::path> file_;
     Value values_ = Value::object();
     bool dirty_ = false;   // set when a change could not be written yet
+    bool unreadable_ = false;  // the file is there but could not be read: never written
 };
 
 }  // namespace base

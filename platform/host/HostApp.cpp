@@ -27,18 +27,33 @@
 namespace host {
 namespace {
 
-// Only the scheme and host of an address go to the log: the rest may carry account data.
+bool isWebScheme(const std::string& scheme) {
+    const std::string lower = base::toLowerAscii(scheme);
+    return lower == "http" || lower == "https";
+}
+
+// What of an address goes to the log: the scheme and host of a web address, only
+// the scheme of any other, whose host and rest may carry account data.
 std::string shortAddress(const std::string& url) {
     const auto parsed = net::Url::parse(url);
-    return parsed ? parsed->scheme() + "://" + parsed->host() : "(not an address)";
+    if (!parsed) return "(not an address)";
+    return isWebScheme(parsed->scheme()) ? parsed->scheme() + "://" + parsed->host() : parsed->scheme() + ":";
 }
 
 }  // namespace
 
+std::string HostApp::openUrlEventLine(const std::string& url, bool handled) {
+    const auto parsed = net::Url::parse(url);
+    const std::string address =
+        parsed ? (isWebScheme(parsed->scheme()) ? "web" : "application") + std::string(" address, scheme ") +
+                     parsed->scheme()
+               : "not an address";
+    return "open-URL event (" + address + "): " + (handled ? "handled" : "refused");
+}
+
 bool HostApp::openInBrowser(const std::string& url) {
     const auto parsed = net::Url::parse(url);
-    const std::string scheme = parsed ? base::toLowerAscii(parsed->scheme()) : "";
-    if (scheme != "http" && scheme != "https") {
+    if (!parsed || !isWebScheme(parsed->scheme())) {
         base::logf("openURL: no application on this desktop opens %@", shortAddress(url));
         return false;
     }
@@ -106,7 +121,7 @@ int HostApp::main(int argc, char** argv, const DelegateMaker& makeDelegate, cons
         if (options.openUrl) {
             base::Dispatch::main().async([url = *options.openUrl] {
                 const bool handled = ui::Application::shared().deliverOpenURL(url);
-                base::logf("open-URL event %@: %@", shortAddress(url), handled ? "handled" : "not handled");
+                base::log(openUrlEventLine(url, handled));
             });
         }
         for (const auto& shot : options.screenshots) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace ui {
 class ApplicationDelegate;
@@ -29,6 +30,12 @@ public:
     // Opens an http or https address in the desktop's browser; false for any other
     // address or when no browser takes it.
     static bool openInBrowser(const std::string& url);
+
+    // The log line of an open-URL event: the address's scheme and kind ("web" for
+    // http and https, else "application"), and whether the application handled or
+    // refused it. Nothing else of the address: the return addresses of other
+    // applications carry account names, passwords and payment results.
+    static std::string openUrlEventLine(const std::string& url, bool handled);
 };
 
 }  // namespace host

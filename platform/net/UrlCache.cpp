@@ -101,13 +101,15 @@ std::optional<UrlCache::Entry> UrlCache::readDisk(const std::string& url) const 
     if (!stored) return std::nullopt;
     const size_t lineEnd = stored->find('\n');
     const auto header = base::Json::parse(stored->substr(0, lineEnd));
-    if (lineEnd == std::string::npos || !header || !header->is_object() || header->value("url", "") != url) {
+    // The file is outside data: every field is read without trusting its kind.
+    if (lineEnd == std::string::npos || !header || !header->is_object() ||
+        base::Json::text(base::find(*header, "url")) != url) {
         return std::nullopt;
     }
     Entry entry;
-    entry.expires = header->value("expires", 0.0);
-    entry.response.status = header->value("status", 0);
-    for (const auto& pair : header->value("headers", base::Value::array())) {
+    entry.expires = base::Json::real(base::find(*header, "expires"));
+    entry.response.status = static_cast<int>(base::Json::integer(base::find(*header, "status")));
+    for (const auto& pair : base::Json::array(*header, "headers")) {
         if (pair.is_array() && pair.size() == 2 && pair[0].is_string() && pair[1].is_string()) {
             entry.response.headers.emplace_back(pair[0].get<std::string>(), pair[1].get<std::string>());
         }

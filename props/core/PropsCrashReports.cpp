@@ -50,9 +50,13 @@ base::Value PropsCrashReports::reportForm(const std::string& message, long kind,
 
 void PropsCrashReports::report(const std::string& message, long kind, const VZJSuperRoleModel& role) {
     if (VZJHDataFormat::VZJHGetGameID().empty() || VZJHDataFormat::isBlankString(role.platform_id)) return;
-    base::Value entries = load();
-    entries.push_back({{"id", base::Random::uuidString()}, {"form", reportForm(message, kind, role)}});
-    save(entries);
+    std::optional<base::Value> entries = stored();
+    if (!entries) {
+        base::log("props crash reports: the store exists but cannot be read; the report is not stored");
+        return;
+    }
+    entries->push_back({{"id", base::Random::uuidString()}, {"form", reportForm(message, kind, role)}});
+    save(*entries);
     sendPending();
 }
 
@@ -66,9 +70,11 @@ void PropsCrashReports::sendPending() {
             if (!self) return;
             self->sending_.erase(id);
             if (!accepted) return;
+            const std::optional<base::Value> entries = self->stored();
+            if (!entries) return;
             base::Value kept = base::Value::array();
-            for (const base::Value& stored : self->load()) {
-                if (base::describeKey(stored, "id") != id) kept.push_back(stored);
+            for (const base::Value& entry : *entries) {
+                if (base::describeKey(entry, "id") != id) kept.push_back(entry);
             }
             self->save(kept);
         };
@@ -89,11 +95,20 @@ std::vector<base::Value> PropsCrashReports::pending() const {
 
 std::filesystem::path PropsCrashReports::storePath() { return base::AppData::library() / kStoreFile; }
 
-base::Value PropsCrashReports::load() const {
-    std::optional<std::string> text = base::Files::readFile(storePath());
-    std::optional<base::Value> entries = text ? base::Json::parse(*text) : std::nullopt;
+base::Value PropsCrashReports::load() const { return stored().value_or(base::Value::array()); }
+
+std::optional<base::Value> PropsCrashReports::stored() const {
+    const base::Files::ReadResult read = base::Files::read(storePath());
+    if (read.status == base::Files::ReadStatus::Unreadable) return std::nullopt;
     base::Value kept = base::Value::array();
-    if (!entries || !entries->is_array()) return kept;
+    if (read.status == base::Files::ReadStatus::Missing) return kept;
+    const std::optional<base::Value> entries = base::Json::parse(read.bytes);
+    if (!entries || !entries->is_array()) {
+        // Kept for inspection rather than overwritten by the next report.
+        base::Files::moveAside(storePath(), ".damaged");
+        base::log("props crash reports: the store could not be read; kept as .damaged, starting empty");
+        return kept;
+    }
     for (const base::Value& entry : *entries) {
         if (entry.is_object() && base::Json::object(entry, "form").size() > 0) kept.push_back(entry);
     }

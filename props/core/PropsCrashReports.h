@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,8 +14,9 @@
 // been reported, becomes a signed report to the game-service server's
 // "/crash/index". A report is stored (in the app's Library folder) before it is sent
 // and removed only when the server accepted it, so a report made offline or refused
-// goes out again with the next one (and when a role is reported). One instance for
-// the process, used on the main thread.
+// goes out again with the next one (and when a role is reported). A store that is
+// there but cannot be read is left alone: no report is stored over it. One instance
+// for the process, used on the main thread.
 class PropsCrashReports : public std::enable_shared_from_this<PropsCrashReports> {
 public:
     static constexpr char kStoreFile[] = "PropsCrashReports.json";
@@ -39,8 +41,13 @@ public:
 private:
     PropsCrashReports() = default;
     static std::filesystem::path storePath();
-    // The stored entries ({"id", "form"}), oldest first.
+    // The stored entries ({"id", "form"}), oldest first; empty when the store is
+    // there but cannot be read.
     base::Value load() const;
+    // The same, but no value when the store is there and cannot be read: it must
+    // then not be written. A store that is not a list of entries is moved aside to
+    // "<file>.damaged" and counts as empty.
+    std::optional<base::Value> stored() const;
     void save(const base::Value& entries) const;
 
     std::set<std::string> sending_;  // ids of reports on their way

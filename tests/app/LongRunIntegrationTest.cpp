@@ -1,11 +1,18 @@
 // A long run of play in one process: the main road (login, role, an order paid in
 // the channel pay centre, each props screen opened and closed, logout) walked many
-// times. What one round leaves behind must be let go by the next: the heap in use
-// after the last rounds stays within 10 % of the heap after the first. The loopback
-// servers live in this process too, and a connection still closing when a figure is
-// taken counts for a moment: the least figure of the last three rounds is the one
-// compared, so that only what every round keeps shows. Under the
-// sanitizer build, the leak check at exit sees everything still held.
+// times. Every round must complete, and what one round makes must be let go: the
+// test holds weak references to each round's login window (its controller, window
+// and sub-account picker), pay centre and props screens, and after the rounds none
+// of them is alive any more; the windows, the views in them, the blocks waiting on
+// the main queue and the requests in flight after the last round are no more than
+// after the second (the first makes the singletons that later rounds reuse), each
+// counted once every request has ended and a quarter of an hour of virtual time has
+// let every delayed block run. These figures do not depend on timing. Under the sanitizer build, the leak check at exit
+// sees everything still held.
+//
+// The heap in use after the first and the last rounds is printed as well, for
+// scripts/bench, which runs 200 rounds and quotes it; it is no pass mark here, since
+// warm-up and a loaded machine move it as much as a leak would.
 //
 // GAMEHOST_LONG_RUN_ROUNDS sets the number of rounds (default 20). The heap figure is
 // the sanitizer allocator's in the sanitizer build, else glibc's mallinfo2, which
@@ -20,11 +27,18 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/NetWorkManager.h"
+#include "channel/login/JVLoginVC.h"
+#include "channel/login/JVSubView.h"
+#include "channel/pay/JVPayVC.h"
 #include "platform/base/TestDispatcher.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
 #include "platform/web/ScriptedEngine.h"
+#include "props/screens/PropsScreenContainer.h"
 #include "tests/app/support/MainRoadTest.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -54,8 +68,28 @@ size_t heapInUse() {
 int rounds() {
     const char* text = std::getenv("GAMEHOST_LONG_RUN_ROUNDS");
     const int value = text ? std::atoi(text) : 0;
-    return value > 1 ? value : 20;
+    return value > 2 ? value : 20;
 }
+
+size_t viewsUnder(const ui::View& view) {
+    size_t count = 1;
+    for (const auto& subview : view.subviews()) count += viewsUnder(*subview);
+    return count;
+}
+
+// What the process holds between rounds, counted.
+struct Holdings {
+    size_t windows = 0;
+    size_t views = 0;          // in every window, shown or hidden
+    size_t queuedBlocks = 0;   // on the main queue, timers included
+    int requestsInFlight = 0;
+
+    std::string describe() const {
+        return std::to_string(windows) + " windows, " + std::to_string(views) + " views, " +
+               std::to_string(queuedBlocks) + " queued blocks, " + std::to_string(requestsInFlight) +
+               " requests in flight";
+    }
+};
 
 }  // namespace
 
@@ -86,32 +120,100 @@ protected:
         channelServer_.setFault(ChannelPaths::kLoginxiaoXiaohao, ChannelServer::Fault::None);
         channelServer_.clearRequests();
     }
-    // One round, then the records of the test's own stand-ins are emptied: the
-    // servers' request logs and the scripted page's scripts live in this process too
-    // and would otherwise grow with every round.
+
+    // One round, step by step, keeping weak references to what the round shows; then
+    // the records of the test's own stand-ins are emptied: the servers' request logs
+    // and the scripted page's scripts live in this process too and would otherwise
+    // grow with every round.
     void round() {
-        ASSERT_TRUE(road().walk()) << road().failure();
-        road().engine().forgetRecords();
+        testsupport::MainRoad& road = this->road();
+        ASSERT_TRUE(road.openLoginWindow()) << road.failure();
+        const auto login = road.loginWindows().front();
+        observe(login);
+        observe(login->subNameView());
+        if (auto navigation = login->navigationController()) observe(navigation);
+        for (const auto& window : ui::Window::windows()) {
+            if (window->rootViewController() == login->navigationController()) observe(window);
+        }
+        ASSERT_TRUE(road.logInInTheWindow() && road.reportRole() && road.orderToThePayCentre()) << road.failure();
+        observe(road.payCentre());
+        observe(road.payCentre()->navigationController());
+        ASSERT_TRUE(road.payWithCoins()) << road.failure();
+        for (const std::string& action : testsupport::MainRoad::storeActions()) {
+            ASSERT_TRUE(road.openPropsScreen(action)) << road.failure();
+            observe(testsupport::MainRoad::propsScreens().front());
+            ASSERT_TRUE(road.closePropsScreen()) << road.failure();
+        }
+        ASSERT_TRUE(road.logOut()) << road.failure();
+        road.engine().forgetRecords();
         aggregation_.clearRequests();
         channelServer_.clearRequests();
         gameService_.clearRequests();
     }
+
+    template <typename T>
+    void observe(const std::shared_ptr<T>& object) {
+        if (object) observed_.push_back(std::static_pointer_cast<const void>(object));
+    }
+
+    Holdings holdings() {
+        Holdings now;
+        for (const auto& window : ui::Window::windows()) {
+            ++now.windows;
+            now.views += viewsUnder(*window);
+        }
+        now.queuedBlocks = clock().pendingCount();
+        now.requestsInFlight = loader_->inFlight();
+        return now;
+    }
+
+    // Lets the requests still in flight end, and then a quarter of an hour of virtual
+    // time pass, so that every delayed block a round left (guards, pauses, the last
+    // periodic reports) has run: what is queued then stays queued.
+    void settle() {
+        road().waitUntil([this] { return loader_->inFlight() == 0; });
+        clock().advance(kQuietSeconds);
+        road().waitUntil([this] { return loader_->inFlight() == 0; });
+    }
+    static constexpr double kQuietSeconds = 15 * 60;
+
+    std::vector<std::weak_ptr<const void>> observed_;
 };
 
-TEST_F(LongRunIntegrationTest, TheHeapAfterManyRoundsStaysWithinTenPercentOfTheFirst) {
+TEST_F(LongRunIntegrationTest, EveryRoundCompletesAndLetsGoOfWhatItMade) {
     const int count = rounds();
-    ASSERT_NO_FATAL_FAILURE(round());
-    const size_t first = heapInUse();
-    size_t last = SIZE_MAX;
-    for (int i = 1; i < count; ++i) {
+    ASSERT_NO_FATAL_FAILURE(round()) << "round 1";
+    const size_t heapAfterFirst = heapInUse();
+    ASSERT_NO_FATAL_FAILURE(round()) << "round 2";
+    settle();
+    const Holdings second = holdings();
+    size_t heapAfterLast = SIZE_MAX;
+    for (int i = 2; i < count; ++i) {
         ASSERT_NO_FATAL_FAILURE(round()) << "round " << i + 1;
-        if (i >= count - 3) last = std::min(last, heapInUse());
+        if (i >= count - 3) heapAfterLast = std::min(heapAfterLast, heapInUse());
     }
-    const double growth = (static_cast<double>(last) - static_cast<double>(first)) / static_cast<double>(first);
+    settle();
+    const Holdings last = holdings();
+
+    // Every screen and controller the rounds showed is gone.
+    size_t alive = 0;
+    for (const auto& object : observed_) alive += !object.expired();
+    EXPECT_EQ(alive, 0u) << "of " << observed_.size() << " screens and controllers the rounds showed";
+    // Nothing grows from round to round.
+    EXPECT_LE(last.windows, second.windows);
+    EXPECT_LE(last.views, second.views);
+    EXPECT_LE(last.queuedBlocks, second.queuedBlocks);
+    EXPECT_EQ(last.requestsInFlight, 0);
+    std::printf("long run: %zu screens and controllers observed, %zu alive; after round 2: %s; after round %d: %s\n",
+                observed_.size(), alive, second.describe().c_str(), count, last.describe().c_str());
+
+    // The heap figure for scripts/bench: the least of the last three rounds, so that a
+    // connection still closing when a figure is taken does not count.
+    const double growth = (static_cast<double>(heapAfterLast) - static_cast<double>(heapAfterFirst)) /
+                          static_cast<double>(heapAfterFirst);
     std::printf("long run: %d rounds; heap in use after the first %zu B, after the last %zu B (%+.2f %%)\n", count,
-                first, last, growth * 100);
+                heapAfterFirst, heapAfterLast, growth * 100);
     RecordProperty("rounds", count);
-    RecordProperty("heap_after_first", std::to_string(first));
-    RecordProperty("heap_after_last", std::to_string(last));
-    EXPECT_LE(growth, 0.10);
+    RecordProperty("heap_after_first", std::to_string(heapAfterFirst));
+    RecordProperty("heap_after_last", std::to_string(heapAfterLast));
 }

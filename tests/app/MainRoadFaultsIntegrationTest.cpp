@@ -379,7 +379,9 @@ void MainRoadFaultsIntegrationTest::roadUpTo(Step target) {
             // The boot's pop-ups come later; none is asked for here.
             advance(1);
             if (target == Step::Menu) {
-                ASSERT_TRUE(waitUntil([this] { return requestsOf(Step::Boot) >= 1; }));
+                // The boot answered (whatever it asks for next is under way before the
+                // menu's requests are counted): sent, and nothing in flight.
+                ASSERT_TRUE(waitUntil([this] { return requestsOf(Step::Boot) >= 1 && loader_->inFlight() == 0; }));
             }
             continue;
         }

@@ -31,7 +31,13 @@ size_t countPath(const std::vector<Recorded>& requests, const std::string& path)
 
 }  // namespace
 
-class MainRoadIntegrationTest : public testsupport::MainRoadTest {};
+class MainRoadIntegrationTest : public testsupport::MainRoadTest {
+protected:
+    // Runs the main queue until every request sent has its reply handled.
+    bool everyReplyArrived() {
+        return road().waitUntil([this] { return loader_->inFlight() == 0; });
+    }
+};
 
 TEST_F(MainRoadIntegrationTest, TheRoadWalkedTwiceAnswersThePageEachTime) {
     ASSERT_TRUE(road().walk()) << road().failure();
@@ -39,6 +45,15 @@ TEST_F(MainRoadIntegrationTest, TheRoadWalkedTwiceAnswersThePageEachTime) {
     EXPECT_EQ(road().pageActions(), (std::vector<std::string>{"loginNotify", "uploadGameRoleInfo", "payNotify",
                                                        "clientlogout", "loginNotify", "uploadGameRoleInfo",
                                                        "payNotify", "clientlogout"}));
+}
+
+// The channel forgets the account when its server answers the logout: a reply that
+// comes late must not take the account of the next login with it.
+TEST_F(MainRoadIntegrationTest, TheRoadWalkedAgainAfterASlowLogoutReplyLogsIn) {
+    channelServer_.setFault(ChannelPaths::kLoginLogout, ChannelServer::Fault::Delay, 0.3);
+    ASSERT_TRUE(road().walk()) << road().failure();
+    ASSERT_TRUE(road().walk()) << road().failure();
+    EXPECT_EQ(road().pageActions().size(), 8u);
 }
 
 TEST_F(MainRoadIntegrationTest, ADoubleTapOnPayMakesOneOrderAtEachServer) {
@@ -76,11 +91,12 @@ TEST_F(MainRoadIntegrationTest, ASecondLoginWhileTheLoginWindowIsOpenOpensNoSeco
 TEST_F(MainRoadIntegrationTest, ALogoutWhileTheOrderIsInFlightOpensNoPayCentreAfterIt) {
     ASSERT_TRUE(road().logIn()) << road().failure();
     ASSERT_TRUE(road().reportRole()) << road().failure();
-    aggregation_.setFault("/order/index", ApiServer::Fault::Delay, 0.3);
+    aggregation_.setFault("/order/index", ApiServer::Fault::Hold);
     ASSERT_TRUE(road().post("pay", testsupport::MainRoad::sampleOrder()));
     ASSERT_TRUE(road().waitUntil([this] { return countPath(aggregation_.requests(), "/order/index") == 1; }));
     ASSERT_TRUE(road().logOut()) << road().failure();
-    clock().runUntil([] { return false; }, 0.6);
+    aggregation_.setFault("/order/index", ApiServer::Fault::None);
+    ASSERT_TRUE(everyReplyArrived());
     advance(2);
     EXPECT_FALSE(road().payCentre());
     EXPECT_EQ(road().pageActions(), (std::vector<std::string>{"loginNotify", "uploadGameRoleInfo", "clientlogout"}));
@@ -90,12 +106,13 @@ TEST_F(MainRoadIntegrationTest, ALogoutWhileAPropsScreenIsLoadingOpensNoScreenAf
     ASSERT_TRUE(road().logIn()) << road().failure();
     ASSERT_TRUE(road().reportRole()) << road().failure();
     advance(2);
-    gameService_.setFault("/report/boot", ApiServer::Fault::Delay, 0.3);
+    gameService_.setFault("/report/boot", ApiServer::Fault::Hold);
     const size_t boots = countPath(gameService_.requests(), "/report/boot");
     ASSERT_TRUE(road().post("openStore"));
     ASSERT_TRUE(road().waitUntil([this, boots] { return countPath(gameService_.requests(), "/report/boot") > boots; }));
     ASSERT_TRUE(road().logOut()) << road().failure();
-    clock().runUntil([] { return false; }, 0.6);
+    gameService_.setFault("/report/boot", ApiServer::Fault::None);
+    ASSERT_TRUE(everyReplyArrived());
     advance(2);
     EXPECT_TRUE(road().propsScreens().empty());
 }
@@ -119,10 +136,11 @@ TEST_F(MainRoadIntegrationTest, ALogoutWhileTheWeChatStatusPollIsPendingReportsA
     auto page = std::dynamic_pointer_cast<JVWebPayVC>(centre->navigationController()->topViewController());
     page->webViewCallBack(*page);
     ASSERT_TRUE(road().waitUntil([this] { return countPath(channelServer_.requests(), ChannelPaths::kPayGetUserSuccess) == 1; }));
-    channelServer_.setFault(ChannelPaths::kPayGetUserSuccess, ChannelServer::Fault::Delay, 0.3);
+    channelServer_.setFault(ChannelPaths::kPayGetUserSuccess, ChannelServer::Fault::Hold);
     ASSERT_TRUE(road().logOut()) << road().failure();
     centre->popAction();
-    clock().runUntil([] { return false; }, 0.6);
+    channelServer_.setFault(ChannelPaths::kPayGetUserSuccess, ChannelServer::Fault::None);
+    ASSERT_TRUE(everyReplyArrived());
     advance(10);
     size_t reports = 0;
     for (const std::string& action : road().pageActions()) reports += action == "payNotify";

@@ -98,7 +98,8 @@ TEST_F(PropsRoadGuiTest, APackBoughtInTheGiftScreenIsPaidOnTheOrderRoadAndTheScr
     click("login");
     ASSERT_TRUE(runUntil([this] { return channel_->count("loadLoginViewResultSuccess") == 1; }));
     channel_->succeedLogin();
-    ASSERT_TRUE(runUntil([this] { return requestsOf(aggregation_, "/login/index") == 1; }));
+    // The role report needs the user that the login exchange's reply sets.
+    ASSERT_TRUE(runUntil([] { return !core().super_user_id().value_or("").empty(); }));
     click("uploadGameRoleInfo");
     ASSERT_TRUE(runUntil([this] { return requestsOf(gameService_, "/report/boot") >= 1; }));
 

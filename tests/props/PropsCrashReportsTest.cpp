@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
+#include <string>
 
+#include "platform/base/AppData.h"
+#include "platform/base/Files.h"
 #include "platform/base/Md5.h"
 #include "props/core/PropsCrashReports.h"
 #include "tests/props/support/PropsTest.h"
 #include "tests/props/support/PropsSignedForms.h"
+#include "tests/support/NoFileAccessOverride.h"
 
 class PropsCrashReportsTest : public testsupport::PropsTest {
 protected:
@@ -85,4 +90,25 @@ TEST_F(PropsCrashReportsTest, AReportThatCouldNotBeUploadedIsKeptAndGoesOutWithT
     loader().respondJson({{"code", 200}});
     drain();
     EXPECT_TRUE(reports().pending().empty());
+}
+
+// A store that is there but cannot be read keeps its reports: no new report is
+// written over it. A store that is not a list of reports is moved aside.
+TEST_F(PropsCrashReportsTest, AnUnreadableStoreIsLeftAloneAndADamagedOneMovedAside) {
+    const std::filesystem::path store = base::AppData::library() / PropsCrashReports::kStoreFile;
+    const std::string kept = R"([{"id":"kept","form":{"crashLog":"kept"}}])";
+    ASSERT_TRUE(base::Files::writeAtomically(store, kept, 0));
+    {
+        testsupport::NoFileAccessOverride asAUser;
+        reports().report("a catch", 8, role_);
+        drain();
+        EXPECT_TRUE(reports().pending().empty());
+    }
+    EXPECT_EQ(base::Files::readFile(store), kept);
+    EXPECT_EQ(crashRequests(), 0u);
+
+    ASSERT_TRUE(base::Files::writeAtomically(store, "[{\"id\": damaged"));
+    reports().report("a catch", 8, role_);
+    EXPECT_EQ(base::Files::readFile(store.string() + ".damaged"), "[{\"id\": damaged");
+    EXPECT_EQ(reports().pending().size(), 1u);
 }

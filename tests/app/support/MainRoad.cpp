@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/ViewController.h"
+#include "channel/base/ShareVale.h"
 #include "channel/login/JVLoginVC.h"
 #include "channel/login/JVPwdLoginView.h"
 #include "channel/login/JVSubView.h"
@@ -199,6 +200,12 @@ bool MainRoad::openAndCloseEachPropsScreen() {
 bool MainRoad::logOut() {
     const size_t before = engine().scripts().size();
     if (!post("logout") || !answered(before, "clientlogout")) return false;
+    // The page hears of the logout at once; the channel forgets the account when its
+    // server answered the logout. A login before that would lose its account name to
+    // that answer.
+    if (!waitUntil([] { return ShareVale::sharedInstance().userName().value_or("").empty(); })) {
+        return fail("the channel keeps the account");
+    }
     clock_.advance(3);
     return true;
 }

@@ -70,7 +70,8 @@ public:
     bool openPropsScreen(const std::string& action);
     bool closePropsScreen();
     bool openAndCloseEachPropsScreen();
-    // The page's "logout" up to "clientlogout", then past the login's 3 s guard.
+    // The page's "logout" up to "clientlogout" and the channel's end of the login
+    // (its server answered), then past the login's 3 s guard.
     bool logOut();
     // Why the last step that failed failed, with the texts on screen then.
     const std::string& failure() const { return failure_; }

@@ -21,6 +21,8 @@ namespace testsupport {
 
 void MainRoadTest::SetUp() {
     CoreTest::SetUp();
+    placeDataFiles();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(aggregation_.start());
     ASSERT_TRUE(gameService_.start());
     ASSERT_TRUE(channelServer_.start());

@@ -36,6 +36,9 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // Called in SetUp before anything of the app runs, with the data folder empty:
+    // a test places the files the app starts with.
+    virtual void placeDataFiles() {}
 
     MainRoad& road() { return *road_; }
     web::ScriptedEngine& page() { return road_->engine(); }

@@ -19,12 +19,15 @@ bool WatchedPathLoader::watched(const net::Request& request) const {
 
 void WatchedPathLoader::dataTask(net::Request request, base::Queue& completionQueue,
                                  std::function<void(net::Response)> completion) {
-    if (!watched(request)) return inner_->dataTask(std::move(request), completionQueue, std::move(completion));
-    if (timeoutSeconds_ > 0) request.timeout = timeoutSeconds_;
+    const bool counted = watched(request);
+    if (counted && timeoutSeconds_ > 0) request.timeout = timeoutSeconds_;
+    ++*inFlight_;
     inner_->dataTask(std::move(request), completionQueue,
-                     [completed = completed_, completion = std::move(completion)](net::Response response) {
+                     [counted, completed = completed_, inFlight = inFlight_,
+                      completion = std::move(completion)](net::Response response) {
+                         --*inFlight;
                          if (completion) completion(std::move(response));
-                         ++*completed;
+                         if (counted) ++*completed;
                      });
 }
 

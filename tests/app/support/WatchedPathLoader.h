@@ -11,7 +11,8 @@ namespace testsupport {
 // The real loader with one path watched: the loader counts how many requests whose
 // address (before any query) ends in that path have completed, and can give them a
 // short timeout, so that a server told to answer late makes them time out at once.
-// Every other request goes through unchanged.
+// Every other request goes through unchanged. It also counts the requests of every
+// path that have not completed yet.
 class WatchedPathLoader : public net::UrlLoader {
 public:
     explicit WatchedPathLoader(std::shared_ptr<net::UrlLoader> inner);
@@ -21,6 +22,8 @@ public:
     void watch(std::string path, double timeoutSeconds = 0);
     // Completions (replies and failures) of watched requests delivered so far.
     int completed() const { return *completed_; }
+    // Requests of any path handed on and not completed yet.
+    int inFlight() const { return *inFlight_; }
 
     void dataTask(net::Request request, base::Queue& completionQueue,
                   std::function<void(net::Response)> completion) override;
@@ -33,6 +36,7 @@ private:
     double timeoutSeconds_ = 0;
     std::string path_;
     std::shared_ptr<std::atomic<int>> completed_ = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<std::atomic<int>> inFlight_ = std::make_shared<std::atomic<int>>(0);
 };
 
 }  // namespace testsupport

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Files.h"
+#include "tests/support/NoFileAccessOverride.h"
 #include "tests/support/PlatformTest.h"
 
 using base::Files;
@@ -67,6 +68,30 @@ TEST_F(FilesTest, KindsOfItems) {
     EXPECT_EQ(Files::readFile(tempDir() / "file"), "");
     EXPECT_FALSE(Files::readFile(tempDir() / "dir"));
     EXPECT_FALSE(Files::readFile(tempDir() / "missing"));
+}
+
+TEST_F(FilesTest, ReadingTellsAMissingFileFromAnUnreadableOne) {
+    ASSERT_TRUE(Files::writeAtomically(tempDir() / "file", "bytes"));
+    ASSERT_TRUE(Files::writeAtomically(tempDir() / "locked", "bytes", 0));
+    ASSERT_TRUE(Files::createDirectories(tempDir() / "folder"));
+    testsupport::NoFileAccessOverride asAUser;
+    struct Case {
+        const char* name;
+        Files::ReadStatus status;
+    };
+    const Case cases[] = {
+        {"file", Files::ReadStatus::Read},
+        {"missing", Files::ReadStatus::Missing},
+        {"missing-folder/file", Files::ReadStatus::Missing},
+        {"locked", Files::ReadStatus::Unreadable},
+        {"folder", Files::ReadStatus::Unreadable},
+    };
+    for (const Case& c : cases) {
+        const Files::ReadResult read = Files::read(tempDir() / c.name);
+        EXPECT_EQ(read.status, c.status) << c.name;
+        EXPECT_EQ(read.bytes, c.status == Files::ReadStatus::Read ? "bytes" : "") << c.name;
+        EXPECT_EQ(Files::readFile(tempDir() / c.name).has_value(), c.status == Files::ReadStatus::Read) << c.name;
+    }
 }
 
 TEST_F(FilesTest, ListsRecursivelyInADefinedOrder) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/base/Files.h"
 #include "platform/base/Plist.h"
@@ -19,6 +20,27 @@ namespace {
 
 std::string xmlList(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n" + body + "\n</plist>\n";
+}
+
+// A binary list of these objects (each its marker and content) with offsets and
+// references of one byte (lists under 256 bytes) and top as its root.
+std::string binaryList(const std::vector<std::string>& objects, uint64_t top = 0) {
+    std::string out = "bplist00";
+    std::vector<size_t> offsets;
+    for (const std::string& object : objects) {
+        offsets.push_back(out.size());
+        out += object;
+    }
+    const size_t table = out.size();
+    for (const size_t offset : offsets) out += static_cast<char>(offset);
+    std::string trailer(32, '\0');
+    trailer[6] = 1;
+    trailer[7] = 1;
+    const uint64_t numbers[] = {objects.size(), top, table};
+    for (int n = 0; n < 3; ++n) {
+        for (int i = 0; i < 8; ++i) trailer[8 + n * 8 + i] = static_cast<char>((numbers[n] >> (56 - 8 * i)) & 0xFF);
+    }
+    return out + trailer;
 }
 
 }  // namespace
@@ -118,6 +140,50 @@ TEST_F(PlistTest, ReadsBinaryLists) {
     for (size_t cut = 0; cut < bytes.size(); ++cut) {
         EXPECT_FALSE(Plist::parse(std::string_view(bytes).substr(0, cut))) << cut;
     }
+}
+
+TEST_F(PlistTest, ReadsEveryKindOfBinaryObject) {
+    using namespace std::string_literals;
+    const std::string list = binaryList({
+        "\xD6\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C"s,  // a dictionary of six
+        "\x51" "a"s, "\x51" "u"s, "\x51" "d"s, "\x52" "id"s, "\x53" "big"s, "\x51" "f"s,
+        "\x13\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"s,                     // eight bytes: signed
+        "\x62\x00\xE9\x6E\x38"s,                                         // UTF-16 "é游"
+        "\x33\x00\x00\x00\x00\x00\x00\x00\x00"s,                     // the date epoch
+        "\x80\x07"s,                                                      // a keyed-archive UID
+        "\x14" + std::string(15, '\0') + "\x05"s,                          // sixteen bytes
+        "\x22\x3F\x00\x00\x00"s,                                         // a 4-byte real
+    });
+    const auto value = Plist::parse(list);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(*value, (Value{{"a", -1}, {"u", "é游"}, {"d", 978307200.0}, {"id", 7}, {"big", 5}, {"f", 0.5}}));
+}
+
+// Damaged or hostile binary lists give no value: never an abort, a recursion
+// without end or memory without bound.
+TEST_F(PlistTest, DamagedBinaryListsGiveNoValue) {
+    using namespace std::string_literals;
+    std::vector<std::string> doubling;  // forty arrays, each referring twice to the next
+    for (int i = 0; i < 40; ++i) doubling.push_back("\xA2"s + static_cast<char>(i + 1) + static_cast<char>(i + 1));
+    doubling.push_back("\x09");
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"found by fuzzing", base::Files::readFile(std::string(GAMEHOST_TEST_DATA_DIR) + "/damaged-binary.plist")
+                                 .value_or("")},
+        {"an array holding itself", binaryList({"\xA1\x00"s})},
+        {"references doubling forty times", binaryList(doubling)},
+        {"a text longer than the objects", binaryList({"\x5F\x10\xFF" "ab"s})},
+        {"a key that is no text", binaryList({"\xD1\x01\x02"s, "\x10\x01"s, "\x09"s})},
+        {"a key holding a NUL", binaryList({"\xD1\x01\x02"s, "\x53" "a\0b"s, "\x09"s})},
+        {"a reference beyond the objects", binaryList({"\xA1\x05"s})},
+        {"a root beyond the objects", binaryList({"\x09"s}, 3)},
+        {"an unknown marker", binaryList({"\x70"s})},
+        {"a trailer only", "bplist00" + std::string(32, '\0')},
+    };
+    ASSERT_EQ(cases[0].bytes.size(), 190u);
+    for (const auto& c : cases) EXPECT_FALSE(Plist::parse(c.bytes)) << c.name;
 }
 
 TEST_F(PlistTest, DamagedInputGivesNoValue) {

@@ -8,6 +8,7 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/SecureStore.h"
+#include "tests/support/NoFileAccessOverride.h"
 #include "tests/support/PlatformTest.h"
 
 using base::Files;
@@ -95,6 +96,40 @@ TEST_F(SecureStoreTest, DamagedFileIsKeptAside) {
     EXPECT_TRUE(Files::exists(tempDir() / "store" / "securestore.plist.damaged"));
     EXPECT_TRUE(store.add("service", "account", "fresh"));
     EXPECT_EQ(SecureStore(storeFile()).load("service", "account"), "fresh");
+}
+
+TEST_F(SecureStoreTest, ADamagedBinaryListIsKeptAside) {
+    const std::string damaged =
+        Files::readFile(fs::path(GAMEHOST_TEST_DATA_DIR) / "damaged-binary.plist").value_or("");
+    ASSERT_FALSE(damaged.empty());
+    ASSERT_TRUE(Files::writeAtomically(storeFile(), damaged));
+    SecureStore store(storeFile());
+    EXPECT_FALSE(store.load("service", "account"));
+    EXPECT_EQ(Files::readFile(tempDir() / "store" / "securestore.plist.damaged"), damaged);
+}
+
+// The secrets of a store that is there but cannot be read are not replaced: a
+// change holds for this run only, and add() says that it was not kept in the file.
+TEST_F(SecureStoreTest, AnUnreadableFileIsLeftAlone) {
+    {
+        SecureStore store(storeFile());
+        ASSERT_TRUE(store.add("svc", "token", "secret"));
+    }
+    const std::optional<std::string> saved = Files::readFile(storeFile());
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(::chmod(storeFile().c_str(), 0), 0);
+    {
+        testsupport::NoFileAccessOverride asAUser;
+        SecureStore store(storeFile());
+        EXPECT_FALSE(store.load("svc", "token"));
+        EXPECT_FALSE(store.add("svc", "token", "another"));
+        EXPECT_EQ(store.load("svc", "token"), "another");
+        EXPECT_FALSE(store.remove("svc", "token"));
+    }
+    EXPECT_EQ(Files::readFile(storeFile()), saved);
+    EXPECT_FALSE(Files::exists(tempDir() / "store" / "securestore.plist.damaged"));
+    ASSERT_EQ(::chmod(storeFile().c_str(), 0600), 0);
+    EXPECT_EQ(SecureStore(storeFile()).load("svc", "token"), "secret");
 }
 
 TEST_F(SecureStoreTest, NamesWithNulAreRefused) {

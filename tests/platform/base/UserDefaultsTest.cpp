@@ -10,6 +10,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Plist.h"
 #include "platform/base/UserDefaults.h"
+#include "tests/support/NoFileAccessOverride.h"
 #include "tests/support/PlatformTest.h"
 
 using base::UserDefaults;
@@ -129,7 +130,12 @@ TEST_F(UserDefaultsTest, TextsWithANulAreRefusedNotCut) {
 }
 
 TEST_F(UserDefaultsTest, DamagedFileIsKeptAsideAndReadsEmpty) {
-    for (const char* damaged : {"not a list", "", "<plist><array><string>x</string></array></plist>"}) {
+    const std::string damagedBinary =
+        base::Files::readFile(fs::path(GAMEHOST_TEST_DATA_DIR) / "damaged-binary.plist").value_or("");
+    ASSERT_FALSE(damagedBinary.empty());
+    for (const std::string& damaged :
+         {std::string("not a list"), std::string(), std::string("<plist><array><string>x</string></array></plist>"),
+          damagedBinary}) {
         const fs::path file = tempDir() / "prefs.plist";
         ASSERT_TRUE(base::Files::writeAtomically(file, damaged));
         UserDefaults defaults(file);
@@ -139,6 +145,32 @@ TEST_F(UserDefaultsTest, DamagedFileIsKeptAsideAndReadsEmpty) {
         EXPECT_EQ(UserDefaults(file).string("fresh"), "start") << damaged;
         base::Files::removeItem(file);
     }
+}
+
+// A file that is there but cannot be read is not taken for a missing one: it keeps
+// what it holds, and changes live in memory only.
+TEST_F(UserDefaultsTest, AnUnreadableFileIsLeftAlone) {
+    const fs::path file = tempDir() / "prefs.plist";
+    const std::string saved = base::Plist::writeXml({{"user", "player9"}});
+    ASSERT_TRUE(base::Files::writeAtomically(file, saved, 0));
+    {
+        testsupport::NoFileAccessOverride asAUser;
+        UserDefaults defaults(file);
+        EXPECT_FALSE(defaults.string("user"));
+        EXPECT_TRUE(defaults.setString("user", "another"));
+        EXPECT_EQ(defaults.string("user"), "another");
+        EXPECT_FALSE(defaults.synchronize());
+    }
+    EXPECT_EQ(base::Files::readFile(file), saved);
+    EXPECT_FALSE(base::Files::exists(tempDir() / "prefs.plist.damaged"));
+
+    // A folder in the file's place is no file to read either.
+    base::Files::removeItem(file);
+    ASSERT_TRUE(base::Files::createDirectories(file / "kept"));
+    UserDefaults defaults(file);
+    defaults.setString("user", "another");
+    EXPECT_FALSE(defaults.synchronize());
+    EXPECT_TRUE(base::Files::isDirectory(file / "kept"));
 }
 
 TEST_F(UserDefaultsTest, FailedWriteIsReportedBySynchronize) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Files.h"
+#include "platform/base/Md5.h"
 #include "platform/net/UrlCache.h"
 #include "tests/support/PlatformTest.h"
 
@@ -114,4 +115,32 @@ TEST_F(UrlCacheTest, SharedCacheIsInstalledForTheProcess) {
     auto cache = std::make_shared<UrlCache>(4 * 1024 * 1024, 32 * 1024 * 1024, "nsurlcache");
     UrlCache::setShared(cache);
     EXPECT_EQ(UrlCache::shared(), cache);
+}
+
+// A cache file is outside data: fields of the wrong kind give no reply or a reply
+// read with defaults, never an exception.
+TEST_F(UrlCacheTest, AnEntryWithFieldsOfTheWrongKindIsReadWithoutThrowing) {
+    const std::string url = "http://x.test/a";
+    struct Case {
+        const char* header;
+        bool served;
+    };
+    const Case cases[] = {
+        {R"({"url":5})", false},
+        {R"({"url":null,"expires":4102444800})", false},
+        {R"({"url":"http://x.test/a","expires":null})", false},
+        {R"({"url":"http://x.test/a","expires":"soon","status":200})", false},
+        {R"({"url":"http://x.test/a","expires":4102444800,"status":"200","headers":5})", true},
+        {R"({"url":"http://x.test/a","expires":4102444800,"status":[],"headers":[[1,2],"x",["a","b"]]})", true},
+    };
+    for (const Case& c : cases) {
+        UrlCache cache(4096, 4096, "urlcache");
+        ASSERT_TRUE(base::Files::writeAtomically(cache.diskFolder() / base::Md5::hex(url), std::string(c.header) + "\nbody"));
+        std::optional<Response> served;
+        EXPECT_NO_THROW(served = cache.cachedResponse(get(url))) << c.header;
+        EXPECT_EQ(served.has_value(), c.served) << c.header;
+        if (served) {
+            EXPECT_EQ(served->body, "body") << c.header;
+        }
+    }
 }
