@@ -54,6 +54,7 @@ protected:
         }
 
         base::Dispatch::install(dispatcher_);
+        previousLoader_ = net::UrlLoader::setShared(std::make_shared<net::CurlLoader>());
         web::EngineFactory::setMaker([] { return std::make_unique<web::WebKitEngine>(); });
         profile_ = *host::DeviceProfile::named(GetParam());
         profile_.install();
@@ -76,6 +77,7 @@ protected:
             dispatcher_->setBlockObserver(nullptr);
             window_.reset();
             web::EngineFactory::setMaker(nullptr);
+            net::UrlLoader::setShared(previousLoader_);
         }
         UiTest::TearDown();
     }
@@ -130,6 +132,7 @@ protected:
     host::DeviceProfile profile_ = host::DeviceProfile::defaultProfile();
     std::unique_ptr<host::HostWindow> window_;
     std::shared_ptr<ui::Window> screen_;
+    std::shared_ptr<net::UrlLoader> previousLoader_;
 };
 
 TEST_P(VZJHPayViewGuiTest, WeChatPaymentLeavesForWeChat) {
@@ -186,7 +189,7 @@ TEST_P(VZJHPayViewGuiTest, FocusOutAndInAsksWhetherThePaymentWentThrough) {
     ASSERT_TRUE(runUntil([&paid] { return !paid.empty(); }, 10)) << "the order check never answered";
     EXPECT_EQ(paid, std::vector<std::string>{"1"});
     EXPECT_EQ(server_.requests().back().path, "/checkorder/index");
-    EXPECT_FALSE(sheet->superview());
+    EXPECT_TRUE(runUntil([&sheet] { return !sheet->superview(); }, 5)) << "a paid order closes the sheet";
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, VZJHPayViewGuiTest, testing::Values("default", "portrait"));
