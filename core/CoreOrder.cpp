@@ -9,6 +9,7 @@
 #include "core/libVZJHLightChannel.h"
 #include "platform/base/Bundle.h"
 #include "platform/base/Dispatch.h"
+#include "platform/base/Json.h"
 
 namespace {
 
@@ -138,9 +139,14 @@ base::Value CoreOrder::payResult() const {
     return payResultOf(text(state_->payModel->superOrderID), text(state_->payModel->game_order_sn));
 }
 
-void CoreOrder::paySucceeded(const base::Value&) { reportPaid(payResult()); }
+base::Value CoreOrder::channelPayResult(const base::Value& outcome) {
+    return payResultOf(base::Json::text(base::find(outcome, "order_id")).value_or(""),
+                       base::Json::text(base::find(outcome, "cpOrder")).value_or(""));
+}
 
-void CoreOrder::payFailed(const base::Value&) { reportNotPaid(payResult()); }
+void CoreOrder::paySucceeded(const base::Value& outcome) { reportPaid(channelPayResult(outcome)); }
+
+void CoreOrder::payFailed(const base::Value& outcome) { reportNotPaid(channelPayResult(outcome)); }
 
 void CoreOrder::reportPaid(const base::Value& result) {
     std::weak_ptr<CoreState> weakState = state_;

@@ -15,8 +15,9 @@
 // extend_status chooses the payment: exactly "1" the web-pay sheet, anything else
 // the channel's pay centre; any other code shows the server's message and reports a
 // failure; a request that could not be sent ends silently. A paid order reaches the
-// listener and the props SDK, an unpaid one the listener only, both with the ids of
-// the last order reply. The order runs on its caller's queue and its reply on the
+// listener and the props SDK, an unpaid one the listener only: a web-pay outcome
+// with the ids of the last order reply, a pay centre's with those of the order it
+// was opened for. The order runs on its caller's queue and its reply on the
 // URL loader's; every screen and listener call runs on the main queue.
 class CoreOrder : public std::enable_shared_from_this<CoreOrder> {
 public:
@@ -25,9 +26,10 @@ public:
     explicit CoreOrder(std::shared_ptr<CoreState> state) : state_(std::move(state)) {}
 
     void vzjh_superOrder(const std::string& orderJson);
-    // The channel pay centre's outcomes, for the last order.
-    void paySucceeded(const base::Value& result);
-    void payFailed(const base::Value& result);
+    // The channel pay centre's outcomes, each for the order it names (a later order
+    // may have come in meanwhile).
+    void paySucceeded(const base::Value& outcome);
+    void payFailed(const base::Value& outcome);
 
 private:
     void handleReply(VZJGokPayModel order, const base::Value& params, const std::optional<base::Value>& reply);
@@ -35,6 +37,8 @@ private:
     void pay(const VZJGokPayModel& order, const base::Value& params, const base::Value& reply);
     // {order_id, cpOrder} of the last order reply ("" without one).
     base::Value payResult() const;
+    // {order_id, cpOrder} of the order a channel outcome names.
+    static base::Value channelPayResult(const base::Value& outcome);
     void reportPaid(const base::Value& result);
     void reportNotPaid(const base::Value& result);
 

@@ -13,7 +13,9 @@ public:
     // A channel login succeeded: channel_code (the login time), uid (the user name)
     // and token (the login sign), all texts.
     virtual void vzjhChannel_LightGetChannelLoginCallBack(const base::Value& result) = 0;
-    // The role and pay outcomes carry {"status": "success"}.
+    // The role and pay outcomes carry {"status": "success"}; the pay outcomes also
+    // the ids of the order they belong to: order_id (the aggregation order id) and
+    // cpOrder (the game's order number).
     virtual void vzjhChannel_getUpdateRoleCallBack(const base::Value& result) = 0;
     virtual void vzjhChannel_getPaySuccessCallBack(const base::Value& result) = 0;
     virtual void vzjhChannel_getPayFailCallBack(const base::Value& result) = 0;

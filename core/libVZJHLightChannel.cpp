@@ -2,6 +2,7 @@
 
 #include "core/MainQueueHop.h"
 #include "core/SVZJHNetworkManager.h"
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Registry.h"
 
@@ -68,7 +69,11 @@ void libVZJHLightChannel::vzjhChannel_superRoleUpdate(const VZJHChannelRoleInfo&
 void libVZJHLightChannel::vzjhChannel_superOrder(const VZJHChannelOrderInfo& order) {
     ChannelSDK* sdk = this->sdk();
     if (!sdk) return;
-    const base::Value status = successStatus();
+    // The outcome names the order it belongs to, so that it reaches the game with
+    // that order's ids even when a later order came in meanwhile.
+    base::Value status = successStatus();
+    status["order_id"] = order.gameOrderSn;
+    status["cpOrder"] = base::Json::text(base::find(order.params, "game_order_sn")).value_or("");
     sdk->loadToPayVCWithroleid(
         order.roleId, order.payMoney, order.serviceId, order.goodName, order.goodName, order.gameOrderSn,
         [status](const std::string&, const std::string&) {

@@ -45,7 +45,7 @@ public:
     // Confirms the role to the delegate at once and reports it to the channel SDK.
     void vzjhChannel_superRoleUpdate(const VZJHChannelRoleInfo& role);
     // Opens the channel pay centre; its success or failure (any code) reaches the
-    // delegate.
+    // delegate with the order's ids.
     void vzjhChannel_superOrder(const VZJHChannelOrderInfo& order);
     // Ends the channel login and tells the delegate at once.
     void vzjhChannel_logout();

@@ -19,6 +19,7 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/base/Registry.h"
 #include "platform/base/TimerSource.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/AttributedString.h"
@@ -37,11 +38,12 @@ namespace {
 constexpr char kChooseCoupon[] = "选择抵扣券";
 constexpr char kNoCoupon[] = "不可使用";
 constexpr char kServerError[] = "服务器错误";
-constexpr char kNotNotified[] = "无法通知服务器";
 constexpr char kFreeOrder[] = "11";
 constexpr char kPaid[] = "支付成功";
 constexpr char kNotPaid[] = "支付失败";
 constexpr char kPaying[] = "支付中...";
+// The code of a payment the pay-result notice closed unpaid.
+constexpr char kClosedUnpaid[] = "1";
 const ui::Color kChooseColour = ui::Color::rgb(0x61, 0x37, 0xE7);
 const ui::Color kNoCouponColour = ui::Color::rgb(0x96, 0x96, 0x96);
 
@@ -66,7 +68,14 @@ void put(base::Value& params, const char* key, const std::optional<std::string>&
     if (value) params[key] = *value;
 }
 
-JVPayValues& values() { return JVPayValues::shared(); }
+// The centre on screen, one for the process.
+struct OpenPayCentre {
+    std::weak_ptr<JVPayVC> centre;
+};
+
+std::weak_ptr<JVPayVC>& openCentreSlot() {
+    return base::Registry::instance<OpenPayCentre>([] { return std::make_shared<OpenPayCentre>(); }).centre;
+}
 
 std::shared_ptr<ui::Label> label(double size, const ui::Color& colour) {
     auto made = std::make_shared<ui::Label>();
@@ -81,29 +90,42 @@ void JVPayVC::loadToPayVCWithroleid(const std::string& roleId, const std::string
                                     const std::string& aliPayMoney, const std::string& cpExtend,
                                     const std::string& productName, const std::string& productDesc,
                                     JVPayValues::Success success, JVPayValues::Failure faild) {
-    JVPayValues& shared = values();
-    shared.roleId = roleId;
-    shared.serverId = serviceId;
-    shared.orderAmount = aliPayMoney;
-    shared.voucherAmount = aliPayMoney;
-    shared.payAmount = aliPayMoney;
-    shared.cpExtend = cpExtend;
-    shared.productName = productName;
-    shared.productDesc = productDesc;
-    shared.success = std::move(success);
-    shared.failure = std::move(faild);
     if (!JVPayAmounts::isPlainAmount(aliPayMoney)) {
         HVJMessage::showMessage(std::string(kBadAmount));
         return;
     }
-    HVJHelperBtn::hide();
+    if (openCentre()) {
+        // The open centre keeps its own order; this one is not created.
+        base::log("a pay centre is open: the new order is refused");
+        if (faild) faild(kNotNotified, kOrderNotCreated, aliPayMoney);
+        return;
+    }
     auto centre = std::make_shared<JVPayVC>();
+    JVPayValues& values = centre->payValues;
+    values.roleId = roleId;
+    values.serverId = serviceId;
+    values.orderAmount = aliPayMoney;
+    values.voucherAmount = aliPayMoney;
+    values.payAmount = aliPayMoney;
+    values.cpExtend = cpExtend;
+    values.productName = productName;
+    values.productDesc = productDesc;
+    values.success = std::move(success);
+    values.failure = std::move(faild);
+    HVJHelperBtn::hide();
     auto navigation = std::make_shared<JVBaseNav>();
     navigation->initWithRootViewController(centre);
     navigation->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
     auto window = HVJWindowManager::topWindow();
     auto root = window ? window->rootViewController() : nullptr;
-    if (root) root->presentViewController(navigation, true);
+    if (!root) return;
+    openCentreSlot() = centre;
+    root->presentViewController(navigation, true);
+}
+
+std::shared_ptr<JVPayVC> JVPayVC::openCentre() {
+    auto centre = openCentreSlot().lock();
+    return centre && !centre->closed ? centre : nullptr;
 }
 
 std::shared_ptr<JVPayVC> JVPayVC::self() { return std::static_pointer_cast<JVPayVC>(shared_from_this()); }
@@ -222,7 +244,7 @@ void JVPayVC::viewDidLayoutSubviews() {
 }
 
 void JVPayVC::initUI() {
-    JVPayValues& shared = values();
+    JVPayValues& shared = payValues;
     productNameL->setText(shared.productName);
     moneyL->setText(base::format("%@元", shared.orderAmount));
     shared.payAmount = JVPayAmounts::times(shared.orderAmount, discount);
@@ -330,7 +352,7 @@ void JVPayVC::doBillionBtnClick() {
 }
 
 void JVPayVC::setPayViewWithPayStyle(long code, bool isSupprotBillion) {
-    JVPayValues& shared = values();
+    JVPayValues& shared = payValues;
     payStyle = code;
     if (!isSupprotBillion && billionBtn->isSelected()) {
         toast(std::string("该支付不支持百亿补贴"));
@@ -385,7 +407,7 @@ void JVPayVC::goToCoupons() {
     const base::Value* row = selectedRow();
     finalDiscount = billionBtn->isSelected() && row && truth(base::find(*row, "c")) ? billionDiscount : discount;
     auto picker = std::make_shared<JVCouponsVC>();
-    picker->money = values().orderAmount;
+    picker->money = payValues.orderAmount;
     std::weak_ptr<JVPayVC> weak = self();
     picker->couponsBlock = [weak](const JVCouponsModel& model) {
         if (auto centre = weak.lock()) centre->chooseCoupon(model);
@@ -396,7 +418,7 @@ void JVPayVC::goToCoupons() {
 }
 
 void JVPayVC::chooseCoupon(const JVCouponsModel& model) {
-    JVPayValues& shared = values();
+    JVPayValues& shared = payValues;
     shared.voucherId = model.cid;
     couponBtn->setTitle(base::format("满%@减%@", model.pay_money, model.coupon_money));
     shared.voucherAmount = JVPayAmounts::minusFloored(shared.orderAmount, model.coupon_money);
@@ -428,24 +450,25 @@ void JVPayVC::doPay() {
 }
 
 void JVPayVC::goToBalancePay(long code) {
-    payBtn->setEnabled(false);
-    reported = false;
-    const JVPayValues& shared = values();
+    auto report = startPayment();
+    const JVPayValues& shared = payValues;
     const std::string sb = billionBtn->isSelected() ? "1" : "0";
     const std::string rate = base::format("%.2f", finalDiscount);
     std::weak_ptr<JVPayVC> weak = self();
-    auto success = [weak](const JVBaseResponse& model) {
+    // The server's answer is the payment's outcome: it reaches the game even when
+    // the player closed the centre while the request was in flight.
+    auto success = [weak, report](const JVBaseResponse& model) {
+        report->succeeded(model.mesage.value_or(""));
         auto centre = weak.lock();
-        if (!centre || centre->closed) return;
-        centre->reportSuccess(model.mesage.value_or(""));
-        centre->popAction();
+        if (centre && !centre->closed) centre->popAction();
     };
-    auto failed = [weak](const std::optional<std::string>& message, const std::optional<std::string>& status) {
+    auto failed = [weak, report](const std::optional<std::string>& message, const std::optional<std::string>& status) {
         auto centre = weak.lock();
-        if (!centre || centre->closed) return;
-        centre->toast(message);
-        centre->payBtn->setEnabled(true);
-        centre->reportFailure(message.value_or(""), status.value_or(""));
+        if (centre && !centre->closed) {
+            centre->toast(message);
+            centre->payBtn->setEnabled(true);
+        }
+        report->failed(message.value_or(""), status.value_or(""));
     };
     if (code == 1) {
         JVPayAPI::doPtbPayWithMoney(base::format("%d", JVPayAmounts::coinsUp(shared.orderAmount)),
@@ -461,22 +484,28 @@ void JVPayVC::goToBalancePay(long code) {
 }
 
 void JVPayVC::goToAlipayAppPayWithUrl(const std::string& path) {
-    payBtn->setEnabled(false);
-    reported = false;
-    const JVPayValues& shared = values();
+    auto report = startPayment();
+    const JVPayValues& shared = payValues;
     std::weak_ptr<JVPayVC> weak = self();
     JVPayAPI::doAlipayAppPayWithMoney(
         shared.orderAmount, shared.payAmount, shared.voucherId, billionBtn->isSelected() ? "1" : "0",
         ChannelStrings::getOrderNumber(), base::format("%.2f", finalDiscount), shared.roleId, shared.serverId,
         shared.productName, shared.productDesc, shared.cpExtend, path,
-        [weak](const AlipayInfo& info) {
+        [weak, report](const AlipayInfo& info) {
             if (!weak.lock() || weak.lock()->closed) return;
             JVPayPlug& plug = JVPayPlug::sharedInstance();
             plug.alipayInfo = info;
             plug.payWay = JVPayPlug::kAlipayApp;
-            plug.doPay([weak](unsigned, const std::string& message, const std::optional<JVPayPlug::Error>& error) {
+            plug.doPay([weak, report](unsigned, const std::string& message,
+                                      const std::optional<JVPayPlug::Error>& error) {
                 auto centre = weak.lock();
-                if (!centre || centre->closed) return;
+                if (!centre || centre->closed) {
+                    // The player closed the centre while the Alipay app was paying:
+                    // the game hears the result as the notice would have reported it.
+                    if (error) report->failed(message, kClosedUnpaid);
+                    else report->succeeded(message);
+                    return;
+                }
                 auto notice = centre->noticeView();
                 notice->statusL->setText(message);
                 notice->payStatus = message;
@@ -491,9 +520,8 @@ void JVPayVC::goToAlipayAppPayWithUrl(const std::string& path) {
 }
 
 void JVPayVC::goToGFWxPayWithUrl(const std::string& path) {
-    payBtn->setEnabled(false);
-    reported = false;
-    const JVPayValues& shared = values();
+    startPayment();
+    const JVPayValues& shared = payValues;
     std::weak_ptr<JVPayVC> weak = self();
     JVPayAPI::doWxPayWithMoney(
         shared.orderAmount, shared.payAmount, shared.voucherId, billionBtn->isSelected() ? "1" : "0",
@@ -532,7 +560,7 @@ void JVPayVC::orderRequestFailed(const std::optional<std::string>& message) {
         return;
     }
     toast(message);
-    reportFailure(kNotNotified, "3");
+    if (report_) report_->failed(kNotNotified, kOrderNotCreated);
 }
 
 void JVPayVC::payWithFree() {
@@ -582,10 +610,11 @@ void JVPayVC::showNotice() {
 void JVPayVC::finishFromNotice(const std::optional<JVPayNoticeView::Error>& error, const std::string& status) {
     if (coverView_) coverView_->removeFromSuperview();
     popAction();
+    if (!report_) return;
     if (error) {
-        reportFailure(status, "1");
+        report_->failed(status, kClosedUnpaid);
     } else {
-        reportSuccess(status);
+        report_->succeeded(status);
     }
 }
 
@@ -651,7 +680,7 @@ void JVPayVC::popAction() {
     hiddenLeftBtn();
     ui::ProgressOverlay::hideForView(view(), true);
     if (!ShareVale::sharedInstance().isHideSuspend()) HVJHelperBtn::show();
-    values().clearChoice();
+    payValues.clearChoice();
     if (auto navigation = navigationController()) {
         if (auto title = navigation->navigationBar()->viewWithTag(kTitleViewTag)) title->removeFromSuperview();
     }
@@ -660,18 +689,10 @@ void JVPayVC::popAction() {
     JVBaseVC::popAction();
 }
 
-void JVPayVC::reportSuccess(const std::string& message) {
-    if (reported) return;
-    reported = true;
-    const JVPayValues& shared = values();
-    if (shared.success) shared.success(message, shared.orderAmount);
-}
-
-void JVPayVC::reportFailure(const std::string& message, const std::string& code) {
-    if (reported) return;
-    reported = true;
-    const JVPayValues& shared = values();
-    if (shared.failure) shared.failure(message, code, shared.orderAmount);
+std::shared_ptr<JVPayReport> JVPayVC::startPayment() {
+    payBtn->setEnabled(false);
+    report_ = std::make_shared<JVPayReport>(payValues);
+    return report_;
 }
 
 void JVPayVC::toast(const std::optional<std::string>& text) { HVJMessage::showMessage(text, view()); }

@@ -6,6 +6,7 @@
 
 #include "channel/base/JVBaseVC.h"
 #include "channel/pay/JVPayNoticeView.h"
+#include "channel/pay/JVPayReport.h"
 #include "channel/pay/JVPayValues.h"
 #include "platform/base/Value.h"
 #include "platform/ui/TableViewDataSource.h"
@@ -26,22 +27,31 @@ class JVCouponsModel;
 // subsidy programme and a voucher, the amount to pay under each discount; the pay
 // button creates the channel order of the chosen way and follows the payment
 // (balance answer, Alipay app, WeChat page with a status poll every 2 s) to one
-// report through the blocks received at opening. Every payment reports at most
-// once; closing the centre stops its status poll and reports nothing. Main queue.
+// report through the blocks received at opening. One order per centre: the centre
+// holds its order's pay values, and an order that arrives while a centre is open
+// is refused. Every payment reports at most once; closing the centre stops its
+// status poll and reports nothing itself, but a balance payment answered or an
+// Alipay result returned after the close still reports. Main queue.
 class JVPayVC : public JVBaseVC, public ui::TableViewDataSource, public ui::TableViewDelegate {
 public:
     static constexpr char kTitle[] = "充值中心";
     static constexpr char kBadAmount[] = "金额格式异常";
     static constexpr double kPollInterval = 2;
     static constexpr int kPollCount = 30;
+    static constexpr char kNotNotified[] = "无法通知服务器";
+    static constexpr char kOrderNotCreated[] = "3";
 
     // Opens the centre for one order (amount in yuan as a decimal text); an amount
     // that is not a plain decimal is refused with a toast before anything is asked
-    // of the server, and neither block ever runs.
+    // of the server, and neither block ever runs. While another centre is open the
+    // order is refused as one the channel could not create: the failure block runs
+    // with kNotNotified and kOrderNotCreated, and the open centre stays as it is.
     static void loadToPayVCWithroleid(const std::string& roleId, const std::string& serviceId,
                                       const std::string& aliPayMoney, const std::string& cpExtend,
                                       const std::string& productName, const std::string& productDesc,
                                       JVPayValues::Success success, JVPayValues::Failure faild);
+    // The centre on screen (opened and not yet closed), if any.
+    static std::shared_ptr<JVPayVC> openCentre();
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
@@ -72,6 +82,8 @@ public:
                                                              const ui::IndexPath& indexPath) override;
     void didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
 
+    // The values of this centre's order.
+    JVPayValues payValues;
     std::shared_ptr<ui::TableView> tableView;
     double tableViewH = 0;
     base::Value dataSource = base::Value::array();
@@ -110,15 +122,15 @@ private:
     void orderRequestFailed(const std::optional<std::string>& message);
     void finishFromNotice(const std::optional<JVPayNoticeView::Error>& error, const std::string& status);
     void openBoxApp();
-    void reportSuccess(const std::string& message);
-    void reportFailure(const std::string& message, const std::string& code);
+    // A new payment: the pay button is disabled and its report made.
+    std::shared_ptr<JVPayReport> startPayment();
     void toast(const std::optional<std::string>& text);
 
     std::shared_ptr<ui::Label> couponTitleL;
     std::shared_ptr<JVPayNoticeView> noticeView_;
     std::shared_ptr<ui::View> coverView_;
     std::shared_ptr<base::TimerSource> timer;
-    // Whether the current payment has reported; a new pay tap starts a new payment.
-    bool reported = false;
+    // The report of the current payment; a new pay tap starts a new payment.
+    std::shared_ptr<JVPayReport> report_;
     bool closed = false;
 };

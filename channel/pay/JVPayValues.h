@@ -4,17 +4,16 @@
 #include <optional>
 #include <string>
 
-// The pay values of the order being paid, once for the process: the entry fills
-// them before the pay centre exists and every later step reads them. Amounts are
-// decimal texts in yuan. Main queue.
+// The pay values of one pay centre's order: the entry fills them before the centre
+// shows, and the centre's steps read and change them. They belong to that centre
+// alone, so a later order cannot change what an open centre shows or charges.
+// Amounts are decimal texts in yuan. Main queue.
 class JVPayValues {
 public:
     // Message and order amount.
     using Success = std::function<void(const std::string& message, const std::string& amount)>;
     // Message, code text and order amount.
     using Failure = std::function<void(const std::string& message, const std::string& code, const std::string& amount)>;
-
-    static JVPayValues& shared();
 
     // Clears what the player chose (pay amount, voucher amount, voucher id): the
     // centre closed.

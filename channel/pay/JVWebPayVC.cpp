@@ -1,6 +1,7 @@
 #include "channel/pay/JVWebPayVC.h"
 
 #include "channel/base/ChannelPaths.h"
+#include "channel/base/JVExternalURL.h"
 #include "platform/base/Log.h"
 #include "platform/base/Percent.h"
 #include "platform/ui/ActivityIndicatorView.h"
@@ -47,6 +48,12 @@ std::shared_ptr<ui::ActivityIndicatorView> JVWebPayVC::avi() {
 void JVWebPayVC::loadUrl() {
     view()->addSubview(avi());
     avi()->startAnimating();
+    // The address comes from the channel server: only a web page is opened. Anything
+    // else is refused as a failed load is, and the back button still leaves.
+    if (!JVExternalURL::isWebPage(url)) {
+        base::log("refused to load a pay page that is not an http or https address");
+        return;
+    }
     net::Request request;
     if (isGFWXH5) {
         request.url = base::encodeUrlQuery(url);

@@ -28,7 +28,8 @@ public:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
     // Starts the indicator and loads url: percent-escaped and with the "Referer"
-    // header of the path table for a WeChat page, unchanged otherwise.
+    // header of the path table for a WeChat page, unchanged otherwise. Only an http
+    // or https address is loaded; any other is logged and left unloaded.
     void loadUrl();
     // Runs webViewCallBack.
     void cancelBtnClick();

@@ -45,6 +45,20 @@ struct HostWindow::Signals {
         }
         return TRUE;
     }
+    // The desktop's focus and visibility: the application's foreground and
+    // background. Both events go on to GTK.
+    static gboolean focus(GtkWidget*, GdkEventFocus* event, gpointer data) {
+        static_cast<HostWindow*>(data)->activity_.focusChanged(event->in);
+        return FALSE;
+    }
+    static gboolean windowState(GtkWidget*, GdkEventWindowState* event, gpointer data) {
+        const GdkWindowState hidden =
+            static_cast<GdkWindowState>(GDK_WINDOW_STATE_ICONIFIED | GDK_WINDOW_STATE_WITHDRAWN);
+        if (event->changed_mask & hidden) {
+            static_cast<HostWindow*>(data)->activity_.visibilityChanged(!(event->new_window_state & hidden));
+        }
+        return FALSE;
+    }
     static gboolean button(GtkWidget*, GdkEventButton* event, gpointer data) {
         return static_cast<HostWindow*>(data)->input_.buttonEvent(event);
     }
@@ -93,6 +107,9 @@ HostWindow::HostWindow(const DeviceProfile& profile)
     g_signal_connect(window_, "delete-event", G_CALLBACK(Signals::close), this);
     g_signal_connect(window_, "key-press-event", G_CALLBACK(Signals::key), this);
     g_signal_connect(window_, "key-release-event", G_CALLBACK(Signals::key), this);
+    g_signal_connect(window_, "focus-in-event", G_CALLBACK(Signals::focus), this);
+    g_signal_connect(window_, "focus-out-event", G_CALLBACK(Signals::focus), this);
+    g_signal_connect(window_, "window-state-event", G_CALLBACK(Signals::windowState), this);
     g_signal_connect(base_, "draw", G_CALLBACK(Signals::drawBase), this);
     g_signal_connect(surface_, "draw", G_CALLBACK(Signals::drawSurface), this);
     g_signal_connect(surface_, "button-press-event", G_CALLBACK(Signals::button), this);

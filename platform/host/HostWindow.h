@@ -9,6 +9,7 @@
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/InputRouter.h"
 #include "platform/host/PagePlacer.h"
+#include "platform/host/WindowActivity.h"
 
 typedef struct _GtkWidget GtkWidget;
 
@@ -29,7 +30,9 @@ namespace host {
 // too, to lay out and place the pages (the host calls it after each block of the
 // main queue and each engine report). Ticks go on while a layer animation runs,
 // each frame marking what the animations repaint. Input repaints the whole screen:
-// it may change highlights, carets and scroll indicators. Main thread.
+// it may change highlights, carets and scroll indicators. The window's focus and
+// visibility move the application between foreground and background
+// (host::WindowActivity). Main thread.
 class HostWindow {
 public:
     explicit HostWindow(const DeviceProfile& profile);
@@ -75,6 +78,7 @@ private:
     GtkWidget* surface_ = nullptr;  // GtkDrawingArea above it, painting the native views
     PagePlacer pages_;
     InputRouter input_;
+    WindowActivity activity_;
     cairo_surface_t* painted_ = nullptr;     // the last painting of the native views
     cairo_surface_t* underPages_ = nullptr;  // the views behind transparent pages, or none
     std::vector<ui::Rect> lastUnderPages_;   // where native views lay under pages last frame

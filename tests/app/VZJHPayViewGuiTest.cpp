@@ -1,6 +1,8 @@
 // The web-pay sheet in the real host: a GTK window whose hidden WebKit web view loads
 // the devserver's pay page, which leads to WeChat; the sheet hands the WeChat link to
-// the application's URL opener. Screenshots in landscape and portrait.
+// the application's URL opener; the window losing and regaining the desktop's focus
+// (the player pays in another application and comes back) brings up the order
+// check. Screenshots in landscape and portrait.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -20,6 +22,7 @@
 #include "platform/host/HostDispatcher.h"
 #include "platform/host/HostWindow.h"
 #include "platform/net/CurlLoader.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 #include "platform/web/EngineFactory.h"
@@ -51,6 +54,7 @@ protected:
         }
 
         base::Dispatch::install(dispatcher_);
+        previousLoader_ = net::UrlLoader::setShared(std::make_shared<net::CurlLoader>());
         web::EngineFactory::setMaker([] { return std::make_unique<web::WebKitEngine>(); });
         profile_ = *host::DeviceProfile::named(GetParam());
         profile_.install();
@@ -73,6 +77,7 @@ protected:
             dispatcher_->setBlockObserver(nullptr);
             window_.reset();
             web::EngineFactory::setMaker(nullptr);
+            net::UrlLoader::setShared(previousLoader_);
         }
         UiTest::TearDown();
     }
@@ -109,11 +114,25 @@ protected:
         return reply ? base::describeKey((*reply)["data"], "order_id") : "";
     }
 
+    // Hands the host window a focus change through GDK's event queue, as the desktop
+    // does when the player switches to another application and back.
+    void sendFocus(bool in) {
+        GtkWidget* toplevel = window_->widget();
+        GdkEvent* event = gdk_event_new(GDK_FOCUS_CHANGE);
+        event->focus_change.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(toplevel)));
+        event->focus_change.send_event = TRUE;
+        event->focus_change.in = in;
+        gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gtk_widget_get_display(toplevel))));
+        gdk_event_put(event);
+        gdk_event_free(event);
+    }
+
     AggregationServer server_{kCipherKey, kCipherIV};
     std::shared_ptr<host::HostDispatcher> dispatcher_ = std::make_shared<host::HostDispatcher>();
     host::DeviceProfile profile_ = host::DeviceProfile::defaultProfile();
     std::unique_ptr<host::HostWindow> window_;
     std::shared_ptr<ui::Window> screen_;
+    std::shared_ptr<net::UrlLoader> previousLoader_;
 };
 
 TEST_P(VZJHPayViewGuiTest, WeChatPaymentLeavesForWeChat) {
@@ -139,6 +158,38 @@ TEST_P(VZJHPayViewGuiTest, WeChatPaymentLeavesForWeChat) {
     EXPECT_EQ(requests[1].path, "/pay/index");
     EXPECT_EQ(requests[1].params["order_id"], orderId);
     EXPECT_EQ(requests[1].params["pay_type"], "2");
+}
+
+TEST_P(VZJHPayViewGuiTest, FocusOutAndInAsksWhetherThePaymentWentThrough) {
+    const std::string orderId = makeOrder();
+    ASSERT_FALSE(orderId.empty());
+    server_.setOrdersPaid(true);
+    auto sheet = VZJHPayView::create();
+    sheet->binGoodname("60钻石", "6", orderId);
+    std::vector<std::string> paid;
+    sheet->setPayBlock([&paid](const std::string& status) { paid.push_back(status); });
+    sheet->show();
+    runFor(0.3);
+
+    sendFocus(false);
+    runFor(0.5);
+    EXPECT_FALSE(ui::AlertController::topAlert()) << "nothing is asked while the player is away";
+    sendFocus(true);
+    ASSERT_TRUE(runUntil([] { return ui::AlertController::topAlert() != nullptr; }, 10))
+        << "coming back to the window never asked about the payment";
+    EXPECT_EQ(ui::AlertController::topAlert()->message(), "您是否成功支付?");
+
+    auto written = std::make_shared<std::optional<bool>>();
+    window_->screenshot(testsupport::screenshotDir() / (std::string("pay_sheet_check_gui_") + GetParam() + ".png"),
+                        [written](bool ok) { *written = ok; });
+    ASSERT_TRUE(runUntil([written] { return written->has_value(); }, 10));
+    EXPECT_EQ(*written, true);
+
+    ASSERT_TRUE(testsupport::tap(testsupport::findByText("已支付")));
+    ASSERT_TRUE(runUntil([&paid] { return !paid.empty(); }, 10)) << "the order check never answered";
+    EXPECT_EQ(paid, std::vector<std::string>{"1"});
+    EXPECT_EQ(server_.requests().back().path, "/checkorder/index");
+    EXPECT_TRUE(runUntil([&sheet] { return !sheet->superview(); }, 5)) << "a paid order closes the sheet";
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, VZJHPayViewGuiTest, testing::Values("default", "portrait"));

@@ -116,6 +116,24 @@ TEST_F(CoreOrderTest, ThePayCentresOutcomeReachesThePageAndAPaymentTheProps) {
     EXPECT_EQ(props_->calls.size(), propsCalls) << "the props SDK hears only of payments";
 }
 
+TEST_F(CoreOrderTest, APayCentresOutcomeCarriesTheIdsOfTheOrderItWasOpenedFor) {
+    // A second order comes in while the first one's centre is open; the channel
+    // refuses it, then the first one is paid: each report names its own order.
+    order(accepted("0"));
+    const auto firstPaid = channel_->paySuccess;
+    advance(1);
+    Value second = accepted("0");
+    second["data"]["order_id"] = "S10";
+    order(second, R"({"good_id":"11","good_name":"H","money":"648","game_order_sn":"X2","role_level":"99"})");
+    channel_->payFailure("无法通知服务器", 3, "648");
+    drain();
+    firstPaid("支付成功", "6");
+    drain();
+    ASSERT_EQ(callbackNames(), (std::vector<std::string>{"payFail", "paySuccess"}));
+    EXPECT_EQ(listener_->callbacks[0].argument, Value({{"order_id", "S10"}, {"cpOrder", "X2"}}));
+    EXPECT_EQ(listener_->callbacks[1].argument, Value({{"order_id", "S9"}, {"cpOrder", "X1"}}));
+}
+
 TEST_F(CoreOrderTest, TheWebPaySheetsCheckDecidesPaid) {
     struct Case {
         int checkCode;

@@ -118,6 +118,7 @@ TEST_F(libVZJHLightChannelTest, OrderOpensThePayCentreAndMapsItsOutcome) {
     order.serviceName = "Server 1";
     order.roleId = "55";
     order.roleName = "Anna";
+    order.params = {{"game_order_sn", "X7"}};
     struct Case {
         bool paid;
         long code;
@@ -134,7 +135,8 @@ TEST_F(libVZJHLightChannelTest, OrderOpensThePayCentreAndMapsItsOutcome) {
         else channel_->payFailure("m", c.code, "6");
         drain();
         ASSERT_EQ(names(), std::vector<std::string>{c.callback}) << c.code;
-        EXPECT_EQ(delegate_->callbacks[0].argument, Value({{"status", "success"}}));
+        EXPECT_EQ(delegate_->callbacks[0].argument,
+                  Value({{"status", "success"}, {"order_id", "S9"}, {"cpOrder", "X7"}}));
     }
 }
 

@@ -14,6 +14,9 @@
 #include "platform/ui/ProgressOverlay.h"
 #include "platform/ui/SceneFactory.h"
 #include "platform/ui/TextField.h"
+#include "platform/web/LegacyWebView.h"
+#include "platform/web/ScriptedEngine.h"
+#include "platform/web/WebView.h"
 #include "tests/channel/support/ChannelCentreTest.h"
 #include "tests/support/UiTest.h"
 
@@ -167,6 +170,19 @@ TEST_F(JVSuPtbVCTest, WeChatPaysInAWebPageAndRefreshesWhenThePageReportsBack) {
     advance(1);
     EXPECT_EQ(screen->navigationController()->topViewController(), screen);
     EXPECT_EQ(balanceRequests(), before + 1);
+}
+
+TEST_F(JVSuPtbVCTest, AWeChatPayAddressThatIsNotAWebPageIsNotOpened) {
+    testsupport::tap(screen->wxBtn);
+    screen->doPay();
+    replyTo(ChannelPaths::kWxh5ptbWxpay, {{"z", 1}, {"b", "ok"}, {"c", "file:///etc/passwd"}});
+    advance(1);
+    auto page = std::dynamic_pointer_cast<JVWebPayVC>(screen->navigationController()->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(dynamic_cast<web::ScriptedEngine&>(page->webView()->webView()->engine()).loads().empty());
+    page->popAction();
+    advance(1);
+    EXPECT_EQ(screen->navigationController()->topViewController(), screen) << "the player still gets back";
 }
 
 TEST_F(JVSuPtbVCTest, ARefusedTopUpShowsItsMessage) {

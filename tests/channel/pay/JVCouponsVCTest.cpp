@@ -83,7 +83,7 @@ TEST_F(JVCouponsVCTest, ARefusalLeavesAnEmptyListAndCancelReportsNothing) {
         picker->doCancel();
         advance(1);
         EXPECT_FALSE(centre->presentedViewController());
-        EXPECT_FALSE(JVPayValues::shared().voucherId);
+        EXPECT_FALSE(centre->payValues.voucherId);
         centre->popAction();
         advance(1);
     }

@@ -111,6 +111,29 @@ TEST_F(JVWebPayVCTest, WeChatPageIsEscapedAndSentWithTheReferrer) {
     EXPECT_FALSE(lastLoad(*plain).request.header("Referer"));
 }
 
+TEST_F(JVWebPayVCTest, OnlyAnHttpOrHttpsAddressIsLoaded) {
+    struct Case {
+        const char* url;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"https://pay.test/wx", true},         {"HTTP://pay.test/wx", true},
+        {"file:///etc/passwd", false},         {"javascript:alert(1)//http://pay.test", false},
+        {"weixin://wap/pay?prepay=1", false},  {"zeluBox://fanliURL", false},
+        {" http://pay.test/wx", false},        {"", false},
+    };
+    for (const Case& c : cases) {
+        for (bool wechat : {true, false}) {
+            auto page = show(c.url, wechat);
+            const auto& engine = dynamic_cast<web::ScriptedEngine&>(page->webView()->webView()->engine());
+            EXPECT_EQ(!engine.loads().empty(), c.loads) << c.url << " " << wechat;
+            page->popAction();
+            EXPECT_EQ(callbacks, 1) << "the back button still tells the owner";
+            callbacks = 0;
+        }
+    }
+}
+
 TEST_F(JVWebPayVCTest, ComingBackToTheAppAndTheBackButtonTellTheOwner) {
     auto page = show("http://pay.test/wx", true);
     ui::Application::shared().enterBackground();

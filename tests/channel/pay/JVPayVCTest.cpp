@@ -13,6 +13,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/web/LegacyWebView.h"
+#include "platform/web/ScriptedEngine.h"
+#include "platform/web/WebView.h"
 #include "tests/channel/support/ChannelPayTest.h"
 #include "tests/support/UiTest.h"
 
@@ -163,6 +166,109 @@ TEST_F(JVPayVCTest, ARefusedBalancePaymentToastsAndLetsThePlayerTryAgain) {
     EXPECT_EQ(reports, (std::vector<Report>{{false, "平台币余额不足", "-4", "6"}, {false, "服务器错误", "501", "6"}}));
 }
 
+TEST_F(JVPayVCTest, ABalancePaymentAnsweredAfterThePlayerClosedTheCentreStillReports) {
+    // The player closes the centre while the order request is in flight, and the
+    // centre is gone when the answer comes: the coins are taken, so the game hears.
+    struct Case {
+        long code;
+        const char* path;
+        base::Value reply;
+        Report expected;
+    };
+    const Case cases[] = {
+        {1, ChannelPaths::kTtbpayBillionTtbnew, {{"z", 1}, {"c", "支付成功"}}, {true, "支付成功", "", "6"}},
+        {4, ChannelPaths::kTtbpayBillionDjqpay, {{"z", 1}, {"c", "购买成功"}}, {true, "购买成功", "", "6"}},
+        {10, ChannelPaths::kTtbpayBillionStarcoinpay, {{"z", 1}, {"c", "购买成功"}}, {true, "购买成功", "", "6"}},
+        {1, ChannelPaths::kTtbpayBillionTtbnew, {{"z", -4}, {"c", "平台币余额不足"}}, {false, "平台币余额不足", "-4", "6"}},
+    };
+    for (const Case& c : cases) {
+        reports.clear();
+        auto centre = open("6");
+        choose(*centre, c.code);
+        centre->doPay();
+        centre->popAction();
+        std::weak_ptr<JVPayVC> weak = centre;
+        centre.reset();
+        advance(1);
+        EXPECT_FALSE(weak.lock()) << c.path;
+        EXPECT_FALSE(shownCentre());
+        replyTo(c.path, c.reply);
+        advance(1);
+        EXPECT_EQ(reports, std::vector<Report>{c.expected}) << c.path;
+        EXPECT_FALSE(testsupport::findByText("平台币余额不足")) << "a closed centre shows nothing";
+    }
+}
+
+TEST_F(JVPayVCTest, AnAlipayResultAfterThePlayerClosedTheCentreStillReports) {
+    // As the notice would have reported it: paid, or not paid with code 1.
+    struct Case {
+        const char* status;
+        Report expected;
+    };
+    const Case cases[] = {{"9000", {true, "充值成功", "", "6"}}, {"6001", {false, "取消充值", "1", "6"}}};
+    for (const Case& c : cases) {
+        reports.clear();
+        auto centre = open("6");
+        choose(*centre, 5);
+        centre->doPay();
+        replyTo(ChannelPaths::kAlipayappBillionApppay, {{"z", 1}, {"c", "app_id=1&sign=x"}});
+        advance(1);
+        centre->popAction();
+        centre.reset();
+        advance(1);
+        JVPayPlug::sharedInstance().setAlipayResultDic({{"resultStatus", c.status}});
+        advance(1);
+        EXPECT_EQ(reports, std::vector<Report>{c.expected}) << c.status;
+        EXPECT_FALSE(testsupport::findByText(c.expected.message)) << "no notice for a closed centre";
+    }
+}
+
+TEST_F(JVPayVCTest, ASecondOrderWhileACentreIsOpenIsRefusedAndTheOpenCentreKeepsItsOrder) {
+    // 6 yuan at 0.9: 54 coins shown and charged, whatever order comes in meanwhile.
+    auto centre = open("6");
+    ASSERT_EQ(JVPayVC::openCentre(), centre);
+    EXPECT_EQ(centre->realMoneyL->text(), "54平台币");
+    std::vector<Report> second;
+    auto orderAgain = [&second](const std::string& amount) {
+        JVPayVC::loadToPayVCWithroleid(
+            "r2", "z2", amount, "order-99", "礼包", "6480钻石",
+            [&second](const std::string& message, const std::string& money) { second.push_back({true, message, "", money}); },
+            [&second](const std::string& message, const std::string& code, const std::string& money) {
+                second.push_back({false, message, code, money});
+            });
+    };
+    orderAgain("648");
+    advance(1);
+    EXPECT_EQ(second, (std::vector<Report>{{false, "无法通知服务器", "3", "648"}}));
+    EXPECT_EQ(shownCentre(), centre);
+    EXPECT_EQ(requestsTo(ChannelPaths::kPayBillionGetPayWayios).size(), 1u) << "no second centre asks the server";
+    EXPECT_EQ(centre->realMoneyL->text(), "54平台币");
+    EXPECT_EQ(centre->moneyL->text(), "60平台币");
+    EXPECT_EQ(centre->productNameL->text(), "钻石");
+
+    centre->doPay();
+    const auto sent = requestsTo(ChannelPaths::kTtbpayBillionTtbnew);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["p"], "60");
+    EXPECT_EQ(sent[0]["b"], "54");
+    replyTo(ChannelPaths::kTtbpayBillionTtbnew, {{"z", 1}, {"c", "支付成功"}});
+    advance(1);
+    EXPECT_EQ(reports, (std::vector<Report>{{true, "支付成功", "", "6"}}));
+    EXPECT_EQ(second.size(), 1u) << "the refused order hears nothing more";
+
+    // Once the centre has closed, the next order opens its own.
+    EXPECT_FALSE(JVPayVC::openCentre());
+    orderAgain("648");
+    advance(1);
+    replyTo(ChannelPaths::kPayBillionGetPayWayios, wayList());
+    advance(1);
+    auto next = shownCentre();
+    ASSERT_TRUE(next);
+    EXPECT_NE(next, centre);
+    EXPECT_EQ(next->realMoneyL->text(), "5832平台币");
+    EXPECT_EQ(second.size(), 1u);
+}
+
 TEST_F(JVPayVCTest, AlipayHandsTheOrderToThePaymentAppAndTheNoticeReports) {
     ui::Application::shared().registerScheme("alipay");
     auto centre = open("6");
@@ -221,6 +327,17 @@ TEST_F(JVPayVCTest, ARefusedAppOrderCannotNotifyTheServer) {
     EXPECT_TRUE(testsupport::findByText("下单失败"));
     EXPECT_TRUE(centre->payBtn->isEnabled());
     EXPECT_EQ(reports, (std::vector<Report>{{false, "无法通知服务器", "3", "6"}}));
+}
+
+TEST_F(JVPayVCTest, AWeChatPayAddressThatIsNotAWebPageIsNotOpened) {
+    auto centre = open("6");
+    choose(*centre, 6);
+    centre->doPay();
+    replyTo(ChannelPaths::kWxh5BillionH5pay, {{"code", 1}, {"data", "javascript:alert(document.cookie)"}});
+    advance(1);
+    auto page = std::dynamic_pointer_cast<JVWebPayVC>(centre->navigationController()->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(dynamic_cast<web::ScriptedEngine&>(page->webView()->webView()->engine()).loads().empty());
 }
 
 TEST_F(JVPayVCTest, WeChatPaidAtTheThirdPollStopsPollingAndReportsSuccess) {
@@ -312,10 +429,10 @@ TEST_F(JVPayVCTest, ASubsidyWithoutVouchersDropsTheVoucherUntilItIsTurnedOff) {
     centre->billionBtn->setSelected(false);
     choose(*centre, 5);
     centre->chooseCoupon(voucher);
-    EXPECT_EQ(JVPayValues::shared().voucherId, "c9");
+    EXPECT_EQ(centre->payValues.voucherId, "c9");
     centre->doBillionBtnClick();
     EXPECT_EQ(centre->couponBtn->title(ui::kControlStateNormal), "不可使用");
-    EXPECT_FALSE(JVPayValues::shared().voucherId);
+    EXPECT_FALSE(centre->payValues.voucherId);
     EXPECT_EQ(centre->realMoneyL->text(), "4.8元");
     centre->goToCoupons();
     EXPECT_TRUE(testsupport::findByText("百亿补贴不支持抵扣券"));
@@ -362,7 +479,7 @@ TEST_F(JVPayVCTest, AVoucherLowersTheAmountAndGoesWithTheOrder) {
         EXPECT_EQ(requestsTo(path).back()["cid"], "c1");
         centre->popAction();
         advance(1);
-        EXPECT_FALSE(JVPayValues::shared().voucherId);
+        EXPECT_FALSE(centre->payValues.voucherId);
     }
 }
 

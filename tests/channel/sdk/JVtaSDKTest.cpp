@@ -147,8 +147,9 @@ TEST_F(JVtaSDKTest, PayOpensThePayCentreAndTurnsItsCodesIntoIntegers) {
     auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(
         gameWindow->rootViewController()->presentedViewController());
     ASSERT_TRUE(navigation);
-    ASSERT_TRUE(std::dynamic_pointer_cast<JVPayVC>(navigation->viewControllers().front()));
-    JVPayValues::shared().failure("余额不足", "-4", "6");
+    auto centre = std::dynamic_pointer_cast<JVPayVC>(navigation->viewControllers().front());
+    ASSERT_TRUE(centre);
+    centre->payValues.failure("余额不足", "-4", "6");
     EXPECT_EQ(failuresSeen, (std::vector<std::pair<long, std::string>>{{-4, "余额不足 6"}}));
 }
 

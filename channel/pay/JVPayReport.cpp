@@ -1,0 +1,13 @@
+#include "channel/pay/JVPayReport.h"
+
+void JVPayReport::succeeded(const std::string& message) {
+    if (reported_) return;
+    reported_ = true;
+    if (success_) success_(message, amount_);
+}
+
+void JVPayReport::failed(const std::string& message, const std::string& code) {
+    if (reported_) return;
+    reported_ = true;
+    if (failure_) failure_(message, code, amount_);
+}
