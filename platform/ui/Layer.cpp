@@ -1,5 +1,6 @@
 #include "platform/ui/Layer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/Dispatch.h"
@@ -11,7 +12,7 @@ void Layer::addAnimation(LayerAnimation animation, const std::string& key) {
     removeAnimation(key);
     const unsigned generation = ++generation_;
     running_[key] = Running{generation, base::Dispatch::dispatcher()->monotonicNow()};
-    const double total = animation.duration * animation.repeatCount * (animation.autoreverses ? 2 : 1);
+    const double total = animation.totalTime();
     animations_[key] = std::move(animation);
     markAnimationArea();
     if (!std::isfinite(total)) return;
@@ -52,6 +53,10 @@ const LayerAnimation* Layer::animationForKey(const std::string& key) const {
 
 void Layer::markAnimationArea() const {
     if (view_) view_->markAnimationFrame();
+}
+
+bool Layer::blocksTouches() const {
+    return std::any_of(animations_.begin(), animations_.end(), [](const auto& entry) { return entry.second.blocksTouches; });
 }
 
 double Layer::beganAt(const std::string& key) const {
