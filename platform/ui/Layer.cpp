@@ -1,6 +1,5 @@
 #include "platform/ui/Layer.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/base/Dispatch.h"
@@ -53,10 +52,6 @@ const LayerAnimation* Layer::animationForKey(const std::string& key) const {
 
 void Layer::markAnimationArea() const {
     if (view_) view_->markAnimationFrame();
-}
-
-bool Layer::blocksTouches() const {
-    return std::any_of(animations_.begin(), animations_.end(), [](const auto& entry) { return entry.second.blocksTouches; });
 }
 
 double Layer::beganAt(const std::string& key) const {

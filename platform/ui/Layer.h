@@ -41,9 +41,6 @@ struct LayerAnimation {
     double repeatCount = 1;  // kRepeatForever for endless
     bool autoreverses = false;
     TimingFunction timing;
-    // The view takes no touches while this runs (a block animation without
-    // View::kAnimationAllowUserInteraction).
-    bool blocksTouches = false;
     std::function<void(bool finished)> didStop;
 
     static constexpr double kRepeatForever = std::numeric_limits<double>::infinity();
@@ -77,8 +74,6 @@ public:
     const std::map<std::string, LayerAnimation>& animations() const { return animations_; }
     // Loop time (monotonic seconds) at which each animation was added.
     double beganAt(const std::string& key) const;
-    // Whether a running animation keeps touches from the view (LayerAnimation::blocksTouches).
-    bool blocksTouches() const;
 
 private:
     friend class View;

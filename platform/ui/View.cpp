@@ -77,7 +77,6 @@ void runAnimationBlock(double duration, double delay, unsigned options, const Ti
     block.animation.timing = timing;
     block.animation.autoreverses = (options & View::kAnimationAutoreverse) != 0;
     if (options & View::kAnimationRepeat) block.animation.repeatCount = LayerAnimation::kRepeatForever;
-    block.animation.blocksTouches = (options & View::kAnimationAllowUserInteraction) == 0;
     block.group = std::make_shared<AnimationGroup>();
     const double total = block.animation.totalTime();
     std::shared_ptr<AnimationGroup> group = block.group;
@@ -513,7 +512,7 @@ bool View::endEditing(bool) {
 std::shared_ptr<View> View::currentFirstResponder() { return firstResponderSlot().lock(); }
 
 std::shared_ptr<View> View::hitTest(Point point) {
-    if (hidden_ || !userInteractionEnabled_ || alpha_ < 0.01 || layer_.blocksTouches()) return nullptr;
+    if (hidden_ || !userInteractionEnabled_ || alpha_ < 0.01) return nullptr;
     if (!pointInside(point)) return nullptr;
     for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
         const auto& sub = *it;

@@ -199,8 +199,9 @@ public:
     // animations was replaced or ended before that; endless ones (kAnimationRepeat)
     // complete, with false, only when ended. When animations are disabled or neither
     // a duration nor a delay is given, the changes show at once and completion(true)
-    // runs after the current event. Without kAnimationAllowUserInteraction the
-    // animated views take no touches while their animations run.
+    // runs after the current event. Touches go by the model values, whatever the
+    // options: an animated view takes them at its end place throughout (a cover
+    // fading in must not let a tap through to the button under it).
     enum AnimationOption : unsigned {
         kAnimationAllowUserInteraction = 1 << 1,
         kAnimationBeginFromCurrentState = 1 << 2,

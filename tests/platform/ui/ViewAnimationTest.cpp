@@ -187,25 +187,6 @@ TEST_F(ViewAnimationTest, NestedAndDisabledBlocks) {
     EXPECT_EQ(done, (std::vector<std::string>{"none", "inner", "outer"}));
 }
 
-// Without kAnimationAllowUserInteraction an animated view takes no touches until
-// its animation (delay included) has run; with it, it does.
-TEST_F(ViewAnimationTest, AnimatedViewsTakeTouchesOnlyWhenAllowed) {
-    auto view = shownView();
-    struct Case {
-        unsigned options;
-        bool touchable;
-    };
-    for (const Case c : {Case{0, false}, Case{View::kAnimationAllowUserInteraction, true}}) {
-        View::animate(0.5, 0.5, c.options, [&] { view->setBackgroundColor(ui::Color::red()); });
-        EXPECT_EQ(testsupport::tapAt({150, 125}) == view, c.touchable) << c.options << " in the delay";
-        advance(0.75);
-        EXPECT_EQ(testsupport::tapAt({150, 125}) == view, c.touchable) << c.options << " while it runs";
-        advance(0.25);
-        EXPECT_EQ(testsupport::tapAt({150, 125}), view) << c.options << " after it";
-        view->setBackgroundColor(ui::Color::white());
-    }
-}
-
 // Every frame of a running animation marks at least what it paints, a spring's
 // swing past its end included; a view removed half way marks nothing more and its
 // completion still runs.
@@ -225,6 +206,7 @@ TEST_F(ViewAnimationTest, FramesMarkWhatTheAnimationPaints) {
         advance(1.0 / 60);
     }
     EXPECT_GT(furthest, 200) << "the spring swings past its end";
+    advance(0.01);
     ui::DirtyRegion::take();
     EXPECT_FALSE(ui::DirtyRegion::markAnimationFrames());
     EXPECT_EQ(completions, 1);
@@ -238,4 +220,32 @@ TEST_F(ViewAnimationTest, FramesMarkWhatTheAnimationPaints) {
     EXPECT_FALSE(ui::DirtyRegion::markAnimationFrames()) << "nothing runs on screen";
     advance(0.5);
     EXPECT_EQ(completions, 2);
+}
+
+// Autoreverse goes there and back (twice the duration) and then shows the model
+// value; an endless repeat completes, unfinished, only when it is ended.
+TEST_F(ViewAnimationTest, AutoreverseAndRepeat) {
+    View view(Rect(0, 0, 10, 10));
+    std::vector<std::string> done;
+    View::animate(
+        1, 0, View::kAnimationCurveLinear | View::kAnimationAutoreverse, [&] { view.setAlpha(0); },
+        [&](bool finished) { done.push_back(finished ? "reversed" : "reversed cut"); });
+    const double start = clock().now();
+    for (const auto& [at, alpha] : std::vector<std::pair<double, double>>{{0.5, 0.5}, {1, 0}, {1.5, 0.5}}) {
+        advance(start + at - clock().now());
+        EXPECT_NEAR(Presentation::of(view).alpha, alpha, 1e-9) << at;
+    }
+    EXPECT_TRUE(done.empty());
+    advance(0.5);
+    EXPECT_EQ(done, std::vector<std::string>{"reversed"});
+    EXPECT_EQ(Presentation::of(view).alpha, 0);
+
+    View::animate(
+        1, 0, View::kAnimationCurveLinear | View::kAnimationRepeat, [&] { view.setAlpha(1); },
+        [&](bool finished) { done.push_back(finished ? "repeated" : "repeated cut"); });
+    advance(10.25);
+    EXPECT_NEAR(Presentation::of(view).alpha, 0.25, 1e-6);
+    EXPECT_EQ(done.size(), 1u);
+    view.setAlpha(0.5);
+    EXPECT_EQ(done, (std::vector<std::string>{"reversed", "repeated cut"}));
 }
