@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/base/Dispatch.h"
 #include "platform/ui/Drawing.h"
+#include "platform/ui/Presentation.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
@@ -15,60 +15,6 @@ using ui::AffineTransform;
 using ui::Drawing;
 using ui::Rect;
 
-double number(const base::Value& v, size_t index = 0) {
-    if (v.is_number()) return v.get<double>();
-    if (v.is_array() && v.size() > index && v[index].is_number()) return v[index].get<double>();
-    return 0;
-}
-
-// Where a running layer animation stands now, as a fraction of one cycle.
-double progressOf(const ui::Layer& layer, const std::string& key, const ui::LayerAnimation& a) {
-    if (a.duration <= 0) return 1;
-    const double elapsed = base::Dispatch::dispatcher()->monotonicNow() - layer.beganAt(key);
-    double cycles = elapsed / a.duration;
-    if (cycles >= a.repeatCount * (a.autoreverses ? 2 : 1)) return a.autoreverses ? 0 : 1;
-    double p = std::fmod(cycles, a.autoreverses ? 2.0 : 1.0);
-    if (p > 1) p = 2 - p;
-    return p;
-}
-
-// The view's transform to its superview, with running rotation, scale and
-// position animations applied at the loop's current time.
-AffineTransform animatedTransform(const ui::View& view) {
-    const ui::Layer& layer = view.layer();
-    if (layer.animations().empty()) return view.transformToSuperview();
-    AffineTransform extra;
-    ui::Point center = view.center();
-    for (const auto& entry : layer.animations()) {
-        const ui::LayerAnimation& a = entry.second;
-        const double p = progressOf(layer, entry.first, a);
-        auto lerp = [&](size_t i) { return number(a.fromValue, i) + (number(a.toValue, i) - number(a.fromValue, i)) * p; };
-        if (a.keyPath == "transform.rotation.z" || a.keyPath == "transform.rotation") {
-            extra = extra.rotated(lerp(0));
-        } else if (a.keyPath == "transform.scale") {
-            extra = extra.scaled(lerp(0), lerp(0));
-        } else if (a.keyPath == "position") {
-            center = {lerp(0), lerp(1)};
-        }
-    }
-    const ui::Rect b = view.bounds();
-    const ui::Point anchor{b.x() + layer.anchorPoint.x * b.width(), b.y() + layer.anchorPoint.y * b.height()};
-    return AffineTransform::translation(-anchor.x, -anchor.y)
-        .concat(view.transform())
-        .concat(extra)
-        .concat(AffineTransform::translation(center.x, center.y));
-}
-
-double animatedOpacity(const ui::View& view) {
-    double alpha = view.alpha();
-    for (const auto& [key, a] : view.layer().animations()) {
-        if (a.keyPath != "opacity") continue;
-        const double p = progressOf(view.layer(), key, a);
-        alpha = number(a.fromValue) + (number(a.toValue) - number(a.fromValue)) * p;
-    }
-    return alpha;
-}
-
 void applyTransform(cairo_t* cr, const AffineTransform& t) {
     cairo_matrix_t m;
     cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
@@ -77,25 +23,24 @@ void applyTransform(cairo_t* cr, const AffineTransform& t) {
 
 // The outline of the view's layer: its bounds with the corner radius, or the
 // rounded corners of its mask.
-void shapePath(cairo_t* cr, const ui::View& view) {
+void shapePath(cairo_t* cr, const ui::View& view, const Rect& bounds) {
     const ui::Layer& layer = view.layer();
     cairo_new_path(cr);
     if (layer.maskedCorners) {
-        Drawing::roundedRectPath(cr, view.bounds(), std::max(layer.maskCornerRadii.width, layer.maskCornerRadii.height),
+        Drawing::roundedRectPath(cr, bounds, std::max(layer.maskCornerRadii.width, layer.maskCornerRadii.height),
                                  *layer.maskedCorners);
     } else {
-        Drawing::roundedRectPath(cr, view.bounds(), layer.cornerRadius);
+        Drawing::roundedRectPath(cr, bounds, layer.cornerRadius);
     }
 }
 
 // A soft shadow: the shape drawn several times, growing and fading, under the view.
-void paintShadow(cairo_t* cr, const ui::View& view) {
+void paintShadow(cairo_t* cr, const ui::View& view, const Rect& b) {
     const ui::Layer& layer = view.layer();
     const double radius = std::max(0.0, layer.shadowRadius);
     const int steps = std::max(1, static_cast<int>(std::ceil(radius)));
     cairo_save(cr);
     cairo_translate(cr, layer.shadowOffset.width, layer.shadowOffset.height);
-    const Rect b = view.bounds();
     for (int i = steps; i >= 1; --i) {
         const double grow = radius * i / steps;
         cairo_new_path(cr);
@@ -104,7 +49,7 @@ void paintShadow(cairo_t* cr, const ui::View& view) {
         Drawing::setColor(cr, layer.shadowColor.withAlpha(layer.shadowColor.a * layer.shadowOpacity / (steps + 1)));
         cairo_fill(cr);
     }
-    shapePath(cr, view);
+    shapePath(cr, view, b);
     Drawing::setColor(cr, layer.shadowColor.withAlpha(layer.shadowColor.a * layer.shadowOpacity / (steps + 1)));
     cairo_fill(cr);
     cairo_restore(cr);
@@ -112,11 +57,11 @@ void paintShadow(cairo_t* cr, const ui::View& view) {
 
 // Whether the view's own painting (bounds and shadow) meets the clip, in the view's
 // coordinates.
-bool reachesClip(cairo_t* cr, const ui::View& view) {
+bool reachesClip(cairo_t* cr, const ui::View& view, const Rect& bounds) {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
     const ui::Layer& layer = view.layer();
-    Rect own = view.bounds();
+    Rect own = bounds;
     if (layer.shadowOpacity > 0) {
         const double grow = std::max(0.0, layer.shadowRadius) + std::abs(layer.shadowOffset.width) +
                             std::abs(layer.shadowOffset.height);
@@ -127,34 +72,37 @@ bool reachesClip(cairo_t* cr, const ui::View& view) {
 
 void paintTree(cairo_t* cr, const ui::View& view) {
     if (view.isHidden()) return;
-    const double alpha = animatedOpacity(view);
+    // What the view shows now: its model values, or those of its running animations.
+    const ui::Presentation shown = ui::Presentation::of(view);
+    const double alpha = shown.alpha;
     if (alpha <= 0.001) return;
     const ui::Layer& layer = view.layer();
+    const Rect& bounds = shown.bounds;
 
     cairo_save(cr);
-    applyTransform(cr, animatedTransform(view));
+    applyTransform(cr, shown.transformToSuperview(layer.anchorPoint));
     const bool group = alpha < 0.999;
     if (group) cairo_push_group(cr);
 
     // A repaint of part of the screen clips to it: what lies outside is not drawn,
     // and a view that clips its subviews is left out whole.
     const bool clips = view.clipsToBounds() || layer.maskedCorners.has_value();
-    const bool ownVisible = reachesClip(cr, view);
+    const bool ownVisible = reachesClip(cr, view, bounds);
     if (!ownVisible && clips) {
         if (group) cairo_pattern_destroy(cairo_pop_group(cr));
         cairo_restore(cr);
         return;
     }
 
-    if (ownVisible && layer.shadowOpacity > 0) paintShadow(cr, view);
-    if (ownVisible && !view.backgroundColor().isClear()) {
-        shapePath(cr, view);
-        Drawing::setColor(cr, view.backgroundColor());
+    if (ownVisible && layer.shadowOpacity > 0) paintShadow(cr, view, bounds);
+    if (ownVisible && !shown.backgroundColor.isClear()) {
+        shapePath(cr, view, bounds);
+        Drawing::setColor(cr, shown.backgroundColor);
         cairo_fill(cr);
     }
     cairo_save(cr);
     if (clips) {
-        shapePath(cr, view);
+        shapePath(cr, view, bounds);
         cairo_clip(cr);
     }
     if (ownVisible) {
@@ -167,7 +115,7 @@ void paintTree(cairo_t* cr, const ui::View& view) {
 
     if (ownVisible && layer.borderWidth > 0 && !layer.borderColor.isClear()) {
         const double w = layer.borderWidth;
-        const Rect b = view.bounds();
+        const Rect& b = bounds;
         cairo_new_path(cr);
         Drawing::roundedRectPath(cr, Rect(b.x() + w / 2, b.y() + w / 2, b.width() - w, b.height() - w),
                                  std::max(0.0, layer.cornerRadius - w / 2));
@@ -217,13 +165,14 @@ void Painter::paintWindows(cairo_t* cr, const std::vector<std::shared_ptr<ui::Wi
 
 cairo_surface_t* Painter::render(ui::View& view, double scale, bool opaque) {
     view.layoutIfNeeded();
-    const Rect b = view.bounds();
+    const ui::Presentation shown = ui::Presentation::of(view);
+    const Rect& b = shown.bounds;
     cairo_surface_t* surface = newSurface(b.width(), b.height(), scale, opaque);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
-    // Undo the view's own placement so that its bounds fill the surface.
+    // Undo the view's own placement, as it is shown now, so that its bounds fill the surface.
     cairo_translate(cr, -b.x(), -b.y());
-    applyTransform(cr, view.transformToSuperview().inverted());
+    applyTransform(cr, shown.transformToSuperview(view.layer().anchorPoint).inverted());
     paintTree(cr, view);
     cairo_destroy(cr);
     return surface;

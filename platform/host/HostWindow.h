@@ -28,7 +28,7 @@ namespace host {
 // native view lying under a page with a transparent background. A marked area asks
 // for a frame on the next tick (about 60 per second); setNeedsDisplay() asks for one
 // too, to lay out and place the pages (the host calls it after each block of the
-// main queue and each engine report). Ticks go on while a layer animation runs,
+// main queue and each engine report). Ticks go on while an animation runs,
 // each frame marking what the animations repaint. Input repaints the whole screen:
 // it may change highlights, carets and scroll indicators. The window's focus and
 // visibility move the application between foreground and background

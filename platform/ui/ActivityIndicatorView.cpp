@@ -50,7 +50,7 @@ void ActivityIndicatorView::startAnimating() {
     spin.toValue = 2 * M_PI;
     spin.duration = 1;
     spin.repeatCount = LayerAnimation::kRepeatForever;
-    spin.timing = "linear";
+    spin.timing = ui::TimingFunction::linear();
     layer().addAnimation(std::move(spin), kSpinAnimationKey);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/MainThread.h"
+#include "platform/ui/Presentation.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 
@@ -20,7 +21,8 @@ State& state() {
     return s;
 }
 
-bool isShown(const View& view) { return !view.isHidden() && view.alpha() >= 0.01; }
+// Shown as the view is painted now: a view fading out is shown until it has gone.
+bool isShown(const View& view) { return !view.isHidden() && Presentation::of(view).alpha >= 0.01; }
 
 bool markAnimations(View& view) {
     if (!isShown(view)) return false;

@@ -11,7 +11,7 @@ void Layer::addAnimation(LayerAnimation animation, const std::string& key) {
     removeAnimation(key);
     const unsigned generation = ++generation_;
     running_[key] = Running{generation, base::Dispatch::dispatcher()->monotonicNow()};
-    const double total = animation.duration * animation.repeatCount * (animation.autoreverses ? 2 : 1);
+    const double total = animation.totalTime();
     animations_[key] = std::move(animation);
     markAnimationArea();
     if (!std::isfinite(total)) return;

@@ -10,6 +10,7 @@
 #include "platform/base/Value.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/TimingFunction.h"
 
 namespace ui {
 
@@ -23,20 +24,29 @@ enum Corner : unsigned {
 };
 
 // A keyed layer animation. There is no render clock headlessly: adding one records
-// it, and a finite one calls didStop(true) after duration * repeatCount on the
-// main queue; removing it first calls didStop(false). The painter shows running
-// rotation and position animations at the current time of the loop.
+// it, and a finite one calls didStop(true) after delay + duration * repeatCount on
+// the main queue; removing it first calls didStop(false). The painter shows running
+// animations at the current time of the loop (ui::Presentation): until its delay
+// has passed an animation shows its fromValue. The block animations of ui::View
+// record theirs here under the property's own name.
 struct LayerAnimation {
-    std::string keyPath;  // "transform.rotation.z", "position", "transform.scale", "opacity", ...
+    // "transform.rotation.z", "transform.scale", "position" ([x, y]), "opacity";
+    // block animations also "bounds" ([x, y, w, h]), "transform" ([a, b, c, d, tx,
+    // ty]) and "backgroundColor" ([r, g, b, a]).
+    std::string keyPath;
     base::Value fromValue;
     base::Value toValue;
     double duration = 0.25;
+    double delay = 0;
     double repeatCount = 1;  // kRepeatForever for endless
     bool autoreverses = false;
-    std::string timing;      // "linear", "easeIn", "easeInEaseOut"
+    TimingFunction timing;
     std::function<void(bool finished)> didStop;
 
     static constexpr double kRepeatForever = std::numeric_limits<double>::infinity();
+
+    // delay with every cycle; infinite for an endless animation.
+    double totalTime() const { return delay + duration * repeatCount * (autoreverses ? 2 : 1); }
 };
 
 // The look of a view that the original platform keeps on its layer: corners,

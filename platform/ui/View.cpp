@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/base/Dispatch.h"
 #include "platform/ui/DirtyRegion.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/Presentation.h"
 #include "platform/ui/Window.h"
 
 namespace ui {
@@ -23,6 +26,68 @@ std::weak_ptr<View>& firstResponderSlot() {
 int& animationsDisabledDepth() {
     static int depth = 0;
     return depth;
+}
+
+// What the completion of one block animation learns from its animations.
+struct AnimationGroup {
+    bool finished = true;
+    // Set for an endless group only: it completes when one of its animations ends.
+    std::function<void(bool)> onEnd;
+};
+
+// A block animation whose changes are being recorded: the animation each change
+// gets (without its values) and the group it belongs to. Nested blocks stack.
+struct AnimationBlock {
+    LayerAnimation animation;
+    std::shared_ptr<AnimationGroup> group;
+};
+
+std::vector<AnimationBlock>& animationBlocks() {
+    static std::vector<AnimationBlock> blocks;
+    return blocks;
+}
+
+TimingFunction curveOf(unsigned options) {
+    switch (options & View::kAnimationCurveLinear) {
+        case View::kAnimationCurveEaseIn:
+            return TimingFunction::easeIn();
+        case View::kAnimationCurveEaseOut:
+            return TimingFunction::easeOut();
+        case View::kAnimationCurveLinear:
+            return TimingFunction::linear();
+        default:
+            return TimingFunction::easeInEaseOut();
+    }
+}
+
+// Runs animations, recording the changes they make as animations with timing, and
+// then completion as View::animate describes.
+void runAnimationBlock(double duration, double delay, unsigned options, const TimingFunction& timing,
+                       const std::function<void()>& animations, std::function<void(bool)> completion) {
+    duration = std::max(0.0, duration);
+    delay = std::max(0.0, delay);
+    if (!View::areAnimationsEnabled() || (duration <= 0 && delay <= 0)) {
+        if (animations) animations();
+        if (completion) base::Dispatch::main().async([completion = std::move(completion)] { completion(true); });
+        return;
+    }
+    AnimationBlock block;
+    block.animation.duration = duration;
+    block.animation.delay = delay;
+    block.animation.timing = timing;
+    block.animation.autoreverses = (options & View::kAnimationAutoreverse) != 0;
+    if (options & View::kAnimationRepeat) block.animation.repeatCount = LayerAnimation::kRepeatForever;
+    block.group = std::make_shared<AnimationGroup>();
+    const double total = block.animation.totalTime();
+    std::shared_ptr<AnimationGroup> group = block.group;
+    if (completion && !std::isfinite(total)) {
+        group->onEnd = [completion = std::move(completion)](bool finished) { completion(finished); };
+    }
+    animationBlocks().push_back(std::move(block));
+    if (animations) animations();
+    animationBlocks().pop_back();
+    if (!completion) return;
+    base::Dispatch::main().after(total, [group, completion = std::move(completion)] { completion(group->finished); });
 }
 
 }  // namespace
@@ -56,38 +121,80 @@ AffineTransform View::transformToSuperview() const {
 
 Rect View::frame() const { return transformToSuperview().apply(bounds_); }
 
+template <typename Change>
+void View::changeAnimatable(const char* keyPath, const Change& change) {
+    auto& blocks = animationBlocks();
+    if (blocks.empty() || !areAnimationsEnabled()) {
+        if (!layer_.animations_.empty()) layer_.removeAnimation(keyPath);
+        change();
+        return;
+    }
+    const base::Value from = Presentation::of(*this).valueFor(keyPath);
+    change();
+    base::Value to = Presentation::model(*this).valueFor(keyPath);
+    if (from == to) {
+        layer_.removeAnimation(keyPath);
+        return;
+    }
+    const AnimationBlock& block = blocks.back();
+    LayerAnimation animation = block.animation;
+    animation.keyPath = keyPath;
+    animation.fromValue = from;
+    animation.toValue = std::move(to);
+    animation.didStop = [group = block.group](bool finished) {
+        if (finished) return;
+        group->finished = false;
+        if (auto onEnd = std::exchange(group->onEnd, nullptr)) onEnd(false);
+    };
+    layer_.addAnimation(std::move(animation), keyPath);
+}
+
 void View::setFrame(Rect frame) {
     const Point center{frame.origin.x + layer_.anchorPoint.x * frame.size.width,
                        frame.origin.y + layer_.anchorPoint.y * frame.size.height};
-    if (bounds_.size == frame.size && center_ == center) return;
-    markCoveredArea();
-    const Size old = bounds_.size;
-    bounds_.size = frame.size;
-    center_ = center;
-    if (old != frame.size) setNeedsLayout();
-    markCoveredArea();
+    if (bounds_.size != frame.size) {
+        changeAnimatable("bounds", [&] {
+            markCoveredArea();
+            bounds_.size = frame.size;
+            setNeedsLayout();
+            markCoveredArea();
+        });
+    }
+    if (center_ != center) {
+        changeAnimatable("position", [&] {
+            markCoveredArea();
+            center_ = center;
+            markCoveredArea();
+        });
+    }
 }
 
 void View::setBounds(Rect bounds) {
     if (bounds_ == bounds) return;
-    markCoveredArea();
-    if (bounds_.size != bounds.size) setNeedsLayout();
-    bounds_ = bounds;
-    markCoveredArea();
+    changeAnimatable("bounds", [&] {
+        markCoveredArea();
+        if (bounds_.size != bounds.size) setNeedsLayout();
+        bounds_ = bounds;
+        markCoveredArea();
+    });
 }
 
 void View::setCenter(Point center) {
     if (center_ == center) return;
-    markCoveredArea();
-    center_ = center;
-    markCoveredArea();
+    changeAnimatable("position", [&] {
+        markCoveredArea();
+        center_ = center;
+        markCoveredArea();
+    });
 }
 
 void View::setTransform(const AffineTransform& transform) {
     if (transform_ == transform) return;
-    markCoveredArea();
-    transform_ = transform;
-    markCoveredArea();
+    changeAnimatable("transform", [&] {
+        markCoveredArea();
+        transform_ = transform;
+        markCoveredArea();
+    });
 }
 
 void View::setHidden(bool hidden) {
@@ -98,14 +205,18 @@ void View::setHidden(bool hidden) {
 
 void View::setAlpha(double alpha) {
     if (alpha_ == alpha) return;
-    alpha_ = alpha;
-    markCoveredArea();
+    changeAnimatable("opacity", [&] {
+        alpha_ = alpha;
+        markCoveredArea();
+    });
 }
 
 void View::setBackgroundColor(Color color) {
     if (backgroundColor_ == color) return;
-    backgroundColor_ = color;
-    setNeedsDisplay();
+    changeAnimatable("backgroundColor", [&] {
+        backgroundColor_ = color;
+        setNeedsDisplay();
+    });
 }
 
 void View::setClipsToBounds(bool clips) {
@@ -128,12 +239,12 @@ Rect View::screenArea(const Rect& rect) const {
     return convertRectToView(rect, nullptr).offsetBy(frame.minX() - bounds.x(), frame.minY() - bounds.y());
 }
 
-Rect View::ownArea() const {
-    if (layer_.shadowOpacity <= 0) return bounds_;
+Rect View::ownAreaOf(const Rect& bounds) const {
+    if (layer_.shadowOpacity <= 0) return bounds;
     const double grow = std::max(0.0, layer_.shadowRadius);
-    const Rect shadow(bounds_.x() + layer_.shadowOffset.width - grow, bounds_.y() + layer_.shadowOffset.height - grow,
-                      bounds_.width() + 2 * grow, bounds_.height() + 2 * grow);
-    return bounds_.unionWith(shadow);
+    const Rect shadow(bounds.x() + layer_.shadowOffset.width - grow, bounds.y() + layer_.shadowOffset.height - grow,
+                      bounds.width() + 2 * grow, bounds.height() + 2 * grow);
+    return bounds.unionWith(shadow);
 }
 
 Rect View::coveredArea() const {
@@ -155,6 +266,7 @@ void View::markCoveredArea() {
 }
 
 void View::markAnimationFrame() {
+    if (!isInVisibleWindow()) return;
     // The course of every running animation: turns sweep the circle about the
     // anchor, scales grow about it, moves shift the whole area.
     const Rect area = coveredArea();
@@ -188,6 +300,31 @@ void View::markAnimationFrame() {
     if (onScreen.isEmpty()) return;
     DirtyRegion::add(onScreen);
     for (const Point move : moves) DirtyRegion::add(onScreen.offsetBy(move.x, move.y));
+    if (superview_) markGeometryCourse(area);
+}
+
+void View::markGeometryCourse(const Rect& area) {
+    // The places that finite moves, resizes and transforms pass through, sampled
+    // along their whole course (a spring swings past its end), with a point to
+    // spare for what lies between two samples.
+    constexpr int kSamples = 24;
+    constexpr double kSpare = 1;
+    double start = std::numeric_limits<double>::infinity();
+    double end = -start;
+    for (const auto& [key, a] : layer_.animations()) {
+        if (a.keyPath != "position" && a.keyPath != "bounds" && a.keyPath != "transform") continue;
+        if (!std::isfinite(a.totalTime())) continue;
+        start = std::min(start, layer_.beganAt(key));
+        end = std::max(end, layer_.beganAt(key) + a.totalTime());
+    }
+    if (start > end) return;
+    Rect places;
+    for (int i = 0; i <= kSamples; ++i) {
+        const Presentation shown = Presentation::at(*this, start + (end - start) * i / kSamples);
+        const Rect shownArea = area.unionWith(ownAreaOf(shown.bounds));
+        places = places.unionWith(shown.transformToSuperview(layer_.anchorPoint).apply(shownArea));
+    }
+    DirtyRegion::add(superview_->screenArea(places.insetBy({-kSpare, -kSpare, -kSpare, -kSpare})));
 }
 
 void View::setX(double v) {
@@ -468,17 +605,15 @@ void View::animate(double duration, const std::function<void()>& animations, std
     animate(duration, 0, 0, animations, std::move(completion));
 }
 
-void View::animate(double duration, double delay, unsigned, const std::function<void()>& animations,
+void View::animate(double duration, double delay, unsigned options, const std::function<void()>& animations,
                    std::function<void(bool)> completion) {
-    if (animations) animations();
-    if (!completion) return;
-    const double total = areAnimationsEnabled() ? std::max(0.0, delay) + std::max(0.0, duration) : 0;
-    base::Dispatch::main().after(total, [completion = std::move(completion)] { completion(true); });
+    runAnimationBlock(duration, delay, options, curveOf(options), animations, std::move(completion));
 }
 
-void View::animateWithSpring(double duration, double delay, double, double, unsigned options,
+void View::animateWithSpring(double duration, double delay, double damping, double velocity, unsigned options,
                              const std::function<void()>& animations, std::function<void(bool)> completion) {
-    animate(duration, delay, options, animations, std::move(completion));
+    runAnimationBlock(duration, delay, options, TimingFunction::spring(damping, velocity, duration), animations,
+                      std::move(completion));
 }
 
 void View::performWithoutAnimation(const std::function<void()>& actions) {

@@ -186,9 +186,22 @@ public:
     // such a view is marked on every frame as a running animation is.
     virtual bool animatesContent() const { return false; }
 
-    // Animations: model values change at once; completion(true) runs on the main
-    // queue after delay + duration (at once, after the current event, when
-    // animations are disabled or the duration is 0).
+    // Block animations, as on the original platform: inside animations, the changes
+    // of frame, bounds, centre, transform, alpha and background colour set the model
+    // values at once (the getters read the end values) and each records an animation
+    // on the layer from what the view shows at that moment (ui::Presentation: the
+    // value of a running animation it replaces, else the old value) to the new
+    // value, after delay, over duration, along the options' curve (ease in-out when
+    // none is given) or the spring; the painter draws it frame by frame. A change of
+    // such a value outside an animation ends the property's running animation, so
+    // it shows at once. completion runs on the main queue after delay + duration
+    // (twice the duration with kAnimationAutoreverse), with false when one of its
+    // animations was replaced or ended before that; endless ones (kAnimationRepeat)
+    // complete, with false, only when ended. When animations are disabled or neither
+    // a duration nor a delay is given, the changes show at once and completion(true)
+    // runs after the current event. Touches go by the model values, whatever the
+    // options: an animated view takes them at its end place throughout (a cover
+    // fading in must not let a tap through to the button under it).
     enum AnimationOption : unsigned {
         kAnimationAllowUserInteraction = 1 << 1,
         kAnimationBeginFromCurrentState = 1 << 2,
@@ -203,6 +216,8 @@ public:
                         std::function<void(bool)> completion = nullptr);
     static void animate(double duration, double delay, unsigned options, const std::function<void()>& animations,
                         std::function<void(bool)> completion = nullptr);
+    // The curve is a spring of damping ratio damping (below 1 it swings past the end)
+    // and initial velocity in whole ways per second; the options' curve is not used.
     static void animateWithSpring(double duration, double delay, double damping, double velocity, unsigned options,
                                   const std::function<void()>& animations,
                                   std::function<void(bool)> completion = nullptr);
@@ -229,8 +244,17 @@ private:
 
     void detachFromSuperview();
     bool isInVisibleWindow() const;
+    // Sets an animatable property (keyPath as in ui::LayerAnimation) by change():
+    // records a block animation of it, or ends its running one (see animate).
+    template <typename Change>
+    void changeAnimatable(const char* keyPath, const Change& change);
     // The area this view paints itself, in bounds coordinates: bounds and shadow.
-    Rect ownArea() const;
+    Rect ownArea() const { return ownAreaOf(bounds_); }
+    // The same for bounds given.
+    Rect ownAreaOf(const Rect& bounds) const;
+    // Marks, in the superview, the places the view's running geometry animations take
+    // it through; area is what it covers, in bounds coordinates.
+    void markGeometryCourse(const Rect& area);
     // ownArea with the areas of the shown subviews, unless this view clips them.
     Rect coveredArea() const;
 

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "platform/host/HostDispatcher.h"
 #include "platform/host/HostWindow.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Presentation.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
@@ -574,4 +576,68 @@ TEST_F(HostGuiTest, RequestsCarryTheirHeadersAndNavigationsShowThem) {
     EXPECT_EQ(first.request.url, pageUrl());
     EXPECT_EQ(first.request.header("X-Demo"), "1");
     EXPECT_TRUE(first.targetsMainFrame);
+}
+
+namespace {
+
+// The drawing area of the host window that shows the native views.
+GtkWidget* viewSurface(GtkWidget* widget) {
+    if (GTK_IS_DRAWING_AREA(widget)) return widget;
+    if (!GTK_IS_CONTAINER(widget)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    GtkWidget* found = nullptr;
+    for (GList* child = children; child && !found; child = child->next) found = viewSurface(GTK_WIDGET(child->data));
+    g_list_free(children);
+    return found;
+}
+
+// Calls onDraw each time widget is drawn, for the life of this object.
+class DrawWatch {
+public:
+    DrawWatch(GtkWidget* widget, std::function<void()> onDraw) : widget_(widget), onDraw_(std::move(onDraw)) {
+        signal_ = g_signal_lookup("draw", GTK_TYPE_WIDGET);
+        hook_ = g_signal_add_emission_hook(signal_, 0, &DrawWatch::emitted, this, nullptr);
+    }
+    ~DrawWatch() { g_signal_remove_emission_hook(signal_, hook_); }
+    DrawWatch(const DrawWatch&) = delete;
+    DrawWatch& operator=(const DrawWatch&) = delete;
+
+private:
+    static gboolean emitted(GSignalInvocationHint*, guint, const GValue* params, gpointer data) {
+        auto* self = static_cast<DrawWatch*>(data);
+        if (g_value_get_object(&params[0]) == self->widget_) self->onDraw_();
+        return TRUE;
+    }
+    GtkWidget* widget_;
+    std::function<void()> onDraw_;
+    guint signal_ = 0;
+    gulong hook_ = 0;
+};
+
+}  // namespace
+
+// A block animation is drawn in the real window frame by frame at the values in
+// between; once nothing runs, the window draws nothing more.
+TEST_F(HostGuiTest, AnimationsAreDrawnFrameByFrameWhileTheyRunOnly) {
+    GtkWidget* surface = viewSurface(window_->widget());
+    ASSERT_TRUE(surface);
+    auto panel = std::make_shared<ui::View>(ui::Rect(200, 120, 280, 120));
+    panel->setBackgroundColor(ui::Color::white());
+    screen_->addSubview(panel);
+    std::vector<double> drawnAlphas;
+    DrawWatch watch(surface, [&] { drawnAlphas.push_back(ui::Presentation::of(*panel).alpha); });
+    ASSERT_TRUE(runUntil([&] { return !drawnAlphas.empty(); }));
+    runUntil([] { return false; }, 0.3);
+
+    drawnAlphas.clear();
+    ui::View::animate(1.0, 0, ui::View::kAnimationCurveLinear, [&] { panel->setAlpha(0.2); });
+    ASSERT_TRUE(runUntil([&] { return panel->layer().animations().empty(); }));
+    const auto between = std::count_if(drawnAlphas.begin(), drawnAlphas.end(),
+                                       [](double alpha) { return alpha > 0.2 && alpha < 1; });
+    EXPECT_GE(between, 2) << drawnAlphas.size() << " frames drawn";
+
+    runUntil([] { return false; }, 0.3);  // the frame of the end state
+    drawnAlphas.clear();
+    runUntil([] { return false; }, 0.5);
+    EXPECT_TRUE(drawnAlphas.empty()) << drawnAlphas.size() << " frames drawn with nothing running";
 }

@@ -2,7 +2,10 @@
 
 #include "channel/base/HVJMessage.h"
 #include "channel/base/HVJWindowManager.h"
+#include "platform/ui/DirtyRegion.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Presentation.h"
+#include "platform/ui/TimingFunction.h"
 #include "tests/channel/support/ChannelUiTest.h"
 #include "tests/support/UiTest.h"
 
@@ -52,6 +55,45 @@ TEST_F(HVJMessageTest, FadesAfterThePauseAndLeaves) {
     EXPECT_TRUE(box->superview());
     advance(2.0);
     EXPECT_FALSE(box->superview());
+}
+
+// What the player sees: the toast stays whole for 0.3 s, then fades over 2 s along
+// the ease in-out curve (half way at 1.3 s), drawn on every frame, and leaves at
+// 2.3 s.
+TEST_F(HVJMessageTest, ToastStaysReadableWhileItFades) {
+    HVJMessage::showMessage(std::string("服务器错误"), gameWindow);
+    auto box = boxFor("服务器错误");
+    ASSERT_TRUE(box);
+    const double start = clock().now();
+    const ui::TimingFunction curve = ui::TimingFunction::easeInEaseOut();
+    struct Row {
+        double at;     // seconds after showing
+        double alpha;  // shown
+    };
+    const Row table[] = {
+        {0, 1},
+        {0.29, 1},
+        {0.3, 1},
+        {0.8, 1 - curve.valueAt(0.25)},
+        {1.3, 0.5},
+        {1.8, 1 - curve.valueAt(0.75)},
+        {2.2, 1 - curve.valueAt(0.95)},
+    };
+    for (const Row& row : table) {
+        advance(start + row.at - clock().now());
+        ASSERT_TRUE(box->superview()) << row.at;
+        EXPECT_NEAR(ui::Presentation::of(*box).alpha, row.alpha, 1e-6) << row.at;
+        if (row.at >= HVJMessage::kFadeDelay) {
+            ui::DirtyRegion::take();
+            EXPECT_TRUE(ui::DirtyRegion::markAnimationFrames()) << row.at;
+            EXPECT_TRUE(ui::DirtyRegion::bounds().intersects(box->frameInWindow())) << "repainted at " << row.at;
+        }
+        if (row.at == 1.3) testsupport::screenshot("channel_toast_mid_fade");
+    }
+    advance(start + 2.3 - clock().now());
+    EXPECT_FALSE(box->superview());
+    ui::DirtyRegion::take();
+    EXPECT_FALSE(ui::DirtyRegion::markAnimationFrames()) << "no frames once it has gone";
 }
 
 TEST_F(HVJMessageTest, NoTextShowsNothing) {
