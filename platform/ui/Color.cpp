@@ -25,8 +25,4 @@ Color Color::fromHexValue(unsigned value) {
     return rgb(int(value >> 16 & 0xFF), int(value >> 8 & 0xFF), int(value & 0xFF), alphaByte ? alphaByte / 255.0 : 1.0);
 }
 
-Color Color::fromShortHexValue(unsigned value, double alpha) {
-    return {(value >> 8 & 0xF) / 15.0, (value >> 4 & 0xF) / 15.0, (value & 0xF) / 15.0, alpha};
-}
-
 }  // namespace ui

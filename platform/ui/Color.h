@@ -24,8 +24,6 @@ struct Color {
     static Color fromHex(std::string_view text, double alpha = 1.0);
     // 0xAARRGGBB or 0xRRGGBB: alpha from the top byte when it is not 0, else 1.
     static Color fromHexValue(unsigned value);
-    // 0xRGB: each of the three 4-bit parts / 15.
-    static Color fromShortHexValue(unsigned value, double alpha = 1.0);
 
     Color withAlpha(double alpha) const { return {r, g, b, alpha}; }
     bool isClear() const { return a <= 0; }

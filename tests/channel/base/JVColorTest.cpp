@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/Color.h"
+#include "channel/base/JVColor.h"
 
-TEST(ColorTest, ShortHexValueReadsEachFourBitPartOverFifteen) {
+TEST(JVColorTest, ShortHexValueReadsEachFourBitPartOverFifteen) {
     struct Case {
         unsigned value;
         double alpha;
@@ -16,11 +16,11 @@ TEST(ColorTest, ShortHexValueReadsEachFourBitPartOverFifteen) {
         {0x1FFF, 1, {1, 1, 1, 1}},  // bits above the twelve are not read
     };
     for (const Case& c : cases) {
-        const ui::Color color = ui::Color::fromShortHexValue(c.value, c.alpha);
+        const ui::Color color = JVColor::fromShortHexValue(c.value, c.alpha);
         EXPECT_DOUBLE_EQ(color.r, c.expected.r) << std::hex << c.value;
         EXPECT_DOUBLE_EQ(color.g, c.expected.g) << std::hex << c.value;
         EXPECT_DOUBLE_EQ(color.b, c.expected.b) << std::hex << c.value;
         EXPECT_DOUBLE_EQ(color.a, c.expected.a) << std::hex << c.value;
     }
-    EXPECT_EQ(ui::Color::fromShortHexValue(0xF00).a, 1) << "alpha 1 unless given";
+    EXPECT_EQ(JVColor::fromShortHexValue(0xF00).a, 1) << "alpha 1 unless given";
 }
