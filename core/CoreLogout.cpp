@@ -3,6 +3,7 @@
 #include "core/libVZJHLightChannel.h"
 
 void CoreLogout::vzjh_logout() {
+    state_->isTestSuccess = false;
     forget();
     // The adapter ends the channel login and reports the logout back at once.
     libVZJHLightChannel::sharedInstance().vzjhChannel_logout();

@@ -5,11 +5,12 @@
 
 #include "core/CoreState.h"
 
-// The core's logout. The page's logout forgets the login, the role and the last
-// order, then ends the channel login through the channel adapter, which reports back
-// at once. The end of a channel login (the page's, or the account centre's without
-// the channel server being told) forgets them too, tells the listener (the page is
-// reloaded) and then logs the props SDK out. Main queue only.
+// The core's logout. The page's logout forgets the test-pay pass mark, the login,
+// the role and the last order, then ends the channel login through the channel
+// adapter, which reports back at once. The end of a channel login (the page's, or
+// the account centre's without the channel server being told) forgets the login,
+// the role and the last order too, tells the listener (the page is reloaded) and
+// then logs the props SDK out. Main queue only.
 class CoreLogout {
 public:
     explicit CoreLogout(std::shared_ptr<CoreState> state) : state_(std::move(state)) {}

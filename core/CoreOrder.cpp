@@ -10,6 +10,8 @@
 #include "platform/base/Bundle.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Json.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 
@@ -37,12 +39,21 @@ void CoreOrder::vzjh_superOrder(const std::string& orderJson) {
     if (state_->detect.vz_detectPayContainsEmptyString(order)) return;
     state_->detect.vz_handlePayParam(order, role.value_or(VZJSuperRoleModel()));
 
+    auto weak = weak_from_this();
+    if (state_->platform_id == kTestPlatformId && !state_->isTestSuccess) {
+        base::Dispatch::main().async([weak, orderJson] {
+            if (auto self = weak.lock()) self->testLogic(orderJson);
+        });
+        return;
+    }
+
     if (state_->guards.isPayData) return;
     state_->guards.isPayData = true;
     std::weak_ptr<CoreState> weakState = state_;
     base::Dispatch::main().after(kOrderGuardSeconds, [weakState] {
         if (auto state = weakState.lock()) state->guards.isPayData = false;
     });
+    state_->isTestSuccess = false;
 
     const std::string random = VZJHGokDataFormat::VZJHMD5GetRandomStr();
     const std::string sign = VZJHGokDataFormat::signWithFields(
@@ -65,7 +76,6 @@ void CoreOrder::vzjh_superOrder(const std::string& orderJson) {
                                 {"os_type", "2"},
                                 {"random", random},
                                 {"sign", sign}};
-    auto weak = weak_from_this();
     SVZJHNetworkManager::PostWithURL(
         libVZJHLightChannel::sharedInstance().orderUrl(), params,
         [weak, order, params](const std::optional<base::Value>& reply) {
@@ -167,4 +177,47 @@ void CoreOrder::reportNotPaid(const base::Value& result) {
             if (auto listener = state->listener.lock()) listener->getPayFailCallBack(result);
         });
     });
+}
+
+void CoreOrder::testLogic(const std::string& orderJson) {
+    auto window = std::make_shared<ui::Window>(ui::Screen::bounds());
+    window->setBackgroundColor(ui::Color::white());
+    window->setRootViewController(std::make_shared<ui::ViewController>());
+    window->setWindowLevel(ui::Window::kLevelStatusBar + 1);
+    window->makeKeyAndVisible();
+    state_->keyWindow = window;
+
+    const VZJGokPayModel order = VZJGokPayModel::fromJsonText(orderJson).value_or(VZJGokPayModel());
+    const base::Value failure = payResultOf("", text(order.game_order_sn));
+    auto weak = weak_from_this();
+    std::weak_ptr<ui::Window> weakWindow = window;
+    auto alert = ui::AlertController::alertControllerWithTitle(kTestChooserTitle, std::nullopt);
+    using Style = ui::AlertAction::Style;
+    alert->addAction(ui::AlertAction::actionWithTitle(kTestPaySuccess, Style::Default,
+                                                      [weak, weakWindow, orderJson](ui::AlertAction&) {
+                                                          auto self = weak.lock();
+                                                          if (!self) return;
+                                                          self->state_->isTestSuccess = true;
+                                                          self->vzjh_superOrder(orderJson);
+                                                          self->closeTestWindow(weakWindow.lock());
+                                                      }));
+    auto fail = [weak, weakWindow, failure](ui::AlertAction&) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->reportNotPaid(failure);
+        self->closeTestWindow(weakWindow.lock());
+    };
+    alert->addAction(ui::AlertAction::actionWithTitle(kTestPayFail, Style::Default, fail));
+    alert->addAction(ui::AlertAction::actionWithTitle(kTestCancel, Style::Cancel, fail));
+    window->rootViewController()->presentViewController(alert, true);
+}
+
+void CoreOrder::closeTestWindow(const std::shared_ptr<ui::Window>& window) {
+    if (!window) return;
+    if (auto root = window->rootViewController()) root->removeFromParentViewController();
+    window->setRootViewController(nullptr);
+    window->setHidden(true);
+    window->resignKeyWindow();
+    // A second chooser opened meanwhile keeps its own window.
+    if (state_->keyWindow == window) state_->keyWindow.reset();
 }

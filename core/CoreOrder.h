@@ -7,6 +7,7 @@
 #include "core/CoreState.h"
 #include "core/VZJGokPayModel.h"
 #include "platform/base/Value.h"
+#include "platform/ui/Window.h"
 
 // The core's order road, for the page's purchases and the props SDK's alike: the
 // order takes the role fields of the last accepted role report, is checked (the
@@ -22,6 +23,12 @@
 class CoreOrder : public std::enable_shared_from_this<CoreOrder> {
 public:
     static constexpr double kOrderGuardSeconds = 1;
+    // The platform id under which orders go through the test-pay chooser.
+    static constexpr char kTestPlatformId[] = "1";
+    static constexpr char kTestChooserTitle[] = "选择客户端支付回调";
+    static constexpr char kTestPaySuccess[] = "pay Success";
+    static constexpr char kTestPayFail[] = "pay Fail";
+    static constexpr char kTestCancel[] = "取消";
 
     explicit CoreOrder(std::shared_ptr<CoreState> state) : state_(std::move(state)) {}
 
@@ -30,6 +37,11 @@ public:
     // may have come in meanwhile).
     void paySucceeded(const base::Value& outcome);
     void payFailed(const base::Value& outcome);
+    // The test-pay chooser for the order: a white window above the status bar with
+    // an alert of three buttons. "pay Success" sends the order on (past the
+    // chooser), "pay Fail" and "取消" report a failure with the order's
+    // game_order_sn; each closes the window.
+    void testLogic(const std::string& orderJson);
 
 private:
     void handleReply(VZJGokPayModel order, const base::Value& params, const std::optional<base::Value>& reply);
@@ -41,6 +53,8 @@ private:
     static base::Value channelPayResult(const base::Value& outcome);
     void reportPaid(const base::Value& result);
     void reportNotPaid(const base::Value& result);
+    // Closes the test-pay window and forgets it when it is still the core's.
+    void closeTestWindow(const std::shared_ptr<ui::Window>& window);
 
     std::shared_ptr<CoreState> state_;
 };

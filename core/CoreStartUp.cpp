@@ -47,7 +47,7 @@ void CoreStartUp::initSDKByLogin(bool byLogin) {
 
 void CoreStartUp::sendInit(bool byLogin) {
     auto weak = weak_from_this();
-    tool_.vzSetNoticeViewWithPlatform_ID(
+    state_->tool.vzSetNoticeViewWithPlatform_ID(
         state_->platform_id,
         [weak, byLogin](const base::Value& reply) {
             const base::Value data = CoreState::member(reply, "data");

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/CoreState.h"
-#include "core/SVZJHTool.h"
 #include "platform/base/RetryBackoff.h"
 #include "platform/base/Value.h"
 
@@ -52,6 +51,5 @@ private:
     void sendInit(bool byLogin);
 
     std::shared_ptr<CoreState> state_;
-    SVZJHTool tool_;
     base::RetryBackoff initRetry_;  // the pauses between start-up requests that failed
 };

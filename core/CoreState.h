@@ -8,9 +8,14 @@
 #include "core/CorePeriphery.h"
 #include "core/PropsSDK.h"
 #include "core/SVZDetectParam.h"
+#include "core/SVZJHTool.h"
 #include "core/VZJGokPayModel.h"
 #include "core/ZOVCoreEntityDelegate.h"
 #include "platform/base/Value.h"
+
+namespace ui {
+class Window;
+}
 
 // The state the core's roads share, owned by ZOVCoreEntity. Main queue only.
 struct CoreState {
@@ -43,7 +48,14 @@ struct CoreState {
     std::optional<VZJGokPayModel> payModel;
     // The role and order checks.
     SVZDetectParam detect;
+    // The start-up and can-enter requests.
+    SVZJHTool tool;
     Guards guards;
+    // The test-pay pass mark: set by the chooser's "pay Success" (platform id "1"),
+    // cleared by the next accepted order and by the page logout.
+    bool isTestSuccess = false;
+    // The test-pay chooser's window while it shows.
+    std::shared_ptr<ui::Window> keyWindow;
     // Installed by the app's entry (tests: fakes); none: the core goes on without.
     std::shared_ptr<PropsSDK> props;
     std::shared_ptr<CorePeriphery> periphery;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/AggregationCore.h"
+#include "core/CoreCanEnter.h"
 #include "core/CoreLogin.h"
 #include "core/CoreLogout.h"
 #include "core/CoreOrder.h"
@@ -22,11 +23,10 @@
 // It is the front of the core's roads, each in its own class over one shared state:
 // start-up and the application events (CoreStartUp), the login (CoreLogin), the role
 // report (CoreRoleReport), the order road (CoreOrder), the logout (CoreLogout) and
-// the store openers (CoreStoreOpeners). It meets the props SDK through the PropsSDK
-// seam and the panels around the roads through CorePeriphery, both installed by the
-// app's entry.
-//
-// FIXME: the can-enter check comes with its own issue.
+// the store openers (CoreStoreOpeners), and the can-enter check (CoreCanEnter), which
+// no caller in the shell uses. It meets the props SDK through the PropsSDK seam and
+// the panels around the roads through CorePeriphery, both installed by the app's
+// entry.
 class ZOVCoreEntity : public AggregationCore,
                       public VZJHLightChannelDelegate,
                       public VZPropsSDKDelegate,
@@ -53,6 +53,11 @@ public:
     void vzjh_openGmShop() override { storeOpeners_->vzjh_openGmShop(); }
     void vzjh_openResourceStore() override { storeOpeners_->vzjh_openResourceStore(); }
     void vzjh_openSuperDiscount() override { storeOpeners_->vzjh_openSuperDiscount(); }
+    // Whether the logged-in player may enter the server: the listener's
+    // canEnterListenCallBack hears "1" or "0".
+    void vzjh_canEnterGameWithServiceID(const std::string& serviceId, const std::string& serviceName) {
+        canEnter_->vzjh_canEnterGameWithServiceID(serviceId, serviceName);
+    }
 
     void initSDKByLogin(bool byLogin) { startUp_->initSDKByLogin(byLogin); }
     void vzjh_superLoginCallBackWithGame_id(const std::string& gameId, const std::string& token,
@@ -123,4 +128,5 @@ private:
     std::shared_ptr<CoreOrder> order_ = std::make_shared<CoreOrder>(state_);
     std::shared_ptr<CoreLogout> logout_ = std::make_shared<CoreLogout>(state_);
     std::shared_ptr<CoreStoreOpeners> storeOpeners_ = std::make_shared<CoreStoreOpeners>(state_);
+    std::shared_ptr<CoreCanEnter> canEnter_ = std::make_shared<CoreCanEnter>(state_);
 };

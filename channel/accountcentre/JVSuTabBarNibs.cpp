@@ -240,9 +240,11 @@ void JVSuTabBarNibs::JVSuUserVC(::JVSuUserVC& owner) {
     // The four buttons: box app, messages, service chat, reservations.
     owner.btnsView = card(page, {15, 342, inner, 70});
     const char* titles[] = {"游戏盒子", "消息中心", "智能客服", "我的预约"};
+    const char* icons[] = {"jv_user_btnBox.png", "jv_user_btnMsg.png", "jv_user_btnKefu.png", "jv_user_btnOrder.png"};
     const double quarter = inner / 4;
     for (int i = 0; i < 4; ++i) {
         auto made = std::make_shared<ui::Button>(ui::Rect{i * quarter, 0, quarter, 70});
+        made->setImage(JVImage::sdkImageNamed(icons[i]));
         made->setTitle(titles[i]);
         made->setTitleColor(kText);
         made->titleLabel()->setFont(ui::Font::systemFont(14));

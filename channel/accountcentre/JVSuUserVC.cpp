@@ -14,6 +14,7 @@
 #include "channel/base/HVJMessage.h"
 #include "channel/base/JVExternalURL.h"
 #include "channel/base/JVImage.h"
+#include "channel/base/JVImageTitleSpacing.h"
 #include "channel/base/NetWorkManager.h"
 #include "channel/base/ReplyEnvelope.h"
 #include "channel/base/RequestFields.h"
@@ -96,8 +97,11 @@ void JVSuUserVC::viewDidLayoutSubviews() {
     }
     auto self = std::static_pointer_cast<JVSuUserVC>(shared_from_this());
     for (int tag = 10; tag <= 13; ++tag) {
-        if (auto button = std::dynamic_pointer_cast<ui::Button>(btnsView->viewWithTag(tag)))
-            JVActions::connect(*button, self, &JVSuUserVC::goToOtherVC);
+        auto button = std::dynamic_pointer_cast<ui::Button>(btnsView->viewWithTag(tag));
+        if (!button) continue;
+        JVActions::connect(*button, self, &JVSuUserVC::goToOtherVC);
+        JVImageTitleSpacing::layoutButtonWithEdgeInsetsStyle(*button, JVImageTitleSpacing::kImageTop,
+                                                             kButtonImageTitleSpace);
     }
     isLayout = true;
 }

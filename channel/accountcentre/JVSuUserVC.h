@@ -33,6 +33,8 @@ public:
     static constexpr char kTitleLevelPath[] = "Agreement/tx";
     static constexpr double kPayPicLeftWithVip = 60;
     static constexpr double kPayPicLeftWithoutVip = 5;
+    // The buttons tagged 10 to 13 stand their image above their title, this far apart.
+    static constexpr double kButtonImageTitleSpace = 4;
 
     void loadView() override;
     void viewDidLoad() override;

@@ -176,6 +176,14 @@ std::optional<base::Value> DecodeGzipBase64::decodingJSON(std::string_view body)
     return decodingJSON(body, *table);
 }
 
+std::optional<base::Value> DecodeGzipBase64::hvj_decodingJSON(std::string_view body) {
+    const std::optional<std::string> inflated = base::gunzip(body, kMaxDecodedSize);
+    if (!inflated) return std::nullopt;
+    std::optional<base::Value> json = base::Json::parse(*inflated);
+    if (!json) base::log("JSON序列化失败----the body is not UTF-8 JSON text of an object or array within the nesting limit");
+    return json;
+}
+
 std::optional<std::string> DecodeGzipBase64::codingReply(const base::Value& object, const KeyTable& table) {
     return codeText(object, table, base::Base64::encode);
 }

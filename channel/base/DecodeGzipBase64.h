@@ -49,6 +49,9 @@ public:
     // The same with the configured table; no value without one.
     static std::optional<std::string> codingJSON(const base::Value& object);
     static std::optional<base::Value> decodingJSON(std::string_view body);
+    // The JSON object or array of a body that is only gzip-compressed JSON (no
+    // scramble, no Base64): the older transport's replies.
+    static std::optional<base::Value> hvj_decodingJSON(std::string_view body);
 
     // The server's halves: a reply body (one Base64 line) and the parameters of a
     // request body (64-character lines joined by CR LF).

@@ -21,9 +21,13 @@
 #include "props/screens/VZJHMenuSubView.h"
 #include "props/screens/VZJHPropsMenuController.h"
 #include "props/screens/VZPorGiftsMenuView.h"
+#include "props/screens/VZJHRightBaseController.h"
+#include "props/screens/VZPorContentViewController.h"
+#include "props/screens/VZPorMallContentController.h"
 #include "props/screens/VZPorMallMenuView.h"
 #include "props/sdk/VZJHTool.h"
 #include "props/sdk/VZPropsSDK.h"
+#include "props/screens/VZPropsMallRightBaseController.h"
 #include "sdkkit/HttpClientEngine.h"
 
 namespace {
@@ -59,11 +63,21 @@ std::optional<std::string> textAt(const base::Value& datum, const char* key) {
     return base::describe(*value);
 }
 
+// The content pane of the screen's kind and orientation.
+std::shared_ptr<PropsContentPane> makePane(PropsContentPane::Kind kind, bool landscape) {
+    if (kind == PropsContentPane::Kind::Mall) {
+        if (landscape) return std::make_shared<VZPropsMallRightBaseController>();
+        return std::make_shared<VZPorMallContentController>();
+    }
+    if (landscape) return std::make_shared<VZJHRightBaseController>();
+    return std::make_shared<VZPorContentViewController>();
+}
+
 }  // namespace
 
 PropsMenuScreen::PropsMenuScreen(std::string type, bool landscape, Look look)
     : PropsScreenContainer(std::move(type), landscape), look_(std::move(look)) {
-    pane_ = std::make_shared<PropsContentPane>(this->type() == "2" ? Kind::Mall : Kind::Gifts, landscape);
+    pane_ = makePane(this->type() == "2" ? Kind::Mall : Kind::Gifts, landscape);
     makeMenu();
     drawIt();
 }

@@ -211,3 +211,96 @@ TEST_F(CoreOrderTest, APropsPurchaseTakesTheSameRoad) {
     EXPECT_EQ(form["game_order_sn"], "N1");
     EXPECT_EQ(form["remark"], "r");
 }
+
+// The test platform's road, on an order road of its own over a core state whose
+// platform id is "1" (the channel adapter always gives "256").
+class CoreOrderTestPathTest : public CoreOrderTest {
+protected:
+    void SetUp() override {
+        CoreOrderTest::SetUp();
+        state_->platform_id = CoreOrder::kTestPlatformId;
+        state_->super_user_id = "9001";
+        state_->roleModel = VZJSuperRoleModel::fromJsonText(
+            R"({"role_id":"r1","superrole_id":"55","game_id":"1001","platform_id":"1","role_name":"勇者",)"
+            R"("service_id":"s1","service_name":"一区","power_value":"8800"})");
+        state_->listener = listener_;
+    }
+    std::shared_ptr<ui::AlertController> chooser() const {
+        auto alert = ui::AlertController::topAlert();
+        return alert && alert->title() == CoreOrder::kTestChooserTitle ? alert : nullptr;
+    }
+
+    std::shared_ptr<CoreState> state_ = std::make_shared<CoreState>();
+    std::shared_ptr<CoreOrder> road_ = std::make_shared<CoreOrder>(state_);
+};
+
+TEST_F(CoreOrderTestPathTest, TheChooserOpensInsteadOfTheOrderRequest) {
+    road_->vzjh_superOrder(kOrderJson);
+    EXPECT_FALSE(chooser()) << "the chooser opens from the main queue";
+    drain();
+    ASSERT_TRUE(chooser());
+    EXPECT_TRUE(requestsTo("/order/index").empty());
+    std::vector<std::string> titles;
+    for (const auto& action : chooser()->actions()) titles.push_back(action->title());
+    EXPECT_EQ(titles, (std::vector<std::string>{"pay Success", "pay Fail", "取消"}));
+    EXPECT_EQ(chooser()->actions()[2]->style(), ui::AlertAction::Style::Cancel);
+    ASSERT_TRUE(state_->keyWindow);
+    EXPECT_TRUE(state_->keyWindow->isKeyWindow());
+    EXPECT_EQ(state_->keyWindow->windowLevel(), ui::Window::kLevelStatusBar + 1);
+    EXPECT_EQ(state_->keyWindow->backgroundColor(), ui::Color::white());
+}
+
+TEST_F(CoreOrderTestPathTest, FailAndCancelReportAFailureWithTheGamesOrderNumber) {
+    for (const char* button : {CoreOrder::kTestPayFail, CoreOrder::kTestCancel}) {
+        listener_->callbacks.clear();
+        road_->vzjh_superOrder(kOrderJson);
+        drain();
+        ASSERT_TRUE(chooser()) << button;
+        std::weak_ptr<ui::Window> window = state_->keyWindow;
+        ASSERT_TRUE(chooser()->tapActionWithTitle(button));
+        drain();
+        ASSERT_EQ(callbackNames(), std::vector<std::string>{"payFail"}) << button;
+        EXPECT_EQ(listener_->callbacks[0].argument, Value({{"order_id", ""}, {"cpOrder", "X1"}}));
+        EXPECT_FALSE(state_->keyWindow);
+        EXPECT_FALSE(window.lock() && window.lock()->isVisible()) << "the chooser's window is closed";
+        EXPECT_FALSE(chooser());
+    }
+    EXPECT_TRUE(requestsTo("/order/index").empty());
+}
+
+TEST_F(CoreOrderTestPathTest, PaySuccessSendsTheOrderOnceAndTheNextOrderAsksAgain) {
+    road_->vzjh_superOrder(kOrderJson);
+    drain();
+    ASSERT_TRUE(chooser()->tapActionWithTitle(CoreOrder::kTestPaySuccess));
+    drain();
+    ASSERT_EQ(requestsTo("/order/index").size(), 1u);
+    const Value form = formOf(loader().requests()[requestsTo("/order/index")[0]]);
+    EXPECT_EQ(form["game_order_sn"], "X1");
+    EXPECT_EQ(form["platform_id"], "1");
+    EXPECT_FALSE(state_->isTestSuccess) << "the accepted order uses up the pass mark";
+    EXPECT_FALSE(state_->keyWindow);
+    EXPECT_FALSE(chooser());
+    EXPECT_TRUE(callbackNames().empty());
+
+    advance(1);
+    road_->vzjh_superOrder(kOrderJson);
+    drain();
+    EXPECT_TRUE(chooser()) << "each order asks the tester";
+    EXPECT_EQ(requestsTo("/order/index").size(), 1u);
+}
+
+TEST_F(CoreOrderTestPathTest, ThePageLogoutClearsThePassMark) {
+    state_->isTestSuccess = true;
+    CoreLogout(state_).vzjh_logout();
+    EXPECT_FALSE(state_->isTestSuccess);
+    state_->isTestSuccess = true;
+    CoreLogout(state_).channelLoggedOut("success");
+    EXPECT_TRUE(state_->isTestSuccess) << "a channel-side logout keeps it";
+}
+
+TEST_F(CoreOrderTest, OrdersOnTheProductsPlatformMeetNoChooser) {
+    core().vzjh_superOrder(kOrderJson);
+    drain();
+    EXPECT_FALSE(ui::AlertController::topAlert());
+    EXPECT_EQ(requestsTo("/order/index").size(), 1u);
+}

@@ -22,6 +22,10 @@
 #include "props/screens/VZJHMenuSubView.h"
 #include "props/sdk/VZJHTool.h"
 #include "props/sdk/VZPropsSDK.h"
+#include "props/screens/VZJHRightBaseController.h"
+#include "props/screens/VZPorContentViewController.h"
+#include "props/screens/VZPorMallContentController.h"
+#include "props/screens/VZPropsMallRightBaseController.h"
 #include "tests/props/support/PropsScreenTest.h"
 #include "tests/props/support/PropsSignedForms.h"
 #include "tests/support/UiTest.h"
@@ -47,6 +51,41 @@ protected:
         VZJHCountdown::shareInstance().cancelTimer(VZJHCountdown::kLuckTime);
     }
 };
+
+template <typename Pane>
+bool isA(const PropsContentPane& pane) {
+    return dynamic_cast<const Pane*>(&pane) != nullptr;
+}
+
+TEST_F(PropsMenuScreenTest, EachScreenShowsItsPagesInThePaneOfItsKindAndOrientation) {
+    struct Case {
+        const char* type;
+        bool landscape;
+        bool (*isNamedPane)(const PropsContentPane&);
+        PropsContentPane::Kind kind;
+        double rowHeight;
+    };
+    using Kind = PropsContentPane::Kind;
+    const Case cases[] = {
+        {"1", true, &isA<VZJHRightBaseController>, Kind::Gifts, 367},
+        {"3", true, &isA<VZJHRightBaseController>, Kind::Gifts, 367},
+        {"1", false, &isA<VZPorContentViewController>, Kind::Gifts, 525},
+        {"3", false, &isA<VZPorContentViewController>, Kind::Gifts, 525},
+        {"2", true, &isA<VZPropsMallRightBaseController>, Kind::Mall, 375},
+        {"2", false, &isA<VZPorMallContentController>, Kind::Mall, 440},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + (c.landscape ? " landscape" : " portrait"));
+        auto screen = open(c.type, c.landscape);
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(c.isNamedPane(screen->pane()));
+        EXPECT_EQ(screen->pane().kind(), c.kind);
+        EXPECT_EQ(screen->pane().isLandscape(), c.landscape);
+        EXPECT_EQ(screen->pane().designRowHeight(), c.rowHeight);
+        screen->closeClick();
+        drain();
+    }
+}
 
 struct OpeningCase {
     const char* type;

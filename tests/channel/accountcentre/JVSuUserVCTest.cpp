@@ -174,6 +174,28 @@ TEST_F(JVSuUserVCTest, TheWalletRowsOpenTheLedgerOfTheirKindAndTheVoucherScreen)
     EXPECT_TRUE(std::dynamic_pointer_cast<JVSuCouponVC>(page->navigationController()->topViewController()));
 }
 
+TEST_F(JVSuUserVCTest, TheFourButtonsStandTheirImageCentredAboveTheirTitle) {
+    answerProfile();
+    advance(1);
+    for (int tag = 10; tag <= 13; ++tag) {
+        auto button = std::dynamic_pointer_cast<ui::Button>(page->btnsView->viewWithTag(tag));
+        ASSERT_TRUE(button) << tag;
+        ASSERT_TRUE(button->currentImage()) << tag;
+        button->layoutIfNeeded();
+        const ui::Rect image = button->imageView()->frame();
+        const ui::Rect title = button->titleLabel()->frame();
+        const ui::Size titleSize = button->titleLabel()->sizeThatFits({0, 0});
+        // Style 0 with a space of 4: 2 points beyond the other part on each inset,
+        // which leaves the centred image and title 2 points apart.
+        EXPECT_EQ(button->imageEdgeInsets(), ui::EdgeInsets({-titleSize.height - 2, 0, 0, -titleSize.width})) << tag;
+        EXPECT_EQ(button->titleEdgeInsets(), ui::EdgeInsets({0, -image.width(), -image.height() - 2, 0})) << tag;
+        EXPECT_NEAR(title.y() - image.maxY(), 2, 1e-9) << tag;
+        EXPECT_NEAR(image.midX(), button->bounds().midX(), 1e-9) << tag;
+        EXPECT_NEAR(title.midX(), button->bounds().midX(), 1e-9) << tag;
+    }
+    testsupport::screenshotOf(*page->btnsView, "channel_account_centre_mine_buttons");
+}
+
 TEST_F(JVSuUserVCTest, TheFourthButtonOpensTheReservations) {
     ui::Button button;
     button.setTag(13);

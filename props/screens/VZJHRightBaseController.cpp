@@ -1,0 +1,3 @@
+#include "props/screens/VZJHRightBaseController.h"
+
+VZJHRightBaseController::VZJHRightBaseController(const PropsPageRegistry& registry) : PropsContentPane(Kind::Gifts, true, registry) {}

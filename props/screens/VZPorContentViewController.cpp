@@ -1,0 +1,3 @@
+#include "props/screens/VZPorContentViewController.h"
+
+VZPorContentViewController::VZPorContentViewController(const PropsPageRegistry& registry) : PropsContentPane(Kind::Gifts, false, registry) {}

@@ -1,0 +1,3 @@
+#include "props/screens/VZPorMallContentController.h"
+
+VZPorMallContentController::VZPorMallContentController(const PropsPageRegistry& registry) : PropsContentPane(Kind::Mall, false, registry) {}

@@ -1,0 +1,3 @@
+#include "props/screens/VZPropsMallRightBaseController.h"
+
+VZPropsMallRightBaseController::VZPropsMallRightBaseController(const PropsPageRegistry& registry) : PropsContentPane(Kind::Mall, true, registry) {}
