@@ -1,16 +1,10 @@
 #include "props/core/PropsCrashReports.h"
 
-#include "platform/base/AppData.h"
 #include "platform/base/Device.h"
-#include "platform/base/Files.h"
 #include "platform/base/Format.h"
-#include "platform/base/Registry.h"
-#include "platform/base/Json.h"
-#include "platform/base/Log.h"
-#include "platform/base/Random.h"
 #include "props/core/PropsSignedRequest.h"
 #include "props/core/VZJHDataFormat.h"
-#include "props/core/VZJHNetworkManager.h"
+#include "props/core/VZJHTool.h"
 
 namespace {
 
@@ -23,11 +17,6 @@ std::string hardwareInformation() {
 }
 
 }  // namespace
-
-PropsCrashReports& PropsCrashReports::shared() {
-    return base::Registry::instance<PropsCrashReports>(
-        [] { return std::shared_ptr<PropsCrashReports>(new PropsCrashReports()); });
-}
 
 base::Value PropsCrashReports::reportForm(const std::string& message, long kind, const VZJSuperRoleModel& role) {
     const std::string osVersion = VZJHDataFormat::getDeviceSystemVersion();
@@ -50,59 +39,5 @@ base::Value PropsCrashReports::reportForm(const std::string& message, long kind,
 
 void PropsCrashReports::report(const std::string& message, long kind, const VZJSuperRoleModel& role) {
     if (VZJHDataFormat::VZJHGetGameID().empty() || VZJHDataFormat::isBlankString(role.platform_id)) return;
-    base::Value entries = load();
-    entries.push_back({{"id", base::Random::uuidString()}, {"form", reportForm(message, kind, role)}});
-    save(entries);
-    sendPending();
-}
-
-void PropsCrashReports::sendPending() {
-    for (const base::Value& entry : load()) {
-        const std::string id = base::describeKey(entry, "id");
-        if (!sending_.insert(id).second) continue;
-        // The reply comes on the loader's queue, which runs on the main thread too.
-        auto done = [weak = weak_from_this(), id](bool accepted) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->sending_.erase(id);
-            if (!accepted) return;
-            base::Value kept = base::Value::array();
-            for (const base::Value& stored : self->load()) {
-                if (base::describeKey(stored, "id") != id) kept.push_back(stored);
-            }
-            self->save(kept);
-        };
-        VZJHNetworkManager::PostWithURL(
-            PropsSignedRequest::url("/crash/index"), base::Json::object(entry, "form"),
-            [done](const std::optional<base::Value>& reply) {
-                done(PropsSignedRequest::isAccepted(reply.value_or(base::Value())));
-            },
-            [done](const std::optional<std::string>&) { done(false); });
-    }
-}
-
-std::vector<base::Value> PropsCrashReports::pending() const {
-    std::vector<base::Value> forms;
-    for (const base::Value& entry : load()) forms.push_back(base::Json::object(entry, "form"));
-    return forms;
-}
-
-std::filesystem::path PropsCrashReports::storePath() { return base::AppData::library() / kStoreFile; }
-
-base::Value PropsCrashReports::load() const {
-    std::optional<std::string> text = base::Files::readFile(storePath());
-    std::optional<base::Value> entries = text ? base::Json::parse(*text) : std::nullopt;
-    base::Value kept = base::Value::array();
-    if (!entries || !entries->is_array()) return kept;
-    for (const base::Value& entry : *entries) {
-        if (entry.is_object() && base::Json::object(entry, "form").size() > 0) kept.push_back(entry);
-    }
-    return kept;
-}
-
-void PropsCrashReports::save(const base::Value& entries) const {
-    base::Files::createDirectories(storePath().parent_path());
-    if (!base::Files::writeAtomically(storePath(), base::Json::writeCompact(entries))) {
-        base::log("props crash reports could not be stored");
-    }
+    VZJHTool::vzjh_crashIndexWithDic(reportForm(message, kind, role));
 }

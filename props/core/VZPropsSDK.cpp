@@ -52,7 +52,7 @@ void VZPropsSDK::registerWithCrashGuard() {
     guard.registerHandler([weak = weak_from_this()](const std::string& message, long kind, const base::Value&) {
         base::Dispatch::main().async([weak, message, kind] {
             auto self = weak.lock();
-            if (self && self->roleModel_) PropsCrashReports::shared().report(message, kind, *self->roleModel_);
+            if (self && self->roleModel_) PropsCrashReports::report(message, kind, *self->roleModel_);
         });
     });
     guard.setMask(kGuardedMisuse);
@@ -61,7 +61,6 @@ void VZPropsSDK::registerWithCrashGuard() {
 
 void VZPropsSDK::props_roleUpdateWithRoleModel(const VZJSuperRoleModel& role) {
     roleModel_ = role;
-    PropsCrashReports::shared().sendPending();
     VZJHTool::sharedInstance().bootIndexWithRoleInfo(role, isStartTimer_, true, nullptr, nullptr);
     isStartTimer_ = true;
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
+#include "platform/base/AppData.h"
 #include "platform/base/Md5.h"
 #include "props/core/PropsCrashReports.h"
 #include "tests/props/support/PropsTest.h"
@@ -13,7 +15,6 @@ protected:
         PropsTest::SetUp();
         writeSettings({{"gameServiceSignKey", testsupport::kPropsSignKey}});
     }
-    static PropsCrashReports& reports() { return PropsCrashReports::shared(); }
     size_t crashRequests() {
         size_t count = 0;
         for (const net::Request& request : loader().requests())
@@ -24,15 +25,13 @@ protected:
 };
 
 TEST_F(PropsCrashReportsTest, NothingIsReportedBeforeARoleGivesThePlatform) {
-    reports().report("1\n2\narray index 3 beyond bounds\n()", 8, VZJSuperRoleModel());
+    PropsCrashReports::report("1\n2\narray index 3 beyond bounds\n()", 8, VZJSuperRoleModel());
     drain();
-    EXPECT_TRUE(reports().pending().empty());
     EXPECT_EQ(crashRequests(), 0u);
 }
 
-TEST_F(PropsCrashReportsTest, AReportIsSignedByItsTimeAndRemovedOnceAccepted) {
-    reports().report("1\n2\narray index 3 beyond bounds\n()", 8, role_);
-    ASSERT_EQ(reports().pending().size(), 1u);  // stored before it is sent
+TEST_F(PropsCrashReportsTest, AReportIsOneSignedRequestMadeAtOnce) {
+    PropsCrashReports::report("1\n2\narray index 3 beyond bounds\n()", 8, role_);
     ASSERT_EQ(crashRequests(), 1u);
     const base::Value form = testsupport::decodedForm(loader().lastRequest());
     std::vector<std::string> keys;
@@ -46,7 +45,7 @@ TEST_F(PropsCrashReportsTest, AReportIsSignedByItsTimeAndRemovedOnceAccepted) {
                                            form["osVersion"].get<std::string>() + testsupport::kPropsSignKey));
     loader().respondJson({{"code", 200}, {"msg", "ok"}});
     drain();
-    EXPECT_TRUE(reports().pending().empty());
+    EXPECT_EQ(crashRequests(), 1u);
 }
 
 TEST_F(PropsCrashReportsTest, KindsBecomeTheirReportTypesAndTimeChangesTheSign) {
@@ -65,24 +64,22 @@ TEST_F(PropsCrashReportsTest, KindsBecomeTheirReportTypesAndTimeChangesTheSign) 
     EXPECT_EQ(signs.size(), 4u);
 }
 
-TEST_F(PropsCrashReportsTest, AReportThatCouldNotBeUploadedIsKeptAndGoesOutWithTheNext) {
-    reports().report("first", 8, role_);
-    loader().timeOut();
-    drain();
-    reports().report("refused", 2, role_);
-    // The first goes out again with the second.
-    ASSERT_EQ(crashRequests(), 3u);
+TEST_F(PropsCrashReportsTest, EachCatchIsOneRequestAndNothingIsStoredOrSentAgain) {
+    // Offline: every report fails, and each later catch still makes one request only.
+    for (int i = 0; i < 20; ++i) {
+        PropsCrashReports::report("offline " + std::to_string(i), 8, role_);
+        loader().timeOut();
+        drain();
+        EXPECT_EQ(crashRequests(), static_cast<size_t>(i + 1));
+    }
+    // Refused reports are not sent again either.
+    PropsCrashReports::report("refused", 2, role_);
     loader().respondJson({{"code", 500}, {"msg", "busy"}});
-    loader().respondJson({{"code", 500}, {"msg", "busy"}});
     drain();
-    ASSERT_EQ(reports().pending().size(), 2u);
-    EXPECT_EQ(reports().pending()[0]["crashLog"], "first");
-
-    reports().sendPending();
-    reports().sendPending();  // nothing is sent twice while it is on its way
-    ASSERT_EQ(crashRequests(), 5u);
-    loader().respondJson({{"code", "200"}});
-    loader().respondJson({{"code", 200}});
+    PropsCrashReports::report("next", 4, role_);
     drain();
-    EXPECT_TRUE(reports().pending().empty());
+    ASSERT_EQ(crashRequests(), 22u);
+    EXPECT_EQ(testsupport::decodedForm(loader().lastRequest())["crashLog"], "next");
+    EXPECT_TRUE(!std::filesystem::exists(base::AppData::library()) ||
+                std::filesystem::is_empty(base::AppData::library()));
 }
