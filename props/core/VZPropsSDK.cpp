@@ -125,7 +125,9 @@ void VZPropsSDK::openFailed(const std::string& type, int menuId) {
 
 void VZPropsSDK::getShowMenuDatasWithType(const std::string& type, int menuId) {
     if (!detect_) detect_.emplace();
-    if (!roleModel_ || detect_->vz_detectContainsEmptyString(*roleModel_)) {
+    // Before any role report the check reads an empty role, so the player sees the
+    // text of its first required field, as for a role that lacks it.
+    if (detect_->vz_detectContainsEmptyString(roleModel_.value_or(VZJSuperRoleModel())) || !roleModel_) {
         openFailed(type, menuId);
         return;
     }

@@ -79,10 +79,13 @@ protected:
 };
 
 TEST_F(VZPropsSDKOpenTest, TheOpenersNeedAnAcceptedRoleWithEveryRequiredField) {
+    // Before any role report the role check speaks as for a role without a user.
     sdk().props_openPropsShop();
     drain();
     EXPECT_TRUE(containers().empty());
     EXPECT_TRUE(requestsTo("/report/boot").empty());
+    EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{"未检测到您的登录信息"});
+    watch(propsMessageOverlay());
 
     VZJSuperRoleModel noUser = role();
     noUser.super_user_id.reset();
