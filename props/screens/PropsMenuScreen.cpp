@@ -321,8 +321,7 @@ void PropsMenuScreen::bindViewWithItem(const std::shared_ptr<VZJHMenuItem>& item
                 setSubMenuViewWithItem(item, *model->menu_info);
             }
         } else {
-            bgImage_->removeFromSuperview();
-            lastindex_ = 0;
+            removeSubMenuFrame();
         }
     }
 
@@ -339,8 +338,7 @@ void PropsMenuScreen::setSubMenuViewWithItem(const std::shared_ptr<VZJHMenuItem>
         if (sameMenu(lastMenu_, item)) {
             bgImage_->setHidden(true);
         } else {
-            bgImage_->removeFromSuperview();
-            lastindex_ = 0;
+            removeSubMenuFrame();
         }
         return;
     }
@@ -354,6 +352,14 @@ void PropsMenuScreen::setSubMenuViewWithItem(const std::shared_ptr<VZJHMenuItem>
         ui::Image::named(look_.discountSubMenuIds.count(menuNumber(item)) ? kDiscountSubMenuImage : kSubMenuImage));
     bgImage_->setHidden(false);
     addSubview(bgImage_);
+}
+
+void PropsMenuScreen::removeSubMenuFrame() {
+    bgImage_->removeFromSuperview();
+    lastindex_ = 0;
+    // The sub-menu is bound again when a menu with sub-rows comes back, so that it
+    // selects the row that menu's page shows, not the one it showed before.
+    subMenuItem_.reset();
 }
 
 void PropsMenuScreen::subMenuSelected(long row) {

@@ -428,6 +428,16 @@ TEST_F(PropsMenuScreenTest, LandscapeSubMenusOpenUnderTheTappedRowAndSwitchThePa
         drain();
         EXPECT_FALSE(screen->bgImage()->superview());
         EXPECT_EQ(screen->lastindex(), 0);
+
+        // Back on the menu with sub-rows, the sub-menu selects the row its page shows.
+        tapMenu(*screen, static_cast<long>(c.row));
+        drain();
+        ASSERT_EQ(screen->bgImage()->superview().get(), screen.get());
+        EXPECT_EQ(shownMenu(*screen), *screen->currentItem()->menu_id + "/0");
+        ASSERT_TRUE(screen->subMenuView()->selectedIndexPath());
+        EXPECT_EQ(screen->subMenuView()->selectedIndexPath()->row, 0);
+        ASSERT_TRUE(screen->subMenuView()->indexPathForSelectedRow());
+        EXPECT_EQ(screen->subMenuView()->indexPathForSelectedRow()->row, 0);
         screen->dissmiss();
         drain();
     }
