@@ -229,7 +229,7 @@ void PropsMenuScreen::showWithIndex(size_t index, size_t subIndex) {
     shown_ = true;
     wireChildren();
 
-    coverView_ = PropsCover::make(window->bounds());
+    coverView_ = PropsCover::make(window->bounds(), ui::Color::black(0.5), 0.4);
     setFrame(screenFrame());
     const double w = frame().width(), h = frame().height();
     sdkVersion_->setFrame(isLandscape() ? ui::Rect{design(10), h - design(15), design(60), design(15)}

@@ -15,7 +15,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/VisualEffectView.h"
 #include "platform/ui/Window.h"
+#include "props/core/PropsMainWindow.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHTool.h"
@@ -396,6 +398,29 @@ TEST_F(PropsMenuScreenTest, OtherEventCodesChangeNothing) {
     advance(2);
     EXPECT_EQ(loader().requests().size(), requests);
     EXPECT_TRUE(screen->superview());
+}
+
+TEST_F(PropsMenuScreenTest, EveryContainersCoverIsBlackAtHalfHoldingTheDarkBlur) {
+    copyPropsImages();
+    for (const char* type : {"1", "2", "3"}) {
+        for (bool landscape : {true, false}) {
+            SCOPED_TRACE(std::string(type) + (landscape ? " landscape" : " portrait"));
+            auto screen = open(type, landscape);
+            drain();
+            const auto& cover = screen->coverView();
+            ASSERT_TRUE(cover && cover->superview());
+            EXPECT_EQ(cover->backgroundColor(), ui::Color::black(0.5));
+            auto blur = testsupport::findView<ui::VisualEffectView>(cover);
+            ASSERT_TRUE(blur);
+            EXPECT_EQ(blur->style(), ui::BlurEffectStyle::Dark);
+            EXPECT_DOUBLE_EQ(blur->alpha(), 0.4);
+            EXPECT_EQ(blur->frame(), ui::Rect(0, 0, cover->bounds().width(), cover->bounds().height()));
+            EXPECT_EQ(cover->frame(), PropsMainWindow::window()->bounds());
+            if (std::string(type) == "1") testsupport::screenshot(landscape ? "props_cover_landscape" : "props_cover_portrait");
+            screen->dissmiss();
+            drain();
+        }
+    }
 }
 
 TEST_F(PropsMenuScreenTest, LandscapeSubMenusOpenUnderTheTappedRowAndSwitchThePageWithoutARequest) {
