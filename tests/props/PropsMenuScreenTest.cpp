@@ -480,4 +480,35 @@ TEST_F(PropsMenuScreenTest, ThePortraitMallShowsTheTitleAndThePlainRuleOfItsMenu
     EXPECT_EQ(screen->titleBg()->image()->name(), ui::Image::named("VADUVIVO.bundle/portrait/por_bugtitlebg")->name());
 }
 
+TEST_F(PropsMenuScreenTest, AFailedOrRefusedMenuLoadLeavesTheScreenAsItWas) {
+    copyPropsImages();
+    for (bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "failed");
+        holdMenus(false);
+        auto screen = open("2", false, 3);  // menu 14
+        drain();
+        const std::string shown = shownMenu(*screen);
+        const auto lastMenu = screen->lastMenu();
+        const std::string title = screen->titleBg()->image()->name();
+        const std::string tip = screen->topTipLabel()->attributedText()->string();
+        holdMenus(true);
+        tapMenu(*screen, 4);
+        drain();
+        ASSERT_NE(menuLoads().back(), *lastMenu->menu_id);
+        ASSERT_EQ(loader().pendingCount(), 1u);
+        if (refused) {
+            loader().respondJson({{"code", 500}, {"msg", "busy"}});
+        } else {
+            loader().timeOut();
+        }
+        drain();
+        EXPECT_EQ(shownMenu(*screen), shown);
+        EXPECT_EQ(screen->lastMenu(), lastMenu);
+        EXPECT_EQ(screen->titleBg()->image()->name(), title);
+        EXPECT_EQ(screen->topTipLabel()->attributedText()->string(), tip);
+        screen->dissmiss();
+        drain();
+    }
+}
+
 }  // namespace
