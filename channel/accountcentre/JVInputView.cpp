@@ -384,6 +384,6 @@ void JVInputView::refreshTextUI() {
 }
 
 void JVInputView::reportSend() {
-    if (base::trim(plainText()).empty()) return;
+    // No test on the text: the owner posts what the bar holds, and the server answers.
     if (auto d = delegate()) d->inputViewDidClickSendButton(*this);
 }

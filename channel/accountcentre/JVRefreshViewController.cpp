@@ -42,7 +42,8 @@ JVRefreshViewController::PageReply JVRefreshViewController::readStatusPage(const
     out.accepted = status && base::integerValue(*status) == 1;
     if (const base::Value* message = base::find(reply, "b"); message && !message->is_null())
         out.message = base::describe(*message);
-    if (out.accepted) readPageObject(base::find(reply, "c"), out);
+    // The page is read whatever the status: a next page does not look at it.
+    readPageObject(base::find(reply, "c"), out);
     return out;
 }
 
@@ -237,9 +238,10 @@ void JVRefreshViewController::requestNextPage(const PageRequest& request) {
 }
 
 void JVRefreshViewController::nextPageArrived(const PageRequest& request, const std::optional<base::Value>& reply) {
+    // A next page is taken by its page number, whatever status the reply gives, and
+    // shows no message.
     const PageReply read = reply ? request.reader(*reply) : PageReply{};
-    if (!read.accepted || !read.nowPage) {
-        if (!read.accepted) HVJMessage::showMessage(read.message, view());
+    if (!read.nowPage) {
         abandonNextPage();
         return;
     }

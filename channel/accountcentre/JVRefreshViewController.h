@@ -30,10 +30,11 @@ class View;
 // - a first page asked for again (a pull, a tab, filter or sort change) makes the
 //   replies of every earlier request of the list stale: they are dropped, and a
 //   next page still under way is given up;
-// - the next page raises `page` before it is sent; a reply that is refused, that
-//   does not decode or that carries no page number appends nothing, and it and a
-//   transport failure give the raised page back, so the same page is asked for
-//   again next time;
+// - the next page raises `page` before it is sent; its reply is read without its
+//   status and shows no message; a reply that does not decode or carries no page
+//   number appends nothing, and it and a transport failure give the raised page
+//   back, so the same page is asked for again next time (a page number of 0 read
+//   from nothing would start the list over);
 // - one next page at a time.
 // tableViewDidFinishTriggerHeader ends the refresh on a later turn of the main
 // queue. Main queue.
@@ -50,7 +51,7 @@ public:
     // What a list reply says, as a screen's reply shape gives it.
     struct PageReply {
         bool accepted = false;               // a status of 1, or any reply of a shape without status
-        std::optional<std::string> message;  // shown when refused
+        std::optional<std::string> message;  // shown when a first page is refused
         base::Value rows = base::Value::array();
         std::optional<int64_t> nowPage;
         std::optional<int64_t> totalPage;

@@ -15,28 +15,26 @@ void JVSuBangView::toast(const std::optional<std::string>& message) {
     HVJMessage::showMessage(message, std::static_pointer_cast<ui::View>(shared_from_this()));
 }
 
-bool JVSuBangView::checkNumber() {
-    if (base::matchesWhole("[0-9]{11}", numF->text())) return true;
-    toast(std::string("请输入正确的手机号"));
-    return false;
-}
-
 void JVSuBangView::doSendCode(ui::CountDownButton& sender) {
-    if (!checkNumber()) return;
+    // The number goes as typed; the server answers a wrong one with its message.
     JVSmsCode::send(std::static_pointer_cast<ui::CountDownButton>(sender.shared_from_this()), numF->text(), kCodeType,
                     std::static_pointer_cast<ui::View>(shared_from_this()));
 }
 
 bool JVSuBangView::isOK() {
-    if (!checkNumber()) return false;
+    if (base::utf16Length(numF->text()) != 11) {
+        toast(std::string("请输入正确的手机号"));
+        return false;
+    }
     if (!codeF->text().empty()) return true;
     toast(std::string("请输入验证码"));
     return false;
 }
 
 std::string JVSuBangView::maskedNumber(const std::string& number) {
-    if (number.size() < 7) return number;
-    return number.substr(0, 3) + "****" + number.substr(7);
+    const size_t length = base::utf16Length(number);
+    if (length < 7) return number;
+    return base::utf16Substring(number, 0, 3) + "****" + base::utf16Substring(number, 7, length - 7);
 }
 
 void JVSuBangView::doCommit() {

@@ -19,16 +19,16 @@ class JVSuBangView : public ui::View, public ui::TextFieldDelegate {
 public:
     static constexpr char kCodeType[] = "4";
 
-    // Asks for a code (type "4") for the number once it is an 11-digit number.
+    // Asks for a code (type "4") for the number as typed.
     void doSendCode(ui::CountDownButton& sender);
     // isOK, then the binding; success hands backBlock the masked number and closes.
     void doCommit();
-    // An 11-digit number ("请输入正确的手机号"), then a code ("请输入验证码"), each
-    // shown as a toast over the dialog when missing.
+    // A number of exactly 11 characters ("请输入正确的手机号"), then a code
+    // ("请输入验证码"), each shown as a toast over the dialog when missing.
     bool isOK();
     // Empties the fields and removes the cover and the dialog.
     void doClose();
-    // The first 3 digits, "****", and the digits from index 7 on.
+    // The first 3 characters, "****", and the characters from index 7 on.
     static std::string maskedNumber(const std::string& number);
 
     bool textFieldShouldReturn(ui::TextField& field) override;
@@ -40,6 +40,5 @@ public:
     std::function<void(const std::string& phone)> backBlock;
 
 private:
-    bool checkNumber();
     void toast(const std::optional<std::string>& message);
 };

@@ -1,10 +1,8 @@
 #include "channel/accountcentre/JVSuRzView.h"
 
-#include "channel/base/ChannelStrings.h"
 #include "channel/base/HVJMessage.h"
 #include "channel/base/JVLoginAPI.h"
 #include "channel/base/ShareVale.h"
-#include "platform/base/Text.h"
 #include "platform/ui/Button.h"
 
 void JVSuRzView::toast(const std::optional<std::string>& message) {
@@ -17,12 +15,8 @@ void JVSuRzView::setLoginData(const std::optional<LoginResult>& data) {
 }
 
 bool JVSuRzView::isOK() {
-    const std::string name = ChannelStrings::trimmedWhitespaceAndNewlineString(nameF->text());
-    const std::string number = codeF->text();
-    const char* failure = name.empty()                                   ? "请输入姓名"
-                          : number.empty()                               ? "请输入身份证号"
-                          : !base::matchesWhole("[0-9]{17}[0-9Xx]", number) ? "请输入正确的身份证号"
-                                                                         : nullptr;
+    // Both fields only need text: the server checks the name and the number.
+    const char* failure = nameF->text().empty() ? "请输入姓名" : codeF->text().empty() ? "请输入身份证号" : nullptr;
     if (failure) toast(std::string(failure));
     return !failure;
 }
@@ -32,7 +26,7 @@ void JVSuRzView::doCommit() {
     endEditing(true);
     std::weak_ptr<ui::View> weak = weak_from_this();
     JVLoginAPI::postRealNameToServerWithRealName(
-        ChannelStrings::trimmedWhitespaceAndNewlineString(nameF->text()), codeF->text(),
+        nameF->text(), codeF->text(),
         [weak](const rzResult& reply) {
             ShareVale::sharedInstance().setIsRz(reply.rzStatus);
             auto self = std::static_pointer_cast<JVSuRzView>(weak.lock());

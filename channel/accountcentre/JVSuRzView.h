@@ -20,8 +20,8 @@ class JVSuRzView : public ui::View, public ui::TextFieldDelegate {
 public:
     // Keeps the login being completed and hides the close button.
     void setLoginData(const std::optional<LoginResult>& data);
-    // A name ("请输入姓名"), then an identity-card number: empty "请输入身份证号",
-    // not 17 digits and a digit or X "请输入正确的身份证号"; each shown as a toast.
+    // A name ("请输入姓名"), then an identity-card number ("请输入身份证号"), each
+    // shown as a toast when its field is empty.
     bool isOK();
     // isOK, then the check. Success stores the status (and copies it into
     // loginData), runs rzBlock once and closes the form.

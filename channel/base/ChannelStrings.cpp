@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <optional>
+#include <regex>
+#include <string>
 
 #include "channel/base/JVKeyChain.h"
 #include "channel/base/ShareVale.h"
@@ -112,7 +114,12 @@ bool ChannelStrings::isEmail(std::string_view text) {
 }
 
 bool ChannelStrings::isWeakPswd(std::string_view text) {
-    return base::matchesWhole(R"(^(?=.*\d.*)(?=.*[a-zA-Z].*).{6,20}$)", text);
+    // The pattern runs over characters, so that its length bounds count characters,
+    // not the bytes of their UTF-8 form.
+    std::wstring characters;
+    base::forEachCodePoint(text, [&characters](char32_t c) { characters.push_back(static_cast<wchar_t>(c)); });
+    static const std::wregex kPattern(LR"(^(?=.*\d.*)(?=.*[a-zA-Z].*).{6,20}$)");
+    return std::regex_match(characters, kPattern);
 }
 
 bool ChannelStrings::isSignWithUserName(std::string_view text, std::string_view userName, std::string_view appkey,

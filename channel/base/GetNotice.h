@@ -13,6 +13,7 @@ public:
     static GetNotice responseWithDic(const base::Value& dic);
 
     std::optional<std::string> content;   // data."content"
+    bool contentIsNull = false;           // data."content" is a JSON null (a missing one is not)
     std::string status = "(null)";        // the text form of data."status"; "(null)" when missing
     std::optional<std::string> noticeId;  // data."id"
 };

@@ -369,7 +369,8 @@ void JVLoginVC::ShowOrHideNotice() {
             ui::ProgressOverlay::hideForView(self->loginView, true);
             ShareVale& state = ShareVale::sharedInstance();
             const bool always = base::intValue(notice.status) == 1;
-            const bool shows = notice.content && (always || notice.noticeId != state.noticeId());
+            // A notice without content shows empty; only a JSON null content hides it.
+            const bool shows = !notice.contentIsNull && (always || notice.noticeId != state.noticeId());
             if (!shows) {
                 self->goToSuNameVC();
                 return;
@@ -388,7 +389,7 @@ void JVLoginVC::ShowOrHideNotice() {
             };
             noticeVC->view()->setFrame(self->view()->bounds());
             self->view()->addSubview(noticeVC->view());
-            noticeVC->textView->setText(*notice.content);
+            noticeVC->textView->setText(notice.content.value_or(""));
             self->addChildViewController(noticeVC);
         },
         [weak](const std::optional<std::string>&, const std::optional<std::string>&) {

@@ -7,7 +7,6 @@
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
-#include "platform/host/HostWindow.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/KeyInput.h"
 #include "platform/ui/ScrollView.h"
@@ -46,6 +45,8 @@ ui::Rect shownRect(const ui::View& view) {
 std::shared_ptr<ui::View> viewReading(const std::shared_ptr<ui::View>& view, const std::string& text,
                                       bool onScreen = true) {
     if (!view || view->isHidden()) return nullptr;
+    // A view still fading in (or faded out) shows nothing a player could tap.
+    if (onScreen && view->alpha() < 0.01) return nullptr;
     // Front to back: later subviews lie above earlier ones.
     const auto& subs = view->subviews();
     for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
@@ -73,8 +74,8 @@ std::optional<std::vector<DemoWalk::Step>> DemoWalk::parse(const std::string& te
         const std::string line = base::trim(raw);
         if (line.empty() || base::hasPrefix(line, "#")) continue;
         const auto space = line.find(' ');
-        Step step{line.substr(0, space), space == std::string::npos ? "" : base::trim(line.substr(space + 1))};
-        const bool takesSeconds = step.verb == "wait" || step.verb == "page-loaded";
+        Step step{line.substr(0, space), space == std::string::npos ? "" : base::trim(line.substr(space + 1)), number};
+        const bool takesSeconds = step.verb == "wait" || step.verb == "page-loaded" || step.verb == "timeout";
         const bool needsArgument = takesSeconds || step.verb == "page" || step.verb == "tap" || step.verb == "type" ||
                                    step.verb == "scroll" || step.verb == "screenshot" || step.verb == "log" || step.verb == "scheme";
         const bool takesNone = step.verb == "exit" || step.verb == "background" || step.verb == "foreground";
@@ -99,75 +100,114 @@ std::optional<std::vector<DemoWalk::Step>> DemoWalk::parse(const std::string& te
     return steps;
 }
 
-DemoWalk::DemoWalk(std::vector<Step> steps, HostWindow& window) : steps_(std::move(steps)), window_(window) {}
+DemoWalk::DemoWalk(std::vector<Step> steps, Screenshooter screenshot)
+    : steps_(std::move(steps)), screenshot_(std::move(screenshot)) {}
 
 void DemoWalk::start() {
     base::Dispatch::main().async([this] { runNext(); });
 }
 
+int DemoWalk::currentLine() const {
+    if (underWay_) return steps_[next_ - 1].line;
+    return next_ < steps_.size() ? steps_[next_].line : 0;
+}
+
 void DemoWalk::runNext() {
+    underWay_ = false;
     if (next_ >= steps_.size()) return;
+    underWay_ = true;
     const Step step = steps_[next_++];
     if (step.verb == "type") base::logf("walk: type (%zu characters)", base::utf16Length(step.argument));
     else base::logf("walk: %@ %@", step.verb, step.argument);
+    const double now = base::Dispatch::dispatcher()->monotonicNow();
     if (step.verb == "wait") {
         base::Dispatch::main().after(std::strtod(step.argument.c_str(), nullptr), [this] { runNext(); });
         return;
     }
-    if (step.verb == "page-loaded") {
-        waitForPage(base::Dispatch::dispatcher()->monotonicNow() + std::strtod(step.argument.c_str(), nullptr));
+    if (step.verb == "timeout") timeout_ = std::strtod(step.argument.c_str(), nullptr);
+    if (step.verb == "page-loaded" || step.verb == "tap" || step.verb == "scroll" || step.verb == "type") {
+        attempt(step, now + (step.verb == "page-loaded" ? std::strtod(step.argument.c_str(), nullptr) : timeout_));
+        return;
+    }
+    if (step.verb == "page") {
+        clickPageElement(step, now + timeout_);
         return;
     }
     if (step.verb == "screenshot") {
-        window_.screenshot(step.argument, [this, path = step.argument](bool ok) {
+        screenshot_(step.argument, [this, path = step.argument](bool ok) {
             base::logf(ok ? "screenshot written: %@" : "screenshot failed: %@", path);
             runNext();
         });
         return;
     }
     if (step.verb == "exit") {
+        underWay_ = false;
         ui::Application::shared().terminate(0);
         return;
     }
-    if (step.verb == "page") clickPageElement(step.argument);
-    if (step.verb == "tap") tapNativeText(step.argument);
-    if (step.verb == "scroll") scrollToNativeText(step.argument);
     if (step.verb == "scheme") ui::Application::shared().registerScheme(step.argument);
     if (step.verb == "background") ui::Application::shared().enterBackground();
     if (step.verb == "foreground") ui::Application::shared().enterForeground();
-    if (step.verb == "type") typeText(step.argument);
     base::Dispatch::main().async([this] { runNext(); });
 }
 
-void DemoWalk::waitForPage(double deadline) {
-    for (const auto& window : ui::Window::windows()) {
-        auto page = firstShownWebView(window);
-        if (page && !page->url().empty() && !page->isLoading()) {
-            runNext();
-            return;
-        }
-    }
-    if (base::Dispatch::dispatcher()->monotonicNow() >= deadline) {
-        base::log("walk: no web page finished loading in time");
-        runNext();
+void DemoWalk::attempt(const Step& step, double deadline) {
+    if (tryStep(step)) {
+        base::Dispatch::main().async([this] { runNext(); });
         return;
     }
-    base::Dispatch::main().after(0.1, [this, deadline] { waitForPage(deadline); });
+    if (base::Dispatch::dispatcher()->monotonicNow() >= deadline) {
+        if (step.verb == "page-loaded") fail(step, "no web page finished loading in time");
+        else if (step.verb == "tap") fail(step, "nothing on screen reads \"" + step.argument + "\"");
+        else if (step.verb == "scroll") fail(step, "nothing in a scrolling view reads \"" + step.argument + "\"");
+        else fail(step, "nothing is being edited");
+        return;
+    }
+    base::Dispatch::main().after(0.1, [this, step, deadline] { attempt(step, deadline); });
 }
 
-void DemoWalk::clickPageElement(const std::string& id) {
+bool DemoWalk::tryStep(const Step& step) {
+    if (step.verb == "page-loaded") return pageHasLoaded();
+    if (step.verb == "tap") return tapNativeText(step.argument);
+    if (step.verb == "scroll") return scrollToNativeText(step.argument);
+    return typeText(step.argument);
+}
+
+bool DemoWalk::pageHasLoaded() const {
     for (const auto& window : ui::Window::windows()) {
-        if (auto page = firstShownWebView(window)) {
-            // The id goes into the script as a JSON string literal, so it stays an id.
-            page->evaluateJavaScript("document.getElementById(" + base::Json::writeCompact(base::Value(id)) +
-                                     ").click()");
+        auto page = firstShownWebView(window);
+        if (page && !page->url().empty() && !page->isLoading()) return true;
+    }
+    return false;
+}
+
+void DemoWalk::clickPageElement(const Step& step, double deadline) {
+    std::shared_ptr<web::WebView> page;
+    for (const auto& window : ui::Window::windows()) {
+        if ((page = firstShownWebView(window))) break;
+    }
+    const auto retry = [this, step, deadline](const std::string& why) {
+        if (base::Dispatch::dispatcher()->monotonicNow() >= deadline) {
+            fail(step, why);
             return;
         }
+        base::Dispatch::main().after(0.1, [this, step, deadline] { clickPageElement(step, deadline); });
+    };
+    if (!page) {
+        retry("no web page is shown");
+        return;
     }
-    base::log("walk: no web page is shown");
+    // The id goes into the script as a JSON string literal, so it stays an id.
+    const std::string script = "(function () { var element = document.getElementById(" +
+                               base::Json::writeCompact(base::Value(step.argument)) +
+                               "); if (!element) return false; element.click(); return true; })()";
+    page->evaluateJavaScript(script, [this, retry, id = step.argument](base::Value clicked, std::optional<web::WebError>) {
+        if (clicked.is_boolean() && clicked.get<bool>()) runNext();
+        else retry("the page has no element \"" + id + "\"");
+    });
 }
 
-void DemoWalk::tapNativeText(const std::string& text) {
+bool DemoWalk::tapNativeText(const std::string& text) {
     const auto windows = ui::Window::windows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         auto view = viewReading(*it, text);
@@ -178,12 +218,12 @@ void DemoWalk::tapNativeText(const std::string& text) {
         const ui::Point onScreen{inWindow.x + frame.x() - window->bounds().x(), inWindow.y + frame.y() - window->bounds().y()};
         ui::Window::routeTouch(ui::TouchPhase::Began, onScreen);
         ui::Window::routeTouch(ui::TouchPhase::Ended, onScreen);
-        return;
+        return true;
     }
-    base::logf("walk: nothing on screen reads \"%@\"", text);
+    return false;
 }
 
-void DemoWalk::scrollToNativeText(const std::string& text) {
+bool DemoWalk::scrollToNativeText(const std::string& text) {
     const auto windows = ui::Window::windows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         auto view = viewReading(*it, text, false);
@@ -195,24 +235,31 @@ void DemoWalk::scrollToNativeText(const std::string& text) {
             const ui::Rect visible = scroll->bounds();
             scroll->setContentOffset({offsetShowing(visible.x(), visible.width(), target.minX(), target.maxX()),
                                       offsetShowing(visible.y(), visible.height(), target.minY(), target.maxY())});
-            return;
+            return true;
         }
-        break;
+        return false;
     }
-    base::logf("walk: nothing in a scrolling view reads \"%@\"", text);
+    return false;
 }
 
-void DemoWalk::typeText(const std::string& text) {
+bool DemoWalk::typeText(const std::string& text) {
     auto* input = dynamic_cast<ui::KeyInput*>(ui::View::currentFirstResponder().get());
-    if (!input) {
-        base::log("walk: nothing is being edited");
-        return;
-    }
+    if (!input) return false;
     base::forEachCodePoint(text, [input](char32_t c) {
         std::string character;
         base::appendUtf8(character, c);
         input->insertText(character);
     });
+    return true;
+}
+
+void DemoWalk::fail(const Step& step, const std::string& why) {
+    const std::string argument = step.verb == "type" ? "(" + std::to_string(base::utf16Length(step.argument)) + " characters)"
+                                                     : step.argument;
+    base::logf("walk: failed at line %d: %@ %@: %@ within %@ s", step.line, step.verb, argument, why,
+               base::Value(step.verb == "page-loaded" ? std::strtod(step.argument.c_str(), nullptr) : timeout_));
+    underWay_ = false;
+    ui::Application::shared().terminate(1);
 }
 
 }  // namespace host

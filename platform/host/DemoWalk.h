@@ -8,12 +8,12 @@
 
 namespace host {
 
-class HostWindow;
-
 // A scripted walk through the running app, for the headless demo: one step per
 // line of a small text file, run one after another on the main queue.
 //
 //   wait SECONDS        let the app run
+//   timeout SECONDS     how long the following page, tap, scroll and type steps wait
+//                       for their targets (10 s until a walk says otherwise)
 //   page-loaded SECONDS wait until the first shown web view has a page and is done
 //                       loading it (the host logs "web: page loaded: ORIGIN" then),
 //                       at most SECONDS
@@ -33,33 +33,52 @@ class HostWindow;
 //   log TEXT            print a line
 //   exit                end the application
 //
-// Blank lines and lines starting with "#" are skipped. A step that finds nothing
-// to act on is logged and the walk goes on, so one picture shows what went wrong.
+// Blank lines and lines starting with "#" are skipped. A step acts as soon as its
+// target shows, checked every tenth of a second, so a walk holds on a slow machine.
+// A step whose target has not shown when its time is up ends the application with
+// status 1 and logs "walk: failed at line N: ..." (as does a page that never
+// finishes loading), so that whoever runs the walk learns which line went wrong.
 class DemoWalk {
 public:
     struct Step {
         std::string verb;
         std::string argument;
+        int line = 0;   // of the walk file
     };
+    // Writes the window to a PNG and says whether it could.
+    using Screenshooter = std::function<void(const std::string& path, std::function<void(bool)> done)>;
+
+    static constexpr double kDefaultTimeout = 10;
 
     // The steps of a walk file's text, or the first error ("line 3: ...").
     static std::optional<std::vector<Step>> parse(const std::string& text, std::string& error);
 
-    DemoWalk(std::vector<Step> steps, HostWindow& window);
+    DemoWalk(std::vector<Step> steps, Screenshooter screenshot);
     void start();
+    // Whether every step has run (a walk without steps has).
+    bool finished() const { return next_ >= steps_.size() && !underWay_; }
+    // The walk line of the step under way, else of the one due next; 0 when finished.
+    int currentLine() const;
 
 private:
     void runNext();
-    // Checks every tenth of a second until the page has loaded or deadline passes.
-    void waitForPage(double deadline);
-    void clickPageElement(const std::string& id);
-    void tapNativeText(const std::string& text);
-    void scrollToNativeText(const std::string& text);
-    void typeText(const std::string& text);
+    // Tries the step now and every tenth of a second until it finds its target or
+    // deadline passes; then the walk goes on, or fails naming the step's line.
+    void attempt(const Step& step, double deadline);
+    // One try of a step that needs a target; false when the target is not there yet.
+    bool tryStep(const Step& step);
+    void clickPageElement(const Step& step, double deadline);
+    bool pageHasLoaded() const;
+    bool tapNativeText(const std::string& text);
+    bool scrollToNativeText(const std::string& text);
+    bool typeText(const std::string& text);
+    void fail(const Step& step, const std::string& why);
 
     std::vector<Step> steps_;
     size_t next_ = 0;
-    HostWindow& window_;
+    bool underWay_ = false;
+    double timeout_ = kDefaultTimeout;
+    Screenshooter screenshot_;
 };
 
 }  // namespace host

@@ -131,10 +131,21 @@ int HostApp::main(int argc, char** argv, const DelegateMaker& makeDelegate, cons
                 });
             });
         }
-        DemoWalk walk(std::move(walkSteps), window);
+        DemoWalk walk(std::move(walkSteps), [&window](const std::string& path, std::function<void(bool)> done) {
+            window.screenshot(path, std::move(done));
+        });
         walk.start();
         if (options.exitAfterSeconds) {
-            base::Dispatch::main().after(*options.exitAfterSeconds, [] { ui::Application::shared().terminate(0); });
+            // A walk still under way when the time is up did not get through: a failure.
+            base::Dispatch::main().after(*options.exitAfterSeconds, [&walk, seconds = *options.exitAfterSeconds] {
+                if (walk.finished()) {
+                    ui::Application::shared().terminate(0);
+                    return;
+                }
+                base::logf("walk: failed at line %d: not reached within --exit-after=%@", walk.currentLine(),
+                           base::Value(seconds));
+                ui::Application::shared().terminate(1);
+            });
         }
 
         g_main_loop_run(loop);

@@ -17,7 +17,8 @@ namespace host {
 // Each --screenshot takes a picture of the window that many seconds after launch
 // as the last --screenshot-after before it says (0 when none does). URL is handed
 // to the application as an open-URL event after launch, as the phone does with an
-// address of the app's scheme.
+// address of the app's scheme. --exit-after ends the application that many seconds
+// after launch, with status 1 when a --walk has not got through by then.
 struct HostOptions {
     struct Screenshot {
         double afterSeconds = 0;

@@ -110,7 +110,10 @@ bool InputRouter::keyEvent(GdkEventKey* event) {
             gtk_im_context_focus_out(inputMethod_);
             inputMethodFocused_ = false;
         }
-        return false;
+        // A page covered by native views (the play-time limit, the login window)
+        // gets no keys, as it gets no taps: the key is used up here.
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(toplevel_));
+        return focus && !pages_.takesKeys(focus);
     }
     if (!inputMethodFocused_) {
         gtk_im_context_set_client_window(inputMethod_, gtk_widget_get_window(toplevel_));

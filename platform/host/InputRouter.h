@@ -22,8 +22,9 @@ class PagePlacer;
 //
 // Keys go to the first responder when it takes typing (ui::KeyInput: text through
 // the input method, Backspace as deleteBackward, Return as "\n"); otherwise they are
-// left to GTK, which gives them to the focused page. A press on a page ends native
-// editing, as a tap on a web page does on the phone.
+// left to GTK, which gives them to the focused page, unless native views cover all
+// of that page (PagePlacer::takesKeys): then they reach nothing, as taps there do.
+// A press on a page ends native editing, as a tap on a web page does on the phone.
 class InputRouter {
 public:
     // changed runs after input reached the ui windows (they may need repainting).

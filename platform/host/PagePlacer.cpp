@@ -133,4 +133,29 @@ std::vector<web::WebKitEngine*> PagePlacer::shownPages() const {
     return out;
 }
 
+bool PagePlacer::takesKeys(GtkWidget* widget) const {
+    // The page widget that holds widget (a direct child of the container), if any.
+    GtkWidget* page = widget;
+    while (page && gtk_widget_get_parent(page) != GTK_WIDGET(container_)) page = gtk_widget_get_parent(page);
+    if (!page) return true;
+    for (const auto& weak : placed_) {
+        auto view = weak.lock();
+        web::WebKitEngine* engine = view ? engineOf(view.get()) : nullptr;
+        if (!engine || engine->widget() != page || !view->window()) continue;
+        const ui::Window& window = *view->window();
+        const ui::Rect inWindow = view->convertRectToView(view->bounds(), nullptr);
+        const ui::Rect r = inWindow.offsetBy(window.frame().x() - window.bounds().x(), window.frame().y() - window.bounds().y());
+        // A grid of points over the page: one of them reaching it is enough.
+        constexpr int kSteps = 8;
+        for (int i = 0; i < kSteps; ++i) {
+            for (int j = 0; j < kSteps; ++j) {
+                const ui::Point point{r.x() + r.width() * (i + 0.5) / kSteps, r.y() + r.height() * (j + 0.5) / kSteps};
+                if (pageAt(point) == engine) return true;
+            }
+        }
+        return false;
+    }
+    return false;  // a page that is not shown
+}
+
 }  // namespace host

@@ -6,6 +6,7 @@
 #include "platform/ui/Geometry.h"
 
 typedef struct _GtkFixed GtkFixed;
+typedef struct _GtkWidget GtkWidget;
 
 namespace ui {
 class View;
@@ -34,6 +35,11 @@ public:
     web::WebKitEngine* pageAt(ui::Point screenPoint) const;
     // The pages shown now, back to front.
     std::vector<web::WebKitEngine*> shownPages() const;
+    // Whether keys may go to widget: true for a widget that is no page's; for a
+    // page's, only while it is shown and some part of it is in reach of a tap. A
+    // native view over all of the page (a full-screen notice, a window above the
+    // game) keeps the keys from it as it keeps the taps.
+    bool takesKeys(GtkWidget* widget) const;
     // Where, as of the last update, a native view that paints something lies under
     // a shown page with a transparent background (painted before it), in screen
     // points: the only places where the layer under the pages shows.

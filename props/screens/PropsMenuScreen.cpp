@@ -243,7 +243,7 @@ void PropsMenuScreen::showWithIndex(size_t index, size_t subIndex) {
     shown_ = true;
     wireChildren();
 
-    coverView_ = PropsCover::make(window->bounds());
+    coverView_ = PropsCover::make(window->bounds(), ui::Color::black(0.5), 0.4);
     setFrame(screenFrame());
     const double w = frame().width(), h = frame().height();
     sdkVersion_->setFrame(isLandscape() ? ui::Rect{design(10), h - design(15), design(60), design(15)}
@@ -335,8 +335,7 @@ void PropsMenuScreen::bindViewWithItem(const std::shared_ptr<VZJHMenuItem>& item
                 setSubMenuViewWithItem(item, *model->menu_info);
             }
         } else {
-            bgImage_->removeFromSuperview();
-            lastindex_ = 0;
+            removeSubMenuFrame();
         }
     }
 
@@ -353,8 +352,7 @@ void PropsMenuScreen::setSubMenuViewWithItem(const std::shared_ptr<VZJHMenuItem>
         if (sameMenu(lastMenu_, item)) {
             bgImage_->setHidden(true);
         } else {
-            bgImage_->removeFromSuperview();
-            lastindex_ = 0;
+            removeSubMenuFrame();
         }
         return;
     }
@@ -368,6 +366,14 @@ void PropsMenuScreen::setSubMenuViewWithItem(const std::shared_ptr<VZJHMenuItem>
         ui::Image::named(look_.discountSubMenuIds.count(menuNumber(item)) ? kDiscountSubMenuImage : kSubMenuImage));
     bgImage_->setHidden(false);
     addSubview(bgImage_);
+}
+
+void PropsMenuScreen::removeSubMenuFrame() {
+    bgImage_->removeFromSuperview();
+    lastindex_ = 0;
+    // The sub-menu is bound again when a menu with sub-rows comes back, so that it
+    // selects the row that menu's page shows, not the one it showed before.
+    subMenuItem_.reset();
 }
 
 void PropsMenuScreen::subMenuSelected(long row) {

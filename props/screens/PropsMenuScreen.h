@@ -160,6 +160,8 @@ private:
     void loadDataSourcesWithItem(const std::shared_ptr<VZJHMenuItem>& item, long subViewIndex);
     void bindViewWithItem(const std::shared_ptr<VZJHMenuItem>& item, const MenuModels& data, long subViewIndex);
     void setSubMenuViewWithItem(const std::shared_ptr<VZJHMenuItem>& item, const Menu_Info& menuInfo);
+    // Takes the sub-menu frame off the screen and forgets the sub-menu's menu and row.
+    void removeSubMenuFrame();
     void subMenuSelected(long row);
     void showTitleAndTip(int64_t menuId, const MenuModels& data, const std::string& key);
     // Cancels the countdowns whose keys begin with prefix (every one for ""), but

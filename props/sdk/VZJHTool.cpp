@@ -436,6 +436,11 @@ void VZJHTool::luckyGiftBtnClick() {
         [](const base::Value&) { sharedInstance().popLogicLater(); }, nullptr);
 }
 
+void VZJHTool::vzjh_crashIndexWithDic(const base::Value& form) {
+    VZJHNetworkManager::PostWithURL(PropsSignedRequest::url("/crash/index"), form, [](const std::optional<base::Value>&) {},
+                                    [](const std::optional<std::string>&) {});
+}
+
 void VZJHTool::removePropsView() {
     const bool landscape = PropsMainWindow::isLandscape();
     for (const auto& container : PropsScreenContainer::openContainers()) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Value.h"
 #include "props/core/VZJHBootIndex.h"
 #include "props/core/VZJHMenuInfo.h"
 #include "props/core/VZJHMenuItem.h"
@@ -90,6 +91,9 @@ public:
     void luckyGiftBtnClick();
     // Closes the props screens of the current orientation.
     static void removePropsView();
+    // POSTs one crash report form to "/crash/index" (no loading overlay). The reply
+    // is read for its code only; a refusal or a transport failure is dropped.
+    static void vzjh_crashIndexWithDic(const base::Value& form);
 
     const MenuDict& mDict() const { return mDict_; }
     const std::vector<std::string>& kmemuArray() const { return kmemuArray_; }

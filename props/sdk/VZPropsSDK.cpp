@@ -6,7 +6,7 @@
 #include "platform/base/Registry.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/Window.h"
-#include "props/core/PropsCrashReports.h"
+#include "props/sdk/PropsCrashReports.h"
 #include "props/core/PropsMainWindow.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHNoSetPopView.h"
@@ -52,7 +52,7 @@ void VZPropsSDK::registerWithCrashGuard() {
     guard.registerHandler([weak = weak_from_this()](const std::string& message, long kind, const base::Value&) {
         base::Dispatch::main().async([weak, message, kind] {
             auto self = weak.lock();
-            if (self && self->roleModel_) PropsCrashReports::shared().report(message, kind, *self->roleModel_);
+            if (self && self->roleModel_) PropsCrashReports::report(message, kind, *self->roleModel_);
         });
     });
     guard.setMask(kGuardedMisuse);
@@ -61,7 +61,6 @@ void VZPropsSDK::registerWithCrashGuard() {
 
 void VZPropsSDK::props_roleUpdateWithRoleModel(const VZJSuperRoleModel& role) {
     roleModel_ = role;
-    PropsCrashReports::shared().sendPending();
     VZJHTool::sharedInstance().bootIndexWithRoleInfo(role, isStartTimer_, true, nullptr, nullptr);
     isStartTimer_ = true;
 }
@@ -126,7 +125,9 @@ void VZPropsSDK::openFailed(const std::string& type, int menuId) {
 
 void VZPropsSDK::getShowMenuDatasWithType(const std::string& type, int menuId) {
     if (!detect_) detect_.emplace();
-    if (!roleModel_ || detect_->vz_detectContainsEmptyString(*roleModel_)) {
+    // Before any role report the check reads an empty role, so the player sees the
+    // text of its first required field, as for a role that lacks it.
+    if (detect_->vz_detectContainsEmptyString(roleModel_.value_or(VZJSuperRoleModel())) || !roleModel_) {
         openFailed(type, menuId);
         return;
     }

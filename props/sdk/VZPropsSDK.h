@@ -46,7 +46,7 @@ public:
     void setDelegate(std::weak_ptr<VZPropsSDKDelegate> delegate) { delegate_ = std::move(delegate); }
 
     // An accepted role report: kept as the role of every props request and crash
-    // report (crash reports still stored from earlier go out again), and booted.
+    // report, and booted.
     void props_roleUpdateWithRoleModel(const VZJSuperRoleModel& role);
     // A paid order: posts kPaySuccessNotification, on which open screens reload.
     void postOrderNotification();

@@ -1,7 +1,6 @@
-// The app started on damaged or unreadable data files: the user defaults, the
-// secure store and the props crash-report store. The main road is walked as usual
-// (login, role, an order paid, the props screens, logout), and then a default, a
-// secret and a crash report are kept. A file that cannot be read as what it should
+// The app started on damaged or unreadable data files: the user defaults and the
+// secure store. The main road is walked as usual (login, role, an order paid, the
+// props screens, logout), and then a default and a secret are kept. A file that cannot be read as what it should
 // hold is moved aside to "<file>.damaged" with its bytes; a file that is there but
 // cannot be read at all (mode 000, read without root's override) is left as it was.
 #include <gtest/gtest.h>
@@ -18,8 +17,6 @@
 #include "platform/base/Plist.h"
 #include "platform/base/SecureStore.h"
 #include "platform/base/UserDefaults.h"
-#include "props/core/PropsCrashReports.h"
-#include "sdkkit/VZJSuperRoleModel.h"
 #include "tests/app/support/MainRoadTest.h"
 #include "tests/support/NoFileAccessOverride.h"
 
@@ -27,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Store { Defaults, Secrets, CrashReports };
+enum class Store { Defaults, Secrets };
 enum class Damage { DamagedBinaryList, DamagedText, Unreadable };
 
 struct Case {
@@ -40,7 +37,6 @@ fs::path pathOf(Store store) {
     switch (store) {
     case Store::Defaults: return base::AppData::library() / "Preferences" / (base::AppData::identifier() + ".plist");
     case Store::Secrets: return base::AppData::library() / "securestore.plist";
-    case Store::CrashReports: return base::AppData::library() / PropsCrashReports::kStoreFile;
     }
     return {};
 }
@@ -55,7 +51,6 @@ std::string wholeContent(Store store) {
         items.push_back({{"service", "kept"}, {"account", "kept"}, {"bytes", base::Value::binary({'y', 'e', 's'})}});
         return base::Plist::writeXml(items);
     }
-    case Store::CrashReports: return R"([{"id":"kept","form":{"crashLog":"kept"}}])";
     }
     return {};
 }
@@ -100,9 +95,6 @@ TEST_P(DamagedDataIntegrationTest, TheAppStartsAndPlaysAndTheFileKeepsItsBytes) 
     ASSERT_TRUE(road().walk()) << road().failure();
     base::UserDefaults::standard().setString("after", "the walk");
     base::SecureStore::shared().add("after", "the walk", "secret");
-    VZJSuperRoleModel role;
-    role.platform_id = "256";
-    PropsCrashReports::shared().report("after the walk", 8, role);
     drain();
     noOverride_.reset();
 
@@ -118,9 +110,8 @@ TEST_P(DamagedDataIntegrationTest, TheAppStartsAndPlaysAndTheFileKeepsItsBytes) 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedDataIntegrationTest,
     testing::Values(Case{"DefaultsDamagedBinaryList", Store::Defaults, Damage::DamagedBinaryList},
+                    Case{"DefaultsDamagedText", Store::Defaults, Damage::DamagedText},
                     Case{"SecretsDamagedBinaryList", Store::Secrets, Damage::DamagedBinaryList},
-                    Case{"CrashReportsDamagedText", Store::CrashReports, Damage::DamagedText},
                     Case{"DefaultsUnreadable", Store::Defaults, Damage::Unreadable},
-                    Case{"SecretsUnreadable", Store::Secrets, Damage::Unreadable},
-                    Case{"CrashReportsUnreadable", Store::CrashReports, Damage::Unreadable}),
+                    Case{"SecretsUnreadable", Store::Secrets, Damage::Unreadable}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

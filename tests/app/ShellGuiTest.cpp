@@ -1,12 +1,16 @@
 // The game shell in the real host: a GTK window with the WebKit engine shows the
 // demo page from the devserver's page server; the page's own login button reaches
 // the core, and a core callback reaches the page's CallbackFromIOS.
+#include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "app/AppDelegate.h"
 #include "app/ViewController.h"
+#include "channel/base/HVJWindowManager.h"
+#include "channel/login/JVGameOverView.h"
+#include "channel/login/JVLoginVC.h"
 #include "devserver/PageServer.h"
 #include "platform/base/Json.h"
 #include "platform/base/Plist.h"
@@ -14,6 +18,9 @@
 #include "platform/host/DeviceProfile.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Window.h"
+#include "platform/web/WebKitEngine.h"
 #include "platform/web/WebView.h"
 #include "tests/app/support/FakeCore.h"
 #include "tests/app/support/HostSession.h"
@@ -98,4 +105,64 @@ TEST_F(ShellGuiTest, DemoPageLoginReachesTheCoreAndTheCoreAnswerReachesThePage) 
     EXPECT_EQ(status, base::Value("已登录 Logged in: " + user));
 
     EXPECT_TRUE(host_.screenshot("shell_gui_logged_in"));
+}
+
+TEST_F(ShellGuiTest, ThePlayTimeLimitAndTheLoginWindowKeepKeysAndTapsFromTheGame) {
+    ASSERT_TRUE(ui::Application::shared().run(std::make_shared<AppDelegate>(core_)));
+    auto shell = controller();
+    ASSERT_TRUE(shell);
+    ASSERT_TRUE(runUntil([&] { return !shell->activityIndicator()->isAnimating(); }, 30));
+    evaluate("window.__keys = 0; document.addEventListener('keydown', function () { window.__keys++; }); true");
+    const auto keysSeen = [this] {
+        const std::optional<base::Value> seen = evaluate("window.__keys");
+        return seen ? base::intValue(*seen) : -1;
+    };
+    auto* page = dynamic_cast<web::WebKitEngine*>(&shell->wkWebView()->engine());
+    ASSERT_TRUE(page);
+    testsupport::HostSession::focusPage(*page);
+    host_.pressKey(GDK_KEY_a);
+    ASSERT_TRUE(runUntil([&] { return keysSeen() == 1; }, 10)) << "an uncovered page takes keys";
+
+    // The middle of the page's login button, on the screen.
+    const std::optional<base::Value> box =
+        base::Json::parse(evaluate("JSON.stringify(document.getElementById('login').getBoundingClientRect())")
+                              .value_or(base::Value("")).get<std::string>());
+    ASSERT_TRUE(box);
+    const ui::Rect frame = shell->wkWebView()->convertRectToView(shell->wkWebView()->bounds(), nullptr);
+    const double x = frame.x() + (*box)["x"].get<double>() + (*box)["width"].get<double>() / 2;
+    const double y = frame.y() + (*box)["y"].get<double>() + (*box)["height"].get<double>() / 2;
+    core_->calls.clear();
+
+    const auto expectBlocked = [&](const char* what, const char* shot) {
+        host_.runFor(0.3);
+        for (int i = 0; i < 3; ++i) host_.pressKey(GDK_KEY_b);
+        host_.click(x, y);
+        host_.runFor(0.5);
+        EXPECT_EQ(keysSeen(), 1) << what << ": no key reaches the game";
+        EXPECT_TRUE(core_->calls.empty()) << what << ": no tap reaches the game";
+        EXPECT_TRUE(host_.screenshot(shot));
+    };
+
+    // The play-time limit view, placed as the floating button's play-time upload
+    // places it. It stays for good in the app; the test takes it off afterwards.
+    auto limit = std::make_shared<JVGameOverView>(ui::Screen::bounds());
+    auto top = HVJWindowManager::topWindow();
+    ASSERT_TRUE(top);
+    top->addSubview(limit);
+    expectBlocked("the play-time limit", "shell_gui_play_time_limit");
+    limit->removeFromSuperview();
+
+    // The channel login window over the game, no field being edited.
+    auto login = JVLoginVC::loadAlterLoginVCResultSuccess([](auto&&...) {}, [](auto&&...) {});
+    ASSERT_TRUE(login);
+    host_.runFor(0.6);
+    if (auto editing = ui::View::currentFirstResponder()) editing->resignFirstResponder();
+    testsupport::HostSession::focusPage(*page);
+    expectBlocked("the login window", "shell_gui_login_window_blocks");
+    if (auto window = login->keyWindow.lock()) window->setHidden(true);
+
+    // Uncovered again, the page has its keys.
+    host_.runFor(0.3);
+    host_.pressKey(GDK_KEY_c);
+    EXPECT_TRUE(runUntil([&] { return keysSeen() == 2; }, 10));
 }

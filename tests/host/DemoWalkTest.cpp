@@ -1,6 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/Process.h"
 #include "platform/host/DemoWalk.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextField.h"
+#include "tests/support/UiTest.h"
 
 using host::DemoWalk;
 
@@ -26,6 +36,10 @@ TEST(DemoWalkTest, ParsesStepsAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ((*steps)[9].argument, "30");
     EXPECT_EQ((*steps)[10].verb, "scroll");
     EXPECT_EQ((*steps)[10].argument, "我的预约");
+    // Each step knows its line of the file, comments and blank lines counted.
+    EXPECT_EQ((*steps)[0].line, 2);
+    EXPECT_EQ((*steps)[1].line, 4);
+    EXPECT_EQ((*steps)[10].line, 13);
 }
 
 TEST(DemoWalkTest, RefusesUnknownStepsMissingArgumentsAndBadWaits) {
@@ -43,10 +57,135 @@ TEST(DemoWalkTest, RefusesUnknownStepsMissingArgumentsAndBadWaits) {
         {"wait -1", "line 1: \"wait\" needs a number of seconds"},
         {"page-loaded", "line 1: \"page-loaded\" needs an argument"},
         {"page-loaded soon", "line 1: \"page-loaded\" needs a number of seconds"},
+        {"timeout", "line 1: \"timeout\" needs an argument"},
+        {"timeout -2", "line 1: \"timeout\" needs a number of seconds"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(DemoWalk::parse(c.text, error)) << c.text;
         EXPECT_EQ(error, c.error);
     }
+}
+
+namespace {
+
+// A walk in virtual time over a key window; the exit status the walk ends the
+// application with is kept, and so is the log.
+class DemoWalkRunTest : public testsupport::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        base::Process::setExitHook([this](int status) { exitStatus_ = status; });
+        window_ = makeKeyWindow();
+    }
+    void TearDown() override {
+        walk_.reset();
+        base::Process::resetExitHook();
+        UiTest::TearDown();
+    }
+
+    void startWalk(const std::string& text) {
+        std::string error;
+        auto steps = DemoWalk::parse(text, error);
+        ASSERT_TRUE(steps) << error;
+        walk_ = std::make_unique<DemoWalk>(std::move(*steps), [this](const std::string& path, std::function<void(bool)> done) {
+            shots_.push_back(path);
+            done(true);
+        });
+        testing::internal::CaptureStderr();
+        walk_->start();
+    }
+    std::string stopCapture() { return testing::internal::GetCapturedStderr(); }
+
+    // A button reading title, hidden until shown.
+    std::shared_ptr<ui::Button> addButton(const std::string& title, int* taps) {
+        auto button = std::make_shared<ui::Button>();
+        button->setTitle(title);
+        button->setFrame({20, 20, 120, 40});
+        button->addTarget([taps](ui::Control&) { ++*taps; }, ui::kControlEventTouchUpInside);
+        window_->addSubview(button);
+        return button;
+    }
+
+    std::shared_ptr<ui::Window> window_;
+    std::unique_ptr<DemoWalk> walk_;
+    std::optional<int> exitStatus_;
+    std::vector<std::string> shots_;
+};
+
+}  // namespace
+
+TEST_F(DemoWalkRunTest, ATapWaitsForItsTargetToShow) {
+    int taps = 0;
+    auto button = addButton("立即支付", &taps);
+    button->setHidden(true);
+    startWalk("tap 立即支付\nscreenshot out/paid.png\nexit\n");
+    advance(4);
+    EXPECT_EQ(taps, 0);
+    EXPECT_FALSE(walk_->finished());
+    EXPECT_EQ(walk_->currentLine(), 1);
+    // A button fading in is not there yet either.
+    button->setHidden(false);
+    button->setAlpha(0);
+    advance(2);
+    EXPECT_EQ(taps, 0);
+    button->setAlpha(1);
+    advance(0.2);
+    stopCapture();
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(shots_, std::vector<std::string>{"out/paid.png"});
+    EXPECT_EQ(exitStatus_, 0);
+}
+
+TEST_F(DemoWalkRunTest, AStepWhoseTargetNeverShowsFailsNamingItsLine) {
+    struct Case {
+        const char* walk;
+        double failsAfter;   // seconds after the walk starts
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"log start\n# the claim button\ntap VZJHLuckyGiftView.getBtn\nscreenshot out/x.png\n", 10,
+         "walk: failed at line 3: tap VZJHLuckyGiftView.getBtn: nothing on screen reads \"VZJHLuckyGiftView.getBtn\" within 10 s"},
+        {"timeout 2\nscroll 消息中心\n", 2,
+         "walk: failed at line 2: scroll 消息中心: nothing in a scrolling view reads \"消息中心\" within 2 s"},
+        {"wait 1\ntype pass1234\n", 11, "walk: failed at line 2: type (8 characters): nothing is being edited within 10 s"},
+        {"page-loaded 3\n", 3, "walk: failed at line 1: page-loaded 3: no web page finished loading in time within 3 s"},
+        {"timeout 1\npage login\n", 1, "walk: failed at line 2: page login: no web page is shown within 1 s"},
+    };
+    for (const auto& c : cases) {
+        exitStatus_.reset();
+        shots_.clear();
+        startWalk(c.walk);
+        advance(c.failsAfter - 0.5);
+        const bool endedEarly = exitStatus_.has_value();
+        advance(1);
+        const std::string log = stopCapture();
+        EXPECT_FALSE(endedEarly) << c.walk;
+        EXPECT_EQ(exitStatus_, 1) << c.walk;
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        EXPECT_TRUE(shots_.empty()) << c.walk;
+        // The walk stops there.
+        advance(20);
+        EXPECT_TRUE(shots_.empty()) << c.walk;
+    }
+}
+
+TEST_F(DemoWalkRunTest, ScrollAndTypeActOnTargetsThatCameLate) {
+    auto scroll = std::make_shared<ui::ScrollView>();
+    scroll->setFrame({0, 0, 300, 200});
+    scroll->setContentSize({300, 1000});
+    auto field = std::make_shared<ui::TextField>();
+    field->setFrame({0, 800, 300, 40});
+    field->setPlaceholder("请输入用户名");
+    startWalk("scroll 请输入用户名\ntap 请输入用户名\ntype demo01\nexit\n");
+    advance(3);
+    window_->addSubview(scroll);
+    scroll->addSubview(field);
+    advance(1);
+    stopCapture();
+    EXPECT_EQ(scroll->contentOffset().y, 640);
+    EXPECT_EQ(field->text(), "demo01");
+    EXPECT_EQ(exitStatus_, 0);
+    EXPECT_TRUE(walk_->finished());
+    EXPECT_EQ(walk_->currentLine(), 0);
 }

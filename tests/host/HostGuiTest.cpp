@@ -505,6 +505,70 @@ TEST_F(HostGuiTest, KeysTypeIntoTheNativeFirstResponder) {
     EXPECT_EQ(field->text(), "a中");
 }
 
+TEST_F(HostGuiTest, KeysAndClicksDoNotReachAPageThatNativeViewsCoverWhole) {
+    ASSERT_TRUE(openPage());
+    ASSERT_TRUE(pageShown());
+    evaluate("window.__keys = 0; document.addEventListener('keydown', function () { window.__keys++; }); true");
+    const auto keysSeen = [this] { return evaluate("window.__keys").get<int>(); };
+    // A key as GTK delivers it to the window: the window's handler first, then the
+    // focused widget.
+    const auto typeKey = [this] {
+        GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+        event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window_->widget())));
+        event->key.keyval = GDK_KEY_a;
+        event->key.time = GDK_CURRENT_TIME;
+        GdkKeymapKey* keys = nullptr;
+        gint count = 0;
+        if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()), GDK_KEY_a, &keys,
+                                              &count) && count > 0) {
+            event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+        }
+        g_free(keys);
+        gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
+        gtk_main_do_event(event);
+        gdk_event_free(event);
+    };
+    gtk_widget_grab_focus(engine().widget());  // as a click on the page does
+    typeKey();
+    ASSERT_TRUE(runUntil([&] { return keysSeen() == 1; }));
+
+    struct Counter : ui::View {
+        using ui::View::View;
+        int touches = 0;
+        void touchesEnded(const ui::Touch&) override { ++touches; }
+    };
+    // A full-screen view in the page's window (as the play-time limit view is), and
+    // a window of its own above the game (as the login window is), each over all of
+    // the page: the page gets neither keys nor clicks.
+    auto limit = std::make_shared<Counter>(ui::Rect(0, 0, 667, 375));
+    limit->setBackgroundColor(ui::Color::rgb(40, 40, 40));
+    auto above = std::make_shared<ui::Window>(ui::Rect(0, 0, 667, 375));
+    above->setBackgroundColor(ui::Color::black(0.5));
+    auto login = std::make_shared<Counter>(ui::Rect(200, 100, 267, 175));
+    login->setBackgroundColor(ui::Color::white());
+    above->addSubview(login);
+    for (int cover = 0; cover < 2; ++cover) {
+        if (cover == 0) screen_->addSubview(limit);
+        else above->setHidden(false);
+        runUntil([] { return false; }, 0.3);
+        for (int i = 0; i < 3; ++i) typeKey();
+        click(centreOf("logout"));
+        runUntil([] { return false; }, 0.5);
+        EXPECT_EQ(keysSeen(), 1) << cover;
+        EXPECT_EQ(recorder_->messages.size(), 0u) << cover;
+        if (cover == 0) {
+            EXPECT_EQ(limit->touches, 1);
+            limit->removeFromSuperview();
+        } else {
+            above->setHidden(true);
+        }
+    }
+    // Uncovered, the page has its keys again.
+    runUntil([] { return false; }, 0.3);
+    typeKey();
+    EXPECT_TRUE(runUntil([&] { return keysSeen() == 2; }));
+}
+
 TEST_F(HostGuiTest, LoadFailuresAndPoliciesUseTheUrlLoadingCodes) {
     SilentPort silent;
     ASSERT_GT(silent.port(), 0);

@@ -2,15 +2,12 @@
 
 #include <filesystem>
 #include <set>
-#include <string>
 
 #include "platform/base/AppData.h"
-#include "platform/base/Files.h"
 #include "platform/base/Md5.h"
-#include "props/core/PropsCrashReports.h"
+#include "props/sdk/PropsCrashReports.h"
 #include "tests/props/support/PropsTest.h"
 #include "tests/props/support/PropsSignedForms.h"
-#include "tests/support/NoFileAccessOverride.h"
 
 class PropsCrashReportsTest : public testsupport::PropsTest {
 protected:
@@ -18,7 +15,6 @@ protected:
         PropsTest::SetUp();
         writeSettings({{"gameServiceSignKey", testsupport::kPropsSignKey}});
     }
-    static PropsCrashReports& reports() { return PropsCrashReports::shared(); }
     size_t crashRequests() {
         size_t count = 0;
         for (const net::Request& request : loader().requests())
@@ -29,15 +25,13 @@ protected:
 };
 
 TEST_F(PropsCrashReportsTest, NothingIsReportedBeforeARoleGivesThePlatform) {
-    reports().report("1\n2\narray index 3 beyond bounds\n()", 8, VZJSuperRoleModel());
+    PropsCrashReports::report("1\n2\narray index 3 beyond bounds\n()", 8, VZJSuperRoleModel());
     drain();
-    EXPECT_TRUE(reports().pending().empty());
     EXPECT_EQ(crashRequests(), 0u);
 }
 
-TEST_F(PropsCrashReportsTest, AReportIsSignedByItsTimeAndRemovedOnceAccepted) {
-    reports().report("1\n2\narray index 3 beyond bounds\n()", 8, role_);
-    ASSERT_EQ(reports().pending().size(), 1u);  // stored before it is sent
+TEST_F(PropsCrashReportsTest, AReportIsOneSignedRequestMadeAtOnce) {
+    PropsCrashReports::report("1\n2\narray index 3 beyond bounds\n()", 8, role_);
     ASSERT_EQ(crashRequests(), 1u);
     const base::Value form = testsupport::decodedForm(loader().lastRequest());
     std::vector<std::string> keys;
@@ -51,7 +45,7 @@ TEST_F(PropsCrashReportsTest, AReportIsSignedByItsTimeAndRemovedOnceAccepted) {
                                            form["osVersion"].get<std::string>() + testsupport::kPropsSignKey));
     loader().respondJson({{"code", 200}, {"msg", "ok"}});
     drain();
-    EXPECT_TRUE(reports().pending().empty());
+    EXPECT_EQ(crashRequests(), 1u);
 }
 
 TEST_F(PropsCrashReportsTest, KindsBecomeTheirReportTypesAndTimeChangesTheSign) {
@@ -70,45 +64,22 @@ TEST_F(PropsCrashReportsTest, KindsBecomeTheirReportTypesAndTimeChangesTheSign) 
     EXPECT_EQ(signs.size(), 4u);
 }
 
-TEST_F(PropsCrashReportsTest, AReportThatCouldNotBeUploadedIsKeptAndGoesOutWithTheNext) {
-    reports().report("first", 8, role_);
-    loader().timeOut();
-    drain();
-    reports().report("refused", 2, role_);
-    // The first goes out again with the second.
-    ASSERT_EQ(crashRequests(), 3u);
-    loader().respondJson({{"code", 500}, {"msg", "busy"}});
-    loader().respondJson({{"code", 500}, {"msg", "busy"}});
-    drain();
-    ASSERT_EQ(reports().pending().size(), 2u);
-    EXPECT_EQ(reports().pending()[0]["crashLog"], "first");
-
-    reports().sendPending();
-    reports().sendPending();  // nothing is sent twice while it is on its way
-    ASSERT_EQ(crashRequests(), 5u);
-    loader().respondJson({{"code", "200"}});
-    loader().respondJson({{"code", 200}});
-    drain();
-    EXPECT_TRUE(reports().pending().empty());
-}
-
-// A store that is there but cannot be read keeps its reports: no new report is
-// written over it. A store that is not a list of reports is moved aside.
-TEST_F(PropsCrashReportsTest, AnUnreadableStoreIsLeftAloneAndADamagedOneMovedAside) {
-    const std::filesystem::path store = base::AppData::library() / PropsCrashReports::kStoreFile;
-    const std::string kept = R"([{"id":"kept","form":{"crashLog":"kept"}}])";
-    ASSERT_TRUE(base::Files::writeAtomically(store, kept, 0));
-    {
-        testsupport::NoFileAccessOverride asAUser;
-        reports().report("a catch", 8, role_);
+TEST_F(PropsCrashReportsTest, EachCatchIsOneRequestAndNothingIsStoredOrSentAgain) {
+    // Offline: every report fails, and each later catch still makes one request only.
+    for (int i = 0; i < 20; ++i) {
+        PropsCrashReports::report("offline " + std::to_string(i), 8, role_);
+        loader().timeOut();
         drain();
-        EXPECT_TRUE(reports().pending().empty());
+        EXPECT_EQ(crashRequests(), static_cast<size_t>(i + 1));
     }
-    EXPECT_EQ(base::Files::readFile(store), kept);
-    EXPECT_EQ(crashRequests(), 0u);
-
-    ASSERT_TRUE(base::Files::writeAtomically(store, "[{\"id\": damaged"));
-    reports().report("a catch", 8, role_);
-    EXPECT_EQ(base::Files::readFile(store.string() + ".damaged"), "[{\"id\": damaged");
-    EXPECT_EQ(reports().pending().size(), 1u);
+    // Refused reports are not sent again either.
+    PropsCrashReports::report("refused", 2, role_);
+    loader().respondJson({{"code", 500}, {"msg", "busy"}});
+    drain();
+    PropsCrashReports::report("next", 4, role_);
+    drain();
+    ASSERT_EQ(crashRequests(), 22u);
+    EXPECT_EQ(testsupport::decodedForm(loader().lastRequest())["crashLog"], "next");
+    EXPECT_TRUE(!std::filesystem::exists(base::AppData::library()) ||
+                std::filesystem::is_empty(base::AppData::library()));
 }

@@ -15,7 +15,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/VisualEffectView.h"
 #include "platform/ui/Window.h"
+#include "props/core/PropsMainWindow.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/screens/PropsEventType.h"
@@ -437,6 +439,29 @@ TEST_F(PropsMenuScreenTest, OtherEventCodesChangeNothing) {
     EXPECT_TRUE(screen->superview());
 }
 
+TEST_F(PropsMenuScreenTest, EveryContainersCoverIsBlackAtHalfHoldingTheDarkBlur) {
+    copyPropsImages();
+    for (const char* type : {"1", "2", "3"}) {
+        for (bool landscape : {true, false}) {
+            SCOPED_TRACE(std::string(type) + (landscape ? " landscape" : " portrait"));
+            auto screen = open(type, landscape);
+            drain();
+            const auto& cover = screen->coverView();
+            ASSERT_TRUE(cover && cover->superview());
+            EXPECT_EQ(cover->backgroundColor(), ui::Color::black(0.5));
+            auto blur = testsupport::findView<ui::VisualEffectView>(cover);
+            ASSERT_TRUE(blur);
+            EXPECT_EQ(blur->style(), ui::BlurEffectStyle::Dark);
+            EXPECT_DOUBLE_EQ(blur->alpha(), 0.4);
+            EXPECT_EQ(blur->frame(), ui::Rect(0, 0, cover->bounds().width(), cover->bounds().height()));
+            EXPECT_EQ(cover->frame(), PropsMainWindow::window()->bounds());
+            if (std::string(type) == "1") testsupport::screenshot(landscape ? "props_cover_landscape" : "props_cover_portrait");
+            screen->dissmiss();
+            drain();
+        }
+    }
+}
+
 TEST_F(PropsMenuScreenTest, LandscapeSubMenusOpenUnderTheTappedRowAndSwitchThePageWithoutARequest) {
     struct Case {
         const char* type;
@@ -467,6 +492,16 @@ TEST_F(PropsMenuScreenTest, LandscapeSubMenusOpenUnderTheTappedRowAndSwitchThePa
         drain();
         EXPECT_FALSE(screen->bgImage()->superview());
         EXPECT_EQ(screen->lastindex(), 0);
+
+        // Back on the menu with sub-rows, the sub-menu selects the row its page shows.
+        tapMenu(*screen, static_cast<long>(c.row));
+        drain();
+        ASSERT_EQ(screen->bgImage()->superview().get(), screen.get());
+        EXPECT_EQ(shownMenu(*screen), *screen->currentItem()->menu_id + "/0");
+        ASSERT_TRUE(screen->subMenuView()->selectedIndexPath());
+        EXPECT_EQ(screen->subMenuView()->selectedIndexPath()->row, 0);
+        ASSERT_TRUE(screen->subMenuView()->indexPathForSelectedRow());
+        EXPECT_EQ(screen->subMenuView()->indexPathForSelectedRow()->row, 0);
         screen->dissmiss();
         drain();
     }
@@ -482,6 +517,37 @@ TEST_F(PropsMenuScreenTest, ThePortraitMallShowsTheTitleAndThePlainRuleOfItsMenu
     tapMenu(*screen, 4);
     drain();
     EXPECT_EQ(screen->titleBg()->image()->name(), ui::Image::named("VADUVIVO.bundle/portrait/por_bugtitlebg")->name());
+}
+
+TEST_F(PropsMenuScreenTest, AFailedOrRefusedMenuLoadLeavesTheScreenAsItWas) {
+    copyPropsImages();
+    for (bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "failed");
+        holdMenus(false);
+        auto screen = open("2", false, 3);  // menu 14
+        drain();
+        const std::string shown = shownMenu(*screen);
+        const auto lastMenu = screen->lastMenu();
+        const std::string title = screen->titleBg()->image()->name();
+        const std::string tip = screen->topTipLabel()->attributedText()->string();
+        holdMenus(true);
+        tapMenu(*screen, 4);
+        drain();
+        ASSERT_NE(menuLoads().back(), *lastMenu->menu_id);
+        ASSERT_EQ(loader().pendingCount(), 1u);
+        if (refused) {
+            loader().respondJson({{"code", 500}, {"msg", "busy"}});
+        } else {
+            loader().timeOut();
+        }
+        drain();
+        EXPECT_EQ(shownMenu(*screen), shown);
+        EXPECT_EQ(screen->lastMenu(), lastMenu);
+        EXPECT_EQ(screen->titleBg()->image()->name(), title);
+        EXPECT_EQ(screen->topTipLabel()->attributedText()->string(), tip);
+        screen->dissmiss();
+        drain();
+    }
 }
 
 }  // namespace

@@ -150,6 +150,39 @@ TEST_F(VZJHToolTest, OneRunShowsOneThingInTheOrderOfPreferenceWhileTheGatesAreOp
     EXPECT_TRUE(VZJHTool::popQueue().empty());
 }
 
+TEST_F(VZJHToolTest, ScreenEntriesOpenInTheirOrderOfPreferenceWhateverTheirPlaces) {
+    base::Value noLuckyGift = BootSamples::bootReply();
+    noLuckyGift["data"]["menu_list"].erase(0);
+    answerSamples(noLuckyGift);
+    reportRole();
+    VZJHTool::storePopQueue({"18", "19", "15", "20", "18"});
+    struct Step {
+        const char* menu;
+        const char* type;
+        Queue left;
+    };
+    const Step steps[] = {
+        {"20", "3", {"18", "19", "15", "18"}},
+        {"15", "2", {"18", "19", "18"}},
+        {"19", "1", {"18", "18"}},
+        {"18", "3", {}},
+    };
+    for (const Step& step : steps) {
+        // The mall and discount screens run the queue 1 s after they close; after the
+        // gift screen the test runs it.
+        if (containers().empty()) tool().popLogic();
+        drain();
+        EXPECT_EQ(VZJHTool::popQueue(), step.left) << step.menu;
+        ASSERT_EQ(containers().size(), 1u) << step.menu;
+        EXPECT_EQ(containers()[0]->type(), step.type) << step.menu;
+        EXPECT_EQ(containers()[0]->menus()[containers()[0]->index()]->menu_id, step.menu);
+        containers()[0]->dissmiss();
+        drain();
+        advance(1);
+    }
+    EXPECT_TRUE(containers().empty());
+}
+
 TEST_F(VZJHToolTest, NothingRunsBeforeTheFirstRoleOrAfterLogout) {
     VZJHTool::storePopQueue({"1"});
     tool().popLogic();
@@ -196,6 +229,12 @@ TEST_F(VZJHToolTest, TheLevelRangesOfAReportingBootQueueTheLevelOffer) {
     const std::vector<LevelCase> cases = {
         {"in the second range", "25", base::Value::array({"1,10", "20,30"}), true, true},
         {"between the ranges", "15", base::Value::array({"1,10", "20,30"}), true, false},
+        {"at the low bound", "20", base::Value::array({"20,30"}), true, true},
+        {"at the high bound", "30", base::Value::array({"20,30"}), true, true},
+        {"one below the low bound", "19", base::Value::array({"20,30"}), true, false},
+        {"one above the high bound", "31", base::Value::array({"20,30"}), true, false},
+        {"a range of one level", "7", base::Value::array({"7,7"}), true, true},
+        {"three parts are skipped", "5", base::Value::array({"1,10,20"}), true, false},
         {"a single number is skipped", "5", base::Value::array({"5"}), true, false},
         {"without menu 7 nothing is tested", "5", base::Value::array({"1,10"}), false, false},
     };

@@ -3,7 +3,6 @@
 #include "platform/base/CrashGuard.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/Text.h"
-#include "props/core/PropsCrashReports.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHNoSetPopView.h"
@@ -37,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(VZPropsSDKCrashTest, ACaughtFaultIsReportedOnceARoleIsKnownAndKeptWhenTheUploadFails) {
+TEST_F(VZPropsSDKCrashTest, ACaughtFaultIsReportedOnceARoleIsKnownAndNeverSentAgain) {
     answerPaths({{"/report/boot", {{"code", 500}}}});  // role updates boot; the menus play no part here
     VZPropsSDK& sdk = VZPropsSDK::sharedInstance();
     base::CrashGuard::shared().report(base::MisuseKind::ArrayOrSet, "before any role");
@@ -53,14 +52,16 @@ TEST_F(VZPropsSDKCrashTest, ACaughtFaultIsReportedOnceARoleIsKnownAndKeptWhenThe
     EXPECT_EQ(testsupport::decodedForm(sent[0])["crashType"], "456");
     loader().timeOut();
     drain();
-    ASSERT_EQ(PropsCrashReports::shared().pending().size(), 1u);
 
-    // The next role report sends it again; accepted, it is gone.
+    // A later role report sends nothing again; the next catch is one request.
     sdk.props_roleUpdateWithRoleModel(testsupport::signedRequestRole());
-    ASSERT_EQ(crashRequests().size(), 2u);
-    loader().respondJson({{"code", 200}, {"msg", "ok"}});
     drain();
-    EXPECT_TRUE(PropsCrashReports::shared().pending().empty());
+    EXPECT_EQ(crashRequests().size(), 1u);
+    base::CrashGuard::shared().report(base::MisuseKind::ArrayOrSet, "past the end");
+    drain();
+    sent = crashRequests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(testsupport::decodedForm(sent[1])["crashType"], "208");
 }
 
 class VZPropsSDKOpenTest : public testsupport::PropsBootTest {
@@ -78,10 +79,13 @@ protected:
 };
 
 TEST_F(VZPropsSDKOpenTest, TheOpenersNeedAnAcceptedRoleWithEveryRequiredField) {
+    // Before any role report the role check speaks as for a role without a user.
     sdk().props_openPropsShop();
     drain();
     EXPECT_TRUE(containers().empty());
     EXPECT_TRUE(requestsTo("/report/boot").empty());
+    EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{"未检测到您的登录信息"});
+    watch(propsMessageOverlay());
 
     VZJSuperRoleModel noUser = role();
     noUser.super_user_id.reset();

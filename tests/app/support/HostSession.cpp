@@ -65,4 +65,40 @@ bool HostSession::screenshot(const std::string& name) {
     return written->value_or(false);
 }
 
+void HostSession::pressKey(unsigned keyval) {
+    if (!window_) return;
+    GdkDisplay* display = gdk_display_get_default();
+    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+    event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window_->widget())));
+    event->key.keyval = keyval;
+    event->key.time = GDK_CURRENT_TIME;
+    GdkKeymapKey* keys = nullptr;
+    gint count = 0;
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count) && count > 0) {
+        event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+    }
+    g_free(keys);
+    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+}
+
+void HostSession::click(double x, double y) {
+    if (!window_) return;
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+        GdkEvent* event = gdk_event_new(type);
+        event->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window_->widget())));
+        event->button.x = x;
+        event->button.y = y;
+        event->button.button = GDK_BUTTON_PRIMARY;
+        event->button.time = GDK_CURRENT_TIME;
+        gdk_event_set_device(event, pointer);
+        window_->input().buttonEvent(&event->button);
+        gdk_event_free(event);
+    }
+}
+
+void HostSession::focusPage(web::WebKitEngine& page) { gtk_widget_grab_focus(page.widget()); }
+
 }  // namespace testsupport

@@ -11,6 +11,10 @@ class HostDispatcher;
 class HostWindow;
 }  // namespace host
 
+namespace web {
+class WebKitEngine;
+}  // namespace web
+
 namespace testsupport {
 
 // The real host for a gui test: a GTK window of a device profile, the GLib loop as
@@ -32,6 +36,13 @@ public:
     void runFor(double seconds);
     // Writes the window as screenshotDir()/name.png; true once written.
     bool screenshot(const std::string& name);
+    // A key press as GTK delivers it to the window: the window's own handler first,
+    // then the focused widget (a page, when it has the focus).
+    void pressKey(unsigned keyval);
+    // A mouse click at a screen point, through the window's input routing.
+    void click(double x, double y);
+    // Gives a page's widget the keyboard focus, as a click on the page does.
+    static void focusPage(web::WebKitEngine& page);
 
 private:
     std::shared_ptr<host::HostDispatcher> dispatcher_;

@@ -76,20 +76,18 @@ TEST_F(JVInputViewTest, IdleBarIs44HighWithItsPartsInPlace) {
     testsupport::screenshot("channel_comment_bar_idle");
 }
 
-TEST_F(JVInputViewTest, SendRulesNeverSendAnEmptyComment) {
+TEST_F(JVInputViewTest, BothSendButtonsSendWhatTheBarHoldsEvenWhenEmpty) {
     struct Case {
         const char* name;
         std::string text;
-        bool sends;
     };
-    const Case cases[] = {{"empty", "", false}, {"white space", "  \n ", false}, {"text", "好玩", true},
-                          {"an emoji", kAngry, true}};
+    const Case cases[] = {{"empty", ""}, {"white space", "  \n "}, {"text", "好玩"}, {"an emoji", kAngry}};
     for (const auto& c : cases) {
         owner->sent.clear();
         bar->textView()->setText(c.text);
-        bar->doSendBtnClick();
+        testsupport::tap(bar->sendBtn());
         bar->stickerKeyboardDidClickSendButton(*bar->stickerKeyboard());
-        EXPECT_EQ(owner->sent.size(), c.sends ? 2u : 0u) << c.name;
+        EXPECT_EQ(owner->sent, (std::vector<std::string>{c.text, c.text})) << c.name;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextView.h"
 #include "tests/channel/support/ChannelWalletTest.h"
+#include "tests/support/UiTest.h"
 
 namespace {
 
@@ -121,6 +122,17 @@ TEST_F(JVPingTwoVCTest, SendingPostsAReplyToTheReview) {
     screen->doCommitWithText("");
     failRequest(ChannelPaths::kSdkcommentsCommit);
     EXPECT_TRUE(toastShows(JVPingTwoVC::kServerError));
+}
+
+TEST_F(JVPingTwoVCTest, AnEmptyBarPostsAnEmptyReplyAndShowsTheServersMessage) {
+    auto screen = open();
+    const size_t posts = requestsTo(ChannelPaths::kSdkcommentsCommit).size();
+    testsupport::tap(screen->inputView()->sendBtn());
+    ASSERT_EQ(requestsTo(ChannelPaths::kSdkcommentsCommit).size(), posts + 1);
+    EXPECT_EQ(requestsTo(ChannelPaths::kSdkcommentsCommit).back()["content"], "");
+    EXPECT_EQ(requestsTo(ChannelPaths::kSdkcommentsCommit).back()["pid"], "42");
+    replyTo(ChannelPaths::kSdkcommentsCommit, {{"a", 0}, {"b", "内容不能为空"}});
+    EXPECT_TRUE(toastShows("内容不能为空"));
 }
 
 TEST_F(JVPingTwoVCTest, ALikeInTheHeaderMarksTheListsRecord) {

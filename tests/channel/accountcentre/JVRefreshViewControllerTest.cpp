@@ -204,18 +204,17 @@ TEST_F(JVRefreshViewControllerTest, ScrollingToTheEndLoadsTheNextPagesUntilThere
     EXPECT_EQ(pageCodes(), (std::vector<std::string>{"1", "2", "3"})) << "nothing more is asked for";
 }
 
-TEST_F(JVRefreshViewControllerTest, AFailedRefusedOrNumberlessNextPageAppendsNothingAndIsAskedForAgain) {
+TEST_F(JVRefreshViewControllerTest, AFailedOrNumberlessNextPageAppendsNothingAndIsAskedForAgain) {
     struct Case {
         const char* name;
         Answer kind;
         base::Value reply;
-        bool toast;
     };
     const Case cases[] = {
-        {"transport failure", Answer::TransportFailure, nullptr, false},
-        {"refused", Answer::PlainJson, {{"a", 0}, {"b", "系统繁忙"}, {"c", page(4, 3, 2, 3)["c"]}}, true},
-        {"no page number", Answer::PlainJson, page(4, 3, nullptr, 3), false},
-        {"does not decode", Answer::Undecodable, nullptr, false},
+        {"transport failure", Answer::TransportFailure, nullptr},
+        {"refused without a page", Answer::PlainJson, {{"a", 0}, {"b", "系统繁忙"}}},
+        {"no page number", Answer::PlainJson, page(4, 3, nullptr, 3)},
+        {"does not decode", Answer::Undecodable, nullptr},
     };
     loadFirstPage(3);
     for (const Case& c : cases) {
@@ -225,12 +224,22 @@ TEST_F(JVRefreshViewControllerTest, AFailedRefusedOrNumberlessNextPageAppendsNot
         EXPECT_EQ(list->page, 1) << c.name;
         EXPECT_EQ(rows().size(), 3u) << c.name;
         EXPECT_EQ(footerState(), RefreshComponent::State::Idle) << c.name << ": it can load again";
-        EXPECT_EQ(bool(testsupport::findByText("系统繁忙", list->view())), c.toast) << c.name;
+        EXPECT_FALSE(testsupport::findByText("系统繁忙", list->view())) << c.name << ": next pages show no message";
         advance(5);
         list->tableView()->setContentOffset({0, 0});
     }
     scrollToEnd();
     EXPECT_EQ(pageCodes(), (std::vector<std::string>{"1", "2", "2", "2", "2", "2"}));
+}
+
+TEST_F(JVRefreshViewControllerTest, ANextPageIsReadWithoutItsStatus) {
+    loadFirstPage(3);
+    scrollToEnd();
+    answer(Answer::PlainJson, {{"a", 0}, {"b", "系统繁忙"}, {"c", page(4, 3, 2, 3)["c"]}});
+    EXPECT_FALSE(testsupport::findByText("系统繁忙", list->view()));
+    EXPECT_EQ(list->page, 2);
+    EXPECT_EQ(rows().size(), 6u);
+    EXPECT_EQ(rows().back(), "第6条");
 }
 
 TEST_F(JVRefreshViewControllerTest, OnlyOneNextPageAtATime) {

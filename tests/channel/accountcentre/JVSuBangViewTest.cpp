@@ -31,7 +31,7 @@ protected:
     std::vector<std::string> handed;
 };
 
-TEST_F(JVSuBangViewTest, ANumberOfElevenDigitsAndACodeAreNeededBeforeAnythingIsSent) {
+TEST_F(JVSuBangViewTest, ANumberOfElevenCharactersAndACodeAreNeededBeforeAnythingIsSent) {
     struct Case {
         const char* number;
         const char* code;
@@ -40,7 +40,7 @@ TEST_F(JVSuBangViewTest, ANumberOfElevenDigitsAndACodeAreNeededBeforeAnythingIsS
     const Case cases[] = {
         {"1380000000", "123456", "请输入正确的手机号"},
         {"138000000001", "123456", "请输入正确的手机号"},
-        {"1380000000a", "123456", "请输入正确的手机号"},
+        {"一二三四五", "123456", "请输入正确的手机号"},  // 15 bytes, 5 characters
         {"", "", "请输入正确的手机号"},
         {"13800000003", "", "请输入验证码"},
     };
@@ -54,16 +54,37 @@ TEST_F(JVSuBangViewTest, ANumberOfElevenDigitsAndACodeAreNeededBeforeAnythingIsS
     EXPECT_TRUE(requestsTo(ChannelPaths::kSdkhomeBdtel).empty());
 }
 
-TEST_F(JVSuBangViewTest, TheCodeButtonAsksForACodeOfTypeFourForAValidNumberOnly) {
+TEST_F(JVSuBangViewTest, ElevenCharactersOfAnyKindPassTheCheckAndAreMaskedByCharacter) {
+    struct Case {
+        const char* number;
+        const char* masked;
+    };
+    const Case cases[] = {
+        {"1380000000a", "138****000a"},
+        {"一二三四五六七八九十百", "一二三****八九十百"},
+    };
+    for (const Case& c : cases) {
+        fill(c.number, "123456");
+        EXPECT_TRUE(dialog->isOK()) << c.number;
+        EXPECT_EQ(JVSuBangView::maskedNumber(c.number), c.masked);
+    }
+}
+
+TEST_F(JVSuBangViewTest, TheCodeButtonAsksForACodeOfTypeFourForTheNumberAsTyped) {
+    // A number that is no phone number still goes; the server's refusal shows.
     fill("1380000000", "");
     testsupport::tap(dialog->codeBtn);
-    EXPECT_TRUE(requestsTo(ChannelPaths::kSdkhomeYzm).empty());
-    EXPECT_TRUE(toastShows("请输入正确的手机号"));
+    ASSERT_EQ(requestsTo(ChannelPaths::kSdkhomeYzm).size(), 1u);
+    EXPECT_EQ(requestsTo(ChannelPaths::kSdkhomeYzm).front()["sj"], "1380000000");
+    replyTo(ChannelPaths::kSdkhomeYzm, {{"a", 0}, {"b", "手机号格式不正确"}});
+    EXPECT_TRUE(toastShows("手机号格式不正确"));
+    EXPECT_EQ(dialog->codeBtn->currentTitle(), "获取验证码");
+    advance(3);
 
     fill("13800000003", "");
     testsupport::tap(dialog->codeBtn);
-    ASSERT_EQ(requestsTo(ChannelPaths::kSdkhomeYzm).size(), 1u);
-    const base::Value sent = requestsTo(ChannelPaths::kSdkhomeYzm).front();
+    ASSERT_EQ(requestsTo(ChannelPaths::kSdkhomeYzm).size(), 2u);
+    const base::Value sent = requestsTo(ChannelPaths::kSdkhomeYzm).back();
     EXPECT_EQ(sent["sj"], "13800000003");
     EXPECT_EQ(sent["type"], "4");
     EXPECT_EQ(sent.value("username", ""), "");

@@ -33,7 +33,7 @@ protected:
     int done = 0;
 };
 
-TEST_F(JVSuRzViewTest, ANameAndAWellFormedNumberAreNeeded) {
+TEST_F(JVSuRzViewTest, ANameAndANumberAreNeededAndGoAsTyped) {
     show(true);
     struct Case {
         const char* name;
@@ -42,10 +42,8 @@ TEST_F(JVSuRzViewTest, ANameAndAWellFormedNumberAreNeeded) {
     };
     const Case cases[] = {
         {"", kIdNumber, "请输入姓名"},
-        {"  ", kIdNumber, "请输入姓名"},
+        {"", "", "请输入姓名"},
         {"张三", "", "请输入身份证号"},
-        {"张三", "12345", "请输入正确的身份证号"},
-        {"张三", "11010519491231002Y", "请输入正确的身份证号"},
     };
     for (const Case& c : cases) {
         form->nameF->setText(c.name);
@@ -55,6 +53,16 @@ TEST_F(JVSuRzViewTest, ANameAndAWellFormedNumberAreNeeded) {
         advance(3);
     }
     EXPECT_TRUE(requestsTo(ChannelPaths::kLoginIdcheck).empty());
+
+    // The server judges the texts: a short number and a blank name are sent.
+    form->nameF->setText("  ");
+    form->codeF->setText("12345");
+    form->doCommit();
+    ASSERT_EQ(requestsTo(ChannelPaths::kLoginIdcheck).size(), 1u);
+    EXPECT_EQ(requestsTo(ChannelPaths::kLoginIdcheck).front()["r"], "  ");
+    EXPECT_EQ(requestsTo(ChannelPaths::kLoginIdcheck).front()["id"], "12345");
+    replyTo(ChannelPaths::kLoginIdcheck, {{"z", 0}, {"b", "身份证号码有误"}});
+    EXPECT_TRUE(toastShows("身份证号码有误"));
 }
 
 TEST_F(JVSuRzViewTest, APassedCheckOnACoverRunsTheBlockOnceStoresTheStatusAndLeaves) {

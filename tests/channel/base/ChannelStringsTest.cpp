@@ -145,6 +145,10 @@ TEST_F(ChannelStringsTest, Validators) {
         {ChannelStrings::isWeakPswd, "abc123", true},             {ChannelStrings::isWeakPswd, "abcdef", false},
         {ChannelStrings::isWeakPswd, "123456", false},            {ChannelStrings::isWeakPswd, "a1", false},
         {ChannelStrings::isWeakPswd, "a1234567890123456789", true}, {ChannelStrings::isWeakPswd, "a12345678901234567890", false},
+        // Lengths count characters, not bytes.
+        {ChannelStrings::isWeakPswd, "密码abc123", true},         {ChannelStrings::isWeakPswd, "中文a1", false},
+        {ChannelStrings::isWeakPswd, "一二三四五六七八九十一二三四五六七八a1", true},
+        {ChannelStrings::isWeakPswd, "一二三四五六七八九十一二三四五六七八九a1", false},
     };
     for (const Case& c : cases) EXPECT_EQ(c.test(c.text), c.expected) << c.text;
 }

@@ -19,6 +19,10 @@ TEST(GetNoticeTest, MissingDataOrStatus) {
     EXPECT_EQ(noData.content, std::nullopt);
     EXPECT_EQ(noData.noticeId, std::nullopt);
     EXPECT_EQ(noData.status, "(null)");
+    EXPECT_FALSE(noData.contentIsNull);
+    // A missing content is no JSON null; only a null is.
+    EXPECT_FALSE(GetNotice::responseWithDic({{"data", {{"id", "1"}}}}).contentIsNull);
+    EXPECT_TRUE(GetNotice::responseWithDic({{"data", {{"id", "1"}, {"content", nullptr}}}}).contentIsNull);
     EXPECT_EQ(GetNotice::responseWithDic({{"data", {{"id", "1"}}}}).status, "(null)");
     EXPECT_EQ(GetNotice::responseWithDic({{"data", {{"status", nullptr}}}}).status, "<null>");
     EXPECT_EQ(GetNotice::responseWithDic({{"data", "text"}}).status, "(null)");

@@ -330,6 +330,9 @@ TEST_F(JVLoginVCTest, NoticeShowsByStatusAndId) {
         {{{"id", "5"}, {"status", 0}, {"content", "已看过"}}, "5", false},
         {{{"id", "6"}, {"status", 0}, {"content", "新公告"}}, "5", true},
         {{{"id", "6"}, {"status", 1}, {"content", nullptr}}, "5", false},
+        // A new notice without content shows empty, and its id is kept.
+        {{{"id", "8"}, {"status", 0}}, "5", true},
+        {{{"id", "8"}, {"status", 0}}, "8", false},
         {Value(), nullptr, false},
     };
     for (const Case& c : cases) {
@@ -346,7 +349,7 @@ TEST_F(JVLoginVCTest, NoticeShowsByStatusAndId) {
         EXPECT_EQ(notice != nullptr, c.shows) << c.data.dump();
         EXPECT_TRUE(login->loginView->isHidden() == c.shows) << c.data.dump();
         if (notice) {
-            EXPECT_EQ(notice->textView->text(), c.data["content"].get<std::string>());
+            EXPECT_EQ(notice->textView->text(), c.data.value("content", std::string())) << c.data.dump();
             EXPECT_EQ(state().noticeId(), c.data["id"].get<std::string>());
             EXPECT_TRUE(requestsTo(ChannelPaths::kLoginxiaoXiaohao).empty() ||
                         login->subNameView()->superview() == nullptr);
