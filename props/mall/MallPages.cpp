@@ -1,0 +1,14 @@
+#include "props/mall/MallPages.h"
+
+#include "props/mall/SuperTurnTable.h"
+#include "props/mall/WelfareTurnTable.h"
+#include "props/screens/PropsPageRegistry.h"
+
+void registerMallPages(PropsPageRegistry& registry) {
+    using Kind = PropsPageRegistry::Kind;
+    using Registry = PropsPageRegistry;
+    registry.add(Kind::Mall, true, {12}, Registry::page<VZWelfareTurnTableCell>("VZWelfareTurnTableCell"));
+    registry.add(Kind::Mall, false, {12}, Registry::page<VZPorWelfareTurnTableCell>("VZPorWelfareTurnTableCell"));
+    registry.add(Kind::Mall, true, {13}, Registry::page<VZSuperTurnTableCell>("VZSuperTurnTableCell"));
+    registry.add(Kind::Mall, false, {13}, Registry::page<VZPorSuperTurnTableCell>("VZPorSuperTurnTableCell"));
+}
