@@ -1,5 +1,6 @@
 #include "props/mall/MallPages.h"
 
+#include "props/mall/BugTurnTable.h"
 #include "props/mall/SuperTurnTable.h"
 #include "props/mall/WelfareTurnTable.h"
 #include "props/screens/PropsPageRegistry.h"
@@ -11,4 +12,6 @@ void registerMallPages(PropsPageRegistry& registry) {
     registry.add(Kind::Mall, false, {12}, Registry::page<VZPorWelfareTurnTableCell>("VZPorWelfareTurnTableCell"));
     registry.add(Kind::Mall, true, {13}, Registry::page<VZSuperTurnTableCell>("VZSuperTurnTableCell"));
     registry.add(Kind::Mall, false, {13}, Registry::page<VZPorSuperTurnTableCell>("VZPorSuperTurnTableCell"));
+    registry.add(Kind::Mall, true, {15}, Registry::page<VZBugTurnTableCell>("VZBugTurnTableCell"));
+    registry.add(Kind::Mall, false, {15}, Registry::page<VZPorBugTurnTableCell>("VZPorBugTurnTableCell"));
 }
