@@ -2,6 +2,7 @@
 
 #include "props/mall/BugTurnTable.h"
 #include "props/mall/ResourceCabinet.h"
+#include "props/mall/SponsorVIPProps.h"
 #include "props/mall/SuperTurnTable.h"
 #include "props/mall/WelfareTurnTable.h"
 #include "props/screens/PropsPageRegistry.h"
@@ -15,6 +16,8 @@ void registerMallPages(PropsPageRegistry& registry) {
     registry.add(Kind::Mall, false, {12}, Registry::page<VZPorWelfareTurnTableCell>("VZPorWelfareTurnTableCell"));
     registry.add(Kind::Mall, true, {13}, Registry::page<VZSuperTurnTableCell>("VZSuperTurnTableCell"));
     registry.add(Kind::Mall, false, {13}, Registry::page<VZPorSuperTurnTableCell>("VZPorSuperTurnTableCell"));
+    registry.add(Kind::Mall, true, {14}, Registry::page<VZSponsorVIPPropsCell>("VZSponsorVIPPropsCell"));
+    registry.add(Kind::Mall, false, {14}, Registry::page<VZPorSponsorVIPPropsCell>("VZPorSponsorVIPPropsCell"));
     registry.add(Kind::Mall, true, {15}, Registry::page<VZBugTurnTableCell>("VZBugTurnTableCell"));
     registry.add(Kind::Mall, false, {15}, Registry::page<VZPorBugTurnTableCell>("VZPorBugTurnTableCell"));
 }
