@@ -45,10 +45,15 @@ TEST_P(PropsScreensGuiTest, EachScreenOpensOnItsMenuOverTheGame) {
         ASSERT_TRUE(screen->closeBtn()->backgroundImage(ui::kControlStateNormal));
         const ui::Rect close = screen->closeBtn()->convertRectToView(screen->closeBtn()->bounds(), window_.get());
         EXPECT_TRUE(window_->bounds().intersects(close)) << "the close button is on screen";
-        auto page = std::dynamic_pointer_cast<PropsPlaceholderPageCell>(
-            screen->pane().tableView()->cellForRowAtIndexPath({0, 0}));
-        ASSERT_TRUE(page);
-        EXPECT_FALSE(page->buyBtn()->isHidden()) << "the sample page has goods";
+        auto row = screen->pane().tableView()->cellForRowAtIndexPath({0, 0});
+        if (std::string(c.type) == "2") {
+            EXPECT_EQ(row->reuseIdentifier(), landscape() ? "VZSponsorVIPPropsCell" : "VZPorSponsorVIPPropsCell")
+                << "the mall's pages are registered by the props entry";
+        } else {
+            auto page = std::dynamic_pointer_cast<PropsPlaceholderPageCell>(row);
+            ASSERT_TRUE(page);
+            EXPECT_FALSE(page->buyBtn()->isHidden()) << "the sample page has goods";
+        }
         if (landscape() && std::string(c.type) == "1") {
             ASSERT_TRUE(screen->bgImage()->superview()) << "menu 3 opens expanded";
             EXPECT_EQ(screen->subMenuView()->numberOfRowsInSection(*screen->subMenuView(), 0), 5)
