@@ -19,6 +19,9 @@ namespace {
 using base::Value;
 using Events = std::vector<std::pair<long, std::string>>;
 
+// A moment past a timer's due time, which sums of steps reach only up to rounding.
+constexpr double kJustAfter = 1e-6;
+
 class BugTurnTableTest : public testsupport::MallPageTest, public ::testing::WithParamInterface<bool> {
 protected:
     static bool landscape() { return GetParam(); }
@@ -36,7 +39,7 @@ protected:
     void drawAndRun(Page& page, const std::vector<int64_t>& amounts) {
         page.lotteryBtnClick();
         ASSERT_TRUE(answer("/getprop/bug", prizeReply(amounts)));
-        advance(0.01 * 32);
+        advance(0.01 * 32 + kJustAfter);
         drain();
     }
 };
@@ -89,7 +92,7 @@ TEST_P(BugTurnTableTest, ADrawListsEachPieceOnceAndRunsThirtyTwoStepsToSectorZer
         page.lotteryBtnClick();
         EXPECT_EQ(sent("/getprop/bug"), 1u);
         ASSERT_TRUE(answer("/getprop/bug", prizeReply({2, 0, 1})));
-        advance(0.01 * 31);
+        advance(0.01 * 31 + kJustAfter);
         EXPECT_TRUE(events_.empty());
         advance(0.01);
         drain();

@@ -100,7 +100,7 @@ TEST_P(MallPagesGuiTest, AWheelMidRunAndItsPrizes) {
                             {"icon", "https://cdn.test/icons/1.png"}});
         }
         ASSERT_TRUE(answer("/getprop/welfare", {{"code", 200}, {"msg", "ok"}, {"data", {{"list", list}}}}));
-        advance(0.06 * 11);
+        advance(0.06 * 11 + 1e-6);
         EXPECT_EQ(wheel.run().currentTime(), 11);
         testsupport::screenshot(name("mall_12_midrun"));
         advance(0.06 * 13);

@@ -6,6 +6,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
 #include "props/screens/VZJHMenuSubView.h"
+#include "platform/net/FakeLoader.h"
 #include "props/screens/PropsPlaceholderPageCell.h"
 #include "tests/props/support/PropsScreenTest.h"
 #include "tests/support/UiTest.h"
@@ -47,6 +48,16 @@ TEST_P(PropsScreensGuiTest, EachScreenOpensOnItsMenuOverTheGame) {
         EXPECT_TRUE(window_->bounds().intersects(close)) << "the close button is on screen";
         auto row = screen->pane().tableView()->cellForRowAtIndexPath({0, 0});
         if (std::string(c.type) == "2") {
+            // The sponsor page asks for the role's privilege list under the loading overlay.
+            const auto& requests = loader().requests();
+            for (size_t i = 0; i < requests.size(); ++i) {
+                if (requests[i].url.find("findPrivilege4") == std::string::npos) continue;
+                net::Response reply;
+                reply.status = 200;
+                reply.body = R"({"code":200,"msg":"ok","data":"143,141,144,145,142"})";
+                loader().respond(i, reply);
+            }
+            drain();
             EXPECT_EQ(row->reuseIdentifier(), landscape() ? "VZSponsorVIPPropsCell" : "VZPorSponsorVIPPropsCell")
                 << "the mall's pages are registered by the props entry";
         } else {

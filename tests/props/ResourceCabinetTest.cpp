@@ -102,9 +102,9 @@ TEST_P(ResourceCabinetTest, OneToFourEntriesShowTheirButtonsAndMoreShowTheEndedN
 
 TEST_P(ResourceCabinetTest, ClaimBuyAndTheCountdownsEnd) {
     withPage(withEntries({entry(1, 1, 0, 0, 0), entry(2, 0, 0, 0, 3), entry(3, 0, 0, 0, 0)}), [&](auto& page) {
-        // Claim, also when the finger leaves the button before lifting.
-        testsupport::touchDown(page.stateBtn());
-        testsupport::touchUpOutside(page.stateBtn());
+        // Claim, also when the finger leaves the button before lifting (the pane's
+        // table would take a real drag as a scroll, so the control event is sent).
+        page.stateBtn()->sendActions(ui::kControlEventTouchUpOutside);
         ASSERT_EQ(sent("/getprop/infinite"), 1u);
         EXPECT_EQ(formOf(requestsTo("/getprop/infinite")[0])["good_id"], "e1");
         ASSERT_TRUE(answer("/getprop/infinite", {{"code", 200}, {"msg", "ok"}, {"data", Value::object()}}));
@@ -112,6 +112,7 @@ TEST_P(ResourceCabinetTest, ClaimBuyAndTheCountdownsEnd) {
 
         // Buy: the entry goes to the container.
         events_.clear();
+        data_.clear();
         page.tapResourcePropsView(2);
         page.stateBtnClick();
         ASSERT_EQ(data_.size(), 1u);

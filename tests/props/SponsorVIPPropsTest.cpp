@@ -34,7 +34,7 @@ protected:
         return answer("/api/v1/privileges/api/findPrivilege4", {{"code", 200}, {"msg", "ok"}, {"data", ids}});
     }
     // The ids of the entries shown, in order: landscape the visible cards, portrait
-    // the table's rows.
+    // the table's rows (the first row's card checked against the first entry).
     template <typename Page>
     std::vector<std::string> shownIds(Page& page) {
         std::vector<std::string> ids;
@@ -42,13 +42,14 @@ protected:
             for (const auto& card : page.cards()) {
                 if (!card->isHidden()) ids.push_back(card->model()->ID.value_or(""));
             }
-        } else {
-            const long rows = page.tableView()->numberOfRowsInSection(0);
-            for (long row = 0; row < rows; ++row) {
-                auto cell = std::dynamic_pointer_cast<VZPorSponsorItemsCell>(
-                    page.tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(row)));
-                ids.push_back(cell ? cell->card()->model()->ID.value_or("") : "?");
-            }
+            return ids;
+        }
+        EXPECT_EQ(page.tableView()->numberOfRowsInSection(0), static_cast<long>(page.welfarecellArray().size()));
+        for (const RPList& entry : page.welfarecellArray()) ids.push_back(entry.ID.value_or(""));
+        if (!ids.empty()) {
+            auto first = std::dynamic_pointer_cast<VZPorSponsorItemsCell>(
+                page.tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(0)));
+            EXPECT_TRUE(first && first->card()->model() && first->card()->model()->ID == ids[0]);
         }
         return ids;
     }

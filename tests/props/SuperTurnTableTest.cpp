@@ -90,7 +90,7 @@ TEST_P(SuperTurnTableTest, ADrawGoesToTheSuperPathAndEndsWithTheConfirmPopUp) {
         testsupport::tap(page.lotteryBtnOne());
         ASSERT_EQ(sent("/getprop/superwelfare"), 1u);
         ASSERT_TRUE(answer("/getprop/superwelfare", prizeReply({1})));
-        advance(0.06 * 16);
+        advance(0.06 * 16 + 1e-6);
         drain();
         EXPECT_EQ(page.run().currentTime(), 16);
         EXPECT_EQ(page.run().highlightedSector(), 0u);

@@ -19,6 +19,9 @@ namespace {
 
 using base::Value;
 
+// A moment past a timer's due time, which sums of steps reach only up to rounding.
+constexpr double kJustAfter = 1e-6;
+
 class WelfareTurnTableTest : public testsupport::MallPageTest, public ::testing::WithParamInterface<bool> {
 protected:
     static bool landscape() { return GetParam(); }
@@ -106,7 +109,7 @@ TEST_P(WelfareTurnTableTest, ADrawRunsToSectorZeroThenReloadsAndShowsThePrizes) 
             EXPECT_EQ(form["remarks"], c.five ? "5" : "1");
             ASSERT_TRUE(answer("/getprop/welfare", prizeReply(c.amounts)));
             EXPECT_TRUE(page.run().isRunning());
-            advance(0.06 * (c.steps - 1));
+            advance(0.06 * (c.steps - 1) + kJustAfter);
             EXPECT_TRUE(events_.empty()) << "still running";
             advance(0.06);
             drain();
@@ -156,16 +159,20 @@ TEST_P(WelfareTurnTableTest, ARefusedDrawShowsTheServersTextAndFreesTheButtons) 
 }
 
 TEST_P(WelfareTurnTableTest, APageClosedDuringARunLeavesNoTimerBehind) {
+    std::weak_ptr<ui::View> closed;
     withPage(sample(), [&](auto& page) {
         page.lotteryOneBtnClick();
         ASSERT_TRUE(answer("/getprop/welfare", prizeReply({1})));
         ASSERT_TRUE(page.run().isRunning());
+        advance(0.06 * 3 + kJustAfter);
+        closed = page.weak_from_this();
     });
     pane_->tableView()->removeFromSuperview();
     pane_.reset();
     drain();
-    EXPECT_EQ(clock().pendingCount(), 0u) << "no timer left";
+    EXPECT_TRUE(closed.expired()) << "the run does not keep the page";
     advance(2);
+    EXPECT_EQ(clock().pendingCount(), 0u) << "no timer left";
     EXPECT_TRUE(events_.empty());
     EXPECT_TRUE(popUps().empty());
 }

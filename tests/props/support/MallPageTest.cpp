@@ -63,7 +63,11 @@ bool MallPageTest::answer(const std::string& path, const base::Value& reply) {
     return false;
 }
 
-size_t MallPageTest::sent(const std::string& path) { return requestsTo(path).size(); }
+size_t MallPageTest::sent(const std::string& path) {
+    size_t count = 0;
+    for (const net::Request& request : loader().requests()) count += request.url.find(path) != std::string::npos;
+    return count;
+}
 
 base::Value MallPageTest::prizeReply(const std::vector<int64_t>& amounts) {
     base::Value list = base::Value::array();

@@ -39,7 +39,7 @@ protected:
     // Answers the oldest pending request whose path is path with the JSON reply;
     // false when none waits.
     bool answer(const std::string& path, const base::Value& reply);
-    // How many requests went to the path so far.
+    // How many requests went to an address holding the path so far.
     size_t sent(const std::string& path);
     // A reply of code 200 with data.list of n prizes, the amounts given.
     static base::Value prizeReply(const std::vector<int64_t>& amounts);
