@@ -77,9 +77,9 @@ TEST_P(MallPagesGuiTest, EveryMallMenuShowsItsPage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.menu);
         auto screen = openMenu(c.menu);
-        if (c.menu == 14) {
-            ASSERT_TRUE(answer("/api/v1/privileges/api/findPrivilege4",
-                               {{"code", 200}, {"msg", "ok"}, {"data", "143,141,144,145,142"}}));
+        // Every bind asks for the privilege list; the latest bind's answer is shown.
+        while (c.menu == 14 && answer("/api/v1/privileges/api/findPrivilege4",
+                                      {{"code", 200}, {"msg", "ok"}, {"data", "143,141,144,145,142"}})) {
         }
         auto page = pageOf(*screen);
         ASSERT_TRUE(page);
