@@ -4,7 +4,10 @@
 // Then the gift screen container with a full menu beside or above the pane, laid out
 // and painted to a surface at scale 2: landscape (seven menus, the third expanded
 // with its five sub-rows) and portrait (seven menus in the strip, the fifth chosen),
-// red dots on two menus, with the application's images.
+// red dots on two menus, with the application's images. Then each mall page (menus
+// 11 to 15) on its pane in both orientations, bound with the devserver's samples,
+// laid out and painted at scale 2, and one highlight step of a wheel: the highlight
+// moves one sector and the wheel with its eight sectors is painted at scale 2.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -21,8 +24,12 @@
 #include "platform/base/Json.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
+#include "props/core/VZJHPropsGiftsViewModel.h"
+#include "props/mall/MallPages.h"
+#include "props/mall/WelfareTurnTable.h"
 #include "props/screens/PropsContentPane.h"
 #include "props/screens/PropsMenuScreen.h"
+#include "props/screens/VZPieceTurnView.h"
 
 namespace {
 
@@ -155,5 +162,89 @@ void BM_LayOutAndPaintPortraitGiftScreenWithMenuAtScale2(benchmark::State& state
     for (auto _ : state) screen.paint();
 }
 BENCHMARK(BM_LayOutAndPaintPortraitGiftScreenWithMenuAtScale2);
+
+// A mall page on its pane, on virtual time, the phone turned to the orientation;
+// the sponsor page's privilege list is answered at once.
+class MallPage {
+public:
+    MallPage(const std::string& menuId, bool landscape) {
+        base::Dispatch::install(clock_);
+        auto loader = std::make_shared<net::FakeLoader>();
+        loader->setResponder([](const net::Request&) -> std::optional<net::Response> {
+            net::Response reply;
+            reply.status = 200;
+            reply.body = R"({"code":200,"msg":"ok","data":"143,141,144,145"})";
+            return reply;
+        });
+        previousLoader_ = net::UrlLoader::setShared(loader);
+        base::DeviceInfo device = base::Device::current();
+        device.screenWidth = landscape ? 667 : 375;
+        device.screenHeight = landscape ? 375 : 667;
+        base::Device::install(device);
+        ui::Application::shared().setStatusBarOrientation(landscape ? ui::InterfaceOrientation::LandscapeRight
+                                                                    : ui::InterfaceOrientation::Portrait);
+        registerMallPages(registry_);
+        pane_ = std::make_shared<PropsContentPane>(PropsPageRegistry::Kind::Mall, landscape, registry_);
+        pane_->tableView()->setFrame({0, 0, device.screenWidth, landscape ? 375.0 : 440.0});
+        auto viewModel = std::make_shared<VZJHPropsGiftsViewModel>();
+        viewModel->setEventDataModelWithID(menuId, MenuSamples::data(menuId));
+        pane_->bindViewWithEvent(menuId, viewModel->mDict());
+        clock_->runUntilIdle();
+    }
+    ~MallPage() {
+        pane_.reset();
+        clock_->runUntilIdle();
+        net::UrlLoader::setShared(previousLoader_);
+        base::Device::reset();
+        base::Dispatch::install(nullptr);
+    }
+
+    void paint() {
+        auto table = pane_->tableView();
+        table->setNeedsLayout();
+        table->layoutIfNeeded();
+        cairo_surface_t* surface = gfx::Painter::render(*table, 2, true);
+        benchmark::DoNotOptimize(surface);
+        cairo_surface_destroy(surface);
+    }
+    std::shared_ptr<ui::TableViewCell> page() const { return pane_->tableView()->cellForRowAtIndexPath({0, 0}); }
+
+private:
+    std::shared_ptr<base::TestDispatcher> clock_ = std::make_shared<base::TestDispatcher>();
+    std::shared_ptr<net::UrlLoader> previousLoader_;
+    PropsPageRegistry registry_;
+    std::shared_ptr<PropsContentPane> pane_;
+};
+
+void BM_LayOutAndPaintMallPageAtScale2(benchmark::State& state, const char* menuId, bool landscape) {
+    MallPage page(menuId, landscape);
+    for (auto _ : state) page.paint();
+}
+BENCHMARK_CAPTURE(BM_LayOutAndPaintMallPageAtScale2, ResourceCabinetLandscape, "11", true);
+BENCHMARK_CAPTURE(BM_LayOutAndPaintMallPageAtScale2, ResourceCabinetPortrait, "11", false);
+BENCHMARK_CAPTURE(BM_LayOutAndPaintMallPageAtScale2, WelfareTurnTableLandscape, "12", true);
+BENCHMARK_CAPTURE(BM_LayOutAndPaintMallPageAtScale2, WelfareTurnTablePortrait, "12", false);
+BENCHMARK_CAPTURE(BM_LayOutAndPaintMallPageAtScale2, SuperTurnTableLandscape, "13", true);
+BENCHMARK_CAPTURE(BM_LayOutAndPaintMallPageAtScale2, SuperTurnTablePortrait, "13", false);
+BENCHMARK_CAPTURE(BM_LayOutAndPaintMallPageAtScale2, SponsorVIPPropsLandscape, "14", true);
+BENCHMARK_CAPTURE(BM_LayOutAndPaintMallPageAtScale2, SponsorVIPPropsPortrait, "14", false);
+BENCHMARK_CAPTURE(BM_LayOutAndPaintMallPageAtScale2, OnlineTimeTurnTableLandscape, "15", true);
+BENCHMARK_CAPTURE(BM_LayOutAndPaintMallPageAtScale2, OnlineTimeTurnTablePortrait, "15", false);
+
+void BM_WheelHighlightStepAtScale2(benchmark::State& state) {
+    MallPage page("12", true);
+    auto wheel = std::dynamic_pointer_cast<VZWelfareTurnTableCell>(page.page());
+    const auto& sectors = wheel->welfarecellArray();
+    size_t at = 0;
+    for (auto _ : state) {
+        const size_t next = (at + 1) % sectors.size();
+        VZPieceTurnView::moveHighlight(*sectors[at], *sectors[next]);
+        at = next;
+        cairo_surface_t* surface = gfx::Painter::render(*wheel->turnableBg(), 2, true);
+        benchmark::DoNotOptimize(surface);
+        cairo_surface_destroy(surface);
+    }
+}
+BENCHMARK(BM_WheelHighlightStepAtScale2);
 
 }  // namespace

@@ -176,18 +176,21 @@ Value holiday() {
                                                  {"end_time", "2027-01-03"}}}});
 }
 
-Value resources(const std::string& menuId, const std::string& title) {
+// Activatable entries in every state: activated and claimable, bought and
+// claimable, counting down to free activation (an hour), claimed, and (beyond the
+// fourth) plain to buy.
+Value resources(const std::string& menuId, const std::string& title, int count) {
     Value list = Value::array();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < count; ++i) {
         list.push_back({{"id", menuId + std::to_string(i + 1)},
                         {"title", base::format("%s%d", title.c_str(), i + 1)},
                         {"rule_content", "激活后每日可领取一次奖励。"},
                         {"money", std::to_string(30 * (i + 1))},
                         {"prop_img", base::format("/static/props/%s%d.png", menuId.c_str(), i + 1)},
                         {"game_coin", std::to_string(300 * (i + 1))},
-                        {"is_open", i == 0 ? 1 : 0},
+                        {"is_open", i == 0 || i == 3 ? 1 : 0},
                         {"is_buy", i == 1 ? 1 : 0},
-                        {"prop_get", 0},
+                        {"prop_get", i == 3 ? 1 : 0},
                         {"free_times", i == 2 ? 3600 : 0},
                         {"welfare_nums", 0},
                         {"super_welfare_nums", 0},
@@ -304,10 +307,10 @@ Value MenuSamples::data(std::string_view menuId) {
     if (id == "8") return onlineWelfare();
     if (id == "9") return dayWelfare();
     if (id == "10") return holiday();
-    if (id == "11") return resources(id, "资源柜");
+    if (id == "11") return resources(id, "资源柜", 4);
     if (id == "12") return welfareTurntable();
     if (id == "13") return superTurntable();
-    if (id == "14") return resources(id, "赞助道具");
+    if (id == "14") return resources(id, "赞助道具", 5);
     if (id == "15") return onlineTurntable();
     if (id == "18") return largeBill();
     if (id == "19") return luckFlop();

@@ -180,6 +180,11 @@ Value PropsEndpoints::games(const Recorded&) const {
 Value PropsEndpoints::claim(const Recorded& request) {
     if (auto refused = checkSigned(request, true)) return *refused;
     const std::string kind = request.path.substr(std::string("/getprop/").size());
+    if (kind == "welfare" || kind == "superwelfare" || kind == "bug") {
+        std::lock_guard lock(mutex_);
+        // Every fourth draw is accepted without prizes, so a demo sees that case too.
+        if (++draws_ % kEmptyDrawEvery == 0) return reply(200, "领取成功", {{"list", Value::array()}});
+    }
     if (kind == "daymenu" || kind == "welfare" || kind == "superwelfare" || kind == "bug") {
         return reply(200, "领取成功", {{"list", prizes(field(request, "remarks") == "5" ? 5 : 1)}});
     }
@@ -217,7 +222,8 @@ Value PropsEndpoints::answer(const Recorded& request) {
     return reply(200, "提交成功", questionnaire(step + 1));
 }
 
-Value PropsEndpoints::privileges(const Recorded&) const { return reply(200, "ok", "141,143"); }
+// The sponsor entries the role holds, not in the menu's order.
+Value PropsEndpoints::privileges(const Recorded&) const { return reply(200, "ok", "143,141,144,145,142"); }
 
 Value PropsEndpoints::crash(const Recorded& request) const {
     if (auto refused = checkCrashReport(request)) return *refused;

@@ -46,4 +46,6 @@ private:
     std::mutex mutex_;
     unsigned long orders_ = 0;
     unsigned long flops_ = 0;
+    unsigned long draws_ = 0;
+    static constexpr unsigned long kEmptyDrawEvery = 4;
 };

@@ -11,9 +11,9 @@
 
 // Which page shows a menu: one table from (kind of pane, orientation, menu id) to a
 // page class, given as its name (the table's reuse identifier) and its factory.
-// A menu with no page shows the base page of its kind and orientation. The pages
-// of the props screens register in standard(); a new page adds its line there
-// with add():
+// A menu with no page shows the base page of its kind and orientation. standard()
+// starts with the base pages and placeholders; each page family's registering
+// function, which the props entry calls at start, adds its pages with add():
 //     registry.add(Kind::Gifts, true, {3, 4, 5}, page<VZJHPrivilegeCell>("VZJHPrivilegeCell"));
 class PropsPageRegistry {
 public:
@@ -31,8 +31,8 @@ public:
                 [](ui::TableViewCell::Style style, const std::string& id) { return std::make_shared<Cell>(style, id); }};
     }
 
-    // The table the props screens use.
-    static const PropsPageRegistry& standard();
+    // The table the props screens use (main queue only).
+    static PropsPageRegistry& standard();
 
     // The page of the menus; a later add for the same menu replaces the earlier.
     void add(Kind kind, bool landscape, const std::vector<int64_t>& menuIds, const Page& page);

@@ -13,6 +13,9 @@ class ImageView;
 // it is the empty page of a menu without one.
 class VZPorContentMallCell : public PropsPageCell {
 public:
+    // The mall pages built on this base lay out on the portrait design screen.
+    static constexpr bool kLandscapeMall = false;
+
     using PropsPageCell::PropsPageCell;
 
     const std::shared_ptr<ui::Button>& dayGiftImage() const { return dayGiftImage_; }

@@ -13,6 +13,9 @@ class ImageView;
 // ended-activity notice. Alone it is the empty page of a menu without one.
 class VZPropsRightBaseCell : public PropsPageCell {
 public:
+    // The mall pages built on this base lay out on the landscape design screen.
+    static constexpr bool kLandscapeMall = true;
+
     using PropsPageCell::PropsPageCell;
 
     const std::shared_ptr<ui::Label>& nosetLabel() const { return nosetLabel_; }

@@ -91,12 +91,14 @@ void VZTurnTableGiftView::sureBtnClick() {
         return;
     }
     pendingAction_.cancel();
+    actionPending_ = true;
     pendingAction_ = base::Dispatch::main().after(
         kActionDelaySeconds,
         [self = std::static_pointer_cast<VZTurnTableGiftView>(shared_from_this())] { self->delayMethod(); });
 }
 
 void VZTurnTableGiftView::delayMethod() {
+    actionPending_ = false;
     base::Dispatch::main().async([self = std::static_pointer_cast<VZTurnTableGiftView>(shared_from_this())] {
         if (self->moreBlock_) self->moreBlock_();
         self->removeAll();

@@ -45,6 +45,8 @@ public:
     void delayMethod();
 
     int64_t type() const { return type_; }
+    // Whether a type-15 action waits for its second to pass.
+    bool isActionPending() const { return actionPending_; }
     const std::vector<Items>& dataArrM() const { return dataArrM_; }
     const std::shared_ptr<ui::CollectionView>& collectionView() const { return collectionView_; }
 
@@ -58,4 +60,5 @@ private:
     Block moreBlock_;
     Block closeBlock_;
     base::Cancellable pendingAction_;
+    bool actionPending_ = false;
 };

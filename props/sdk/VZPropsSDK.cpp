@@ -11,6 +11,8 @@
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHNoSetPopView.h"
 #include "props/core/VZJHProgressView.h"
+#include "props/mall/MallPages.h"
+#include "props/screens/PropsPageRegistry.h"
 #include "props/screens/PropsScreenContainer.h"
 #include "props/sdk/VZJHTool.h"
 
@@ -31,7 +33,10 @@ bool hasDayWelfare() {
 }  // namespace
 
 VZPropsSDK& VZPropsSDK::sharedInstance() {
-    return base::Registry::instance<VZPropsSDK>([] { return std::shared_ptr<VZPropsSDK>(new VZPropsSDK()); });
+    return base::Registry::instance<VZPropsSDK>([] {
+        registerMallPages(PropsPageRegistry::standard());
+        return std::shared_ptr<VZPropsSDK>(new VZPropsSDK());
+    });
 }
 
 void VZPropsSDK::props_initDatasWithDevicesInfo(const std::string& devicesInfo, const std::string& platformId) {

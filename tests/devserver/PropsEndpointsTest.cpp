@@ -136,7 +136,7 @@ TEST_F(PropsEndpointsIntegrationTest, RecommendedGamesQuestionnaireAndPrivileges
     const Value done = cryptPost("/api/v1/question/answer/select/3", {{"themeId", "1"}});
     EXPECT_EQ(done["data"]["status"], "1");
     EXPECT_EQ(cryptPost("/api/v1/question/answer/select/9", {{"themeId", "1"}})["code"], 403);
-    EXPECT_EQ(get("/api/v1/privileges/api/findPrivilege4/1001/R77", Value())["data"], "141,143");
+    EXPECT_EQ(get("/api/v1/privileges/api/findPrivilege4/1001/R77", Value())["data"], "143,141,144,145,142");
 }
 
 TEST_F(PropsEndpointsIntegrationTest, CrashReportsAreCheckedByTheirTimeSign) {

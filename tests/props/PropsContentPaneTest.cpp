@@ -9,6 +9,7 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/Window.h"
+#include "props/mall/MallPages.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/PropsPlaceholderPageCell.h"
 #include "tests/support/UiTest.h"
@@ -89,6 +90,22 @@ TEST(PropsPageRegistryTest, ChoosesThePageByKindOrientationAndMenuId) {
     }
 }
 
+TEST(PropsPageRegistryTest, TheMallFamilyRegistersItsPagesForBothOrientations) {
+    PropsPageRegistry registry = PropsPageRegistry::standard();
+    registerMallPages(registry);
+    const RegistryCase cases[] = {
+        {Kind::Mall, true, "11", "VZResourceCabinetCell"},   {Kind::Mall, false, "11", "VZPorResourceCabinetCell"},
+        {Kind::Mall, true, "12", "VZWelfareTurnTableCell"},  {Kind::Mall, false, "12", "VZPorWelfareTurnTableCell"},
+        {Kind::Mall, true, "13", "VZSuperTurnTableCell"},    {Kind::Mall, false, "13", "VZPorSuperTurnTableCell"},
+        {Kind::Mall, true, "14", "VZSponsorVIPPropsCell"},   {Kind::Mall, false, "14", "VZPorSponsorVIPPropsCell"},
+        {Kind::Mall, true, "15", "VZBugTurnTableCell"},      {Kind::Mall, false, "15", "VZPorBugTurnTableCell"},
+        {Kind::Gifts, true, "11", "VZRightViewCell"},
+    };
+    for (const RegistryCase& c : cases) {
+        EXPECT_EQ(registry.pageFor(c.kind, c.landscape, c.menuId).name, c.page) << c.menuId;
+    }
+}
+
 TEST(PropsPageRegistryTest, ListsTheBaseFirstAndEveryPageOnce) {
     const PropsPageRegistry registry = testRegistry();
     std::vector<std::string> names;
@@ -96,14 +113,11 @@ TEST(PropsPageRegistryTest, ListsTheBaseFirstAndEveryPageOnce) {
     EXPECT_EQ(names, (std::vector<std::string>{"LandscapeGiftBase", "LandscapePrivilege", "LandscapeCharge"}));
 }
 
-TEST(PropsPageRegistryTest, StandardTableShowsThePlaceholderForEveryMenuWithAPage) {
+TEST(PropsPageRegistryTest, StandardTableShowsThePlaceholderForEveryGiftMenuWithAPage) {
     const PropsPageRegistry& registry = PropsPageRegistry::standard();
     for (bool landscape : {true, false}) {
         for (const char* id : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "18", "19", "20"}) {
             EXPECT_EQ(registry.pageFor(Kind::Gifts, landscape, id).name, "PropsPlaceholderPageCell") << id;
-        }
-        for (const char* id : {"11", "12", "13", "14", "15"}) {
-            EXPECT_EQ(registry.pageFor(Kind::Mall, landscape, id).name, "PropsPlaceholderPageCell") << id;
         }
         for (const char* id : {"0", "1", "11", "17", "21", "-2", "x"}) {
             EXPECT_NE(registry.pageFor(Kind::Gifts, landscape, id).name, "PropsPlaceholderPageCell") << id;

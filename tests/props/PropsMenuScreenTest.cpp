@@ -381,6 +381,32 @@ TEST_F(PropsMenuScreenTest, AMallBuyOrdersTheEntryAndARefusalHandsNothingOver) {
     EXPECT_EQ(order["money"], "60");
 }
 
+TEST_F(PropsMenuScreenTest, ABuyWhoseDatumIsOfAnotherTypeIsLoggedAndOrdersNothing) {
+    struct Case {
+        const char* type;
+        long code;
+        std::any datum;
+    };
+    const Case cases[] = {
+        {"2", PropsEventMallBuy, std::string("112")},
+        {"2", PropsEventMallBuy, pack("112", "资源柜2", "60")},
+        {"1", PropsEventBuy, RPList{}},
+        {"1", PropsEventBuy, base::Value::array()},
+        {"1", PropsEventPrivilegeBuy, std::string("4")},
+    };
+    for (const Case& c : cases) {
+        auto screen = open(c.type, false, std::string(c.type) == "1" ? 1 : 0);
+        drain();
+        testing::internal::CaptureStderr();
+        screen->handleSubviewEvenType(c.code, c.datum);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("carries a datum of another type"), std::string::npos) << c.type << " " << c.code;
+        EXPECT_TRUE(orderIndices().empty()) << c.type << " " << c.code;
+        screen->dissmiss();
+        drain();
+    }
+}
+
 TEST_F(PropsMenuScreenTest, AGiftRefusalShowsTheServersMessage) {
     auto screen = open("1", false, 1);
     drain();

@@ -75,9 +75,19 @@ protected:
         window_->addSubview(view);
         return view;
     }
+    // The panes show the stand-in page of every menu, which names the menu shown.
+    static const PropsPageRegistry& placeholders() {
+        static const PropsPageRegistry registry = [] {
+            PropsPageRegistry table = PropsPageRegistry::standard();
+            const auto placeholder = PropsPageRegistry::page<PropsPlaceholderPageCell>("PropsPlaceholderPageCell");
+            for (bool landscape : {true, false}) table.add(Kind::Mall, landscape, {11, 12, 13, 14, 15}, placeholder);
+            return table;
+        }();
+        return registry;
+    }
     static std::shared_ptr<PropsContentPane> pane(Kind kind, bool landscape, ui::Rect frame,
                                                   const std::shared_ptr<ui::View>& parent) {
-        auto pane = std::make_shared<PropsContentPane>(kind, landscape);
+        auto pane = std::make_shared<PropsContentPane>(kind, landscape, placeholders());
         pane->tableView()->setFrame(frame);
         parent->addSubview(pane->tableView());
         return pane;

@@ -6,6 +6,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
 #include "props/screens/VZJHMenuSubView.h"
+#include "platform/net/FakeLoader.h"
 #include "props/screens/PropsPlaceholderPageCell.h"
 #include "tests/props/support/PropsScreenTest.h"
 #include "tests/support/UiTest.h"
@@ -45,10 +46,25 @@ TEST_P(PropsScreensGuiTest, EachScreenOpensOnItsMenuOverTheGame) {
         ASSERT_TRUE(screen->closeBtn()->backgroundImage(ui::kControlStateNormal));
         const ui::Rect close = screen->closeBtn()->convertRectToView(screen->closeBtn()->bounds(), window_.get());
         EXPECT_TRUE(window_->bounds().intersects(close)) << "the close button is on screen";
-        auto page = std::dynamic_pointer_cast<PropsPlaceholderPageCell>(
-            screen->pane().tableView()->cellForRowAtIndexPath({0, 0}));
-        ASSERT_TRUE(page);
-        EXPECT_FALSE(page->buyBtn()->isHidden()) << "the sample page has goods";
+        auto row = screen->pane().tableView()->cellForRowAtIndexPath({0, 0});
+        if (std::string(c.type) == "2") {
+            // The sponsor page asks for the role's privilege list under the loading overlay.
+            const auto& requests = loader().requests();
+            for (size_t i = 0; i < requests.size(); ++i) {
+                if (requests[i].url.find("findPrivilege4") == std::string::npos) continue;
+                net::Response reply;
+                reply.status = 200;
+                reply.body = R"({"code":200,"msg":"ok","data":"143,141,144,145,142"})";
+                loader().respond(i, reply);
+            }
+            drain();
+            EXPECT_EQ(row->reuseIdentifier(), landscape() ? "VZSponsorVIPPropsCell" : "VZPorSponsorVIPPropsCell")
+                << "the mall's pages are registered by the props entry";
+        } else {
+            auto page = std::dynamic_pointer_cast<PropsPlaceholderPageCell>(row);
+            ASSERT_TRUE(page);
+            EXPECT_FALSE(page->buyBtn()->isHidden()) << "the sample page has goods";
+        }
         if (landscape() && std::string(c.type) == "1") {
             ASSERT_TRUE(screen->bgImage()->superview()) << "menu 3 opens expanded";
             EXPECT_EQ(screen->subMenuView()->numberOfRowsInSection(*screen->subMenuView(), 0), 5)

@@ -131,11 +131,12 @@ TEST(VZResourcesPropsModelTest, TheMenuTableBuildsItForTheCabinetAndTheSponsorPr
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(model->menu_id, menuId);
         const std::vector<RPList> entries = entriesOf(*model);
-        ASSERT_EQ(entries.size(), 4u);
+        ASSERT_EQ(entries.size(), std::string(menuId) == "11" ? 4u : 5u);
         EXPECT_EQ(entries[0].is_open, 1);
         EXPECT_EQ(entries[1].is_buy, 1);
         EXPECT_EQ(entries[2].free_times, 3600);
         EXPECT_EQ(entries[3].ID, std::string(menuId) + "4");
+        EXPECT_EQ(entries[3].prop_get, 1);
         EXPECT_TRUE(entries[3].free_items && entries[3].items);
     }
 }

@@ -1,0 +1,39 @@
+#include "props/mall/MallEntry.h"
+
+#include <cstdint>
+
+#include "platform/base/Format.h"
+
+MallEntry::State MallEntry::state(const RPList& entry) {
+    if (entry.is_open == 1 || entry.is_buy == 1) return entry.prop_get == 1 ? State::Claimed : State::Claim;
+    return State::Buy;
+}
+
+bool MallEntry::countsDown(const RPList& entry) {
+    return entry.is_open == 0 && entry.is_buy == 0 && entry.free_times > 0;
+}
+
+std::string MallEntry::countdownKey(const std::string& kind, const RPList& entry) {
+    return kind + "-" + entry.ID.value_or("") + entry.title.value_or("");
+}
+
+std::string MallEntry::timeLeftText(double seconds) {
+    const auto whole = static_cast<int64_t>(seconds);
+    const auto days = static_cast<int>(whole / 60 / 60 / 24);
+    const auto hours = static_cast<int>((whole / 3600) % 24);
+    const auto minutes = static_cast<int>((whole / 60) % 60);
+    return base::format("%d天%d时%d分", days, hours, minutes);
+}
+
+std::string MallEntry::itemLines(const std::vector<Items>& items) {
+    std::string text;
+    for (const Items& item : items) {
+        if (!text.empty()) text += "\n";
+        text += base::format("%@ * %ld", item.name.value_or(""), static_cast<long>(item.amount));
+    }
+    return text;
+}
+
+std::string MallEntry::buyTitle(const RPList& entry) { return base::format("%@元激活", entry.money.value_or("")); }
+
+std::string MallEntry::priceText(const RPList& entry) { return base::format("%@元", entry.money.value_or("")); }

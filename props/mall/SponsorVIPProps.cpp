@@ -1,0 +1,229 @@
+#include "props/mall/SponsorVIPProps.h"
+
+#include "platform/base/Dispatch.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DesignScale.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
+#include "props/core/PropsOverlay.h"
+#include "props/mall/MallDayGift.h"
+#include "props/mall/MallEntry.h"
+#include "props/mall/VZPorSponsorItemsCell.h"
+#include "props/mall/VZSponsorItemsView.h"
+#include "props/screens/PropsEventType.h"
+
+namespace {
+
+using ui::DesignScale;
+
+constexpr char kClaimPath[] = "/getprop/supportpower";
+constexpr double kRowHeight = 120;  // design points
+
+}  // namespace
+
+// The portrait table's rows: one per shown entry.
+template <class Base>
+class SponsorVIPProps<Base>::Rows : public ui::TableViewDataSource, public ui::TableViewDelegate {
+public:
+    explicit Rows(SponsorVIPProps& page) : page_(page) {}
+
+    long numberOfRowsInSection(ui::TableView&, long) override { return static_cast<long>(page_.shown_.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
+                                                             const ui::IndexPath& indexPath) override {
+        auto cell = tableView.dequeueReusableCell(VZPorSponsorItemsCell::kReuseIdentifier, indexPath);
+        auto row = std::dynamic_pointer_cast<VZPorSponsorItemsCell>(cell);
+        const auto index = static_cast<size_t>(indexPath.row);
+        if (row && index < page_.shown_.size()) {
+            page_.bindCard(*row->card(), page_.shown_[index]);
+            page_.keepRowCard(row->card());
+        }
+        return cell;
+    }
+    double heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return DesignScale::P(kRowHeight); }
+
+private:
+    SponsorVIPProps& page_;
+};
+
+template <class Base>
+std::weak_ptr<SponsorVIPProps<Base>> SponsorVIPProps<Base>::weakSelf() {
+    return std::static_pointer_cast<SponsorVIPProps>(this->shared_from_this());
+}
+
+template <class Base>
+std::string SponsorVIPProps<Base>::menuIdText() const {
+    return model_ ? model_->menu_id.value_or("") : "";
+}
+
+template <class Base>
+void SponsorVIPProps<Base>::drawIt() {
+    Base::drawIt();
+    auto content = this->contentView();
+    if constexpr (kLandscape) {
+        this->cellContentImage()->setHidden(true);
+        scrollView_ = std::make_shared<ui::ScrollView>(DesignScale::L(ui::Rect{15, 88, 445, 226}));
+        scrollView_->setContentSize({445, 226});
+        content->addSubview(scrollView_);
+        ruleContent_ = Base::makeLabel({DesignScale::L(20), scrollView_->frame().maxY() - DesignScale::L(10),
+                                        DesignScale::L(445), DesignScale::L(26)},
+                                       ui::Font::namedOrSystem("FZCuYuan-M03S", DesignScale::L(8)),
+                                       ui::Color::rgb(231, 146, 92), ui::TextAlignment::Left, 0);
+        content->addSubview(ruleContent_);
+        for (size_t i = 0; i < kCardCount; ++i) {
+            auto card = std::make_shared<VZSponsorItemsView>(
+                DesignScale::L(ui::Rect{108.0 * static_cast<double>(i), 0, 108, 226}), true);
+            card->setHidden(true);
+            scrollView_->addSubview(card);
+            cards_.push_back(card);
+        }
+    } else {
+        rows_ = std::make_shared<Rows>(*this);
+        tableView_ = std::make_shared<ui::TableView>(DesignScale::P(ui::Rect{40, 2, 300, 380}));
+        tableView_->setBackgroundColor(ui::Color::clear());
+        tableView_->setShowsVerticalScrollIndicator(false);
+        tableView_->setBounces(false);
+        tableView_->setRowHeight(DesignScale::P(kRowHeight));
+        tableView_->setEstimatedRowHeight(DesignScale::P(kRowHeight));
+        tableView_->registerClass<VZPorSponsorItemsCell>(VZPorSponsorItemsCell::kReuseIdentifier);
+        tableView_->setDataSource(rows_);
+        tableView_->setDelegate(rows_);
+        content->addSubview(tableView_);
+    }
+}
+
+template <class Base>
+void SponsorVIPProps<Base>::binDataWithEvent(const std::string& menuId, const PropsPageCell::MenuModels& data) {
+    if (menuId != kMenuId) return;
+    model_ = PropsPageCell::modelFor<VZResourcesPropsModel>(kMenuId, data);
+    const bool claimed = model_ && model_->day_gift_get != 0;
+    base::Dispatch::main().async([weak = std::weak_ptr<ui::Button>(this->dayGiftImage()), claimed] {
+        if (auto badge = weak.lock()) MallDayGift::setClaimed(*badge, claimed, kLandscape);
+    });
+    const std::string rule2 = model_ ? model_->rule_2.value_or("") : "";
+    if constexpr (kLandscape) {
+        this->topTipLabel()->setText(model_ ? model_->rule_1.value_or("") : "");
+        ruleContent_->setText(rule2);
+    } else {
+        this->bottomTips()->setText(rule2);
+    }
+    // Only the reply to the latest bind is shown.
+    const unsigned bind = ++binds_;
+    auto weak = weakSelf();
+    this->viewModel()->findPrivilege4WithInfoModel(
+        this->userInfo(),
+        [weak, bind, model = model_](const std::string& ids) {
+            base::Dispatch::main().async([weak, bind, model, ids] {
+                auto self = weak.lock();
+                if (self && bind == self->binds_) self->showEntries(model, ids);
+            });
+        },
+        nullptr);
+}
+
+template <class Base>
+void SponsorVIPProps<Base>::showEntries(const std::shared_ptr<VZResourcesPropsModel>& model, const std::string& ids) {
+    const auto* list = model && model->menu_info && model->menu_info->list ? &*model->menu_info->list : nullptr;
+    std::vector<RPList> entries;
+    size_t start = 0;
+    while (list) {
+        const size_t comma = ids.find(',', start);
+        const std::string id = ids.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        for (const RPList& entry : *list) {
+            if (entry.ID.value_or("") == id) {
+                entries.push_back(entry);
+                break;
+            }
+        }
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (kLandscape && entries.size() > kCardCount) entries.resize(kCardCount);
+    shown_ = entries;
+    countdowns_.beginLoad(model);
+    const bool any = !shown_.empty();
+    this->nosetLabel()->setHidden(any);
+    if constexpr (kLandscape) {
+        scrollView_->setHidden(!any);
+        for (size_t i = 0; i < cards_.size(); ++i) {
+            cards_[i]->setHidden(i >= shown_.size());
+            if (i < shown_.size()) bindCard(*cards_[i], shown_[i]);
+        }
+    } else {
+        tableView_->setHidden(!any);
+        tableView_->reloadData();
+    }
+}
+
+template <class Base>
+void SponsorVIPProps<Base>::bindCard(VZSponsorItemsView& card, const RPList& entry) {
+    card.setModel(entry);
+    auto weak = weakSelf();
+    card.setEventpropsBlock([weak](const RPList& e) {
+        if (auto self = weak.lock()) self->claim(e);
+    });
+    card.setEventbuypropsBlock([weak](const RPList& e) {
+        if (auto self = weak.lock()) self->sendEvent(PropsEventMallBuy, e);
+    });
+    const std::string key = MallEntry::countdownKey(kMenuId, entry);
+    if (!MallEntry::countsDown(entry)) {
+        countdowns_.cancel(key);
+        return;
+    }
+    countdowns_.start(
+        key, static_cast<double>(entry.free_times),
+        [weak](const std::string& k, double left) {
+            if (auto self = weak.lock()) self->tick(k, left);
+        },
+        [weak](const std::string&) {
+            if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
+        });
+    if (const auto left = countdowns_.left(key)) card.showTimeLeft(*left);
+}
+
+template <class Base>
+void SponsorVIPProps<Base>::keepRowCard(const std::shared_ptr<VZSponsorItemsView>& card) {
+    for (const auto& kept : rowCards_) {
+        if (kept.lock() == card) return;
+    }
+    rowCards_.push_back(card);
+}
+
+template <class Base>
+void SponsorVIPProps<Base>::tick(const std::string& key, double left) {
+    const auto write = [&](VZSponsorItemsView& card) {
+        if (card.model() && MallEntry::countdownKey(kMenuId, *card.model()) == key) card.showTimeLeft(left);
+    };
+    for (const auto& card : cards_) {
+        if (!card->isHidden()) write(*card);
+    }
+    for (const auto& weakCard : rowCards_) {
+        if (auto card = weakCard.lock()) write(*card);
+    }
+}
+
+template <class Base>
+void SponsorVIPProps<Base>::claim(const RPList& entry) {
+    auto weak = weakSelf();
+    this->viewModel()->getpropInfiniteWithMenuID(
+        menuIdText(), this->userInfo(), entry, kClaimPath,
+        [weak](const base::Value&) {
+            propsMessageOverlay().showError("领取成功");
+            if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
+        },
+        nullptr);
+}
+
+template <class Base>
+void SponsorVIPProps<Base>::dayGiftImageClick() {
+    MallDayGift::claim(*this->viewModel(), menuIdText(), this->userInfo(), kLandscape, this->dayGiftImage(),
+                       [weak = weakSelf()] {
+                           if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
+                       });
+}
+
+template class SponsorVIPProps<VZPropsRightBaseCell>;
+template class SponsorVIPProps<VZPorContentMallCell>;

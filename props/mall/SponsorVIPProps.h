@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "props/core/VZResourcesPropsModel.h"
+#include "props/mall/MallCountdowns.h"
+#include "props/screens/VZPorContentMallCell.h"
+#include "props/screens/VZPropsRightBaseCell.h"
+
+namespace ui {
+class Label;
+class ScrollView;
+class TableView;
+}  // namespace ui
+class VZSponsorItemsView;
+
+// The sponsor VIP props, the mall page of menu 14, on the landscape or portrait mall
+// base: the sponsor entries the role's privilege list unlocks ("/api/v1/privileges/
+// api/findPrivilege4", asked again on every bind), in the list's order, as up to
+// four cards side by side (landscape) or one table row each (portrait). Each card
+// claims ("/getprop/supportpower"), buys (event 7 with the entry) or counts down to
+// free activation; only the latest bind's list is shown, an older bind's reply is
+// dropped. A countdown writes only a card that still shows its entry. Main queue
+// only.
+template <class Base>
+class SponsorVIPProps : public Base {
+public:
+    static constexpr bool kLandscape = Base::kLandscapeMall;
+    static constexpr char kMenuId[] = "14";
+    static constexpr size_t kCardCount = 4;
+
+    using Base::Base;
+
+    void binDataWithEvent(const std::string& menuId, const PropsPageCell::MenuModels& data) override;
+    void dayGiftImageClick() override;
+
+    const std::shared_ptr<VZResourcesPropsModel>& model() const { return model_; }
+    // The entries shown, in the privilege list's order.
+    const std::vector<RPList>& welfarecellArray() const { return shown_; }
+    // Landscape: the four cards and their scroll view; portrait: the table.
+    const std::vector<std::shared_ptr<VZSponsorItemsView>>& cards() const { return cards_; }
+    const std::shared_ptr<ui::ScrollView>& scrollView() const { return scrollView_; }
+    const std::shared_ptr<ui::Label>& ruleContent() const { return ruleContent_; }
+    const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
+
+protected:
+    void drawIt() override;
+
+private:
+    class Rows;
+
+    void showEntries(const std::shared_ptr<VZResourcesPropsModel>& model, const std::string& ids);
+    // Binds a card to the entry and hands it the page's blocks and the entry's countdown.
+    void bindCard(VZSponsorItemsView& card, const RPList& entry);
+    void claim(const RPList& entry);
+    void keepRowCard(const std::shared_ptr<VZSponsorItemsView>& card);
+    void tick(const std::string& key, double left);
+    std::string menuIdText() const;
+    std::weak_ptr<SponsorVIPProps> weakSelf();
+
+    std::shared_ptr<VZResourcesPropsModel> model_;
+    std::vector<RPList> shown_;
+    unsigned binds_ = 0;
+    MallCountdowns countdowns_;
+    std::vector<std::shared_ptr<VZSponsorItemsView>> cards_;
+    std::vector<std::weak_ptr<VZSponsorItemsView>> rowCards_;  // portrait rows made so far
+    std::shared_ptr<ui::ScrollView> scrollView_;
+    std::shared_ptr<ui::Label> ruleContent_;
+    std::shared_ptr<ui::TableView> tableView_;
+    std::shared_ptr<Rows> rows_;
+};
+
+using VZSponsorVIPPropsCell = SponsorVIPProps<VZPropsRightBaseCell>;
+using VZPorSponsorVIPPropsCell = SponsorVIPProps<VZPorContentMallCell>;

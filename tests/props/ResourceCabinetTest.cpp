@@ -1,0 +1,183 @@
+#include "props/mall/ResourceCabinet.h"
+
+#include <gtest/gtest.h>
+
+#include "devserver/MenuSamples.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DesignScale.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
+#include "props/core/VZJHCountdown.h"
+#include "props/mall/VZResourceBtn.h"
+#include "props/screens/PropsEventType.h"
+#include "props/screens/VZPorPropsBtn.h"
+#include "tests/props/support/MallPageTest.h"
+#include "tests/support/UiTest.h"
+
+namespace {
+
+using base::Value;
+using Events = std::vector<std::pair<long, std::string>>;
+
+class ResourceCabinetTest : public testsupport::MallPageTest, public ::testing::WithParamInterface<bool> {
+protected:
+    static bool landscape() { return GetParam(); }
+    template <typename Check>
+    void withPage(const Value& data, Check check) {
+        if (landscape()) {
+            check(*open<VZResourceCabinetCell>("11", true, data));
+        } else {
+            check(*open<VZPorResourceCabinetCell>("11", false, data));
+        }
+    }
+    // One entry of the given state, its id "e<n>".
+    static Value entry(int n, int64_t open, int64_t buy, int64_t got, int64_t freeTimes) {
+        Value e = MenuSamples::data("11")["menu_info"]["list"][0];
+        e["id"] = "e" + std::to_string(n);
+        e["title"] = "资源" + std::to_string(n);
+        e["is_open"] = open;
+        e["is_buy"] = buy;
+        e["prop_get"] = got;
+        e["free_times"] = freeTimes;
+        return e;
+    }
+    static Value withEntries(const std::vector<Value>& entries) {
+        Value data = MenuSamples::data("11");
+        data["menu_info"]["list"] = Value::array();
+        for (const Value& e : entries) data["menu_info"]["list"].push_back(e);
+        return data;
+    }
+    static std::string title(const std::shared_ptr<ui::Button>& button) {
+        return button->isHidden() ? "" : button->title(ui::kControlStateNormal);
+    }
+};
+
+TEST_P(ResourceCabinetTest, EachEntryShowsItsOneState) {
+    struct Case {
+        int64_t open, buy, got, freeTimes;
+        const char* action;    // stateBtn's title, "" when hidden
+        const char* inert;     // disableBtn's title, "" when hidden
+        bool countdown;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 0, "", "已领取", false},         {1, 0, 0, 0, "一键领取", "", false},
+        {1, 1, 0, 50, "一键领取", "", false},       {0, 1, 1, 0, "", "已领取", false},
+        {0, 1, 0, 0, "一键领取", "", false},        {0, 0, 0, 0, "30元激活", "免费激活", false},
+        {0, 0, 0, 90061, "30元激活", "免费激活", true},
+    };
+    for (const Case& c : cases) {
+        withPage(withEntries({entry(1, c.open, c.buy, c.got, c.freeTimes)}), [&](auto& page) {
+            EXPECT_EQ(title(page.stateBtn()), c.action) << c.open << c.buy << c.got;
+            EXPECT_EQ(title(page.disableBtn()), c.inert) << c.open << c.buy << c.got;
+            EXPECT_EQ(!page.countLabel()->isHidden(), c.countdown);
+            if (c.countdown) {
+                EXPECT_EQ(page.countLabel()->text(), "1天1时1分");
+            }
+            EXPECT_EQ(VZJHCountdown::shareInstance().timerDictionary().count("11-e1资源1"), c.countdown ? 1u : 0u);
+            EXPECT_EQ(page.welfarecellArray()[0]->prop_getImg()->isHidden(), !(c.open == 1 && c.got == 0));
+        });
+        VZJHCountdown::shareInstance().cancelTimer("11-e1资源1");
+    }
+}
+
+TEST_P(ResourceCabinetTest, OneToFourEntriesShowTheirButtonsAndMoreShowTheEndedNotice) {
+    struct Case {
+        size_t count;
+        bool ended;
+    };
+    for (const Case& c : {Case{0, true}, Case{2, false}, Case{4, false}, Case{5, true}}) {
+        std::vector<Value> entries;
+        for (size_t i = 0; i < c.count; ++i) entries.push_back(entry(static_cast<int>(i), 0, 0, 0, 0));
+        withPage(withEntries(entries), [&](auto& page) {
+            EXPECT_EQ(page.nosetLabel()->isHidden(), !c.ended) << c.count;
+            EXPECT_EQ(page.descBg()->isHidden(), c.ended) << c.count;
+            for (size_t i = 0; i < 4; ++i) {
+                EXPECT_EQ(page.welfarecellArray()[i]->isHidden(), c.ended || i >= c.count) << c.count << i;
+            }
+        });
+    }
+}
+
+TEST_P(ResourceCabinetTest, ClaimBuyAndTheCountdownsEnd) {
+    withPage(withEntries({entry(1, 1, 0, 0, 0), entry(2, 0, 0, 0, 3), entry(3, 0, 0, 0, 0)}), [&](auto& page) {
+        // Claim, also when the finger leaves the button before lifting (the pane's
+        // table would take a real drag as a scroll, so the control event is sent).
+        page.stateBtn()->sendActions(ui::kControlEventTouchUpOutside);
+        ASSERT_EQ(sent("/getprop/infinite"), 1u);
+        EXPECT_EQ(formOf(requestsTo("/getprop/infinite")[0])["good_id"], "e1");
+        ASSERT_TRUE(answer("/getprop/infinite", {{"code", 200}, {"msg", "ok"}, {"data", Value::object()}}));
+        EXPECT_EQ(events_, (Events{{PropsEventReload, "11"}}));
+
+        // Buy: the entry goes to the container.
+        events_.clear();
+        data_.clear();
+        page.tapResourcePropsView(2);
+        page.stateBtnClick();
+        ASSERT_EQ(data_.size(), 1u);
+        EXPECT_EQ(events_[0].first, PropsEventMallBuy);
+        EXPECT_EQ(std::any_cast<RPList>(data_[0]).ID, "e3");
+
+        // The countdown of entry 2 ends with a reload carrying the entry's id.
+        events_.clear();
+        advance(3);
+        drain();
+        EXPECT_EQ(events_, (Events{{PropsEventReload, "e2"}}));
+    });
+}
+
+TEST_P(ResourceCabinetTest, ARebindWithoutFreshDataKeepsTheRunningCountdown) {
+    withPage(withEntries({entry(1, 0, 0, 0, 3600), entry(2, 0, 0, 0, 0)}), [&](auto& page) {
+        advance(120);
+        EXPECT_EQ(page.countLabel()->text(), "0天0时58分");
+        page.tapResourcePropsView(1);
+        page.tapResourcePropsView(0);
+        EXPECT_EQ(page.countLabel()->text(), "0天0时58分") << "its time left at once";
+        pane_->tableView()->reloadData();  // the same data bound again
+        drain();
+        EXPECT_EQ(page.countLabel()->text(), "0天0时58分");
+        advance(60);
+        EXPECT_EQ(page.countLabel()->text(), "0天0时57分") << "not restarted from the loaded value";
+    });
+}
+
+TEST_P(ResourceCabinetTest, ASelectionBeyondAShorterReloadFallsBackToTheFirstEntry) {
+    withPage(withEntries({entry(1, 0, 0, 0, 0), entry(2, 0, 0, 0, 0), entry(3, 0, 0, 0, 0)}), [&](auto& page) {
+        page.tapResourcePropsView(2);
+        ASSERT_EQ(page.selectmodel()->ID, "e3");
+        bind("11", withEntries({entry(1, 0, 0, 0, 0), entry(2, 0, 0, 0, 0)}));
+        EXPECT_EQ(page.selectedIndex(), 0u);
+        EXPECT_TRUE(page.welfarecellArray()[0]->isSelected());
+        EXPECT_FALSE(page.welfarecellArray()[2]->isSelected());
+        page.stateBtnClick();
+        ASSERT_EQ(data_.size(), 1u);
+        EXPECT_EQ(std::any_cast<RPList>(data_[0]).ID, "e1") << "the buy sends the entry shown";
+    });
+}
+
+TEST_P(ResourceCabinetTest, TheItemListsFollowTheSelectedEntry) {
+    Value e = entry(1, 0, 0, 0, 0);
+    e["items"] = MenuSamples::data("11")["menu_info"]["list"][0]["items"];
+    e["items"].push_back(e["items"][0]);
+    Value bare = entry(2, 0, 0, 0, 0);
+    bare["items"] = Value::array();
+    withPage(withEntries({e, bare}), [&](auto& page) {
+        if constexpr (std::decay_t<decltype(page)>::kLandscape) {
+            EXPECT_EQ(page.getnowTitle()->text(), "立即领取");
+            EXPECT_EQ(page.getdayTitle()->frame().y(), page.getnowDesc()->frame().maxY());
+            page.tapResourcePropsView(1);
+            EXPECT_TRUE(page.getdayTitle()->isHidden());
+        } else {
+            EXPECT_EQ(page.getdayScrollView()->template subviewsOfType<VZPorPropsBtn>().size(), 4u);
+            EXPECT_NEAR(page.getdayScrollView()->contentSize().height, ui::DesignScale::P(130), 1e-9);
+            page.tapResourcePropsView(1);
+            EXPECT_TRUE(page.getdayScrollView()->template subviewsOfType<VZPorPropsBtn>().empty());
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, ResourceCabinetTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
+
+}  // namespace

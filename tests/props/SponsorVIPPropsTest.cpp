@@ -1,0 +1,137 @@
+#include "props/mall/SponsorVIPProps.h"
+
+#include <gtest/gtest.h>
+
+#include "devserver/MenuSamples.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
+#include "props/mall/MallEntryPanel.h"
+#include "props/mall/VZPorSponsorItemsCell.h"
+#include "props/mall/VZSponsorItemsView.h"
+#include "props/screens/PropsEventType.h"
+#include "tests/props/support/MallPageTest.h"
+#include "tests/support/UiTest.h"
+
+namespace {
+
+using base::Value;
+using Events = std::vector<std::pair<long, std::string>>;
+
+class SponsorVIPPropsTest : public testsupport::MallPageTest, public ::testing::WithParamInterface<bool> {
+protected:
+    static bool landscape() { return GetParam(); }
+    template <typename Check>
+    void withPage(Check check) {
+        if (landscape()) {
+            check(*open<VZSponsorVIPPropsCell>("14", true));
+        } else {
+            check(*open<VZPorSponsorVIPPropsCell>("14", false));
+        }
+    }
+    bool answerIds(const std::string& ids) {
+        return answer("/api/v1/privileges/api/findPrivilege4", {{"code", 200}, {"msg", "ok"}, {"data", ids}});
+    }
+    // The ids of the entries shown, in order: landscape the visible cards, portrait
+    // the table's rows (the first row's card checked against the first entry).
+    template <typename Page>
+    std::vector<std::string> shownIds(Page& page) {
+        std::vector<std::string> ids;
+        if (landscape()) {
+            for (const auto& card : page.cards()) {
+                if (!card->isHidden()) ids.push_back(card->model()->ID.value_or(""));
+            }
+            return ids;
+        }
+        EXPECT_EQ(page.tableView()->numberOfRowsInSection(0), static_cast<long>(page.welfarecellArray().size()));
+        for (const RPList& entry : page.welfarecellArray()) ids.push_back(entry.ID.value_or(""));
+        if (!ids.empty()) {
+            auto first = std::dynamic_pointer_cast<VZPorSponsorItemsCell>(
+                page.tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(0)));
+            EXPECT_TRUE(first && first->card()->model() && first->card()->model()->ID == ids[0]);
+        }
+        return ids;
+    }
+};
+
+TEST_P(SponsorVIPPropsTest, ThePrivilegeListChoosesAndOrdersTheEntries) {
+    struct Case {
+        const char* ids;
+        std::vector<std::string> landscapeShown;
+        std::vector<std::string> portraitShown;
+    };
+    const Case cases[] = {
+        {"143,141", {"143", "141"}, {"143", "141"}},
+        {"143,141,144,145,142,141", {"143", "141", "144", "145"}, {"143", "141", "144", "145", "142", "141"}},
+        {"141, 143", {"141"}, {"141"}},
+        {"", {}, {}},
+        {"999", {}, {}},
+    };
+    for (const Case& c : cases) {
+        withPage([&](auto& page) {
+            ASSERT_TRUE(answerIds(c.ids)) << c.ids;
+            const auto& expected = landscape() ? c.landscapeShown : c.portraitShown;
+            EXPECT_EQ(shownIds(page), expected) << c.ids;
+            EXPECT_EQ(page.nosetLabel()->isHidden(), !expected.empty()) << c.ids;
+        });
+    }
+}
+
+TEST_P(SponsorVIPPropsTest, OnlyTheLatestBindsListIsShown) {
+    withPage([&](auto& page) {
+        bind("14");
+        ASSERT_EQ(sent("/api/v1/privileges/api/findPrivilege4"), 2u);
+        // The second bind's reply comes first; the first bind's, later, is dropped.
+        const auto& requests = loader().requests();
+        size_t later = 0;
+        for (size_t i = 0; i < requests.size(); ++i) {
+            if (requests[i].url.find("findPrivilege4") != std::string::npos) later = i;
+        }
+        net::Response second;
+        second.status = 200;
+        second.body = R"({"code":200,"msg":"ok","data":"142"})";
+        ASSERT_TRUE(loader().respond(later, second));
+        drain();
+        ASSERT_TRUE(answerIds("141,143"));
+        EXPECT_EQ(shownIds(page), std::vector<std::string>{"142"});
+    });
+}
+
+TEST_P(SponsorVIPPropsTest, CardsClaimBuyAndCountDown) {
+    withPage([&](auto& page) {
+        ASSERT_TRUE(answerIds("141,143,145"));
+        auto cardOf = [&](size_t i) {
+            if (landscape()) return page.cards()[i];
+            auto cell = std::dynamic_pointer_cast<VZPorSponsorItemsCell>(
+                page.tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(static_cast<long>(i))));
+            return cell->card();
+        };
+        // 141: activated, claim through the sponsor path.
+        cardOf(0)->stateBtnClick();
+        ASSERT_EQ(sent("/getprop/supportpower"), 1u);
+        EXPECT_EQ(formOf(requestsTo("/getprop/supportpower")[0])["good_id"], "141");
+        ASSERT_TRUE(answer("/getprop/supportpower", {{"code", 200}, {"msg", "ok"}, {"data", Value::object()}}));
+        EXPECT_EQ(events_, (Events{{PropsEventReload, "14"}}));
+        // 145: to buy.
+        events_.clear();
+        cardOf(2)->stateBtnClick();
+        ASSERT_EQ(events_.size(), 1u);
+        EXPECT_EQ(events_[0].first, PropsEventMallBuy);
+        EXPECT_EQ(std::any_cast<RPList>(data_.back()).ID, "145");
+        // 143: counting down an hour.
+        EXPECT_EQ(cardOf(1)->panel()->countLabel()->text(), "0天1时0分");
+        advance(61);
+        EXPECT_EQ(cardOf(1)->panel()->countLabel()->text(), "0天0时58分");
+        EXPECT_EQ(cardOf(0)->panel()->countLabel()->text(), "") << "only the entry's own card";
+        events_.clear();
+        advance(3600);
+        drain();
+        EXPECT_EQ(events_, (Events{{PropsEventReload, "14"}})) << "the menu id, not the entry's";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, SponsorVIPPropsTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
+
+}  // namespace

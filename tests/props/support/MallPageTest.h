@@ -1,0 +1,58 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/Value.h"
+#include "props/screens/PropsContentPane.h"
+#include "props/screens/PropsPageRegistry.h"
+#include "tests/props/support/PropsWidgetTest.h"
+
+namespace testsupport {
+
+// PropsWidgetTest with a mall content pane on the key window whose registry holds
+// the mall pages, as the mall container shows them: bind() maps a menu's data to
+// its page model (as a menu load does) and binds the pane, whose row is then the
+// menu's page. The pane's events are recorded; requests wait for the test.
+class MallPageTest : public PropsWidgetTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The pane of the orientation (portrait turns the phone first), bound to the
+    // menu with data (the devserver's sample when none is given); the page on it.
+    template <typename Page>
+    std::shared_ptr<Page> open(const std::string& menuId, bool landscape, const base::Value& data = {}) {
+        makePane(landscape);
+        bind(menuId, data);
+        return page<Page>();
+    }
+    // Binds the pane again with fresh data of the menu (a reload).
+    void bind(const std::string& menuId, const base::Value& data = {});
+    template <typename Page>
+    std::shared_ptr<Page> page() const {
+        return std::dynamic_pointer_cast<Page>(pane_->tableView()->cellForRowAtIndexPath({0, 0}));
+    }
+    // Answers the oldest pending request whose path is path with the JSON reply;
+    // false when none waits.
+    bool answer(const std::string& path, const base::Value& reply);
+    // How many requests went to an address holding the path so far.
+    size_t sent(const std::string& path);
+    // A reply of code 200 with data.list of n prizes, the amounts given.
+    static base::Value prizeReply(const std::vector<int64_t>& amounts);
+    // The events the pane passed on: code, and the datum as text ("" when it is
+    // not a text).
+    std::vector<std::pair<long, std::string>> events_;
+    std::vector<std::any> data_;
+
+    PropsPageRegistry registry_;
+    std::shared_ptr<PropsContentPane> pane_;
+
+private:
+    void makePane(bool landscape);
+};
+
+}  // namespace testsupport
