@@ -6,7 +6,6 @@
 #include "platform/base/Registry.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/Window.h"
-#include "props/sdk/PropsCrashReports.h"
 #include "props/core/PropsMainWindow.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHNoSetPopView.h"
@@ -14,6 +13,7 @@
 #include "props/mall/MallPages.h"
 #include "props/screens/PropsPageRegistry.h"
 #include "props/screens/PropsScreenContainer.h"
+#include "props/sdk/PropsCrashReports.h"
 #include "props/sdk/VZJHTool.h"
 
 namespace {
