@@ -48,7 +48,7 @@ std::string HostApp::openUrlEventLine(const std::string& url, bool handled) {
         parsed ? (isWebScheme(parsed->scheme()) ? "web" : "application") + std::string(" address, scheme ") +
                      parsed->scheme()
                : "not an address";
-    return "open-URL event (" + address + "): " + (handled ? "handled" : "refused");
+    return "open-URL event (" + address + "): " + (handled ? "delivered" : "refused");
 }
 
 bool HostApp::openInBrowser(const std::string& url) {

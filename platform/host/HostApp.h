@@ -32,9 +32,11 @@ public:
     static bool openInBrowser(const std::string& url);
 
     // The log line of an open-URL event: the address's scheme and kind ("web" for
-    // http and https, else "application"), and whether the application handled or
-    // refused it. Nothing else of the address: the return addresses of other
-    // applications carry account names, passwords and payment results.
+    // http and https, else "application"), and whether the application took it
+    // ("delivered") or refused it. Nothing else of the address: the return addresses
+    // of other applications carry account names, passwords and payment results. (The
+    // channel adapter takes every address; the channel SDK logs its own refusal of a
+    // return address, by kind.)
     static std::string openUrlEventLine(const std::string& url, bool handled);
 };
 

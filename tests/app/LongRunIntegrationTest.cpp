@@ -2,8 +2,8 @@
 // the channel pay centre, each props screen opened and closed, logout) walked many
 // times. Every round must complete, and what one round makes must be let go: the
 // test holds weak references to each round's login window (its controller, window
-// and sub-account picker), pay centre and props screens, and after the rounds none
-// of them is alive any more; the windows, the views in them, the blocks waiting on
+// and sub-account picker), pay centre and props screens, and after the next round
+// (and after the last round settled) none of them is alive any more; the windows, the views in them, the blocks waiting on
 // the main queue and the requests in flight after the last round are no more than
 // after the second (the first makes the singletons that later rounds reuse), each
 // counted once every request has ended and a quarter of an hour of virtual time has
@@ -145,6 +145,11 @@ protected:
             ASSERT_TRUE(road.closePropsScreen()) << road.failure();
         }
         ASSERT_TRUE(road.logOut()) << road.failure();
+        // What the round before showed is gone by now. The references are let go once
+        // checked: a weak reference keeps the memory of an object made by make_shared.
+        checkGone(previous_);
+        previous_ = std::move(current_);
+        current_.clear();
         road.engine().forgetRecords();
         aggregation_.clearRequests();
         channelServer_.clearRequests();
@@ -153,7 +158,12 @@ protected:
 
     template <typename T>
     void observe(const std::shared_ptr<T>& object) {
-        if (object) observed_.push_back(std::static_pointer_cast<const void>(object));
+        if (object) current_.push_back(std::static_pointer_cast<const void>(object));
+    }
+    void checkGone(std::vector<std::weak_ptr<const void>>& observed) {
+        for (const auto& object : observed) alive_ += !object.expired();
+        checked_ += observed.size();
+        observed.clear();
     }
 
     Holdings holdings() {
@@ -177,7 +187,10 @@ protected:
     }
     static constexpr double kQuietSeconds = 15 * 60;
 
-    std::vector<std::weak_ptr<const void>> observed_;
+    std::vector<std::weak_ptr<const void>> current_;   // what this round shows
+    std::vector<std::weak_ptr<const void>> previous_;  // what the round before showed
+    size_t checked_ = 0;
+    size_t alive_ = 0;
 };
 
 TEST_F(LongRunIntegrationTest, EveryRoundCompletesAndLetsGoOfWhatItMade) {
@@ -196,16 +209,15 @@ TEST_F(LongRunIntegrationTest, EveryRoundCompletesAndLetsGoOfWhatItMade) {
     const Holdings last = holdings();
 
     // Every screen and controller the rounds showed is gone.
-    size_t alive = 0;
-    for (const auto& object : observed_) alive += !object.expired();
-    EXPECT_EQ(alive, 0u) << "of " << observed_.size() << " screens and controllers the rounds showed";
+    checkGone(previous_);
+    EXPECT_EQ(alive_, 0u) << "of " << checked_ << " screens and controllers the rounds showed";
     // Nothing grows from round to round.
     EXPECT_LE(last.windows, second.windows);
     EXPECT_LE(last.views, second.views);
     EXPECT_LE(last.queuedBlocks, second.queuedBlocks);
     EXPECT_EQ(last.requestsInFlight, 0);
     std::printf("long run: %zu screens and controllers observed, %zu alive; after round 2: %s; after round %d: %s\n",
-                observed_.size(), alive, second.describe().c_str(), count, last.describe().c_str());
+                checked_, alive_, second.describe().c_str(), count, last.describe().c_str());
 
     // The heap figure for scripts/bench: the least of the last three rounds, so that a
     // connection still closing when a figure is taken does not count.
