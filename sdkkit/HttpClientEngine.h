@@ -63,9 +63,14 @@ protected:
         bool prettyEncryptedJson = false;  // the encrypted body's JSON: pretty or compact
     };
 
+    // How a GET's address arrives: Plain is escaped with the URL-query set before it
+    // is sent; Encoded (its parts percent-encoded by the caller already) is sent as
+    // it stands, so that nothing is escaped twice.
+    enum class Address { Plain, Encoded };
+
     // params null: no query at all.
     static void get(const Profile& profile, const std::string& url, const base::Value& params, Success success,
-                    Failure failure);
+                    Failure failure, Address address = Address::Plain);
     static void post(const Profile& profile, const std::string& url, const base::Value& params, Success success,
                      Failure failure);
     // params null: an empty object.

@@ -8,7 +8,7 @@
 #include "channel/base/RequestFields.h"
 #include "channel/base/ShareVale.h"
 #include "channel/login/JVSmsCode.h"
-#include "platform/base/Text.h"
+#include "platform/base/Pattern.h"
 #include "platform/ui/CountDownButton.h"
 
 void JVSuBangView::toast(const std::optional<std::string>& message) {
@@ -16,7 +16,8 @@ void JVSuBangView::toast(const std::optional<std::string>& message) {
 }
 
 bool JVSuBangView::checkNumber() {
-    if (base::matchesWhole("[0-9]{11}", numF->text())) return true;
+    static const base::Pattern kNumber("[0-9]{11}");
+    if (kNumber.matchesWhole(numF->text())) return true;
     toast(std::string("请输入正确的手机号"));
     return false;
 }

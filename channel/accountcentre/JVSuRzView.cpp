@@ -4,7 +4,7 @@
 #include "channel/base/HVJMessage.h"
 #include "channel/base/JVLoginAPI.h"
 #include "channel/base/ShareVale.h"
-#include "platform/base/Text.h"
+#include "platform/base/Pattern.h"
 #include "platform/ui/Button.h"
 
 void JVSuRzView::toast(const std::optional<std::string>& message) {
@@ -19,9 +19,10 @@ void JVSuRzView::setLoginData(const std::optional<LoginResult>& data) {
 bool JVSuRzView::isOK() {
     const std::string name = ChannelStrings::trimmedWhitespaceAndNewlineString(nameF->text());
     const std::string number = codeF->text();
+    static const base::Pattern kIdNumber("[0-9]{17}[0-9Xx]");
     const char* failure = name.empty()                                   ? "请输入姓名"
                           : number.empty()                               ? "请输入身份证号"
-                          : !base::matchesWhole("[0-9]{17}[0-9Xx]", number) ? "请输入正确的身份证号"
+                          : !kIdNumber.matchesWhole(number)              ? "请输入正确的身份证号"
                                                                          : nullptr;
     if (failure) toast(std::string(failure));
     return !failure;
