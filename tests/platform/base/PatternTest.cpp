@@ -51,7 +51,7 @@ TEST(PatternTest, LongTextIsMatchedWithinTheLimits) {
     const base::Pattern alternation("(a|b)*c");
     EXPECT_TRUE(alternation.matchesWhole("abababc"));
     EXPECT_FALSE(alternation.matchesWhole(std::string(100000, 'a') + "c")) << "past the depth limit";
-    const base::Pattern nested("(a+)+b");
-    EXPECT_FALSE(nested.matchesWhole(std::string(64, 'a'))) << "exponential backtracking stops at the match limit";
+    const base::Pattern nested("(a+)+[bc]");
+    EXPECT_FALSE(nested.matchesWhole(std::string(64, 'a'))) << "nested repeats end in bounded work";
     EXPECT_TRUE(nested.matchesWhole("aaab"));
 }
