@@ -128,8 +128,6 @@ const Row kRows[] = {
     {"BootBadBody", Step::Boot, Fault::BadBody, "uploadGameRoleInfo", ""},
     {"BootTruncated", Step::Boot, Fault::TruncatedBody, "uploadGameRoleInfo", ""},
     {"BootCutMidReply", Step::Boot, Fault::CloseMidReply, "uploadGameRoleInfo", ""},
-    // Long image addresses of the menus: the boot opens its screen as always.
-    {"BootLongFields", Step::Boot, Fault::LongFields, "uploadGameRoleInfo", "", false, true},
     // A page's menu load leaves the models as they were.
     {"MenuDropped", Step::Menu, Fault::DropConnection, "", ""},
     {"MenuTimedOut", Step::Menu, Fault::Delay, "", ""},

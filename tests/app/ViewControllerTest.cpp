@@ -284,7 +284,9 @@ TEST_F(ViewControllerTest, CallbacksGoOnlyToAPageOfAnAllowedOrigin) {
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(engine().scripts().size(), before + (c.reaches ? 1 : 0)) << c.address;
         EXPECT_EQ(log.find("SECRET-TOKEN-1"), std::string::npos) << log;
-        if (!c.reaches) EXPECT_NE(log.find("dropped the page call \"loginNotify\""), std::string::npos) << log;
+        if (!c.reaches) {
+            EXPECT_NE(log.find("dropped the page call \"loginNotify\""), std::string::npos) << log;
+        }
     }
     EXPECT_EQ(controller_->serviceToken(), "SECRET-TOKEN-1") << "the login itself is kept";
 
