@@ -28,10 +28,11 @@ std::optional<std::string> originOf(std::string_view address) {
     return url ? url->origin() : std::nullopt;
 }
 
-// Whether a message from this frame may drive the core: its origin must be one of
-// the allowed origins, which default to the game page's own.
-bool isAllowedOrigin(const web::FrameInfo& frame) {
-    const std::optional<std::string> origin = originOf(frame.securityOrigin);
+// Whether the page at this address (or of this origin) may talk with the core: its
+// origin must be one of the allowed origins, which default to the game page's own.
+// Messages from the page and calls into it are held to the same list.
+bool isAllowedOrigin(std::string_view address) {
+    const std::optional<std::string> origin = originOf(address);
     if (!origin) return false;
     std::vector<std::string> allowed;
     if (std::optional<base::Value> list = base::Settings::value(kAllowedOriginsSetting); list && list->is_array()) {
@@ -161,7 +162,7 @@ void ViewController::runJavaScriptTextInputPanel(web::WebView&, const std::strin
 void ViewController::didReceiveScriptMessage(web::UserContentController&, const web::ScriptMessage& message) {
     stopSpinner();
     if (message.name != kMessageName) return;
-    if (!isAllowedOrigin(message.frameInfo)) {
+    if (!isAllowedOrigin(message.frameInfo.securityOrigin)) {
         base::logf("ViewController: dropped a page message from the origin \"%@\"", message.frameInfo.securityOrigin);
         return;
     }
@@ -267,10 +268,20 @@ void ViewController::rechargeCallBack(const std::string&) { callJS({{"action", "
 
 void ViewController::callJS(const base::Value& dic) {
     const std::string script = "CallbackFromIOS('" + web::escapeForSingleQuotes(base::Json::writeCompact(dic)) + "')";
+    const std::string action = base::describeKey(dic, "action");
     auto weak = std::weak_ptr<ui::ViewController>(shared_from_this());
-    base::Dispatch::main().async([weak, script] {
+    base::Dispatch::main().async([weak, script, action] {
         auto self = std::static_pointer_cast<ViewController>(weak.lock());
         if (!self || !self->wkWebView_) return;
+        // The page may have navigated away since the call was queued: a page of
+        // another origin never receives the callback (a login token among others).
+        // Only the action goes to the log.
+        const std::string address = self->wkWebView_->url();
+        if (!isAllowedOrigin(address)) {
+            base::logf("ViewController: dropped the page call \"%@\" for the origin \"%@\"", action,
+                       originOf(address).value_or("none"));
+            return;
+        }
         self->wkWebView_->evaluateJavaScript(script, [](base::Value result, std::optional<web::WebError> error) {
             if (error) base::logf("CallbackFromIOS failed: %@", error->description);
             else base::logf("CallbackFromIOS returned %@", result);

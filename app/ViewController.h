@@ -71,7 +71,9 @@ public:
     void rechargeCallBack(const std::string& message) override;
     // Evaluates CallbackFromIOS('<compact JSON of dic>') in the page, from a block
     // on the main queue. The JSON is escaped for the single-quoted string, so the
-    // page's function receives exactly that JSON text.
+    // page's function receives exactly that JSON text. When the block runs, the
+    // main frame's current origin must be an allowed one (as for messages);
+    // otherwise the call is dropped and its action logged.
     void callJS(const base::Value& dic);
 
     // Outlets.

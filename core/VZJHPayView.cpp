@@ -192,10 +192,12 @@ std::string VZJHPayView::payURL(const std::string& payType) const {
     const std::string random = VZJHGokDataFormat::VZJHMD5GetRandomStr();
     const std::string sign = VZJHGokDataFormat::signWithFields({order_id_, payType}, random,
                                                                SVZJHNetworkManager::aggregationSignKey());
-    // The order id comes from a server reply: escaped, it cannot add fields of its own.
+    // The order id comes from a server reply: escaped once as a form value, it cannot
+    // add fields of its own and reaches the server as it was. Random and sign are
+    // hexadecimal and the pay type a digit; the address is sent as it stands.
     const std::string orderId = base::encodeFormValue(base::replaceAll(base::trim(order_id_), " ", ""));
     const std::string text = SVZJHNetworkManager::aggregationURL(base::format(kPayPage, orderId, payType, random, sign));
-    return base::encodeUrlQuery(base::replaceAll(base::trim(text), " ", ""));
+    return base::replaceAll(base::trim(text), " ", "");
 }
 
 void VZJHPayView::loadPayPage(const std::string& payType) {

@@ -151,5 +151,6 @@ void ApiServer::answer(const Recorded& recorded, httplib::Response& response) {
     } else if (endpoint) {
         reply = endpoint(recorded);
     }
+    faults_.lengthen(recorded.path, reply);
     response.set_content(base::Json::writeCompact(reply), "application/json");
 }

@@ -5,6 +5,7 @@
 #include "devserver/ChannelGamesEndpoints.h"
 #include "platform/base/Json.h"
 #include "platform/base/Md5.h"
+#include "platform/base/Pattern.h"
 #include "platform/base/Percent.h"
 #include "platform/base/Text.h"
 
@@ -164,6 +165,7 @@ void ChannelServer::handle(const httplib::Request& request, httplib::Response& r
                 : centre  ? centre_.answer(path, params, centrePlayer(params), baseUrl())
                           : wallet_.answer(path, params, walletPlayer(params));
     }
+    faults_.lengthen(path, reply);
     if (scrambled) response.set_content(DecodeGzipBase64::codingReply(reply, keyTable_).value_or(""), "text/html");
     else response.set_content(base::Json::writeCompact(reply), "application/json");
     faults_.cut(path, response);
@@ -357,7 +359,8 @@ Value ChannelServer::sendSmsCode(const Value& params) {
         phone = found ? found->phone : "";
     }
     Value reply = Value::object();
-    if (phone.size() != 11 || !base::matchesWhole("[0-9]+", phone)) {
+    static const base::Pattern kDigits("[0-9]+");
+    if (phone.size() != 11 || !kDigits.matchesWhole(phone)) {
         reply["a"] = 0;
         reply["b"] = "请输入正确的手机号";
         return reply;
@@ -373,7 +376,8 @@ Value ChannelServer::realNameCheck(const Value& params) {
     Account* found = account(text(params, "i"));
     if (!found) return letters(0, "b", "用户不存在");
     const std::string idNumber = text(params, "id").value_or("");
-    if (text(params, "r").value_or("").empty() || !base::matchesWhole("[0-9]{17}[0-9Xx]", idNumber)) {
+    static const base::Pattern kIdNumber("[0-9]{17}[0-9Xx]");
+    if (text(params, "r").value_or("").empty() || !kIdNumber.matchesWhole(idNumber)) {
         return letters(0, "b", "身份信息有误");
     }
     found->realNamed = true;

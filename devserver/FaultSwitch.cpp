@@ -41,6 +41,7 @@ bool FaultSwitch::apply(const std::string& path, httplib::Response& response) {
         return false;
     case Fault::TruncatedBody:
     case Fault::CloseMidReply:
+    case Fault::LongFields:
     case Fault::None:
         return false;
     }
@@ -69,6 +70,26 @@ void FaultSwitch::cut(const std::string& path, httplib::Response& response) {
                                       if (offset >= half.size()) return false;
                                       return sink.write(half.data() + offset, half.size() - offset);
                                   });
+}
+
+void FaultSwitch::lengthen(const std::string& path, base::Value& reply) {
+    {
+        std::lock_guard lock(mutex_);
+        auto found = faults_.find(path);
+        if (found == faults_.end() || found->second.fault != Fault::LongFields) return;
+    }
+    const std::string filler = "pad=" + std::string(kLongFieldLength, 'a');
+    auto walk = [&filler](auto& self, base::Value& value) -> void {
+        if (value.is_structured()) {
+            for (base::Value& member : value) self(self, member);
+            return;
+        }
+        if (!value.is_string()) return;
+        std::string& text = value.get_ref<std::string&>();
+        if (text.find("://") == std::string::npos && !text.starts_with("/")) return;
+        text += (text.find('?') == std::string::npos ? "?" : "&") + filler;
+    };
+    walk(walk, reply);
 }
 
 void FaultSwitch::stop() {

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <string>
 
+#include "platform/base/Value.h"
+
 // The faults a local server can be told to answer with, per path, so that tests
 // cover a server that fails. The server's handler asks apply() before it answers
 // and cut() once it has (a cut answer is still the server's: what it did stands);
@@ -24,7 +26,12 @@ public:
         BadBody,         // HTTP 200 with a body that is no reply
         TruncatedBody,   // HTTP 200 with the first half of the normal answer's body
         CloseMidReply,   // the normal answer's headers and half its body, then the connection closes
+        LongFields,      // the normal answer with each address in it lengthened by kLongFieldLength characters
     };
+
+    // What a LongFields fault adds to each address: longer than any address a
+    // reader may hold on its stack.
+    static constexpr size_t kLongFieldLength = 30000;
 
     // Makes every later request of path fail this way; Fault::None removes it.
     // delaySeconds is used by Fault::Delay.
@@ -36,6 +43,10 @@ public:
     // Cuts the normal answer in response as a TruncatedBody or CloseMidReply fault
     // set for path says; any other answer stays as it is.
     void cut(const std::string& path, httplib::Response& response);
+    // Lengthens, when a LongFields fault is set for path, every address of the
+    // answer's value (at any depth: a text holding "://", or a path beginning with
+    // "/") by a query field of kLongFieldLength characters; it stays an address.
+    void lengthen(const std::string& path, base::Value& reply);
     // Ends any running delay or hold, and skips every later one.
     void stop();
 

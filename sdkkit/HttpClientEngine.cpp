@@ -89,14 +89,14 @@ bool HttpClientEngine::showsLoading(const Profile& profile, std::string_view add
 }
 
 void HttpClientEngine::get(const Profile& profile, const std::string& url, const base::Value& params, Success success,
-                           Failure failure) {
+                           Failure failure, Address address) {
     const std::string query = params.is_null() ? "" : "?" + dealWithParam(params);
     if (showsLoading(profile, url + query, true)) {
         base::Dispatch::main().async([show = profile.loading.show] { show(); });
     }
     net::Request request;
-    // The query is encoded already; only the address itself needs escaping.
-    request.url = base::encodeUrlQuery(url) + query;
+    // The query is encoded already; only a plain address itself needs escaping.
+    request.url = (address == Address::Encoded ? url : base::encodeUrlQuery(url)) + query;
     request.timeout = kTimeout;
     setCommonHeaders(request, profile.platformId, profile.devicesInfo);
     net::UrlLoader::shared().dataTask(

@@ -28,6 +28,11 @@ public:
     using Success = std::function<void(const std::optional<base::Value>& reply)>;
     using Failure = std::function<void(const std::optional<std::string>& message)>;
 
+    // How a GET's address arrives: Plain is escaped with the URL-query set before it
+    // is sent; Encoded (its parts percent-encoded by the caller already) is sent as
+    // it stands, so that nothing is escaped twice.
+    enum class Address { Plain, Encoded };
+
     static constexpr double kTimeout = 3;
     static constexpr char kSdkVersion[] = "2.3.3";
 
@@ -65,7 +70,7 @@ protected:
 
     // params null: no query at all.
     static void get(const Profile& profile, const std::string& url, const base::Value& params, Success success,
-                    Failure failure);
+                    Failure failure, Address address = Address::Plain);
     static void post(const Profile& profile, const std::string& url, const base::Value& params, Success success,
                      Failure failure);
     // params null: an empty object.

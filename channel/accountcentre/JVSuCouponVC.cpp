@@ -20,24 +20,21 @@
 
 namespace {
 
-// Claims one voucher (cid) or all of them (none) for the sub-account in use; the
-// screen, held weakly, toasts the server's word on a refusal or failure, and on a
-// claim toasts it and runs claimed.
-void claimAndTell(JVSuCouponClaim& claim, const std::optional<std::string>& cid,
-                  const std::shared_ptr<JVSuCouponVC>& screen, std::function<void(JVSuCouponVC&)> claimed) {
+// The answer to a claim for the screen, held weakly: the server's word as a toast
+// on a refusal or failure; on a claim the claimed toast, then claimed runs.
+JVSuCouponClaim::Done tell(const std::shared_ptr<JVSuCouponVC>& screen, std::function<void(JVSuCouponVC&)> claimed) {
     std::weak_ptr<JVSuCouponVC> weak = screen;
-    claim.claim(cid, ShareVale::sharedInstance().xiaohao_id(),
-                [weak, claimed = std::move(claimed)](JVSuCouponClaim::Outcome outcome,
-                                                     const std::optional<std::string>& message) {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    if (outcome != JVSuCouponClaim::Outcome::Claimed) {
-                        HVJMessage::showMessage(message, self->view());
-                        return;
-                    }
-                    HVJMessage::showMessage(std::string(JVSuCouponVC::kClaimed), self->view());
-                    claimed(*self);
-                });
+    return [weak, claimed = std::move(claimed)](JVSuCouponClaim::Outcome outcome,
+                                                const std::optional<std::string>& message) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (outcome != JVSuCouponClaim::Outcome::Claimed) {
+            HVJMessage::showMessage(message, self->view());
+            return;
+        }
+        HVJMessage::showMessage(std::string(JVSuCouponVC::kClaimed), self->view());
+        claimed(*self);
+    };
 }
 
 }  // namespace
@@ -109,7 +106,8 @@ double JVSuCouponVC::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath
 
 void JVSuCouponVC::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
     std::shared_ptr<JVSuCouponModel> model = coupons[static_cast<size_t>(indexPath.row)];
-    claimAndTell(claim_, model->cid, self(), [model](JVSuCouponVC& screen) {
+    // A row without a voucher id still claims that one row, with its empty id.
+    claim_.claimOne(model->cid, ShareVale::sharedInstance().xiaohao_id(), tell(self(), [model](JVSuCouponVC& screen) {
         model->is_get = std::string("1");
         for (size_t row = 0; row < screen.coupons.size(); ++row) {
             if (screen.coupons[row] != model) continue;
@@ -117,14 +115,14 @@ void JVSuCouponVC::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& 
             ui::View::performWithoutAnimation(
                 [&] { screen.tableView()->reloadRowsAtIndexPaths({path}, ui::TableView::RowAnimation::None); });
         }
-    });
+    }));
 }
 
 void JVSuCouponVC::getAllCoupons() {
-    claimAndTell(claim_, std::nullopt, self(), [](JVSuCouponVC& screen) {
-        screen.coupons.clear();
-        screen.tableView()->reloadData();
-    });
+    claim_.claimAll(ShareVale::sharedInstance().xiaohao_id(), tell(self(), [](JVSuCouponVC& screen) {
+                        screen.coupons.clear();
+                        screen.tableView()->reloadData();
+                    }));
 }
 
 void JVSuCouponVC::goToBox() { JVExternalURL::openServerAddress(ShareVale::sharedInstance().iosWapBoxUrl()); }

@@ -17,7 +17,7 @@
 #include "channel/pay/JVWebPayVC.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Json.h"
-#include "platform/base/Text.h"
+#include "platform/base/Pattern.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -126,7 +126,8 @@ void JVSuPtbVC::payTypeBtnClick(ui::Button& sender) {
 }
 
 std::optional<std::string> JVSuPtbVC::typedAmount(const std::string& text) {
-    if (!base::matchesWhole("[0-9]+(\\.[0-9]*)?|\\.[0-9]+", text)) return std::nullopt;
+    static const base::Pattern kAmount("[0-9]+(\\.[0-9]*)?|\\.[0-9]+");
+    if (!kAmount.matchesWhole(text)) return std::nullopt;
     // Rounded half up to tenths on the decimal digits themselves, so that a long
     // amount keeps every digit and 12.35 pays 12.4.
     const size_t point = text.find('.');

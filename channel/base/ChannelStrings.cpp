@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <optional>
-#include <regex>
 #include <string>
 
 #include "channel/base/JVKeyChain.h"
@@ -13,6 +12,7 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/Format.h"
 #include "platform/base/Md5.h"
+#include "platform/base/Pattern.h"
 #include "platform/base/Percent.h"
 #include "platform/base/Random.h"
 #include "platform/base/Settings.h"
@@ -86,40 +86,41 @@ std::string ChannelStrings::trimmedWhitespaceString(std::string_view text) {
 
 std::string ChannelStrings::trimmedWhitespaceAndNewlineString(std::string_view text) { return base::trim(text); }
 
-bool ChannelStrings::isURL(std::string_view text) { return base::matchesWhole(R"([a-zA-z]+://[^\s]*)", text); }
+bool ChannelStrings::isURL(std::string_view text) {
+    static const base::Pattern kPattern(R"([a-zA-z]+://[^\s]*)");
+    return kPattern.matchesWhole(text);
+}
 
 bool ChannelStrings::isTelephone(std::string_view text) {
-    static const char* const kPatterns[] = {
-        R"(^1(3[0-9]|5[0-35-9]|8[025-9])\d{8}$)",
-        R"(^1(34[0-8]|(3[5-9]|5[017-9]|8[278])\d)\d{7}$)",
-        R"(^1(3[0-2]|5[256]|8[56])\d{8}$)",
-        R"(^1((33|53|8[09])[0-9]|349)\d{7}$)",
-        R"(^0(10|2[0-5789]|\d{3})\d{7,8}$)",
+    static const base::Pattern kPatterns[] = {
+        base::Pattern(R"(^1(3[0-9]|5[0-35-9]|8[025-9])\d{8}$)"),
+        base::Pattern(R"(^1(34[0-8]|(3[5-9]|5[017-9]|8[278])\d)\d{7}$)"),
+        base::Pattern(R"(^1(3[0-2]|5[256]|8[56])\d{8}$)"),
+        base::Pattern(R"(^1((33|53|8[09])[0-9]|349)\d{7}$)"),
+        base::Pattern(R"(^0(10|2[0-5789]|\d{3})\d{7,8}$)"),
     };
-    for (const char* pattern : kPatterns) {
-        if (base::matchesWhole(pattern, text)) return true;
+    for (const base::Pattern& pattern : kPatterns) {
+        if (pattern.matchesWhole(text)) return true;
     }
     return false;
 }
 
 bool ChannelStrings::isEmail(std::string_view text) {
-    static const char kPattern[] =
+    static const base::Pattern kPattern(
         R"((?:[a-z0-9!#$%&'*+/=?^_`{|}~-]+(?:\.[a-z0-9!#$%&'*+/=?^_`{|}~-]+)*)"
         R"(|"(?:[\x01-\x08\x0b\x0c\x0e-\x1f\x21\x23-\x5b\x5d-\x7f]|\\[\x01-\x09\x0b\x0c\x0e-\x7f])*"))"
         R"(@(?:(?:[a-z0-9](?:[a-z0-9-]*[a-z0-9])?\.)+[a-z0-9](?:[a-z0-9-]*[a-z0-9])?)"
         R"(|\[(?:(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\.){3})"
         R"((?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?|[a-z0-9-]*[a-z0-9]:)"
-        R"((?:[\x01-\x08\x0b\x0c\x0e-\x1f\x21-\x5a\x53-\x7f]|\\[\x01-\x09\x0b\x0c\x0e-\x7f])+)\]))";
-    return base::matchesWhole(kPattern, base::toLowerAscii(text));
+        R"((?:[\x01-\x08\x0b\x0c\x0e-\x1f\x21-\x5a\x53-\x7f]|\\[\x01-\x09\x0b\x0c\x0e-\x7f])+)\]))");
+    return kPattern.matchesWhole(base::toLowerAscii(text));
 }
 
 bool ChannelStrings::isWeakPswd(std::string_view text) {
-    // The pattern runs over characters, so that its length bounds count characters,
-    // not the bytes of their UTF-8 form.
-    std::wstring characters;
-    base::forEachCodePoint(text, [&characters](char32_t c) { characters.push_back(static_cast<wchar_t>(c)); });
-    static const std::wregex kPattern(LR"(^(?=.*\d.*)(?=.*[a-zA-Z].*).{6,20}$)");
-    return std::regex_match(characters, kPattern);
+    // Over characters, so that the length bounds count characters, not the bytes
+    // of their UTF-8 form.
+    static const base::Pattern kPattern(R"(^(?=.*\d.*)(?=.*[a-zA-Z].*).{6,20}$)", base::Pattern::Units::Characters);
+    return kPattern.matchesWhole(text);
 }
 
 bool ChannelStrings::isSignWithUserName(std::string_view text, std::string_view userName, std::string_view appkey,

@@ -9,6 +9,7 @@
 #include "channel/base/ReplyEnvelope.h"
 #include "channel/base/ShareVale.h"
 #include "channel/login/JVSubViewCell.h"
+#include "platform/base/Device.h"
 #include "platform/base/Text.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
@@ -127,7 +128,9 @@ void JVSubView::checkLoginDataWithModel(const JVSubViewModel& model) {
         {"xh", model.username},
         {"login_device", state.phoneType()},
         {"version", std::string(ChannelPaths::kProtocolVersion)},
-        {"imeil", state.idfaStr()}};
+        // The advertising identifier as the device gives it now (all zeros while
+        // tracking is off), not the stored device id.
+        {"imeil", base::Device::current().advertisingId}};
     for (const auto& [key, value] : fields) {
         if (value) params[key] = *value;
     }

@@ -1,6 +1,5 @@
 #include "platform/base/Text.h"
 
-#include <regex>
 
 #include "platform/base/CrashGuard.h"
 #include "platform/base/Format.h"
@@ -254,15 +253,6 @@ std::string toUpperAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out) if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
     return out;
-}
-
-bool matchesWhole(std::string_view pattern, std::string_view text) {
-    try {
-        const std::regex re{std::string(pattern), std::regex::ECMAScript};
-        return std::regex_match(text.begin(), text.end(), re);
-    } catch (const std::regex_error&) {
-        return false;
-    }
 }
 
 }  // namespace base

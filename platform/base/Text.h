@@ -51,8 +51,5 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
 std::string toLowerAscii(std::string_view text);
 std::string toUpperAscii(std::string_view text);
 
-// True when the whole text matches the ECMAScript pattern (lookahead allowed).
-// A pattern that does not compile matches nothing.
-bool matchesWhole(std::string_view pattern, std::string_view text);
 
 }  // namespace base

@@ -36,8 +36,8 @@ HttpClientEngine::Profile VZJHNetworkManager::profile() {
 }
 
 void VZJHNetworkManager::getWithURL(const std::string& url, const base::Value& params, Success success,
-                                    Failure failure) {
-    get(profile(), url, params, std::move(success), std::move(failure));
+                                    Failure failure, Address address) {
+    get(profile(), url, params, std::move(success), std::move(failure), address);
 }
 
 void VZJHNetworkManager::PostWithURL(const std::string& url, const base::Value& params, Success success,

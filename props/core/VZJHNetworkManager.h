@@ -10,8 +10,10 @@
 // paths; the encrypted body holds compact JSON. Class operations only, no state.
 class VZJHNetworkManager : public HttpClientEngine {
 public:
-    // url followed by "?" and the parameter text, unless params is null.
-    static void getWithURL(const std::string& url, const base::Value& params, Success success, Failure failure);
+    // url followed by "?" and the parameter text, unless params is null. address:
+    // whether url still needs escaping (Plain) or is percent-encoded already.
+    static void getWithURL(const std::string& url, const base::Value& params, Success success, Failure failure,
+                           Address address = Address::Plain);
     static void PostWithURL(const std::string& url, const base::Value& params, Success success, Failure failure);
     // params null: an empty object.
     static void cryptPostWithURL(const std::string& url, const base::Value& params, Success success,

@@ -328,9 +328,7 @@ void VZJHPropsGiftsViewModel::submitQuestionAireWithInfoModel(const VZJSuperRole
 void VZJHPropsGiftsViewModel::findPrivilege4WithInfoModel(const VZJSuperRoleModel& role,
                                                           std::function<void(const std::string&)> success,
                                                           Failure failure) {
-    // FIXME: the shared client escapes a GET address once more, "%" included, so a
-    // value that needed escaping reaches the server escaped; it can never change the
-    // path. Game ids and role ids are digits, which need none.
+    // Each value is one path segment, escaped here once: it can never change the path.
     const std::string path = "/api/v1/privileges/api/findPrivilege4/" +
                              base::encodePathSegment(VZJHDataFormat::VZJHGetGameID()) + "/" +
                              base::encodePathSegment(roleText(role.superrole_id));
@@ -340,5 +338,5 @@ void VZJHPropsGiftsViewModel::findPrivilege4WithInfoModel(const VZJSuperRoleMode
             const base::Value object = reply.value_or(base::Value());
             if (Request::isAccepted(object) && success) success(ZYRSafe::zyr_safeStringForKeyPath(object, "data"));
         },
-        std::move(failure));
+        std::move(failure), VZJHNetworkManager::Address::Encoded);
 }

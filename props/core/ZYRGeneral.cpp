@@ -4,6 +4,7 @@
 
 #include "platform/base/AppData.h"
 #include "platform/base/Files.h"
+#include "platform/base/Pattern.h"
 #include "platform/base/Text.h"
 #include "platform/ui/TextLayout.h"
 
@@ -62,10 +63,14 @@ std::string ZYRGeneral::zyr_removeSubString(std::string_view text, std::string_v
 }
 
 bool ZYRGeneral::zyr_isValidEmail(std::string_view text) {
-    return base::matchesWhole(R"([A-Z0-9a-z\._%+-]+@([A-Za-z0-9-]+\.)+[A-Za-z]{2,4})", text);
+    static const base::Pattern kPattern(R"([A-Z0-9a-z\._%+-]+@([A-Za-z0-9-]+\.)+[A-Za-z]{2,4})");
+    return kPattern.matchesWhole(text);
 }
 
-bool ZYRGeneral::zyr_isValidUrl(std::string_view text) { return base::matchesWhole(R"([a-zA-z]+://[^\s]*)", text); }
+bool ZYRGeneral::zyr_isValidUrl(std::string_view text) {
+    static const base::Pattern kPattern(R"([a-zA-z]+://[^\s]*)");
+    return kPattern.matchesWhole(text);
+}
 
 std::optional<std::string> ZYRGeneral::zyr_getStringFromData(std::string_view bytes) {
     if (!base::isValidUtf8(bytes)) return std::nullopt;

@@ -461,7 +461,7 @@ void PropsMenuScreen::buy(long code, const std::any& datum) {
             logMismatchedDatum(code, menuId);
             return;
         }
-        buyGoods(menuId, textAt(*goods, "good_id").value_or(""), textAt(*goods, "remarks").value_or(""),
+        buyGoods(menuId, textAt(*goods, "good_id"), textAt(*goods, "remarks").value_or(""),
                  textAt(*goods, "title"), textAt(*goods, "money"));
         return;
     }
@@ -474,21 +474,22 @@ void PropsMenuScreen::buy(long code, const std::any& datum) {
     const int64_t number = base::integerValue(menuId);
     const auto row = rows->find(menuId);
     if ((number == 3 || number == 4 || number == 5) && row != rows->end()) {
-        const std::string goodId = row->second.ID.value_or("");
-        buyGoods(menuId, goodId, goodId, row->second.title, row->second.total_money);
+        const std::optional<std::string>& goodId = row->second.ID;
+        buyGoods(menuId, goodId, goodId.value_or(""), row->second.title, row->second.total_money);
     } else {
-        buyGoods(menuId, "", "", std::string(), std::string());
+        buyGoods(menuId, std::string(), "", std::string(), std::string());
     }
 }
 
-void PropsMenuScreen::buyGoods(const std::string& menuId, const std::string& goodId, const std::string& remark,
+void PropsMenuScreen::buyGoods(const std::string& menuId, const std::optional<std::string>& goodId,
+                               const std::string& remark,
                                const std::optional<std::string>& goodName, const std::optional<std::string>& money) {
     orderInFlight_ = true;
     // The reply's completion holds the screen, so an order answered after a close
     // is still handed over.
     auto self = std::static_pointer_cast<PropsMenuScreen>(shared_from_this());
     viewModel()->commonChargeWithMenuID(
-        menuId, goodId, remark, userInfo_,
+        menuId, goodId.value_or(""), remark, userInfo_,
         [self, goodId, goodName, money](const base::Value& data) {
             handOver(orderJson(self->userInfo_, ZYRSafe::zyr_safeStringForKeyPath(data, "order_id"),
                                ZYRSafe::zyr_safeStringForKeyPath(data, "remark"), goodId, goodName, money));

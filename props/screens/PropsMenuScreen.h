@@ -170,7 +170,9 @@ private:
 
     void reload();
     void buy(long code, const std::any& datum);
-    void buyGoods(const std::string& menuId, const std::string& goodId, const std::string& remark,
+    // A missing goods id is sent as the empty text and left out of the order JSON,
+    // as a missing name or price is.
+    void buyGoods(const std::string& menuId, const std::optional<std::string>& goodId, const std::string& remark,
                   const std::optional<std::string>& goodName, const std::optional<std::string>& money);
     void buyMallEntry(const std::string& menuId, const RPList& entry);
     static void handOver(const std::string& json);

@@ -89,6 +89,8 @@ struct Row {
     // Whether the stored user name is emptied (the logout's reply does that,
     // whatever it holds).
     bool forgetsUserName = false;
+    // Whether the step still succeeds: the answer is whole, only unusual.
+    bool harmless = false;
 };
 
 constexpr char kServerError[] = "服务器错误";  // the channel SDK's text for a request without an answer
@@ -103,6 +105,8 @@ const Row kRows[] = {
     {"ChannelLoginBadBody", Step::ChannelLogin, Fault::BadBody, "", ""},
     {"ChannelLoginTruncated", Step::ChannelLogin, Fault::TruncatedBody, "", ""},
     {"ChannelLoginCutMidReply", Step::ChannelLogin, Fault::CloseMidReply, "", kServerError},
+    // Addresses of 30,000 characters (the box address) are read like short ones.
+    {"ChannelLoginLongFields", Step::ChannelLogin, Fault::LongFields, "", "", false, true},
     // No answer: nothing; a body that is no reply is a refusal, shown in an alert.
     {"LoginDropped", Step::Login, Fault::DropConnection, "", ""},
     {"LoginTimedOut", Step::Login, Fault::Delay, "", ""},
@@ -131,6 +135,7 @@ const Row kRows[] = {
     {"MenuBadBody", Step::Menu, Fault::BadBody, "", ""},
     {"MenuTruncated", Step::Menu, Fault::TruncatedBody, "", ""},
     {"MenuCutMidReply", Step::Menu, Fault::CloseMidReply, "", ""},
+    {"MenuLongFields", Step::Menu, Fault::LongFields, "", "", false, true},
     // No answer: silent; a body that is no reply: the refusal's message and a failure.
     {"OrderDropped", Step::Order, Fault::DropConnection, "", ""},
     {"OrderTimedOut", Step::Order, Fault::Delay, "", ""},
@@ -421,7 +426,9 @@ TEST_P(MainRoadFaultsIntegrationTest, TheHostRecoversAndKeepsTheStoredLogin) {
     } else {
         EXPECT_FALSE(alertShown());
     }
-    if (row.step != Step::Logout) {
+    if (row.harmless) {
+        EXPECT_TRUE(waitUntil([this, &row] { return succeeded(row.step); }));
+    } else if (row.step != Step::Logout) {
         EXPECT_FALSE(succeeded(row.step)) << "not done while the server fails";
     }
     if (row.step != Step::StatusPoll) {
@@ -432,7 +439,7 @@ TEST_P(MainRoadFaultsIntegrationTest, TheHostRecoversAndKeepsTheStoredLogin) {
     } else {
         EXPECT_TRUE(stateIsStored()) << ShareVale::sharedInstance().userName().value_or("(none)");
     }
-    if (row.step == Step::Logout) return;
+    if (row.step == Step::Logout || row.harmless) return;
 
     // The server is well again: the same step goes through.
     setFault(row.step, Fault::None);

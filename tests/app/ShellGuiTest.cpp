@@ -166,3 +166,33 @@ TEST_F(ShellGuiTest, ThePlayTimeLimitAndTheLoginWindowKeepKeysAndTapsFromTheGame
     host_.pressKey(GDK_KEY_c);
     EXPECT_TRUE(runUntil([&] { return keysSeen() == 2; }, 10));
 }
+
+// A page that navigates itself to another origin gets no callback: the login's
+// token stays with the game's own page.
+TEST_F(ShellGuiTest, ACallbackNeverReachesAPageOfAnotherOrigin) {
+    PageServer foreign;
+    ASSERT_TRUE(foreign.start());
+    ASSERT_NE(foreign.baseUrl(), pages_.baseUrl());
+    ASSERT_TRUE(ui::Application::shared().run(std::make_shared<AppDelegate>(core_)));
+    auto shell = controller();
+    ASSERT_TRUE(shell);
+    ASSERT_TRUE(runUntil([&] { return !shell->activityIndicator()->isAnimating(); }, 30));
+
+    // The game page leaves for the other origin, which has a CallbackFromIOS of its own.
+    evaluate("location.href = '" + foreign.baseUrl() + "/index.html'; true");
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return shell->wkWebView()->url().starts_with(foreign.baseUrl()) && !shell->wkWebView()->isLoading() &&
+                   evaluate("typeof window.__callbacks") == base::Value("object");
+        },
+        20));
+    ASSERT_FALSE(foreign.requests().empty());
+
+    core_->listener()->vzjh_LightGetChannelLoginCallBack(
+        {{"channel_id", "256"}, {"super_user_id", "9001"}, {"token", "t-secret"}});
+    host_.runFor(1);
+    // Scripts run in order: a callback evaluated before this one would show here.
+    EXPECT_EQ(evaluate("JSON.stringify(window.__callbacks)"), base::Value("[]"));
+    EXPECT_EQ(evaluate("location.origin"), base::Value(foreign.baseUrl()));
+    EXPECT_EQ(shell->serviceToken(), "t-secret") << "the login itself is kept";
+}

@@ -254,6 +254,56 @@ TEST_F(ViewControllerTest, MessagesFromOtherOriginsAreDropped) {
     }
 }
 
+// The page calls go only to a main frame of an allowed origin, checked when the
+// call is evaluated; a dropped call is logged by its action, without its data.
+TEST_F(ViewControllerTest, CallbacksGoOnlyToAPageOfAnAllowedOrigin) {
+    struct Case {
+        base::Value settings;  // overrides of the fixture's settings
+        const char* address;   // where the page has gone
+        bool reaches;
+    };
+    const Case cases[] = {
+        {base::Value::object(), "https://game.test/h5/other.html", true},
+        {base::Value::object(), "https://evil.test/h5/index.html", false},
+        {base::Value::object(), "http://game.test/h5/index.html", false},
+        {base::Value::object(), "https://game.test:8443/h5/index.html", false},
+        {base::Value::object(), "about:blank", false},
+        {base::Value::object(), "data:text/html,<p>x</p>", false},
+        {{{"allowedPageOrigins", {"https://game.test", "https://cdn.game.test:8443"}}},
+         "https://cdn.game.test:8443/play", true},
+        {{{"allowedPageOrigins", {"https://cdn.game.test:8443"}}}, "https://game.test/h5/index.html", false},
+    };
+    for (const Case& c : cases) {
+        writeSettings(c.settings);
+        net::Request request;
+        request.url = c.address;
+        ASSERT_EQ(engine().navigate(request), web::NavigationActionPolicy::Allow) << c.address;
+        const size_t before = engine().scripts().size();
+        testing::internal::CaptureStderr();
+        login({{"super_user_id", "u1"}, {"token", "SECRET-TOKEN-1"}});
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(engine().scripts().size(), before + (c.reaches ? 1 : 0)) << c.address;
+        EXPECT_EQ(log.find("SECRET-TOKEN-1"), std::string::npos) << log;
+        if (!c.reaches) {
+            EXPECT_NE(log.find("dropped the page call \"loginNotify\""), std::string::npos) << log;
+        }
+    }
+    EXPECT_EQ(controller_->serviceToken(), "SECRET-TOKEN-1") << "the login itself is kept";
+
+    // The page leaves after the call was queued, before it runs: dropped too.
+    writeSettings(base::Value::object());
+    net::Request back;
+    back.url = kGamePageUrl;
+    ASSERT_EQ(engine().navigate(back), web::NavigationActionPolicy::Allow);
+    const size_t before = engine().scripts().size();
+    core().listener()->getPaySuccessCallBack({{"order_id", "o1"}, {"cpOrder", "c1"}});
+    net::Request away;
+    away.url = "https://evil.test/";
+    ASSERT_EQ(engine().navigate(away), web::NavigationActionPolicy::Allow);
+    drain();
+    EXPECT_EQ(engine().scripts().size(), before);
+}
+
 TEST_F(ViewControllerTest, OnlyReadableJsonTextsReachTheCore) {
     base::Value deepObject = {{"action", "login"}};
     base::Value* level = &deepObject;

@@ -3,6 +3,7 @@
 #include "core/VZJHDeviceInfoUUID.h"
 #include "platform/base/Device.h"
 #include "platform/base/Md5.h"
+#include "platform/base/Pattern.h"
 #include "platform/base/Text.h"
 #include "tests/support/PlatformTest.h"
 
@@ -40,7 +41,7 @@ protected:
 
 TEST_F(VZJHDeviceInfoUUIDTest, UpperCaseHexInGroups) {
     const std::string id = VZJHDeviceInfoUUID::createDeviceInfoUUID();
-    EXPECT_TRUE(base::matchesWhole("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}", id)) << id;
+    EXPECT_TRUE(base::Pattern("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}").matchesWhole(id)) << id;
     EXPECT_EQ(VZJHDeviceInfoUUID::createDeviceInfoUUID(), id);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/base/Device.h"
 #include "platform/base/Files.h"
 #include "platform/base/Md5.h"
+#include "platform/base/Percent.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
@@ -186,6 +187,33 @@ TEST_F(VZJHPayViewTest, WeChatNeedsTheAppThenLoadsTheSignedPayPage) {
         EXPECT_EQ(sheet->wkWebView()->frame(), ui::Rect(0, 0, 0, 0)) << "the page stays hidden";
     }
     EXPECT_TRUE(opened().empty());
+}
+
+// The order id is escaped once: decoding the address once gives it back (without
+// its spaces), and nothing in it can add a field of its own.
+TEST_F(VZJHPayViewTest, ThePayPageCarriesTheOrderIdEscapedOnce) {
+    ui::Application::shared().registerScheme("weixin");
+    struct Case {
+        const char* orderId;
+        const char* sent;     // the value the server reads
+        const char* encoded;  // how it stands in the address
+    };
+    const Case cases[] = {{"A B", "AB", "AB"},
+                          {"A&B", "A&B", "A%26B"},
+                          {"A/B", "A/B", "A%2FB"},
+                          {"订单1", "订单1", "%E8%AE%A2%E5%8D%951"},
+                          {"A%26B", "A%26B", "A%2526B"}};
+    for (const Case& c : cases) {
+        auto sheet = show(c.orderId);
+        testsupport::tap(sheet->leftImage());
+        ASSERT_FALSE(engineOf(*sheet).loads().empty()) << c.orderId;
+        const std::string url = engineOf(*sheet).loads().back().request.url;
+        EXPECT_EQ(queryField(url, "order_id"), c.encoded) << url;
+        EXPECT_EQ(base::percentDecode(queryField(url, "order_id")), c.sent) << url;
+        EXPECT_EQ(queryField(url, "pay_type"), "2") << url;
+        sheet->dissmiss();
+        drain();
+    }
 }
 
 TEST_F(VZJHPayViewTest, AlipayLoadsInATinyWebViewOrOpensTheBrowser) {

@@ -4,8 +4,8 @@
 #include "core/VZJHKeyChain.h"
 #include "core/VZJHUUID.h"
 #include "platform/base/Device.h"
+#include "platform/base/Pattern.h"
 #include "platform/base/Random.h"
-#include "platform/base/Text.h"
 #include "platform/base/UserDefaults.h"
 #include "tests/support/PlatformTest.h"
 
@@ -15,7 +15,8 @@ constexpr char kAdvertisingId[] = "AD000000-1111-2222-3333-444444444444";
 constexpr char kEarlier[] = "EA000000-1111-2222-3333-444444444444";
 
 bool isUuid(const std::string& text) {
-    return base::matchesWhole("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}", text);
+    static const base::Pattern kUuid("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}");
+    return kUuid.matchesWhole(text);
 }
 
 }  // namespace

@@ -51,10 +51,13 @@ protected:
         EXPECT_TRUE(clock().runUntil([&] { return got.has_value(); }, 10.0));
         return got.value_or(Value());
     }
+    // One voucher, or all of them without a cid.
     JVSuCouponClaim::Outcome claim(const std::optional<std::string>& cid) {
         std::optional<JVSuCouponClaim::Outcome> got;
         JVSuCouponClaim claimer;
-        claimer.claim(cid, std::nullopt, [&](JVSuCouponClaim::Outcome o, const auto&) { got = o; });
+        auto note = [&](JVSuCouponClaim::Outcome o, const auto&) { got = o; };
+        if (cid) claimer.claimOne(*cid, std::nullopt, note);
+        else claimer.claimAll(std::nullopt, note);
         EXPECT_TRUE(clock().runUntil([&] { return got.has_value(); }, 10.0));
         return got.value_or(JVSuCouponClaim::Outcome::Failed);
     }

@@ -331,6 +331,36 @@ TEST_F(PropsMenuScreenTest, ABuyCreatesTheOrderAndHandsTheTenKeyJsonToTheHost) {
     EXPECT_NE(delegate_->orders[0].find('\n'), std::string::npos) << "pretty-printed";
 }
 
+// A missing source value leaves its key out of the order JSON; the order request
+// sends it as the empty text.
+TEST_F(PropsMenuScreenTest, ADatumWithoutAGoodsIdOrANameLeavesTheKeyOutOfTheOrder) {
+    struct Case {
+        const char* name;
+        const char* missing;  // the datum's key left out
+        const char* jsonKey;  // the order JSON's key that must be absent
+    };
+    const Case cases[] = {{"no good_id", "good_id", "good_id"},
+                          {"no title", "title", "good_name"},
+                          {"no money", "money", "money"}};
+    auto screen = open("3", true, 1);  // menu 7
+    drain();
+    for (const Case& c : cases) {
+        base::Value datum = pack("701", "限购礼包1", "6");
+        datum.erase(c.missing);
+        delegate_->orders.clear();
+        screen->handleSubviewEvenType(PropsEventBuy, datum);
+        ASSERT_FALSE(orderIndices().empty()) << c.name;
+        EXPECT_EQ(lastOrderForm()["good_id"], std::string(c.missing) == "good_id" ? "" : "701") << c.name;
+        answerOrder(orderIndices().back(), orderReply({{"order_id", "P20002"}, {"remark", "r"}}));
+        drain();
+        ASSERT_EQ(delegate_->orders.size(), 1u) << c.name;
+        const base::Value order = base::Json::parse(delegate_->orders[0]).value_or(base::Value());
+        EXPECT_FALSE(order.contains(c.jsonKey)) << c.name << ": " << delegate_->orders[0];
+        EXPECT_EQ(order.size(), 9u) << c.name;
+        EXPECT_EQ(order["game_order_sn"], "P20002") << c.name;
+    }
+}
+
 TEST_F(PropsMenuScreenTest, APrivilegeBuyOrdersTheChosenRowAndAMissingReplyValueIsEmpty) {
     auto screen = open("1", true, 3);  // menu 4
     drain();

@@ -7,6 +7,7 @@
 #include "devserver/MenuSamples.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Json.h"
+#include "platform/base/Percent.h"
 #include "platform/base/UserDefaults.h"
 #include "props/core/VZBugTurnTableModel.h"
 #include "props/core/VZHolidayGiftModel.h"
@@ -426,6 +427,29 @@ TEST_F(VZJHPropsGiftsViewModelRequestTest, SubmittingTakesTheStepOutOfTheCallers
     loader().respondJson({{"code", 500}});
     drain();
     EXPECT_EQ(answered, 0);
+}
+
+// Each path value is escaped once: one segment, which decodes to the value.
+TEST_F(VZJHPropsGiftsViewModelRequestTest, PrivilegePathValuesAreEscapedOnce) {
+    struct Case {
+        const char* roleId;
+        const char* segment;
+    };
+    const Case cases[] = {{"R 77", "R%2077"},
+                          {"R&77", "R%2677"},
+                          {"R/77", "R%2F77"},
+                          {"角色", "%E8%A7%92%E8%89%B2"},
+                          {"R%41", "R%2541"}};
+    for (const Case& c : cases) {
+        VZJSuperRoleModel role = role_;
+        role.superrole_id = c.roleId;
+        viewModel_->findPrivilege4WithInfoModel(role, nullptr, nullptr);
+        const std::string sent = loader().lastRequest().url;
+        EXPECT_EQ(sent, url("/api/v1/privileges/api/findPrivilege4/1001/") + c.segment) << c.roleId;
+        EXPECT_EQ(base::percentDecode(sent.substr(sent.rfind('/') + 1)), c.roleId) << sent;
+        loader().respondJson({{"code", 200}, {"data", ""}});
+    }
+    drain();
 }
 
 TEST_F(VZJHPropsGiftsViewModelRequestTest, PrivilegesComeAsText) {

@@ -80,6 +80,9 @@ TEST(ZYRGeneralTest, EmailAndAddressPatterns) {
         EXPECT_EQ(ZYRGeneral::zyr_isValidEmail(c.text), c.email) << c.text;
         EXPECT_EQ(ZYRGeneral::zyr_isValidUrl(c.text), c.url) << c.text;
     }
+    const std::string longAddress = "https://cdn.test/" + std::string(30000, 'a') + ".png";
+    EXPECT_TRUE(ZYRGeneral::zyr_isValidUrl(longAddress));
+    EXPECT_FALSE(ZYRGeneral::zyr_isValidEmail(std::string(30000, 'a') + "@" + std::string(30000, 'b') + ".com."));
 }
 
 TEST(ZYRGeneralTest, MeasuresTextInItsFont) {

@@ -114,6 +114,20 @@ TEST_F(JVSuCouponVCTest, ARefusedOrFailedClaimSaysWhyAndKeepsTheRow) {
     EXPECT_EQ(rowHeight(*screen, 0), 110);
 }
 
+TEST_F(JVSuCouponVCTest, ARowWithoutAVoucherIdClaimsThatRowNeverAll) {
+    base::Value list = vouchers({"0", "0"});
+    list["c"]["data"][0].erase("cid");
+    auto screen = open(list);
+    claimRow(*screen, 0);
+    EXPECT_TRUE(requestsTo(ChannelPaths::kSdkdetailxiaoGetcouponall).empty());
+    const auto sent = requestsTo(ChannelPaths::kSdkdetailxiaoGetcoupon);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].dump(), base::Value({{"cid", ""}, {"username", "demo01"}, {"xiaohao_id", "88"}}).dump());
+    replyTo(ChannelPaths::kSdkdetailxiaoGetcoupon, {{"a", 0}, {"b", "抵扣券不存在"}});
+    EXPECT_TRUE(toastShows("抵扣券不存在"));
+    EXPECT_EQ(screen->coupons.size(), 2u) << "the other vouchers stay";
+}
+
 TEST_F(JVSuCouponVCTest, ClaimingAllEmptiesTheListWithoutAskingAgain) {
     auto screen = open();
     testsupport::tap(screen->allBtn);
@@ -121,7 +135,8 @@ TEST_F(JVSuCouponVCTest, ClaimingAllEmptiesTheListWithoutAskingAgain) {
     drain();
     const auto sent = requestsTo(ChannelPaths::kSdkdetailxiaoGetcouponall);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (base::Value{{"username", "demo01"}, {"xiaohao_id", "88"}, {"gid", "g100"}}));
+    EXPECT_EQ(sent[0].dump(), base::Value({{"gid", "g100"}, {"username", "demo01"}, {"xiaohao_id", "88"}}).dump())
+        << "the fields in their order";
     replyTo(ChannelPaths::kSdkdetailxiaoGetcouponall, {{"a", 1}, {"b", "ok"}});
     EXPECT_TRUE(toastShows("领取成功"));
     EXPECT_TRUE(screen->coupons.empty());

@@ -81,6 +81,14 @@ TEST_F(JVSuUserVCTest, TheProfileReplyFillsThePage) {
     EXPECT_EQ(page->dic()["uinfo"]["user_login"], "demo01");
 }
 
+// An avatar address of any length from the server is taken as an address.
+TEST_F(JVSuUserVCTest, ALongAvatarAddressIsLoaded) {
+    const std::string avatar = "http://channel.test/" + std::string(30000, 'a') + ".png";
+    answerProfile({{"avatar", avatar}});
+    EXPECT_EQ(page->iconView->imageURL(), avatar);
+    EXPECT_EQ(page->nameL->text(), "账号：demo01");
+}
+
 TEST_F(JVSuUserVCTest, ReplyValuesThatChangeTheLook) {
     struct Case {
         const char* name;

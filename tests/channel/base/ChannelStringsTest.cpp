@@ -39,6 +39,11 @@ TEST_F(ChannelStringsTest, IsURL) {
         {"1http://x", false},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(ChannelStrings::isURL(text), expected) << text;
+    // A server's avatar or update address of any length is matched without
+    // exhausting the stack.
+    const std::string longAddress = "https://cdn.test/" + std::string(30000, 'a') + ".png";
+    EXPECT_TRUE(ChannelStrings::isURL(longAddress));
+    EXPECT_FALSE(ChannelStrings::isURL(longAddress + " x"));
 }
 
 TEST_F(ChannelStringsTest, CalculateMoneyIsExactAndRoundsDown) {
@@ -151,6 +156,11 @@ TEST_F(ChannelStringsTest, Validators) {
         {ChannelStrings::isWeakPswd, "一二三四五六七八九十一二三四五六七八九a1", false},
     };
     for (const Case& c : cases) EXPECT_EQ(c.test(c.text), c.expected) << c.text;
+    // Long typed text ends each test in bounded work.
+    const std::string longText(30000, '1');
+    EXPECT_FALSE(ChannelStrings::isTelephone(longText));
+    EXPECT_FALSE(ChannelStrings::isWeakPswd(longText + "a"));
+    EXPECT_FALSE(ChannelStrings::isEmail(std::string(30000, 'a') + "@" + std::string(30000, 'b')));
 }
 
 TEST_F(ChannelStringsTest, IsSignWithUserName) {

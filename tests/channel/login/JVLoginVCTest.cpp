@@ -11,6 +11,7 @@
 #include "channel/login/JVSubView.h"
 #include "channel/login/JVSubViewCell.h"
 #include "channel/login/JVSuWebVC.h"
+#include "platform/base/Device.h"
 #include "platform/base/Files.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/AlertController.h"
@@ -177,6 +178,25 @@ TEST_F(JVLoginVCTest, PhoneCodeButtonCountsDownAfterTheCodeWasSent) {
     EXPECT_EQ(sent[0]["i"], "123456");
 }
 
+// With tracking off the advertising identifier is all zeros, and the stored device
+// id is a UUID of the keychain: the choice sends the former.
+TEST_F(JVLoginVCTest, TheSubAccountChoiceSendsTheAdvertisingIdentifierNotTheStoredDeviceId) {
+    constexpr char kAllZero[] = "00000000-0000-0000-0000-000000000000";
+    base::DeviceInfo device = base::Device::current();
+    device.advertisingTrackingEnabled = false;
+    device.advertisingId = kAllZero;
+    base::Device::install(device);
+    ShareVale::distroyInstance();
+    auto login = openFirstStart();
+    passwordLogin(*login, true);
+    advance(1);
+    chooseFirstSubAccount(*login);
+    const auto chosen = requestsTo(ChannelPaths::kIndexAdddllog);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0]["imeil"], kAllZero);
+    EXPECT_NE(state().idfaStr(), kAllZero) << "the stored device id is another value";
+}
+
 TEST_F(JVLoginVCTest, PasswordLoginRunsNoticeAndPickerAndHandsTheSubAccountToTheGame) {
     auto login = openFirstStart();
     passwordLogin(*login, true);
@@ -193,6 +213,7 @@ TEST_F(JVLoginVCTest, PasswordLoginRunsNoticeAndPickerAndHandsTheSubAccountToThe
     EXPECT_EQ(chosen[0]["username"], "demo01");
     EXPECT_EQ(chosen[0]["xh"], "demo01_1");
     EXPECT_EQ(chosen[0]["version"], "4");
+    EXPECT_EQ(chosen[0]["imeil"], base::Device::current().advertisingId);
     ASSERT_EQ(successes.size(), 1u);
     EXPECT_EQ(successes[0].loginTime, "1700000100");
     EXPECT_EQ(successes[0].userName, "demo01_1");

@@ -37,6 +37,15 @@ TEST_F(VEVuzInitUtilTest, AnUpdateAddressShowsTheUpdateViewWhichOpensIt) {
     EXPECT_EQ(updateViews(), 2u) << "each call adds one more";
 }
 
+// A start-up update address of any length is read as an address.
+TEST_F(VEVuzInitUtilTest, ALongUpdateAddressShowsTheUpdateView) {
+    VEVuzInitUtil::sharedInstance().initDidFinishLaunchingWithOptions();
+    const std::string address = "http://channel.test/update?" + std::string(30000, 'a');
+    replyTo(ChannelPaths::kServiceGetkefu, {{"code", 1}, {"data", {{"url", address}}}});
+    EXPECT_TRUE(VEVuzInitUtil::sharedInstance().updateRequired());
+    EXPECT_EQ(updateViews(), 1u);
+}
+
 TEST_F(VEVuzInitUtilTest, NoAddressOrAFailedCheckLetsLoginsProceed) {
     VEVuzInitUtil::sharedInstance().initDidFinishLaunchingWithOptions();
     replyTo(ChannelPaths::kServiceGetkefu, {{"code", 1}, {"data", {{"url", ""}}}});

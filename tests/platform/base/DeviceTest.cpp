@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/base/Device.h"
-#include "platform/base/Text.h"
+#include "platform/base/Pattern.h"
 
 using base::Device;
 using base::DeviceInfo;
@@ -49,8 +49,8 @@ TEST_F(DeviceTest, DefaultsComeFromThisMachineAndTheHostProfile) {
     EXPECT_EQ(info.advertisingId, "00000000-0000-0000-0000-000000000000");
     EXPECT_FALSE(info.trackingAuthorized);
     EXPECT_FALSE(info.advertisingTrackingEnabled);
-    const char* uuidPattern = "[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}";
-    EXPECT_TRUE(base::matchesWhole(uuidPattern, info.vendorId)) << info.vendorId;
+    const base::Pattern uuid("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}");
+    EXPECT_TRUE(uuid.matchesWhole(info.vendorId)) << info.vendorId;
     EXPECT_EQ(Device::current().vendorId, info.vendorId);  // one per process
 }
 

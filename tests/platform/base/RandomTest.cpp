@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Pattern.h"
 #include "platform/base/Random.h"
-#include "platform/base/Text.h"
 
 using base::Random;
 
@@ -56,7 +56,8 @@ TEST_F(RandomTest, UuidTakesFourDrawsAndSetsVersionAndVariant) {
 TEST_F(RandomTest, SystemUuidsAreWellFormedAndDistinct) {
     const std::string a = Random::uuidString();
     const std::string b = Random::uuidString();
-    EXPECT_TRUE(base::matchesWhole(kUuidPattern, a)) << a;
-    EXPECT_TRUE(base::matchesWhole(kUuidPattern, b)) << b;
+    const base::Pattern uuid(kUuidPattern);
+    EXPECT_TRUE(uuid.matchesWhole(a)) << a;
+    EXPECT_TRUE(uuid.matchesWhole(b)) << b;
     EXPECT_NE(a, b);
 }

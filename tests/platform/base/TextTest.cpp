@@ -52,9 +52,3 @@ TEST(TextTest, SplitJoinReplace) {
     EXPECT_FALSE(base::hasSuffix("x", "index"));
 }
 
-TEST(TextTest, RegexMatchesTheWholeText) {
-    EXPECT_TRUE(base::matchesWhole("[a-zA-z]+://[^\\s]*", "https://example.test/a?b=1"));
-    EXPECT_FALSE(base::matchesWhole("[a-zA-z]+://[^\\s]*", "see https://example.test"));
-    EXPECT_TRUE(base::matchesWhole("^(?=.*\\d)(?=.*[a-z]).{6,}$", "abc123"));
-    EXPECT_FALSE(base::matchesWhole("(", "("));  // a broken pattern matches nothing
-}
