@@ -258,7 +258,7 @@ TEST_F(CoreOrderTestPathTest, FailAndCancelReportAFailureWithTheGamesOrderNumber
         ASSERT_TRUE(chooser()) << button;
         std::weak_ptr<ui::Window> window = state_->keyWindow;
         ASSERT_TRUE(chooser()->tapActionWithTitle(button));
-        drain();
+        advance(1);
         ASSERT_EQ(callbackNames(), std::vector<std::string>{"payFail"}) << button;
         EXPECT_EQ(listener_->callbacks[0].argument, Value({{"order_id", ""}, {"cpOrder", "X1"}}));
         EXPECT_FALSE(state_->keyWindow);
@@ -272,7 +272,7 @@ TEST_F(CoreOrderTestPathTest, PaySuccessSendsTheOrderOnceAndTheNextOrderAsksAgai
     road_->vzjh_superOrder(kOrderJson);
     drain();
     ASSERT_TRUE(chooser()->tapActionWithTitle(CoreOrder::kTestPaySuccess));
-    drain();
+    advance(0.5);
     ASSERT_EQ(requestsTo("/order/index").size(), 1u);
     const Value form = formOf(loader().requests()[requestsTo("/order/index")[0]]);
     EXPECT_EQ(form["game_order_sn"], "X1");

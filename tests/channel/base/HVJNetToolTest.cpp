@@ -58,7 +58,9 @@ TEST_F(HVJNetToolTest, RepliesAreGzippedJsonOnlyAndFailuresReachTheFailureBlock)
         EXPECT_EQ(outcome.successes, c.successes) << c.name;
         EXPECT_EQ(outcome.reply, c.decoded) << c.name;
         EXPECT_EQ(outcome.error.has_value(), !c.reply) << c.name;
-        if (outcome.error) EXPECT_EQ(outcome.error->code, net::UrlError::kNotConnectedToInternet);
+        if (outcome.error) {
+            EXPECT_EQ(outcome.error->code, net::UrlError::kNotConnectedToInternet);
+        }
     }
 }
 
