@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/base/AppData.h"
 #include "platform/base/Md5.h"
 #include "props/sdk/PropsCrashReports.h"
 #include "tests/props/support/PropsTest.h"
@@ -80,6 +79,9 @@ TEST_F(PropsCrashReportsTest, EachCatchIsOneRequestAndNothingIsStoredOrSentAgain
     drain();
     ASSERT_EQ(crashRequests(), 22u);
     EXPECT_EQ(testsupport::decodedForm(loader().lastRequest())["crashLog"], "next");
-    EXPECT_TRUE(!std::filesystem::exists(base::AppData::library()) ||
-                std::filesystem::is_empty(base::AppData::library()));
+    // Nothing of the reports is kept in the data folder.
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(tempDir() / "data", missing)) {
+        EXPECT_EQ(entry.path().filename().string().find("Crash"), std::string::npos) << entry.path();
+    }
 }

@@ -51,7 +51,8 @@ protected:
     }
     // From the notice request on: no notice, the list, the first row chosen.
     void chooseFirstSubAccount(JVLoginVC& login) {
-        ASSERT_TRUE(replyTo(ChannelPaths::kSdkmsgGetmsg, {{"code", 1}, {"data", {{"id", "1"}, {"status", 0}}}}));
+        ASSERT_TRUE(replyTo(ChannelPaths::kSdkmsgGetmsg,
+                            {{"code", 1}, {"data", {{"id", "1"}, {"status", 0}, {"content", nullptr}}}}));
         ASSERT_TRUE(replyTo(ChannelPaths::kLoginxiaoXiaohao, subAccountList("demo01")));
         auto picker = login.subNameView();
         ASSERT_EQ(picker->superview(), login.loginView);
