@@ -20,6 +20,7 @@
 #include "platform/gfx/Painter.h"
 #include "platform/net/FakeLoader.h"
 #include "platform/ui/DesignScale.h"
+#include "platform/ui/ImageView.h"
 #include "devserver/MenuSamples.h"
 #include "platform/base/Json.h"
 #include "platform/ui/Application.h"

@@ -127,6 +127,21 @@ TEST_F(PropsEndpointsIntegrationTest, SignedPathsAnswerSoundFormsAndRefuseOthers
     }
 }
 
+TEST_F(PropsEndpointsIntegrationTest, WheelDrawsWinTheirTurnsAndEveryFourthWinsNothing) {
+    struct Case {
+        const char* path;
+        const char* turns;
+        size_t prizes;
+    };
+    const Case cases[] = {{"/getprop/welfare", "1", 1}, {"/getprop/superwelfare", "5", 5}, {"/getprop/bug", "1", 1},
+                          {"/getprop/welfare", "5", 0}, {"/getprop/bug", "1", 1}};
+    for (const Case& c : cases) {
+        const Value reply = post(c.path, PropsSignedRequest::longForm(role_, "12", "1", c.turns));
+        EXPECT_EQ(reply["code"], 200) << c.path;
+        EXPECT_EQ(reply["data"]["list"].size(), c.prizes) << c.path;
+    }
+}
+
 TEST_F(PropsEndpointsIntegrationTest, RecommendedGamesQuestionnaireAndPrivileges) {
     EXPECT_EQ(cryptPost("/plat/256/1001", Value::object())["data"].size(), 3u);
     const Value first = cryptPost("/api/v1/question/list", {{"roleId", "R77"}});

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "devserver/GameServiceServer.h"
+#include "platform/net/CurlLoader.h"
+#include "platform/net/UrlLoader.h"
+#include "platform/ui/Button.h"
+#include "props/core/PropsOverlay.h"
+#include "props/mall/BugTurnTable.h"
+#include "props/mall/ResourceCabinet.h"
+#include "props/mall/SponsorVIPProps.h"
+#include "props/mall/SuperTurnTable.h"
+#include "props/mall/VZBugDescView.h"
+#include "props/mall/VZSponsorItemsView.h"
+#include "props/mall/WelfareTurnTable.h"
+#include "platform/ui/ScrollView.h"
+#include "tests/props/support/MallPageTest.h"
+#include "tests/props/support/PropsSignedForms.h"
+
+namespace {
+
+using Fault = FaultSwitch::Fault;
+
+// The mall pages' own requests through the real loader against the devserver's
+// game-service server when it fails: each request once per tap, no reload asked,
+// and a draw button usable again afterwards.
+class MallPagesFaultsIntegrationTest : public testsupport::MallPageTest {
+protected:
+    void SetUp() override {
+        MallPageTest::SetUp();
+        ASSERT_TRUE(server_.start());
+        writeSettings({{"gameServiceBaseURL", server_.baseUrl()}, {"gameServiceSignKey", testsupport::kPropsSignKey}});
+        previousLoader_ = net::UrlLoader::setShared(std::make_shared<net::CurlLoader>());
+    }
+    void TearDown() override {
+        net::UrlLoader::setShared(previousLoader_);
+        server_.stop();
+        MallPageTest::TearDown();
+    }
+    size_t served(const std::string& path) const {
+        size_t count = 0;
+        for (const auto& request : server_.requests()) count += request.path == path;
+        return count;
+    }
+    // Runs the queues until the server has seen the request and its answer is
+    // handled (the overlay of the signed request is gone again).
+    void settle(const std::string& path, size_t count) {
+        ASSERT_TRUE(clock().runUntil([&] { return served(path) >= count; }, 10.0));
+        clock().runUntil([] { return false; }, 0.3);
+        drain();
+    }
+
+    GameServiceServer server_{kCipherKey, kCipherIV};
+    std::shared_ptr<net::UrlLoader> previousLoader_;
+};
+
+struct Request {
+    const char* path;
+    const char* menu;
+    bool draw;  // a draw: its button must be usable again
+};
+
+TEST_F(MallPagesFaultsIntegrationTest, APageRequestThatFailsEndsQuietlyAndOnce) {
+    const Request requests[] = {
+        {"/getprop/welfare", "12", true},     {"/getprop/superwelfare", "13", true}, {"/getprop/bug", "15", true},
+        {"/getprop/superprop", "13", false},  {"/getprop/bugsnum", "15", false},     {"/getprop/infinite", "11", false},
+    };
+    const Fault faults[] = {Fault::DropConnection, Fault::ServerError, Fault::BadBody};
+    for (const Request& r : requests) {
+        for (Fault fault : faults) {
+            SCOPED_TRACE(std::string(r.path) + " fault " + std::to_string(static_cast<int>(fault)));
+            server_.setFault(r.path, fault);
+            events_.clear();
+            const size_t before = served(r.path);
+            std::function<bool()> usable = [] { return true; };
+            const std::string menu = r.menu;
+            if (menu == "12") {
+                auto page = open<VZWelfareTurnTableCell>("12", true);
+                page->lotteryOneBtnClick();
+                page->lotteryOneBtnClick();
+                usable = [page] { return page->lotteryBtnOne()->isUserInteractionEnabled() && !page->isDrawing(); };
+            } else if (menu == "13") {
+                auto page = open<VZSuperTurnTableCell>("13", true);
+                if (r.draw) {
+                    page->lotteryFiveBtnClick();
+                    page->lotteryOneBtnClick();
+                    usable = [page] { return page->lotteryBtnfive()->isUserInteractionEnabled(); };
+                } else {
+                    page->tapCenterGift();
+                }
+            } else if (menu == "15") {
+                auto page = open<VZBugTurnTableCell>("15", true);
+                if (r.draw) {
+                    page->lotteryBtnClick();
+                    page->lotteryBtnClick();
+                    usable = [page] { return page->lotteryBtn()->isUserInteractionEnabled(); };
+                } else {
+                    page->scrollView()->subviewsOfType<VZBugDescView>()[1]->getBtnClick();
+                }
+            } else {
+                auto page = open<VZResourceCabinetCell>("11", true);
+                page->stateBtnClick();
+            }
+            settle(r.path, before + 1);
+            EXPECT_EQ(served(r.path), before + 1) << "sent once";
+            EXPECT_TRUE(events_.empty()) << "no reload after a failure";
+            EXPECT_TRUE(usable());
+            server_.setFault(r.path, Fault::None);
+            pane_->tableView()->removeFromSuperview();
+        }
+    }
+}
+
+}  // namespace
