@@ -23,9 +23,13 @@ TEST_F(JVBarButtonItemTest, TheItemsButtonShowsBothImagesAndCallsItsTargetWhileT
     auto button = std::dynamic_pointer_cast<ui::Button>(item->customView());
     ASSERT_TRUE(button);
     EXPECT_EQ(button->frame(), ui::Rect(0, 0, 30, 25));
-    EXPECT_EQ(button->backgroundImage(ui::kControlStateNormal), JVImage::sdkImageNamed("JV_nav_back.png"));
-    EXPECT_EQ(button->backgroundImage(ui::kControlStateHighlighted), JVImage::sdkImageNamed("jv_tab_webMore.png"));
     ASSERT_TRUE(button->backgroundImage(ui::kControlStateNormal));
+    ASSERT_TRUE(button->backgroundImage(ui::kControlStateHighlighted));
+    EXPECT_EQ(button->backgroundImage(ui::kControlStateNormal)->name(), JVImage::sdkImageNamed("JV_nav_back.png")->name());
+    EXPECT_EQ(button->backgroundImage(ui::kControlStateHighlighted)->name(),
+              JVImage::sdkImageNamed("jv_tab_webMore.png")->name());
+    EXPECT_NE(button->backgroundImage(ui::kControlStateNormal)->name(),
+              button->backgroundImage(ui::kControlStateHighlighted)->name());
 
     gameWindow->addSubview(button);
     testsupport::tap(button);

@@ -30,8 +30,9 @@ TEST_F(JVProgressDPTest, NineDotsOnARingStartShrinkingInTurn) {
     EXPECT_EQ(ring->frame(), indicator->bounds());
     ASSERT_EQ(dots().size(), 9u);
     EXPECT_EQ(dots()[0], indicator->dotLayer.lock());
-    for (size_t i = 0; i < dots().size(); ++i) {
-        const auto& dot = dots()[i];
+    const auto all = dots();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const auto& dot = all[i];
         EXPECT_EQ(dot->bounds().size, ui::Size(13, 13));
         EXPECT_DOUBLE_EQ(dot->layer().cornerRadius, 6.5);
         // Instance i is the first dot (50, 10) turned by 40 degrees i times about (50, 50).
@@ -48,7 +49,8 @@ TEST_F(JVProgressDPTest, NineDotsOnARingStartShrinkingInTurn) {
     EXPECT_EQ(shrinking(), 5);
     advance(0.7);
     EXPECT_EQ(shrinking(), 9);
-    const ui::LayerAnimation* shrink = dots()[3]->layer().animationForKey(JVProgressDP::kScaleAnimation);
+    const auto third = dots()[3];
+    const ui::LayerAnimation* shrink = third->layer().animationForKey(JVProgressDP::kScaleAnimation);
     EXPECT_EQ(shrink->fromValue, 1);
     EXPECT_EQ(shrink->toValue, 0);
     EXPECT_DOUBLE_EQ(shrink->duration, 0.7);

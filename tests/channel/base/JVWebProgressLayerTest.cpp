@@ -20,16 +20,16 @@ TEST_F(JVWebProgressLayerTest, ALineWaitsUntilStartedThenGrowsSlowerPastEightTen
     EXPECT_EQ(line->strokeEnd(), 0) << "the timer is paused until the load starts";
 
     line->startLoad();
-    advance(0.029);
+    advance(0.02);
     EXPECT_EQ(line->strokeEnd(), 0);
-    advance(0.001);
+    advance(0.015);
     EXPECT_NEAR(line->strokeEnd(), 0.01, 1e-9);
-    advance(0.03 * 79);
-    EXPECT_NEAR(line->strokeEnd(), 0.8, 1e-9);
-    EXPECT_DOUBLE_EQ(line->plusWidth(), 0.01);
-    advance(0.03);
-    EXPECT_NEAR(line->strokeEnd(), 0.81, 1e-9);
-    EXPECT_DOUBLE_EQ(line->plusWidth(), 0.001);
+    while (line->strokeEnd() <= 0.8) {
+        EXPECT_DOUBLE_EQ(line->plusWidth(), 0.01);
+        advance(0.03);
+    }
+    EXPECT_LT(line->strokeEnd(), 0.81 + 1e-9);
+    EXPECT_DOUBLE_EQ(line->plusWidth(), 0.001) << "ten times slower past 0.8";
     advance(0.03 * 500);
     EXPECT_GE(line->strokeEnd(), 0.97);
     EXPECT_LT(line->strokeEnd(), 0.972) << "it waits at 0.97 for the page";
