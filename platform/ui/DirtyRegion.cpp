@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/base/MainThread.h"
-#include "platform/ui/Presentation.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 
@@ -21,8 +20,11 @@ State& state() {
     return s;
 }
 
-// Shown as the view is painted now: a view fading out is shown until it has gone.
-bool isShown(const View& view) { return !view.isHidden() && Presentation::of(view).alpha >= 0.01; }
+// A view that animates counts as shown: its last frames of a fade out (and a model
+// alpha of 0 while it fades) still repaint.
+bool isShown(const View& view) {
+    return !view.isHidden() && (!view.layer().animations().empty() || view.alpha() >= 0.01);
+}
 
 bool markAnimations(View& view) {
     if (!isShown(view)) return false;
