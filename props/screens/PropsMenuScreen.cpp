@@ -5,6 +5,7 @@
 
 #include "platform/base/Dispatch.h"
 #include "platform/base/Json.h"
+#include "platform/base/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DesignScale.h"
 #include "platform/ui/ImageView.h"
@@ -27,6 +28,12 @@
 #include "sdkkit/HttpClientEngine.h"
 
 namespace {
+
+// A page's buy whose datum is not of the type its code carries: a page's fault,
+// which buys nothing.
+void logWrongDatum(long code, const std::string& menuId) {
+    base::logf("props: buy event %ld of menu %@ carries a datum of another type; nothing is ordered", code, menuId);
+}
 
 constexpr char kSubMenuImage[] = "VADUVIVO.bundle/gifts/bg_expand";
 constexpr char kDiscountSubMenuImage[] = "VADUVIVO.bundle/gifts/bg_dis_expand";
@@ -421,19 +428,29 @@ void PropsMenuScreen::buy(long code, const std::any& datum) {
     if (!item || orderInFlight_) return;
     const std::string menuId = item->menu_id.value_or("");
     if (code == PropsEventMallBuy) {
-        if (const auto* entry = std::any_cast<RPList>(&datum)) buyMallEntry(menuId, *entry);
+        if (const auto* entry = std::any_cast<RPList>(&datum)) {
+            buyMallEntry(menuId, *entry);
+        } else {
+            logWrongDatum(code, menuId);
+        }
         return;
     }
     if (code == PropsEventBuy) {
         const auto* goods = std::any_cast<base::Value>(&datum);
-        if (!goods || !goods->is_object()) return;
+        if (!goods || !goods->is_object()) {
+            logWrongDatum(code, menuId);
+            return;
+        }
         buyGoods(menuId, textAt(*goods, "good_id").value_or(""), textAt(*goods, "remarks").value_or(""),
                  textAt(*goods, "title"), textAt(*goods, "money"));
         return;
     }
     // A privilege row, under the privilege page's menu id.
     const auto* rows = std::any_cast<std::map<std::string, List>>(&datum);
-    if (!rows) return;
+    if (!rows) {
+        logWrongDatum(code, menuId);
+        return;
+    }
     const int64_t number = base::integerValue(menuId);
     const auto row = rows->find(menuId);
     if ((number == 3 || number == 4 || number == 5) && row != rows->end()) {

@@ -34,8 +34,8 @@ PropsPageRegistry makeStandard() {
 
 }  // namespace
 
-const PropsPageRegistry& PropsPageRegistry::standard() {
-    static const PropsPageRegistry registry = makeStandard();
+PropsPageRegistry& PropsPageRegistry::standard() {
+    static PropsPageRegistry registry = makeStandard();
     return registry;
 }
 

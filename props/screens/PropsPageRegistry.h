@@ -12,8 +12,8 @@
 // Which page shows a menu: one table from (kind of pane, orientation, menu id) to a
 // page class, given as its name (the table's reuse identifier) and its factory.
 // A menu with no page shows the base page of its kind and orientation. The pages
-// of the props screens register in standard(); a new page adds its line there
-// with add():
+// of each page family register through one function of the family, which the
+// props entry calls at set-up on standard():
 //     registry.add(Kind::Gifts, true, {3, 4, 5}, page<VZJHPrivilegeCell>("VZJHPrivilegeCell"));
 class PropsPageRegistry {
 public:
@@ -31,8 +31,9 @@ public:
                 [](ui::TableViewCell::Style style, const std::string& id) { return std::make_shared<Cell>(style, id); }};
     }
 
-    // The table the props screens use.
-    static const PropsPageRegistry& standard();
+    // The table the props screens use: the base pages and stand-ins, and the pages
+    // the families have registered.
+    static PropsPageRegistry& standard();
 
     // The page of the menus; a later add for the same menu replaces the earlier.
     void add(Kind kind, bool landscape, const std::vector<int64_t>& menuIds, const Page& page);

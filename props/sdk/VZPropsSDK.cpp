@@ -11,6 +11,8 @@
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHNoSetPopView.h"
 #include "props/core/VZJHProgressView.h"
+#include "props/gifts/PropsGiftPages.h"
+#include "props/screens/PropsPageRegistry.h"
 #include "props/screens/PropsScreenContainer.h"
 #include "props/sdk/VZJHTool.h"
 
@@ -41,6 +43,7 @@ void VZPropsSDK::props_initDatasWithDevicesInfo(const std::string& devicesInfo, 
     isOpenDiscountProps_ = false;
     devicesInfo_ = devicesInfo;
     platformId_ = platformId;
+    PropsGiftPages::registerPages(PropsPageRegistry::standard());
     VZJHTool::storePopQueue({});
     registerWithCrashGuard();
 }
