@@ -244,6 +244,8 @@ TEST_F(PropsRoadIntegrationTest, EachGiftPageBuysAPackThroughToThePayCentreOnceA
     }));
     auto table = timeLimited->list()->tableView();
     table->layoutIfNeeded();
+    table->setContentOffset({0, table->contentSize().height - table->bounds().height()});  // scrolled to the end
+    table->layoutIfNeeded();
     auto pack = std::dynamic_pointer_cast<VZTimeLimitChildCell>(table->cellForRowAtIndexPath({0, 2}));
     ASSERT_TRUE(pack);
     ASSERT_TRUE(testsupport::tap(pack->buyBtn()));
@@ -254,6 +256,7 @@ TEST_F(PropsRoadIntegrationTest, EachGiftPageBuysAPackThroughToThePayCentreOnceA
     EXPECT_EQ(base::describeKey(ordersOf("2")[0], "remarks"), "203");
     channel_->paySuccess("支付成功", "54");
     drain();
+    advance(2);  // past the core's order guard
 
     // The limit-buy page (menu 7): its first pack.
     ASSERT_TRUE(tapMenu("7"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <map>
 #include <string>
 #include <vector>
@@ -288,6 +289,33 @@ TEST_F(PropsMenuScreenTest, ABuyCreatesTheOrderAndHandsTheTenKeyJsonToTheHost) {
                                    {"role_name", "张三 & Co"},
                                    {"remark", "701"}}));
     EXPECT_NE(delegate_->orders[0].find('\n'), std::string::npos) << "pretty-printed";
+}
+
+TEST_F(PropsMenuScreenTest, ABuyWhoseDatumIsOfAnotherTypeIsLoggedAndOrdersNothing) {
+    struct Case {
+        const char* type;
+        size_t index;
+        long code;
+        std::any datum;
+    };
+    const Case cases[] = {
+        {"3", 1, PropsEventBuy, std::string("701")},
+        {"3", 1, PropsEventBuy, base::Value::array({"701"})},
+        {"1", 3, PropsEventPrivilegeBuy, base::Value{{"good_id", "42"}}},
+        {"2", 0, PropsEventMallBuy, base::Value{{"good_id", "1101"}}},
+    };
+    for (const Case& c : cases) {
+        auto screen = open(c.type, true, c.index);
+        drain();
+        ::testing::internal::CaptureStderr();
+        screen->handleSubviewEvenType(c.code, c.datum);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(orderIndices().empty()) << c.code;
+        EXPECT_NE(log.find("carries a datum of another type"), std::string::npos) << c.code << ": " << log;
+        testsupport::tap(screen->closeBtn());
+        drain();
+        advance(2);
+    }
 }
 
 TEST_F(PropsMenuScreenTest, APrivilegeBuyOrdersTheChosenRowAndAMissingReplyValueIsEmpty) {
