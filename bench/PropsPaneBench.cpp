@@ -26,6 +26,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 #include "props/core/VZJHPropsGiftsViewModel.h"
+#include "props/gifts/PropsGiftPages.h"
 #include "props/mall/MallPages.h"
 #include "props/mall/WelfareTurnTable.h"
 #include "props/screens/PropsContentPane.h"
@@ -247,5 +248,67 @@ void BM_WheelHighlightStepAtScale2(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WheelHighlightStepAtScale2);
+
+// A gift page in its content pane, on virtual time, bound with the devserver's
+// sample menu: each round binds it again (rows, prize strips, countdowns) and lays
+// out and paints the pane at the screen's size to a surface at scale 2.
+class GiftPage {
+public:
+    GiftPage(bool landscape, const char* menuId) : menuId_(menuId) {
+        base::Dispatch::install(clock_);
+        base::DeviceInfo device = base::Device::current();
+        device.screenWidth = landscape ? 667 : 375;
+        device.screenHeight = landscape ? 375 : 667;
+        base::Device::install(device);
+        ui::Application::shared().setStatusBarOrientation(landscape ? ui::InterfaceOrientation::LandscapeRight
+                                                                    : ui::InterfaceOrientation::Portrait);
+        PropsGiftPages::registerPages(PropsPageRegistry::standard());
+        window_ = std::make_shared<ui::Window>();
+        window_->makeKeyAndVisible();
+        pane_ = std::make_shared<PropsContentPane>(PropsPageRegistry::Kind::Gifts, landscape);
+        pane_->tableView()->setFrame(landscape ? ui::Rect{0, 0, 545, 367} : ui::Rect{0, 0, 375, 525});
+        window_->addSubview(pane_->tableView());
+        VZJHPropsGiftsViewModel models;
+        models.setEventDataModelWithID(menuId_, MenuSamples::data(menuId_));
+        data_ = models.mDict();
+        bindAndPaint();
+    }
+    ~GiftPage() {
+        pane_->tableView()->removeFromSuperview();
+        window_->setHidden(true);
+        base::Device::reset();
+        base::Dispatch::install(nullptr);
+    }
+
+    void bindAndPaint() {
+        pane_->bindViewWithEvent(menuId_, data_, 0);
+        clock_->runUntilIdle();
+        auto table = pane_->tableView();
+        table->setNeedsLayout();
+        table->layoutIfNeeded();
+        cairo_surface_t* surface = gfx::Painter::render(*table, 2, true);
+        benchmark::DoNotOptimize(surface);
+        cairo_surface_destroy(surface);
+    }
+
+private:
+    std::string menuId_;
+    std::shared_ptr<base::TestDispatcher> clock_ = std::make_shared<base::TestDispatcher>();
+    std::shared_ptr<ui::Window> window_;
+    std::shared_ptr<PropsContentPane> pane_;
+    PropsContentPane::MenuModels data_;
+};
+
+void BM_BindAndPaintLimitBuyPageAtScale2(benchmark::State& state) {
+    GiftPage page(state.range(0) != 0, "7");
+    for (auto _ : state) page.bindAndPaint();
+}
+BENCHMARK(BM_BindAndPaintLimitBuyPageAtScale2)->ArgName("landscape")->Arg(1)->Arg(0);
+
+void BM_BindAndPaintTimeLimitedPageAtScale2(benchmark::State& state) {
+    GiftPage page(state.range(0) != 0, "2");
+    for (auto _ : state) page.bindAndPaint();
+}
+BENCHMARK(BM_BindAndPaintTimeLimitedPageAtScale2)->ArgName("landscape")->Arg(1)->Arg(0);
 
 }  // namespace

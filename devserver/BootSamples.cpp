@@ -32,7 +32,9 @@ Value BootSamples::bootReply() {
     for (const char* id : {"9", "21", "19", "3", "6", "8", "11", "12", "13", "15", "14", "7", "18", "20"}) {
         menus.push_back({{"menu_id", id}, {"first_times", 0}, {"extend_time", 0}});
     }
-    return ok({{"menu_list", menus}, {"level_list", Value::array({"1,10", "20,30"})}});
+    // The demo page's role (level 12) lies in the first range: its report queues
+    // the level pack's pop-up.
+    return ok({{"menu_list", menus}, {"level_list", Value::array({"1,12", "20,30"})}});
 }
 
 Value BootSamples::onlineReply() {

@@ -50,6 +50,8 @@ Value withInfo(Value data, Value info) {
 }
 
 Value timeLimitGifts() {
+    // Packs in every state: bought; picking two of four; all included; picking one
+    // of three without fixed gifts.
     Value list = Value::array();
     for (int i = 0; i < 3; ++i) {
         list.push_back({{"good_id", std::to_string(201 + i)},
@@ -61,6 +63,14 @@ Value timeLimitGifts() {
                         {"fixed_gift", items(i, 2)},
                         {"optional_gift", items(i + 3, 4)}});
     }
+    list.push_back({{"good_id", "204"},
+                    {"gift_name", "限时礼包4"},
+                    {"gift_money", "68"},
+                    {"is_buy", 0},
+                    {"optional_num", 1},
+                    {"is_all_fixed", 1},
+                    {"fixed_gift", Value::array()},
+                    {"optional_gift", items(6, 3)}});
     return withInfo(header("2", "限时礼包"), {{"gift_no_name", "第1期"},
                                               {"day", "3"},
                                               {"gift_no", "1"},
@@ -117,7 +127,7 @@ Value limitBuy() {
         list.push_back({{"good_id", std::to_string(701 + i)},
                         {"good_name", base::format("限购礼包%d", i + 1)},
                         {"money", std::to_string(6 + i * 30)},
-                        {"lost_time", 7200 * (i + 1)},
+                        {"lost_time", i == 2 ? 0 : 7200 * (i + 1)},  // the third pack without time left
                         {"is_buy", i == 1 ? 1 : 0},
                         {"items", items(i, 3)}});
     }

@@ -1,7 +1,6 @@
 #include "props/screens/PropsOfferPopUp.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "platform/ui/Button.h"
@@ -10,28 +9,11 @@
 #include "platform/ui/Window.h"
 #include "props/core/PropsCover.h"
 #include "props/core/PropsMainWindow.h"
-#include "props/core/VZJHCountdown.h"
 #include "props/sdk/VZJHTool.h"
 
 namespace {
 
 constexpr ui::Size kDesignSize{295, 150};
-
-std::string titleOf(PropsOfferPopUp::Kind kind) {
-    switch (kind) {
-        case PropsOfferPopUp::Kind::LimitBuy:
-            return "等级礼包";
-        case PropsOfferPopUp::Kind::LimitTime:
-            return "限时特惠";
-        case PropsOfferPopUp::Kind::Question:
-            return "问卷调查";
-    }
-    return "";
-}
-
-std::string secondsLeft(double remaining) {
-    return std::to_string(static_cast<long>(std::ceil(remaining))) + " 秒后关闭";
-}
 
 std::shared_ptr<ui::Button> makeButton(const std::string& title, const ui::Color& colour) {
     auto button = std::make_shared<ui::Button>();
@@ -44,18 +26,16 @@ std::shared_ptr<ui::Button> makeButton(const std::string& title, const ui::Color
 
 }  // namespace
 
-PropsOfferPopUp::PropsOfferPopUp(Kind kind, std::string detail) : kind_(kind), detail_(std::move(detail)) {
+PropsOfferPopUp::PropsOfferPopUp(std::string themeId) : themeId_(std::move(themeId)) {
     setBackgroundColor(ui::Color::white());
     layer().cornerRadius = 8;
     titleLabel_ = std::make_shared<ui::Label>();
-    titleLabel_->setText(titleOf(kind_));
+    titleLabel_->setText("问卷调查");
     titleLabel_->setFont(ui::Font::boldSystemFont(18));
     titleLabel_->setTextAlignment(ui::TextAlignment::Center);
     addSubview(titleLabel_);
     detailLabel_ = std::make_shared<ui::Label>();
-    detailLabel_->setText(kind_ == Kind::Question    ? "主题 " + detail_
-                          : kind_ == Kind::LimitTime ? secondsLeft(kAutoCloseSeconds)
-                                                     : detail_);
+    detailLabel_->setText("主题 " + themeId_);
     detailLabel_->setFont(ui::Font::systemFont(14));
     detailLabel_->setNumberOfLines(2);
     detailLabel_->setTextAlignment(ui::TextAlignment::Center);
@@ -93,39 +73,14 @@ void PropsOfferPopUp::show() {
             if (auto self = weak.lock()) self->finish(self->popBlock_);
         },
         ui::kControlEventTouchUpInside);
-    if (kind_ == Kind::LimitTime) {
-        VZJHCountdown::shareInstance().time(
-            kAutoCloseSeconds,
-            [weak](double remaining) {
-                if (auto self = weak.lock()) {
-                    self->detailLabel_->setText(secondsLeft(remaining));
-                }
-            },
-            [weak](const std::string&) {
-                if (auto self = weak.lock()) self->finish(self->closeBlock_);
-            },
-            kAutoCloseKey);
-    }
 }
 
 void PropsOfferPopUp::removeOwnEntries() const {
     std::vector<std::string> queue = VZJHTool::popQueue();
-    std::string own;
-    switch (kind_) {
-        case Kind::LimitBuy:
-            own = "7";
-            break;
-        case Kind::LimitTime:
-            own = "2";
-            break;
-        case Kind::Question: {
-            const auto first = std::find_if(queue.begin(), queue.end(),
-                                            [](const std::string& entry) { return entry.rfind("21-", 0) == 0; });
-            if (first == queue.end()) return;
-            own = *first;
-            break;
-        }
-    }
+    const auto first = std::find_if(queue.begin(), queue.end(),
+                                    [](const std::string& entry) { return entry.rfind("21-", 0) == 0; });
+    if (first == queue.end()) return;
+    const std::string own = *first;
     queue.erase(std::remove(queue.begin(), queue.end(), own), queue.end());
     VZJHTool::storePopQueue(queue);
 }
@@ -133,7 +88,6 @@ void PropsOfferPopUp::removeOwnEntries() const {
 void PropsOfferPopUp::finish(const Block& block) {
     if (finished_) return;
     finished_ = true;
-    if (kind_ == Kind::LimitTime) VZJHCountdown::shareInstance().cancelTimer(kAutoCloseKey);
     removeOwnEntries();
     if (coverView_) coverView_->removeFromSuperview();
     auto keep = shared_from_this();

@@ -44,11 +44,15 @@ std::shared_ptr<ui::Label> PropsPageCell::makeLabel(ui::Rect frame, const ui::Fo
 }
 
 std::shared_ptr<ui::Label> PropsPageCell::makeEndedNotice(ui::Rect frame, double scale) {
+    return makeNotice(frame, scale, kEndedNotice);
+}
+
+std::shared_ptr<ui::Label> PropsPageCell::makeNotice(ui::Rect frame, double scale, const std::string& notice) {
     auto label = makeLabel(frame, ui::Font::namedOrSystem("Helvetica", 12 * scale), ui::Color::rgb(136, 98, 69));
     ui::AttributedString text;
     text.append(ui::AttributedString::withAttachment(
         {ui::Image::named("VADUVIVO.bundle/gifts/voucher_reco_icon"), {0, -20 * scale, 46 * scale, 46 * scale}}));
-    text.append(ui::AttributedString(kEndedNotice));
+    text.append(ui::AttributedString(notice));
     label->setAttributedText(text);
     label->setHidden(true);
     return label;

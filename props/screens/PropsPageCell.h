@@ -64,6 +64,9 @@ public:
 
     // The text of the notice that the activity has ended.
     static constexpr char kEndedNotice[] = "此活动为限时活动，活动时间已结束。";
+    // A hidden notice of the pages: the notice icon inline, then text; scale turns
+    // design points into points.
+    static std::shared_ptr<ui::Label> makeNotice(ui::Rect frame, double scale, const std::string& text);
 
 protected:
     // Builds the cell's views, once, before its first use.

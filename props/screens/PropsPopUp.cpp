@@ -30,12 +30,17 @@ void PropsPopUp::showOnKeyWindow(ui::Size designSize, ui::Color coverColor) {
     auto window = ui::Window::keyWindow();
     if (!window) return;
     const ui::Rect bounds = window->bounds();
-    coverView_ = PropsCover::make(bounds);
+    const ui::Size size{s(designSize.width), s(designSize.height)};
+    showOnWindow(*window, {bounds.midX() - size.width / 2, bounds.midY() - size.height / 2, size.width, size.height},
+                 coverColor);
+}
+
+void PropsPopUp::showOnWindow(ui::View& window, ui::Rect frame, ui::Color coverColor) {
+    coverView_ = PropsCover::make(window.bounds());
     coverView_->setBackgroundColor(coverColor);
-    window->addSubview(coverView_);
-    setFrame({0, 0, s(designSize.width), s(designSize.height)});
-    setCenter({bounds.midX(), bounds.midY()});
-    window->addSubview(shared_from_this());
+    window.addSubview(coverView_);
+    setFrame(frame);
+    window.addSubview(shared_from_this());
 }
 
 void PropsPopUp::removeAll() {

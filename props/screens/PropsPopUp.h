@@ -44,6 +44,8 @@ protected:
     // centred on it above the cover. Nothing without a key window. coverColor is the
     // cover's own colour under its blur.
     void showOnKeyWindow(ui::Size designSize, ui::Color coverColor = ui::Color::clear());
+    // Lays the cover over window and this pop-up at frame (points) above it.
+    void showOnWindow(ui::View& window, ui::Rect frame, ui::Color coverColor = ui::Color::clear());
     // Takes cover, close button and pop-up off their superviews.
     void removeAll();
 

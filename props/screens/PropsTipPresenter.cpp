@@ -4,6 +4,7 @@
 #include "platform/ui/DesignScale.h"
 #include "platform/ui/Window.h"
 #include "props/core/PropsMainWindow.h"
+#include "props/screens/PropsPageCell.h"
 #include "props/screens/PropsScreenContainer.h"
 #include "props/screens/VZFloatTipView.h"
 
@@ -26,6 +27,13 @@ std::shared_ptr<ui::View> PropsTipPresenter::ancestor(const std::shared_ptr<ui::
     std::shared_ptr<ui::View> at = view;
     for (int i = 0; i < levels && at; ++i) at = at->superview();
     return at;
+}
+
+std::shared_ptr<ui::View> PropsTipPresenter::enclosingPage(const std::shared_ptr<ui::View>& view) {
+    for (std::shared_ptr<ui::View> at = view; at; at = at->superview()) {
+        if (std::dynamic_pointer_cast<PropsPageCell>(at)) return at;
+    }
+    return nullptr;
 }
 
 std::shared_ptr<ui::View> PropsTipPresenter::portraitContainer(const std::string& type) {

@@ -30,6 +30,9 @@ public:
     // The view levels above view (0: the view itself); nullptr when the tree is
     // shallower.
     static std::shared_ptr<ui::View> ancestor(const std::shared_ptr<ui::View>& view, int levels);
+    // The page (the PropsPageCell) that holds view, the view that encloses the whole
+    // page; nullptr outside a page.
+    static std::shared_ptr<ui::View> enclosingPage(const std::shared_ptr<ui::View>& view);
     // The last open portrait container of the screen type ("1" gift-pack, "2" mall,
     // "3" discount) among the main window's subviews and then its root view's, a
     // match in the latter winning; nullptr when none is open.

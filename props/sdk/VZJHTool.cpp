@@ -22,6 +22,8 @@
 #include "props/core/VZJHPopItem.h"
 #include "props/core/VZJHTimeLevelModel.h"
 #include "props/core/ZYRSafe.h"
+#include "props/gifts/VZJHLimitBuyPopView.h"
+#include "props/gifts/VZJHLimitTimePopView.h"
 #include "props/screens/PropsOfferPopUp.h"
 #include "props/screens/PropsScreenContainer.h"
 #include "props/sdk/VZPropsSDK.h"
@@ -330,8 +332,8 @@ void VZJHTool::popLogic() {
     }
     if (contains(queue, "2")) {
         isopen_ = "1";
-        auto popUp = std::make_shared<PropsOfferPopUp>(PropsOfferPopUp::Kind::LimitTime, "");
-        popUp->setPopBlock([] { openScreenOnMenu(2); });
+        auto popUp = std::make_shared<VZJHLimitTimePopView>();
+        popUp->setViewBlock([] { openScreenOnMenu(2); });
         popUp->setCloseBlock([] { sharedInstance().popUpClosed(); });
         popUp->show();
         return;
@@ -366,12 +368,9 @@ void VZJHTool::bootLevelWith(const VZJSuperRoleModel& role) {
             const VZJHTimeLevelModel model =
                 VZJHTimeLevelModel::fromJson(ZYRSafe::zyr_safeDictionaryForKeyPath(object, "data"));
             if (model.items.empty()) return;
-            std::string detail;
-            for (const VZJHTLFitems& item : model.items) {
-                detail += (detail.empty() ? "" : "、") + item.name.value_or("") + " x" + std::to_string(item.amount);
-            }
             sharedInstance().isopen_ = "1";
-            auto popUp = std::make_shared<PropsOfferPopUp>(PropsOfferPopUp::Kind::LimitBuy, detail);
+            auto popUp = std::make_shared<VZJHLimitBuyPopView>();
+            popUp->binData(model.items);
             popUp->setCloseBlock([] { sharedInstance().popUpClosed(); });
             popUp->setPopBlock([] { openScreenOnMenu(7); });
             popUp->show();
@@ -382,7 +381,7 @@ void VZJHTool::bootLevelWith(const VZJSuperRoleModel& role) {
 void VZJHTool::questionIndexWith(const VZJSuperRoleModel& role, const std::string& themeId) {
     const auto showInvitation = [themeId] {
         sharedInstance().isopen_ = "1";
-        auto popUp = std::make_shared<PropsOfferPopUp>(PropsOfferPopUp::Kind::Question, themeId);
+        auto popUp = std::make_shared<PropsOfferPopUp>(themeId);
         popUp->setCloseBlock([] { sharedInstance().popUpClosed(); });
         popUp->setPopBlock([] { openScreenOnMenu(21); });
         popUp->show();

@@ -10,6 +10,7 @@
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHNoSetPopView.h"
 #include "props/core/VZJHProgressView.h"
+#include "props/gifts/PropsGiftPages.h"
 #include "props/mall/MallPages.h"
 #include "props/screens/PropsPageRegistry.h"
 #include "props/screens/PropsScreenContainer.h"
@@ -35,6 +36,7 @@ bool hasDayWelfare() {
 VZPropsSDK& VZPropsSDK::sharedInstance() {
     return base::Registry::instance<VZPropsSDK>([] {
         registerMallPages(PropsPageRegistry::standard());
+        PropsGiftPages::registerPages(PropsPageRegistry::standard());
         return std::shared_ptr<VZPropsSDK>(new VZPropsSDK());
     });
 }

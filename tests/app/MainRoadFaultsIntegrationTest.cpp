@@ -36,6 +36,8 @@
 #include "props/core/VZJHLuckyGiftView.h"
 #include "props/core/VZJHProgressView.h"
 #include "props/core/VZJHPropsGiftsViewModel.h"
+#include "props/gifts/VZJHLimitBuyPopView.h"
+#include "props/gifts/VZJHLimitTimePopView.h"
 #include "props/screens/PropsOfferPopUp.h"
 #include "props/screens/PropsScreenContainer.h"
 #include "tests/app/support/MainRoadTest.h"
@@ -329,6 +331,8 @@ void MainRoadFaultsIntegrationTest::retry(Step step) {
         for (const auto& window : ui::Window::windows()) {
             if (auto gift = testsupport::findView<VZJHLuckyGiftView>(window)) testsupport::tap(gift->getBtn());
             if (auto offer = testsupport::findView<PropsOfferPopUp>(window)) testsupport::tap(offer->closeBtn());
+            if (auto offer = testsupport::findView<VZJHLimitBuyPopView>(window)) testsupport::tap(offer->closeBtn());
+            if (auto offer = testsupport::findView<VZJHLimitTimePopView>(window)) testsupport::tap(offer->closeBtn());
         }
         advance(1.1);
     }

@@ -25,10 +25,13 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewController.h"
 #include "platform/web/WebView.h"
+#include "props/core/PropsMainWindow.h"
+#include "props/gifts/VZJHLimitBuyPopView.h"
 #include "props/screens/PropsMenuScreen.h"
 #include "props/screens/PropsPlaceholderPageCell.h"
 #include "tests/app/support/HostSession.h"
 #include "tests/core/support/CoreTest.h"
+#include "tests/support/UiTest.h"
 
 using base::Value;
 
@@ -102,6 +105,15 @@ TEST_F(PropsRoadGuiTest, APackBoughtInTheGiftScreenIsPaidOnTheOrderRoadAndTheScr
     ASSERT_TRUE(runUntil([] { return !core().super_user_id().value_or("").empty(); }));
     click("uploadGameRoleInfo");
     ASSERT_TRUE(runUntil([this] { return requestsOf(gameService_, "/report/boot") >= 1; }));
+    // The page's role (level 12) opens the level pack: the player closes its pop-up.
+    std::shared_ptr<VZJHLimitBuyPopView> levelPack;
+    ASSERT_TRUE(runUntil([&] {
+        auto window = PropsMainWindow::window();
+        levelPack = window ? testsupport::findView<VZJHLimitBuyPopView>(window) : nullptr;
+        return levelPack != nullptr;
+    }));
+    testsupport::tap(levelPack->closeBtn());
+    ASSERT_TRUE(runUntil([&] { return !levelPack->superview(); }));
 
     click("openStore");
     std::shared_ptr<PropsMenuScreen> screen;

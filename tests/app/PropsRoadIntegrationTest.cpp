@@ -24,8 +24,14 @@
 #include "platform/web/ScriptedEngine.h"
 #include "platform/web/WebView.h"
 #include "props/core/VZJHLuckyGiftView.h"
+#include "props/gifts/PropsLimitBuyList.h"
+#include "props/gifts/PropsLimitBuyRow.h"
+#include "props/gifts/PropsTimeLimitList.h"
+#include "props/gifts/VZJHLimitBuyCell.h"
+#include "props/gifts/VZJHLimitBuyPopView.h"
+#include "props/gifts/VZLimiltTimeGiftCell.h"
+#include "props/gifts/VZTimeLimitChildCell.h"
 #include "props/screens/PropsMenuScreen.h"
-#include "props/screens/PropsOfferPopUp.h"
 #include "props/screens/PropsPlaceholderPageCell.h"
 #include "props/sdk/VZJHTool.h"
 #include "tests/core/support/CoreTest.h"
@@ -93,9 +99,8 @@ protected:
 
 TEST_F(PropsRoadIntegrationTest, RoleReportBootsTheScheduledPopUpsOneAfterTheOther) {
     logInAndReportRole("5");
-    ASSERT_TRUE(waitFor([this] { return !onWindow<PropsOfferPopUp>().empty(); }));
-    const auto offer = onWindow<PropsOfferPopUp>()[0];
-    EXPECT_EQ(offer->kind(), PropsOfferPopUp::Kind::LimitBuy);
+    ASSERT_TRUE(waitFor([this] { return !onWindow<VZJHLimitBuyPopView>().empty(); }));
+    const auto offer = onWindow<VZJHLimitBuyPopView>()[0];
     EXPECT_EQ(VZJHTool::sharedInstance().isopen(), "1");
 
     // The lucky gift comes due while the offer is up: it waits.
@@ -105,6 +110,7 @@ TEST_F(PropsRoadIntegrationTest, RoleReportBootsTheScheduledPopUpsOneAfterTheOth
 
     testsupport::tap(offer->closeBtn());
     EXPECT_EQ(VZJHTool::popQueue(), std::vector<std::string>{"1"});
+    drain();
     advance(0.9);
     EXPECT_TRUE(onWindow<VZJHLuckyGiftView>().empty());
     advance(0.1);
@@ -199,4 +205,81 @@ TEST_F(PropsRoadIntegrationTest, AGiftScreenPurchaseIsPaidOnTheOrderRoadAndReloa
     testsupport::tap(screen->closeBtn());
     drain();
     EXPECT_TRUE(screens().empty());
+}
+
+TEST_F(PropsRoadIntegrationTest, EachGiftPageBuysAPackThroughToThePayCentreOnceATap) {
+    logInAndReportRole("15");
+    ASSERT_TRUE(waitFor([this] { return page().scripts().size() >= 2; }));
+    post("onOpenSuperDiscount");
+    ASSERT_TRUE(waitFor([this] { return !screens().empty(); }));
+    auto screen = std::dynamic_pointer_cast<PropsMenuScreen>(screens()[0]);
+    ASSERT_TRUE(screen);
+    const auto ordersOf = [this](const std::string& menuId) {
+        std::vector<base::Value> orders;
+        for (const auto& request : gameService_.requests()) {
+            if (request.path == "/neworder/index" && base::describeKey(request.params, "menu_id") == menuId) {
+                orders.push_back(request.params);
+            }
+        }
+        return orders;
+    };
+    const auto tapMenu = [&screen](const std::string& menuId) {
+        auto& menu = dynamic_cast<ui::TableViewController&>(screen->menu());
+        for (size_t i = 0; i < screen->menus().size(); ++i) {
+            if (screen->menus()[i]->menu_id == menuId) {
+                return testsupport::tap(menu.tableView()->cellForRowAtIndexPath(
+                           ui::IndexPath::forRow(static_cast<long>(i)))) != nullptr;
+            }
+        }
+        return false;
+    };
+
+    // The time-limited page (menu 2): the third pack includes every option.
+    ASSERT_TRUE(tapMenu("2"));
+    std::shared_ptr<VZLimiltTimeGiftCell> timeLimited;
+    ASSERT_TRUE(waitFor([&] {
+        timeLimited = std::dynamic_pointer_cast<VZLimiltTimeGiftCell>(
+            screen->pane().tableView()->cellForRowAtIndexPath({0, 0}));
+        return screen->pane().eventID() == "2" && timeLimited && timeLimited->timeLimitModel();
+    }));
+    auto table = timeLimited->list()->tableView();
+    table->layoutIfNeeded();
+    table->setContentOffset({0, table->contentSize().height - table->bounds().height()});  // scrolled to the end
+    table->layoutIfNeeded();
+    auto pack = std::dynamic_pointer_cast<VZTimeLimitChildCell>(table->cellForRowAtIndexPath({0, 2}));
+    ASSERT_TRUE(pack);
+    ASSERT_TRUE(testsupport::tap(pack->buyBtn()));
+    testsupport::tap(pack->buyBtn());  // a second tap while the order is on its way
+    ASSERT_TRUE(waitFor([this] { return channel_->count("loadToPayVCWithroleid") == 1; }));
+    ASSERT_EQ(ordersOf("2").size(), 1u);
+    EXPECT_EQ(base::describeKey(ordersOf("2")[0], "good_id"), "203");
+    EXPECT_EQ(base::describeKey(ordersOf("2")[0], "remarks"), "203");
+    channel_->paySuccess("支付成功", "54");
+    drain();
+    advance(2);  // past the core's order guard
+
+    // The limit-buy page (menu 7): its first pack.
+    ASSERT_TRUE(tapMenu("7"));
+    std::shared_ptr<VZJHLimitBuyCell> limitBuy;
+    ASSERT_TRUE(waitFor([&] {
+        limitBuy =
+            std::dynamic_pointer_cast<VZJHLimitBuyCell>(screen->pane().tableView()->cellForRowAtIndexPath({0, 0}));
+        return screen->pane().eventID() == "7" && limitBuy && limitBuy->model();
+    }));
+    limitBuy->list()->tableView()->layoutIfNeeded();
+    auto row =
+        std::dynamic_pointer_cast<PropsLimitBuyRow>(limitBuy->list()->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(testsupport::tap(row->getBtn()));
+    testsupport::tap(row->getBtn());
+    ASSERT_TRUE(waitFor([this] { return channel_->count("loadToPayVCWithroleid") == 2; }));
+    ASSERT_EQ(ordersOf("7").size(), 1u);
+    EXPECT_EQ(base::describeKey(ordersOf("7")[0], "good_id"), "701");
+    base::Value coreOrder;
+    for (const auto& request : aggregation_.requests()) {
+        if (request.path == "/order/index") coreOrder = request.params;
+    }
+    EXPECT_EQ(base::describeKey(coreOrder, "good_id"), "701");
+    testsupport::tap(screen->closeBtn());
+    drain();
 }

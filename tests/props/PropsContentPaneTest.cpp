@@ -10,6 +10,7 @@
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/Window.h"
 #include "props/mall/MallPages.h"
+#include "props/gifts/PropsGiftPages.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/PropsPlaceholderPageCell.h"
 #include "tests/support/UiTest.h"
@@ -113,10 +114,16 @@ TEST(PropsPageRegistryTest, ListsTheBaseFirstAndEveryPageOnce) {
     EXPECT_EQ(names, (std::vector<std::string>{"LandscapeGiftBase", "LandscapePrivilege", "LandscapeCharge"}));
 }
 
-TEST(PropsPageRegistryTest, StandardTableShowsThePlaceholderForEveryGiftMenuWithAPage) {
-    const PropsPageRegistry& registry = PropsPageRegistry::standard();
+TEST(PropsPageRegistryTest, StandardTableShowsTheRegisteredPagesAndThePlaceholderForTheOtherMenus) {
+    PropsPageRegistry& registry = PropsPageRegistry::standard();
+    PropsGiftPages::registerPages(registry);
+    PropsGiftPages::registerPages(registry);  // again: nothing changes
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "7").name, "VZJHLimitBuyCell");
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "7").name, "VZPorJHLimitBuyCell");
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "2").name, "VZLimiltTimeGiftCell");
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "2").name, "VZPorLimiltTimeGiftCell");
     for (bool landscape : {true, false}) {
-        for (const char* id : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "18", "19", "20"}) {
+        for (const char* id : {"3", "4", "5", "6", "8", "9", "10", "18", "19", "20"}) {
             EXPECT_EQ(registry.pageFor(Kind::Gifts, landscape, id).name, "PropsPlaceholderPageCell") << id;
         }
         for (const char* id : {"0", "1", "11", "17", "21", "-2", "x"}) {
@@ -216,8 +223,8 @@ TEST_F(PropsContentPaneTest, ThePlaceholderReadsOnlyItsOwnMenu) {
     auto cell = rowOf<PropsPlaceholderPageCell>(*pane);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(), "#6  累计充值");
-    pane->bindViewWithEvent("7", data, 0);
-    EXPECT_EQ(cell->text(), "#7");
+    pane->bindViewWithEvent("8", data, 0);
+    EXPECT_EQ(cell->text(), "#8");
 }
 
 TEST_F(PropsContentPaneTest, ForwardsEveryCodeWithItsDatum) {

@@ -78,30 +78,17 @@ TEST_P(PropsPopUpsGuiTest, LuckyGiftIsCentredAndItsOnlyButtonClaimsAndCloses) {
     EXPECT_FALSE(gift->superview());
 }
 
-TEST_P(PropsPopUpsGuiTest, EachOfferPopUpTakesItsOwnEntriesAsItCloses) {
-    struct Case {
-        PropsOfferPopUp::Kind kind;
-        const char* detail;
-        const char* stem;
-        std::vector<std::string> left;  // of the queue "7", "2", "21-1", "21-2", "7", "21-1"
-    };
-    const std::vector<Case> cases = {
-        {PropsOfferPopUp::Kind::LimitBuy, "神兵碎片 x1、元宝 x88", "props_offer_level", {"2", "21-1", "21-2", "21-1"}},
-        {PropsOfferPopUp::Kind::LimitTime, "", "props_offer_time_limited", {"7", "21-1", "21-2", "7", "21-1"}},
-        {PropsOfferPopUp::Kind::Question, "1", "props_offer_invitation", {"7", "2", "21-2", "7"}},
-    };
-    for (const Case& c : cases) {
-        VZJHTool::storePopQueue({"7", "2", "21-1", "21-2", "7", "21-1"});
-        auto popUp = std::make_shared<PropsOfferPopUp>(c.kind, c.detail);
-        int closes = 0;
-        popUp->setCloseBlock([&closes] { ++closes; });
-        popUp->show();
-        testsupport::screenshot(name(c.stem));
-        ASSERT_EQ(testsupport::tap(popUp->closeBtn()), popUp->closeBtn()) << c.stem;
-        EXPECT_EQ(closes, 1) << c.stem;
-        EXPECT_FALSE(popUp->superview()) << c.stem;
-        EXPECT_EQ(VZJHTool::popQueue(), c.left) << c.stem;
-    }
+TEST_P(PropsPopUpsGuiTest, TheInvitationTakesItsOwnEntriesAsItCloses) {
+    VZJHTool::storePopQueue({"7", "2", "21-1", "21-2", "7", "21-1"});
+    auto popUp = std::make_shared<PropsOfferPopUp>("1");
+    int closes = 0;
+    popUp->setCloseBlock([&closes] { ++closes; });
+    popUp->show();
+    testsupport::screenshot(name("props_offer_invitation"));
+    ASSERT_EQ(testsupport::tap(popUp->closeBtn()), popUp->closeBtn());
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(popUp->superview());
+    EXPECT_EQ(VZJHTool::popQueue(), (std::vector<std::string>{"7", "2", "21-2", "7"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, PropsPopUpsGuiTest, ::testing::Values(true, false),

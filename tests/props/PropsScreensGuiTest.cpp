@@ -35,7 +35,7 @@ TEST_P(PropsScreensGuiTest, EachScreenOpensOnItsMenuOverTheGame) {
         const char* menu;
         const char* stem;
     };
-    for (const Case& c : {Case{"1", 2, "3", "props_screen_gift"}, Case{"3", 1, "7", "props_screen_discount"},
+    for (const Case& c : {Case{"1", 2, "3", "props_screen_gift"}, Case{"3", 3, "18", "props_screen_discount"},
                           Case{"2", 3, "14", "props_screen_mall"}}) {
         SCOPED_TRACE(c.stem);
         auto screen = open(c.type, landscape(), c.index);

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHLuckyGiftView.h"
+#include "props/gifts/VZJHLimitTimePopView.h"
 #include "props/screens/PropsOfferPopUp.h"
 #include "props/sdk/VZJHTool.h"
 #include "props/sdk/VZPropsSDK.h"
@@ -67,11 +68,11 @@ TEST_F(VZJHToolIntegrationTest, TheOnlineReportQueuesAScreenAndAnInvitationShown
     testsupport::tap(containers()[0]->closeBtn());
     drain();
     advance(1);
-    ASSERT_EQ(onWindow<PropsOfferPopUp>().size(), 1u);
-    EXPECT_EQ(onWindow<PropsOfferPopUp>()[0]->kind(), PropsOfferPopUp::Kind::LimitTime);
-    testsupport::tap(onWindow<PropsOfferPopUp>()[0]->closeBtn());
+    ASSERT_EQ(onWindow<VZJHLimitTimePopView>().size(), 1u);
+    testsupport::tap(onWindow<VZJHLimitTimePopView>()[0]->closeBtn());
+    drain();
     advance(1);
     waitUntil([this] { return !onWindow<PropsOfferPopUp>().empty(); });
-    EXPECT_EQ(onWindow<PropsOfferPopUp>()[0]->kind(), PropsOfferPopUp::Kind::Question);
+    EXPECT_EQ(onWindow<PropsOfferPopUp>()[0]->themeId(), "1");
     EXPECT_EQ(served("/question/index"), 1u);
 }

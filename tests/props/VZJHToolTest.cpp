@@ -7,6 +7,8 @@
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHLuckyGiftView.h"
+#include "props/gifts/VZJHLimitBuyPopView.h"
+#include "props/gifts/VZJHLimitTimePopView.h"
 #include "props/screens/PropsOfferPopUp.h"
 #include "props/sdk/VZJHTool.h"
 #include "props/sdk/VZPropsSDK.h"
@@ -133,19 +135,18 @@ TEST_F(VZJHToolTest, OneRunShowsOneThingInTheOrderOfPreferenceWhileTheGatesAreOp
     EXPECT_TRUE(containers().empty());
     EXPECT_EQ(tool().isopen(), "0");
     tool().popLogic();
-    ASSERT_EQ(onWindow<PropsOfferPopUp>().size(), 1u);
-    EXPECT_EQ(onWindow<PropsOfferPopUp>()[0]->kind(), PropsOfferPopUp::Kind::LimitTime);
+    ASSERT_EQ(onWindow<VZJHLimitTimePopView>().size(), 1u);
     EXPECT_EQ(tool().isopen(), "1");
 
     // Its 5 s auto close removes "2"; the invitation comes 1 s later.
     advance(5);
-    EXPECT_TRUE(onWindow<PropsOfferPopUp>().empty());
+    EXPECT_TRUE(onWindow<VZJHLimitTimePopView>().empty());
     EXPECT_EQ(VZJHTool::popQueue(), (Queue{"21-1"}));
     EXPECT_EQ(tool().isopen(), "0");
     advance(1);
     ASSERT_EQ(requestsTo("/question/index").size(), 1u);
     ASSERT_EQ(onWindow<PropsOfferPopUp>().size(), 1u);
-    EXPECT_EQ(onWindow<PropsOfferPopUp>()[0]->kind(), PropsOfferPopUp::Kind::Question);
+    EXPECT_EQ(onWindow<PropsOfferPopUp>()[0]->themeId(), "1");
     testsupport::tap(onWindow<PropsOfferPopUp>()[0]->closeBtn());
     EXPECT_TRUE(VZJHTool::popQueue().empty());
 }
@@ -253,13 +254,14 @@ TEST_F(VZJHToolTest, TheLevelRangesOfAReportingBootQueueTheLevelOffer) {
 TEST_F(VZJHToolTest, ALevelHitShowsTheOfferAndItsCloseRunsTheNextEntryASecondLater) {
     reportRole("5");
     ASSERT_EQ(requestsTo("/boot/level").size(), 1u);
-    ASSERT_EQ(onWindow<PropsOfferPopUp>().size(), 1u);
-    EXPECT_EQ(onWindow<PropsOfferPopUp>()[0]->kind(), PropsOfferPopUp::Kind::LimitBuy);
+    ASSERT_EQ(onWindow<VZJHLimitBuyPopView>().size(), 1u);
     EXPECT_EQ(VZJHTool::popQueue(), (Queue{"7"}));
 
     VZJHTool::storePopQueue({"7", "20", "7"});
-    testsupport::tap(onWindow<PropsOfferPopUp>()[0]->closeBtn());
+    testsupport::tap(onWindow<VZJHLimitBuyPopView>()[0]->closeBtn());
     EXPECT_EQ(VZJHTool::popQueue(), (Queue{"20"}));
+    drain();
+    EXPECT_TRUE(onWindow<VZJHLimitBuyPopView>().empty());
     EXPECT_EQ(tool().isopen(), "0");
     advance(0.9);
     EXPECT_TRUE(containers().empty());
@@ -275,7 +277,7 @@ TEST_F(VZJHToolTest, ALevelOfferWithoutItemsStaysQueuedAndBlocksTheLaterEntries)
     VZJHTool::storePopQueue({"7", "2"});
     tool().popLogic();
     drain();
-    EXPECT_TRUE(onWindow<PropsOfferPopUp>().empty());
+    EXPECT_TRUE(onWindow<VZJHLimitBuyPopView>().empty());
     EXPECT_EQ(VZJHTool::popQueue(), (Queue{"7", "2"}));
     tool().popLogic();
     drain();
@@ -289,7 +291,7 @@ TEST_F(VZJHToolTest, AScreenStillLoadingKeepsTheGateClosed) {
     tool().popLogic();
     tool().popLogic();
     drain();
-    EXPECT_TRUE(onWindow<PropsOfferPopUp>().empty()) << "nothing shows while the screen loads";
+    EXPECT_TRUE(onWindow<VZJHLimitTimePopView>().empty()) << "nothing shows while the screen loads";
     EXPECT_EQ(VZJHTool::popQueue(), (Queue{"2"}));
     EXPECT_EQ(tool().isopen(), "1");
 
@@ -297,7 +299,7 @@ TEST_F(VZJHToolTest, AScreenStillLoadingKeepsTheGateClosed) {
     drain();
     EXPECT_EQ(tool().isopen(), "0");
     advance(1);
-    EXPECT_EQ(onWindow<PropsOfferPopUp>().size(), 1u);
+    EXPECT_EQ(onWindow<VZJHLimitTimePopView>().size(), 1u);
 }
 
 }  // namespace

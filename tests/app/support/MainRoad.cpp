@@ -20,6 +20,8 @@
 #include "platform/web/WebView.h"
 #include "props/core/PropsMainWindow.h"
 #include "props/core/VZJHLuckyGiftView.h"
+#include "props/gifts/VZJHLimitBuyPopView.h"
+#include "props/gifts/VZJHLimitTimePopView.h"
 #include "props/screens/PropsOfferPopUp.h"
 #include "props/screens/PropsMenuScreen.h"
 #include "tests/support/UiTest.h"
@@ -100,6 +102,8 @@ void MainRoad::takePopUps() {
     if (!window) return;
     for (const auto& gift : window->subviewsOfType<VZJHLuckyGiftView>()) tap(gift->getBtn());
     for (const auto& offer : window->subviewsOfType<PropsOfferPopUp>()) tap(offer->closeBtn());
+    for (const auto& offer : window->subviewsOfType<VZJHLimitBuyPopView>()) tap(offer->closeBtn());
+    for (const auto& offer : window->subviewsOfType<VZJHLimitTimePopView>()) tap(offer->closeBtn());
 }
 
 namespace {

@@ -1,0 +1,11 @@
+#pragma once
+
+class PropsPageRegistry;
+
+// The purchasable gift pages' one registration with the page table: the limit-buy
+// pages (menu 7) and the time-limited gift pages (menu 2) of the gift and discount
+// screens, in both orientations. Registering again changes nothing.
+class PropsGiftPages {
+public:
+    static void registerPages(PropsPageRegistry& registry);
+};

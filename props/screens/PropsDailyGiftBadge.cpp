@@ -1,0 +1,48 @@
+#include "props/screens/PropsDailyGiftBadge.h"
+
+#include "platform/base/Dispatch.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DesignScale.h"
+#include "platform/ui/Image.h"
+#include "props/screens/PropsEventType.h"
+#include "props/screens/PropsPageCell.h"
+#include "props/screens/VZCommonGiftView.h"
+
+ui::Rect PropsDailyGiftBadge::frameOf(bool claimed, bool landscape) {
+    if (landscape) return ui::DesignScale::L(claimed ? ui::Rect{478, 305, 68, 55} : ui::Rect{483, 307, 62, 60});
+    return ui::DesignScale::P(claimed ? ui::Rect{305, 470, 68, 55} : ui::Rect{313, 465, 62, 60});
+}
+
+void PropsDailyGiftBadge::applyLook(ui::Button& badge, bool claimed, bool landscape) {
+    badge.setBackgroundImage(ui::Image::named(claimed ? kClaimedImage : kUnclaimedImage));
+    badge.setUserInteractionEnabled(!claimed);
+    badge.setFrame(frameOf(claimed, landscape));
+    if ((claimed || !landscape) && badge.superview()) badge.superview()->bringSubviewToFront(&badge);
+}
+
+void PropsDailyGiftBadge::bindLater(const std::shared_ptr<ui::Button>& badge, int64_t dayGiftGet, bool landscape) {
+    base::Dispatch::main().async([weak = std::weak_ptr<ui::Button>(badge), claimed = dayGiftGet != 0, landscape] {
+        if (auto badge = weak.lock()) applyLook(*badge, claimed, landscape);
+    });
+}
+
+void PropsDailyGiftBadge::claim(const std::shared_ptr<PropsPageCell>& page, const std::shared_ptr<ui::Button>& badge,
+                                const std::string& menuId, bool landscape) {
+    std::weak_ptr<PropsPageCell> weakPage = page;
+    std::weak_ptr<ui::Button> weakBadge = badge;
+    page->viewModel()->dayGiftImageGetByMenuID(
+        menuId, page->userInfo(),
+        [weakPage, weakBadge, menuId, landscape](const std::vector<Items>& granted) {
+            // The request answers an accepted reply without items too; that grants nothing.
+            if (granted.empty()) return;
+            base::Dispatch::main().async([weakPage, weakBadge, menuId, landscape, granted] {
+                if (auto badge = weakBadge.lock()) applyLook(*badge, true, landscape);
+                auto popUp = std::make_shared<VZCommonGiftView>();
+                popUp->binData(granted);
+                popUp->show();
+                auto page = weakPage.lock();
+                if (page && page->eventHandlerBlock()) page->eventHandlerBlock()(PropsEventReload, menuId);
+            });
+        },
+        nullptr);
+}
