@@ -255,8 +255,10 @@ protected:
     bool menuLoaded_ = false;
 };
 
+// Level 15 lies in none of the devserver's level ranges, so no level offer pops up
+// over the screens the rows tap, whenever its reply comes.
 const Value MainRoadFaultsIntegrationTest::kRole = {{"role_id", "10001"},  {"role_name", "勇者"},
-                                                    {"role_level", "12"},  {"service_id", "1"},
+                                                    {"role_level", "15"},  {"service_id", "1"},
                                                     {"service_name", "一区"}, {"power_value", "8800"}};
 
 void MainRoadFaultsIntegrationTest::finishChannelLogin() {
