@@ -26,6 +26,7 @@
 #include "platform/ui/TableViewController.h"
 #include "platform/web/WebView.h"
 #include "props/core/PropsMainWindow.h"
+#include "props/core/VZJHLuckyGiftView.h"
 #include "props/gifts/VZJHLimitBuyPopView.h"
 #include "props/screens/PropsMenuScreen.h"
 #include "props/screens/PropsPlaceholderPageCell.h"
@@ -114,6 +115,16 @@ TEST_F(PropsRoadGuiTest, APackBoughtInTheGiftScreenIsPaidOnTheOrderRoadAndTheScr
     }));
     testsupport::tap(levelPack->closeBtn());
     ASSERT_TRUE(runUntil([&] { return !levelPack->superview(); }));
+    // The lucky gift follows 5 s after the report: claimed before the store opens,
+    // so that it cannot come up over the menu the test taps.
+    std::shared_ptr<VZJHLuckyGiftView> luckyGift;
+    ASSERT_TRUE(runUntil([&] {
+        auto window = PropsMainWindow::window();
+        luckyGift = window ? testsupport::findView<VZJHLuckyGiftView>(window) : nullptr;
+        return luckyGift != nullptr;
+    }));
+    testsupport::tap(luckyGift->getBtn());
+    ASSERT_TRUE(runUntil([&] { return !luckyGift->superview(); }));
 
     click("openStore");
     std::shared_ptr<PropsMenuScreen> screen;
