@@ -8,7 +8,7 @@
 #include "channel/base/RequestFields.h"
 #include "channel/base/ShareVale.h"
 #include "channel/login/JVSmsCode.h"
-#include "platform/base/Pattern.h"
+#include "platform/base/Text.h"
 #include "platform/ui/CountDownButton.h"
 
 void JVSuBangView::toast(const std::optional<std::string>& message) {
