@@ -54,7 +54,7 @@ void JVProgressDP::show() {
             shrink.toValue = 0;
             shrink.duration = kCycle;
             shrink.repeatCount = ui::LayerAnimation::kRepeatForever;
-            shrink.timing = "easeInEaseOut";
+            shrink.timing = ui::TimingFunction::easeInEaseOut();
             dot->layer().addAnimation(std::move(shrink), kScaleAnimation);
         });
     }
