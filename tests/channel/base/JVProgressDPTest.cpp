@@ -31,7 +31,7 @@ TEST_F(JVProgressDPTest, NineDotsOnARingStartShrinkingInTurn) {
     ASSERT_EQ(dots().size(), 9u);
     EXPECT_EQ(dots()[0], indicator->dotLayer.lock());
     for (size_t i = 0; i < dots().size(); ++i) {
-        const auto& dot = dots()[i];
+        const std::shared_ptr<ui::View> dot = dots()[i];
         EXPECT_EQ(dot->bounds().size, ui::Size(13, 13));
         EXPECT_DOUBLE_EQ(dot->layer().cornerRadius, 6.5);
         // Instance i is the first dot (50, 10) turned by 40 degrees i times about (50, 50).
