@@ -232,6 +232,13 @@ void JVLoginAPI::LonginOutSendToService() {
     put(params, "f", state().appID());
     put(params, "h", state().version());
     put(params, "d", advertisingId());
+    // The answer may come after the player logged in again: it clears only the name
+    // of the login it ended, never one stored since.
+    const uint64_t writesAtLogout = state().userNameWrites();
     post(
-        ChannelPaths::kLoginLogout, params, [](const Reply&) { state().setUserName(std::string()); }, nullptr);
+        ChannelPaths::kLoginLogout, params,
+        [writesAtLogout](const Reply&) {
+            if (state().userNameWrites() == writesAtLogout) state().setUserName(std::string());
+        },
+        nullptr);
 }

@@ -60,6 +60,7 @@ public:
     // Reports play time; block runs only when the server answers status -2 (the play
     // time is used up), with its message.
     static void doUploadUserOlineTimeBlock(std::function<void(const std::optional<std::string>& message)> block);
-    // Tells the server of the logout; any answer clears the stored user name.
+    // Tells the server of the logout; any answer clears the stored user name, unless
+    // a login stored a name after the request was sent.
     static void LonginOutSendToService();
 };

@@ -149,7 +149,10 @@ std::string ShareVale::idfaStr() {
 void ShareVale::setIdfaStr(std::string value) { idfaStr_ = std::move(value); }
 
 std::optional<std::string> ShareVale::userName() const { return readText(kUserNameKey); }
-void ShareVale::setUserName(const std::optional<std::string>& value) { writeText(kUserNameKey, value); }
+void ShareVale::setUserName(const std::optional<std::string>& value) {
+    ++userNameWrites_;
+    writeText(kUserNameKey, value);
+}
 std::optional<std::string> ShareVale::passWord() const { return readSecret(kPassWordKey); }
 void ShareVale::setPassWord(const std::optional<std::string>& value) { writeSecret(kPassWordKey, value); }
 std::optional<std::string> ShareVale::sid() const { return readText(kSidKey); }

@@ -60,6 +60,9 @@ public:
     // Persisted login state.
     std::optional<std::string> userName() const;        // "JV_username"
     void setUserName(const std::optional<std::string>& value);
+    // How often the user name was written since the instance was made: an answer to
+    // an earlier request tells by it whether a later login stored its name since.
+    uint64_t userNameWrites() const { return userNameWrites_; }
     std::optional<std::string> passWord() const;        // secure store "JV_pwd"
     void setPassWord(const std::optional<std::string>& value);
     std::optional<std::string> sid() const;             // "JV_sid"
@@ -108,4 +111,5 @@ private:
     std::optional<std::string> xiaohao_id_;
     std::optional<std::string> xiaohao_nickName_;
     bool isHideSuspend_ = false;
+    uint64_t userNameWrites_ = 0;
 };

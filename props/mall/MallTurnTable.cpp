@@ -197,12 +197,12 @@ void MallTurnTable<Base>::dayGiftImageClick() {
 
 template <class Base>
 void MallTurnTable<Base>::lotteryOneBtnClick() {
-    draw("1", kOneDrawStop);
+    drawPrizes("1", kOneDrawStop);
 }
 
 template <class Base>
 void MallTurnTable<Base>::lotteryFiveBtnClick() {
-    draw("5", kFiveDrawStop);
+    drawPrizes("5", kFiveDrawStop);
 }
 
 template <class Base>
@@ -212,7 +212,7 @@ void MallTurnTable<Base>::setDrawButtonsEnabled(bool enabled) {
 }
 
 template <class Base>
-void MallTurnTable<Base>::draw(const std::string& turns, int stopStep) {
+void MallTurnTable<Base>::drawPrizes(const std::string& turns, int stopStep) {
     // One draw at a time: the buttons go off in the tap itself.
     if (drawing_) return;
     drawing_ = true;

@@ -94,7 +94,8 @@ protected:
     ui::Rect s(const ui::Rect& r) const;
 
 private:
-    void draw(const std::string& turns, int stopStep);
+    // Draws turns ("1" or "5") on the wheel, stopping the run at stopStep.
+    void drawPrizes(const std::string& turns, int stopStep);
     void setDrawButtonsEnabled(bool enabled);
     void drawEnded(const std::vector<Items>& prizes, int stopStep);
     void stopped();

@@ -130,6 +130,9 @@ const Row kRows[] = {
     {"BootBadBody", Step::Boot, Fault::BadBody, "uploadGameRoleInfo", ""},
     {"BootTruncated", Step::Boot, Fault::TruncatedBody, "uploadGameRoleInfo", ""},
     {"BootCutMidReply", Step::Boot, Fault::CloseMidReply, "uploadGameRoleInfo", ""},
+    // The boot reply names menus only (their titles and icons come from the local
+    // catalogue): lengthened addresses leave it whole, and the store opens from it.
+    {"BootLongFields", Step::Boot, Fault::LongFields, "uploadGameRoleInfo", "", false, true},
     // A page's menu load leaves the models as they were.
     {"MenuDropped", Step::Menu, Fault::DropConnection, "", ""},
     {"MenuTimedOut", Step::Menu, Fault::Delay, "", ""},
@@ -432,13 +435,22 @@ TEST_P(MainRoadFaultsIntegrationTest, TheHostRecoversAndKeepsTheStoredLogin) {
     } else {
         EXPECT_FALSE(alertShown());
     }
+    // Requests the player asks for after the step's own.
+    size_t sentByThePlayer = 0;
     if (row.harmless) {
+        // A boot opens no props screen by itself (the schedule's first screen comes
+        // with the online report, a minute on): the player opens the store, which
+        // boots again and gets the same answer.
+        if (row.step == Step::Boot) {
+            retry(row.step);
+            sentByThePlayer = 1;
+        }
         EXPECT_TRUE(waitUntil([this, &row] { return succeeded(row.step); }));
     } else if (row.step != Step::Logout) {
         EXPECT_FALSE(succeeded(row.step)) << "not done while the server fails";
     }
     if (row.step != Step::StatusPoll) {
-        EXPECT_EQ(requestsOf(row.step), sentBefore + 1) << "sent once, never again by itself";
+        EXPECT_EQ(requestsOf(row.step), sentBefore + 1 + sentByThePlayer) << "sent once, never again by itself";
     }
     if (row.forgetsUserName) {
         EXPECT_EQ(ShareVale::sharedInstance().userName(), std::string());

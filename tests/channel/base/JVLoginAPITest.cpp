@@ -213,3 +213,16 @@ TEST_F(JVLoginAPITest, LogoutClearsTheUserNameOnAnyAnswer) {
     answer(Answer::Coded, {{"z", 0}});
     EXPECT_EQ(state().userName(), "");
 }
+
+// The player logs in again (the login window stores the name) before the logout's
+// answer comes: whatever the answer, the new login keeps its name.
+TEST_F(JVLoginAPITest, ALateLogoutAnswerLeavesTheNameOfANewerLogin) {
+    const Answer answers[] = {Answer::Coded, Answer::Undecodable};
+    for (const Answer kind : answers) {
+        state().setUserName("demo01");
+        JVLoginAPI::LonginOutSendToService();
+        state().setUserName("demo02");
+        answer(kind, {{"z", 1}});
+        EXPECT_EQ(state().userName(), "demo02") << static_cast<int>(kind);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/HVJWindowManager.h"
+#include "channel/base/JVLoginAPI.h"
 #include "channel/base/ShareVale.h"
 #include "channel/login/JVLoginRzView.h"
 #include "channel/login/JVNoticeVC.h"
@@ -196,6 +197,22 @@ TEST_F(JVLoginVCTest, TheSubAccountChoiceSendsTheAdvertisingIdentifierNotTheStor
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(chosen[0]["imeil"], kAllZero);
     EXPECT_NE(state().idfaStr(), kAllZero) << "the stored device id is another value";
+}
+
+// The game logged out and the player logged in again before the server answered
+// the logout: the late answer leaves the new login's name to the sub-account choice.
+TEST_F(JVLoginVCTest, ALateLogoutAnswerLeavesTheSubAccountChoiceItsUserName) {
+    state().setUserName("demo01");
+    JVLoginAPI::LonginOutSendToService();
+    auto login = openFirstStart();
+    passwordLogin(*login, true);
+    advance(1);
+    ASSERT_TRUE(replyTo(ChannelPaths::kLoginLogout, {{"z", 1}}));
+    chooseFirstSubAccount(*login);
+    const auto chosen = requestsTo(ChannelPaths::kIndexAdddllog);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0]["username"], "demo01");
+    EXPECT_EQ(state().userName(), "demo01");
 }
 
 TEST_F(JVLoginVCTest, PasswordLoginRunsNoticeAndPickerAndHandsTheSubAccountToTheGame) {
