@@ -77,7 +77,9 @@ TEST_F(PropsGiftLooksButtonTest, ButtonLooksByState) {
             PropsGiftLooks::setGrey(button, "已购买", PropsGiftLooks::outline());
         }
         EXPECT_EQ(button.isUserInteractionEnabled(), c.tappable) << c.state;
-        EXPECT_EQ(button.backgroundImage(ui::kControlStateNormal), ui::Image::named(c.image)) << c.state;
+        const auto background = button.backgroundImage(ui::kControlStateNormal);
+        ASSERT_TRUE(background) << c.state;
+        EXPECT_EQ(background->name(), c.image) << c.state;
         const auto styled = button.attributedTitle(ui::kControlStateNormal);
         EXPECT_EQ(styled.has_value(), c.fill.has_value()) << c.state;
         if (styled) {

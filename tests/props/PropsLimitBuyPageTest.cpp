@@ -100,8 +100,9 @@ TEST_F(PropsLimitBuyPageTest, RowStates) {
         const auto title = row->getBtn()->attributedTitle(ui::kControlStateNormal);
         ASSERT_TRUE(title) << label;
         EXPECT_EQ(title->string(), c.buyable ? "6元购买" : "已购买") << label;
-        EXPECT_EQ(row->getBtn()->backgroundImage(ui::kControlStateNormal),
-                  ui::Image::named(c.buyable ? PropsGiftLooks::kActiveImage : PropsGiftLooks::kGreyImage));
+        const auto background = row->getBtn()->backgroundImage(ui::kControlStateNormal);
+        ASSERT_TRUE(background) << label;
+        EXPECT_EQ(background->name(), c.buyable ? PropsGiftLooks::kActiveImage : PropsGiftLooks::kGreyImage) << label;
         EXPECT_EQ(row->titleLabel()->text(), "礼包g1");
     }
 }

@@ -581,14 +581,16 @@ TEST_F(PropsMenuScreenTest, AFailedOrRefusedMenuLoadLeavesTheScreenAsItWas) {
     for (bool refused : {false, true}) {
         SCOPED_TRACE(refused ? "refused" : "failed");
         holdMenus(false);
-        auto screen = open("2", false, 3);  // menu 14
+        // The resource cabinet (11) and the welfare wheel (12) ask for nothing of
+        // their own when bound, so the held menu load is the one request in flight.
+        auto screen = open("2", false, 0);
         drain();
         const std::string shown = shownMenu(*screen);
         const auto lastMenu = screen->lastMenu();
         const std::string title = screen->titleBg()->image()->name();
         const std::string tip = screen->topTipLabel()->attributedText()->string();
         holdMenus(true);
-        tapMenu(*screen, 4);
+        tapMenu(*screen, 1);
         drain();
         ASSERT_NE(menuLoads().back(), *lastMenu->menu_id);
         ASSERT_EQ(loader().pendingCount(), 1u);
