@@ -6,12 +6,16 @@
 
 bool AppDelegate::didFinishLaunching(const base::Value& launchOptions) {
     // The main interface, unless the application was started with one: the
-    // controller's view loads when the application shows the window.
+    // controller's view loads when the window shows.
     if (!window()) {
         auto window = std::make_shared<ui::Window>();
         window->setRootViewController(std::make_shared<ViewController>(core_));
         setWindow(window);
     }
+    // The window shows at once, so that the game screen asks for the game page
+    // first; the core's launch work (device identifier, stored state, the SDKs'
+    // start-up requests) does not need the page and runs while the page loads.
+    window()->makeKeyAndVisible();
     core_->didFinishLaunching(launchOptions);
     base::Dispatch::sleep(kLaunchWait);
     return true;

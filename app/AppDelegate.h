@@ -7,9 +7,9 @@
 #include "platform/ui/ApplicationDelegate.h"
 
 // The application's delegate: builds the main interface (a screen-sized window
-// whose root is the game's ViewController), hands every application event to the
-// aggregation core under the same name and, at launch, waits 2 s more on the main
-// thread.
+// whose root is the game's ViewController) and shows it before the core's launch,
+// hands every application event to the aggregation core under the same name and,
+// at launch, waits 2 s more on the main thread.
 class AppDelegate : public ui::ApplicationDelegate {
 public:
     static constexpr double kLaunchWait = 2.0;

@@ -3,13 +3,9 @@
 #include "channel/accountcentre/JVActivityCell.h"
 #include "channel/accountcentre/JVWelfareAPI.h"
 #include "channel/base/JVExternalURL.h"
-#include "channel/base/JVImage.h"
 #include "channel/login/JVSuWebVC.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SceneFactory.h"
 #include "platform/ui/TableView.h"
@@ -25,6 +21,7 @@ void JVActivityVC::viewDidLoad() {
         JVActivityCell::kReuseIdentifier);
     table->setBackgroundColor(ui::Color::clear());
     table->setRowHeight(JVActivityCell::kRowHeight);
+    setEmptyNotice(kEmptyNotice, ui::Color::gray());
     setShowRefreshHeader(true);
     tableViewDidTriggerHeaderRefresh();
 }
@@ -35,42 +32,9 @@ void JVActivityVC::viewWillLayoutSubviews() {
     tempView()->setCenter(tableView()->center());
 }
 
-const std::shared_ptr<ui::View>& JVActivityVC::tempView() {
-    if (tempView_) return tempView_;
-    tempView_ = std::make_shared<ui::View>(ui::Rect{0, 0, 200, 120});
-    tempView_->setBackgroundColor(ui::Color::clear());
-    auto picture = std::make_shared<ui::ImageView>(ui::Rect{40, 0, 120, 95});
-    picture->setImage(JVImage::sdkImageNamed("jv_tab_noPic.png"));
-    tempView_->addSubview(picture);
-    auto label = std::make_shared<ui::Label>(ui::Rect{0, 100, 200, 20});
-    label->setText(kEmptyNotice);
-    label->setTextColor(ui::Color::gray());
-    label->setTextAlignment(ui::TextAlignment::Center);
-    label->setFont(ui::Font::systemFont(14));
-    tempView_->addSubview(label);
-    return tempView_;
-}
-
 void JVActivityVC::tableViewDidTriggerHeaderRefresh() { requestFirstPage(JVWelfareAPI::activities()); }
 
 void JVActivityVC::tableViewDidTriggerFooterRefresh() { requestNextPage(JVWelfareAPI::activities()); }
-
-void JVActivityVC::removeAllRows() {
-    JVRefreshViewController::removeAllRows();
-    firstPageArriving_ = true;
-}
-
-void JVActivityVC::appendRows(const base::Value& rows) {
-    JVRefreshViewController::appendRows(rows);
-    if (!firstPageArriving_) return;
-    firstPageArriving_ = false;
-    if (!dataSource.empty()) {
-        tempView()->removeFromSuperview();
-        return;
-    }
-    view()->addSubview(tempView());
-    tempView()->setCenter(tableView()->center());
-}
 
 std::shared_ptr<ui::TableViewCell> JVActivityVC::cellForRowAtIndexPath(ui::TableView& table,
                                                                       const ui::IndexPath& indexPath) {

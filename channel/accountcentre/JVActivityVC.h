@@ -21,16 +21,4 @@ public:
     std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
                                                              const ui::IndexPath& indexPath) override;
     void didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
-
-    // The empty-list notice, made on first use.
-    const std::shared_ptr<ui::View>& tempView();
-
-protected:
-    void removeAllRows() override;
-    void appendRows(const base::Value& rows) override;
-
-private:
-    std::shared_ptr<ui::View> tempView_;
-    // Set when a first page replaced the rows, until its rows are in.
-    bool firstPageArriving_ = false;
 };

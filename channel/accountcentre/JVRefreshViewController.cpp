@@ -5,9 +5,11 @@
 
 #include "channel/base/HVJDizNetTool.h"
 #include "channel/base/HVJMessage.h"
+#include "channel/base/JVImage.h"
 #include "channel/base/NetWorkManager.h"
 #include "platform/base/Dispatch.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/RefreshFooter.h"
@@ -165,6 +167,37 @@ std::shared_ptr<ui::TableViewCell> JVRefreshViewController::cellForRowAtIndexPat
     return table.dequeueReusableCell(kDefaultCellIdentifier, indexPath);
 }
 
+const std::shared_ptr<ui::View>& JVRefreshViewController::tempView() {
+    if (tempView_) return tempView_;
+    tempView_ = std::make_shared<ui::View>(ui::Rect{0, 0, 200, 120});
+    tempView_->setBackgroundColor(ui::Color::clear());
+    auto picture = std::make_shared<ui::ImageView>(ui::Rect{40, 0, 120, 95});
+    picture->setImage(JVImage::sdkImageNamed("jv_tab_noPic.png"));
+    tempView_->addSubview(picture);
+    auto text = std::make_shared<ui::Label>(ui::Rect{0, 100, 200, 20});
+    text->setText(emptyNoticeText_.value_or(""));
+    text->setTextColor(emptyNoticeColor_);
+    text->setTextAlignment(ui::TextAlignment::Center);
+    text->setFont(ui::Font::systemFont(14));
+    tempView_->addSubview(text);
+    return tempView_;
+}
+
+void JVRefreshViewController::setEmptyNotice(std::string text, ui::Color textColor) {
+    emptyNoticeText_ = std::move(text);
+    emptyNoticeColor_ = textColor;
+}
+
+void JVRefreshViewController::placeEmptyNotice() {
+    if (!emptyNoticeText_) return;
+    if (!dataSource.empty()) {
+        tempView()->removeFromSuperview();
+        return;
+    }
+    view()->addSubview(tempView());
+    tempView()->setCenter(tableView()->center());
+}
+
 void JVRefreshViewController::removeAllRows() { dataSource.clear(); }
 
 void JVRefreshViewController::appendRows(const base::Value& rows) {
@@ -212,6 +245,7 @@ void JVRefreshViewController::firstPageArrived(const PageRequest& request, const
     }
     removeAllRows();
     appendRows(read.rows);
+    placeEmptyNotice();
     page = toPage(read.nowPage.value_or(0));
     totalPage = toPage(read.totalPage.value_or(0));
     setShowRefreshFooter(true);

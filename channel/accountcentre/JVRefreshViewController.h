@@ -9,6 +9,7 @@
 
 #include "channel/base/ChannelPaths.h"
 #include "platform/base/Value.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
@@ -36,6 +37,8 @@ class View;
 //   back, so the same page is asked for again next time (a page number of 0 read
 //   from nothing would start the list over);
 // - one next page at a time.
+// A screen that sets an empty notice shows it over the table while its first page
+// brings no rows.
 // tableViewDidFinishTriggerHeader ends the refresh on a later turn of the main
 // queue. Main queue.
 class JVRefreshViewController : public ui::ViewController,
@@ -81,6 +84,8 @@ public:
     const std::shared_ptr<ui::TableView>& tableView();
     // An empty view under the rows, so no empty rows are drawn below the last.
     const std::shared_ptr<ui::View>& defaultFooterView();
+    // The empty notice, made on first use: the no-picture image above the text.
+    const std::shared_ptr<ui::View>& tempView();
 
     bool showRefreshHeader() const { return showRefreshHeader_; }
     // Attaches a header (its state text hidden) whose pull runs the header hook, or
@@ -115,6 +120,8 @@ public:
     int32_t totalPage = 0;
 
 protected:
+    // The empty notice's text and its colour, set before the first page arrives.
+    void setEmptyNotice(std::string text, ui::Color textColor);
     void requestFirstPage(const PageRequest& request);
     void requestNextPage(const PageRequest& request);
     // How the rows of an accepted page are kept; by default in dataSource.
@@ -128,11 +135,16 @@ private:
     void nextPageArrived(const PageRequest& request, const std::optional<base::Value>& reply);
     // Gives up the next page under way: its page is given back and the footer stops.
     void abandonNextPage();
+    // Over the table while dataSource is empty, taken away once it is not.
+    void placeEmptyNotice();
     void finishNow(bool header, bool reload);
     std::shared_ptr<JVRefreshViewController> self();
 
     std::shared_ptr<ui::TableView> tableView_;
     std::shared_ptr<ui::View> defaultFooterView_;
+    std::optional<std::string> emptyNoticeText_;
+    ui::Color emptyNoticeColor_ = ui::Color::gray();
+    std::shared_ptr<ui::View> tempView_;
     bool showRefreshHeader_ = false;
     bool showRefreshFooter_ = false;
     // Raised by every first page; a reply of an older generation is stale.

@@ -3,15 +3,11 @@
 #include "channel/accountcentre/JVStrategyCell.h"
 #include "channel/accountcentre/JVSuTabBarVC.h"
 #include "channel/base/JVExternalURL.h"
-#include "channel/base/JVImage.h"
 #include "channel/base/RequestFields.h"
 #include "channel/base/ShareVale.h"
 #include "channel/login/JVSuWebVC.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SceneFactory.h"
 #include "platform/ui/TableView.h"
@@ -31,6 +27,7 @@ void JVStrategyVC::_initUI() {
         JVStrategyCell::kReuseIdentifier);
     table->setRowHeight(kRowHeight);
     table->setBackgroundColor(ui::Color::clear());
+    setEmptyNotice(kEmptyText, ui::Color::rgb(85, 85, 85));  // dark grey
     tableViewDidTriggerHeaderRefresh();
 }
 
@@ -38,22 +35,6 @@ void JVStrategyVC::viewWillLayoutSubviews() {
     JVRefreshViewController::viewWillLayoutSubviews();
     tableView()->setFrame(view()->bounds());
     tempView()->setCenter(tableView()->center());
-}
-
-const std::shared_ptr<ui::View>& JVStrategyVC::tempView() {
-    if (tempView_) return tempView_;
-    tempView_ = std::make_shared<ui::View>(ui::Rect{0, 0, 200, 120});
-    tempView_->setBackgroundColor(ui::Color::clear());
-    auto picture = std::make_shared<ui::ImageView>(ui::Rect{40, 0, 120, 95});
-    picture->setImage(JVImage::sdkImageNamed("jv_tab_noPic.png"));
-    tempView_->addSubview(picture);
-    auto text = std::make_shared<ui::Label>(ui::Rect{0, 100, 200, 20});
-    text->setText(kEmptyText);
-    text->setTextColor(ui::Color::rgb(85, 85, 85));  // dark grey
-    text->setTextAlignment(ui::TextAlignment::Center);
-    text->setFont(ui::Font::systemFont(14));
-    tempView_->addSubview(text);
-    return tempView_;
 }
 
 JVRefreshViewController::PageRequest JVStrategyVC::request() {
@@ -72,23 +53,6 @@ JVRefreshViewController::PageRequest JVStrategyVC::request() {
 void JVStrategyVC::tableViewDidTriggerHeaderRefresh() { requestFirstPage(request()); }
 
 void JVStrategyVC::tableViewDidTriggerFooterRefresh() { requestNextPage(request()); }
-
-void JVStrategyVC::removeAllRows() {
-    JVRefreshViewController::removeAllRows();
-    firstPageRows_ = true;
-}
-
-void JVStrategyVC::appendRows(const base::Value& rows) {
-    JVRefreshViewController::appendRows(rows);
-    if (!firstPageRows_) return;
-    firstPageRows_ = false;
-    if (!dataSource.empty()) {
-        tempView()->removeFromSuperview();
-        return;
-    }
-    view()->addSubview(tempView());
-    tempView()->setCenter(tableView()->center());
-}
 
 std::shared_ptr<ui::TableViewCell> JVStrategyVC::cellForRowAtIndexPath(ui::TableView& table,
                                                                       const ui::IndexPath& indexPath) {

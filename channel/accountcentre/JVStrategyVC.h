@@ -26,19 +26,8 @@ public:
     // Pushes the article's web page; a link that is no web page opens nothing.
     void didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
 
-    // The empty-list notice, made on first use: a picture above the text.
-    const std::shared_ptr<ui::View>& tempView();
-
-protected:
-    void removeAllRows() override;
-    void appendRows(const base::Value& rows) override;
-
 private:
     // username, gid, cpsId, type "ios", appid; the rows are a page object without
     // status.
     static PageRequest request();
-
-    std::shared_ptr<ui::View> tempView_;
-    // Set when a first page replaces the rows, so that its rows decide the notice.
-    bool firstPageRows_ = false;
 };

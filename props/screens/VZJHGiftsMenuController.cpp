@@ -10,16 +10,6 @@ constexpr char kCellName[] = "VZJHGiftMenuCell";
 
 }  // namespace
 
-std::weak_ptr<PropsMenu> VZJHGiftsMenuController::weakMenu() {
-    return std::dynamic_pointer_cast<PropsMenu>(weak_from_this().lock());
-}
-
-void VZJHGiftsMenuController::reloadRows() { tableView()->reloadData(); }
-
-void VZJHGiftsMenuController::selectRowQuietly(long row) {
-    tableView()->selectRowAtIndexPath(ui::IndexPath::forRow(row), false, ui::TableView::ScrollPosition::None);
-}
-
 void VZJHGiftsMenuController::viewDidLoad() {
     ui::TableViewController::viewDidLoad();
     isExpand_ = false;

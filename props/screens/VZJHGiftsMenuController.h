@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "platform/ui/TableViewController.h"
-#include "props/screens/PropsMenu.h"
+#include "props/screens/PropsTableMenu.h"
 
 // The left menu of the landscape gift-pack and discount screens: one row per menu
 // entry, red dots from the server's red list (PropsMenu). The menus with sub-rows
@@ -12,7 +11,7 @@
 // (isExpand, and while expanded touchRect, the row's frame in the view that holds
 // the menu's table), then hands the entry to the container, which shows or hides
 // the sub-menu under the row. Main queue only.
-class VZJHGiftsMenuController : public ui::TableViewController, public PropsMenu {
+class VZJHGiftsMenuController : public PropsTableMenu {
 public:
     static constexpr double kRowHeight = 40;  // design points
 
@@ -24,16 +23,10 @@ public:
     bool isExpand() const { return isExpand_; }
 
     void viewDidLoad() override;
-    long numberOfRowsInSection(ui::TableView&, long) override { return static_cast<long>(menuArray().size()); }
     std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
                                                              const ui::IndexPath& indexPath) override;
     double heightForRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath&) override;
     void didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
-
-protected:
-    std::weak_ptr<PropsMenu> weakMenu() override;
-    void reloadRows() override;
-    void selectRowQuietly(long row) override;
 
 private:
     // A tap's steps on the row: red list, expansion, the entry's state, the

@@ -10,16 +10,6 @@ constexpr char kCellName[] = "VZJHPropsMenuCell";
 
 }  // namespace
 
-std::weak_ptr<PropsMenu> VZJHPropsMenuController::weakMenu() {
-    return std::dynamic_pointer_cast<PropsMenu>(weak_from_this().lock());
-}
-
-void VZJHPropsMenuController::reloadRows() { tableView()->reloadData(); }
-
-void VZJHPropsMenuController::selectRowQuietly(long row) {
-    tableView()->selectRowAtIndexPath(ui::IndexPath::forRow(row), false, ui::TableView::ScrollPosition::None);
-}
-
 void VZJHPropsMenuController::viewDidLoad() {
     ui::TableViewController::viewDidLoad();
     auto table = tableView();

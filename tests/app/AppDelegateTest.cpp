@@ -49,16 +49,20 @@ TEST_F(AppDelegateTest, EventsReachTheCoreExceptResigningActive) {
     }
 }
 
-TEST_F(AppDelegateTest, LaunchForwardsThenWaitsTwoSeconds) {
+// The game screen loads (its view registers with the core and asks for the game
+// page) before the core's launch, which gets the options; then the 2 s wait.
+TEST_F(AppDelegateTest, LaunchShowsTheGameScreenForwardsThenWaitsTwoSeconds) {
     AppDelegate delegate(core_);
     const double before = clock().now();
     EXPECT_TRUE(delegate.didFinishLaunching({{"k", "v"}}));
     EXPECT_DOUBLE_EQ(clock().now() - before, 2.0);
-    ASSERT_EQ(callNames(), std::vector<std::string>{"didFinishLaunching"});
-    EXPECT_EQ(core_->calls[0].argument, R"({"k":"v"})");
+    ASSERT_EQ(callNames(), (std::vector<std::string>{"vzjh_setStartLoginListener", "didFinishLaunching"}));
+    EXPECT_EQ(core_->calls[1].argument, R"({"k":"v"})");
+    ASSERT_TRUE(delegate.window());
+    EXPECT_TRUE(delegate.window()->rootViewController()->isViewLoaded());
 }
 
-TEST_F(AppDelegateTest, MainInterfaceShowsTheGameScreenAfterLaunch) {
+TEST_F(AppDelegateTest, MainInterfaceShowsTheGameScreenAtLaunch) {
     auto delegate = std::make_shared<AppDelegate>(core_);
     EXPECT_TRUE(ui::Application::shared().run(delegate));
     drain();
@@ -69,6 +73,6 @@ TEST_F(AppDelegateTest, MainInterfaceShowsTheGameScreenAfterLaunch) {
     EXPECT_TRUE(delegate->window()->isKeyWindow());
     const std::vector<std::string> calls = callNames();
     ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(calls[0], "didFinishLaunching");
-    EXPECT_EQ(calls[1], "vzjh_setStartLoginListener");
+    EXPECT_EQ(calls[0], "vzjh_setStartLoginListener");
+    EXPECT_EQ(calls[1], "didFinishLaunching");
 }

@@ -1,6 +1,7 @@
 // The host window with the real WebKitGTK engine, against the demo game page served
 // in-process. Needs a display: scripts/test runs these under xvfb-run. Waits are in
 // real time with the GLib loop turning, and every wait is bounded.
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <netinet/in.h>
@@ -8,10 +9,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <vector>
@@ -704,4 +707,53 @@ TEST_F(HostGuiTest, AnimationsAreDrawnFrameByFrameWhileTheyRunOnly) {
     drawnAlphas.clear();
     runUntil([] { return false; }, 0.5);
     EXPECT_TRUE(drawnAlphas.empty()) << drawnAlphas.size() << " frames drawn with nothing running";
+}
+
+// The demo's gallery (scripts/gallery over the real walk files) in the WebKit
+// engine: one figure for every screenshot the walks take, in walk order, and every
+// image loads.
+TEST_F(HostGuiTest, DemoGalleryLoadsEveryScreenshotInWalkOrder) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("host-gui-gallery-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> shots;
+    for (const char* walk : {"scripts/demo-walk.txt", "scripts/demo-walk-portrait.txt"}) {
+        std::ifstream lines(walk);
+        ASSERT_TRUE(lines) << walk;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("screenshot ", 0) == 0) shots.push_back(std::filesystem::path(line.substr(11)).filename());
+        }
+    }
+    shots.push_back("12-game-page-x.png");
+    ASSERT_GT(shots.size(), 40u);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 40, 24);
+    for (const std::string& shot : shots) {
+        ASSERT_EQ(cairo_surface_write_to_png(image, (folder / shot).c_str()), CAIRO_STATUS_SUCCESS);
+    }
+    cairo_surface_destroy(image);
+    const std::string page = (folder / "index.html").string();
+    ASSERT_EQ(std::system(("scripts/gallery '" + page +
+                           "' scripts/demo-walk.txt scripts/demo-walk-portrait.txt --shot 12-game-page-x.png x")
+                              .c_str()),
+              0);
+    PageServer gallery(folder);
+    ASSERT_TRUE(gallery.start());
+
+    net::Request request;
+    request.url = gallery.baseUrl() + "/index.html";
+    ASSERT_TRUE(openPage(request));
+    // The page has loaded with its images: each decoded at its size, in walk order.
+    EXPECT_EQ(evaluate("String(Array.from(document.images).filter(i => i.complete && i.naturalWidth == 40).length)"),
+              std::to_string(shots.size()));
+    EXPECT_EQ(evaluate("Array.from(document.images).map(i => i.getAttribute('src')).join(' ')"),
+              std::accumulate(std::next(shots.begin()), shots.end(), shots.front(),
+                              [](std::string all, const std::string& shot) { return all + " " + shot; }));
+    // A walk whose screenshot is missing makes no page.
+    std::filesystem::remove(folder / shots[1]);
+    std::filesystem::remove(page);
+    EXPECT_NE(std::system(("scripts/gallery '" + page + "' scripts/demo-walk.txt 2>/dev/null").c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(page));
+    gallery.stop();
+    std::filesystem::remove_all(folder);
 }
