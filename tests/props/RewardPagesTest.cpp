@@ -35,6 +35,7 @@
 #include "props/rewards/VZTotalChargeCell.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/PropsGiftLooks.h"
+#include "props/screens/VZCommonGiftView.h"
 #include "props/screens/VZJHPropsButton.h"
 #include "props/screens/VZPorPrivilegeMenuController.h"
 #include "props/screens/VZPorPrivilegeRightVc.h"
@@ -69,9 +70,9 @@ Value activity(const std::string& id, int64_t refresh, Value tiers = Value::arra
             {"refresh_time", refresh}, {"list", tiers}};
 }
 
-PropsPageCell::MenuModels modelsOf(const std::string& menuId, Value info) {
+PropsPageCell::MenuModels modelsOf(const std::string& menuId, Value info, int64_t dayGiftGet = 1) {
     Value data = {{"menu_id", menuId}, {"title", "页面" + menuId}, {"rule_1", "提示"}, {"rule_2", "规则"},
-                  {"day_gift_get", 1}, {"menu_info", std::move(info)}};
+                  {"day_gift_get", dayGiftGet}, {"menu_info", std::move(info)}};
     return {{menuId, PropsPageModelTable::build(menuId, data)}};
 }
 
@@ -488,6 +489,36 @@ TEST_F(RewardPagesTest, HolidayCardsAndTheirClaim) {
     EXPECT_FALSE(board.rightBg()->isHidden());
     page->binDataWithEvent("8", tiers({1}), 0);
     EXPECT_TRUE(page->nosetLabel()->isHidden() == false);
+}
+
+// The daily gift of every reward page: granted items reload the menu; an accepted
+// answer without items, or a refusal, does nothing.
+TEST_F(RewardPagesTest, TheDailyGiftReloadsOnlyWhenItemsAreGranted) {
+    const std::pair<Value, bool> replies[] = {
+        {{{"code", 200}, {"data", {{"list", prizes(2)}}}}, true},
+        {{{"code", 200}, {"data", {{"list", Value::array()}}}}, false},
+        {{{"code", 400}, {"msg", "今日已领取"}}, false},
+    };
+    for (const auto& [reply, granted] : replies) {
+        answerPaths({{"/getprop/daymenu", reply}});
+        std::vector<std::shared_ptr<PropsPageCell>> pages = {makePage<VZTotalChargeCell>(), makePage<VZOnlineWelfareCell>(),
+                                                             makePage<VZHolidayWelfareCell>()};
+        pages[0]->binDataWithEvent("6", modelsOf("6", {{"list", Value::array()}}, 0), 0);
+        pages[1]->binDataWithEvent("8", modelsOf("8", {{"list", Value::array()}}, 0), 0);
+        pages[2]->binDataWithEvent("10", modelsOf("10", {{"list", Value::object()}}, 0), 0);
+        drain();
+        for (const auto& page : pages) {
+            events.clear();
+            page->dayGiftImageClick();
+            drain();
+            EXPECT_EQ(events.size(), granted ? 1u : 0u);
+            const auto popUps = onWindow<VZCommonGiftView>();
+            EXPECT_EQ(popUps.size(), granted ? 1u : 0u);
+            for (const auto& popUp : popUps) popUp->dissmiss();
+            drain();
+            page->removeFromSuperview();
+        }
+    }
 }
 
 }  // namespace
