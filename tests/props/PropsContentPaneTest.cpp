@@ -227,7 +227,10 @@ TEST_F(PropsContentPaneTest, TheMallPaneBindsWithoutASubIndexAndTakesItsOwnOrien
 }
 
 TEST_F(PropsContentPaneTest, ThePlaceholderReadsOnlyItsOwnMenu) {
+    // The stand-in of menus without a page of their own, whichever families the
+    // standard table holds by now.
     registry = PropsPageRegistry::standard();
+    registry.add(Kind::Gifts, true, {6, 8}, PropsPageRegistry::page<PropsPlaceholderPageCell>("PropsPlaceholderPageCell"));
     auto pane = makePane(Kind::Gifts, true);
     pane->bindViewWithEvent("6", data, 0);
     auto cell = rowOf<PropsPlaceholderPageCell>(*pane);
