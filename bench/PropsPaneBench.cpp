@@ -27,6 +27,8 @@
 #include "platform/ui/Window.h"
 #include "props/core/VZJHPropsGiftsViewModel.h"
 #include "props/gifts/PropsGiftPages.h"
+#include "props/rewards/RewardPages.h"
+#include "props/screens/PropsTierCells.h"
 #include "props/mall/MallPages.h"
 #include "props/mall/WelfareTurnTable.h"
 #include "props/screens/PropsContentPane.h"
@@ -263,6 +265,7 @@ public:
         ui::Application::shared().setStatusBarOrientation(landscape ? ui::InterfaceOrientation::LandscapeRight
                                                                     : ui::InterfaceOrientation::Portrait);
         PropsGiftPages::registerPages(PropsPageRegistry::standard());
+        RewardPages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
         window_ = std::make_shared<ui::Window>();
         window_->makeKeyAndVisible();
         pane_ = std::make_shared<PropsContentPane>(PropsPageRegistry::Kind::Gifts, landscape);
@@ -310,5 +313,17 @@ void BM_BindAndPaintTimeLimitedPageAtScale2(benchmark::State& state) {
     for (auto _ : state) page.bindAndPaint();
 }
 BENCHMARK(BM_BindAndPaintTimeLimitedPageAtScale2)->ArgName("landscape")->Arg(1)->Arg(0);
+
+// The reward pages: total charge (6), online-time welfare (8), holiday welfare (10).
+void BM_BindAndPaintRewardPageAtScale2(benchmark::State& state, const char* menuId, bool landscape) {
+    GiftPage page(landscape, menuId);
+    for (auto _ : state) page.bindAndPaint();
+}
+BENCHMARK_CAPTURE(BM_BindAndPaintRewardPageAtScale2, TotalChargeLandscape, "6", true);
+BENCHMARK_CAPTURE(BM_BindAndPaintRewardPageAtScale2, TotalChargePortrait, "6", false);
+BENCHMARK_CAPTURE(BM_BindAndPaintRewardPageAtScale2, OnlineWelfareLandscape, "8", true);
+BENCHMARK_CAPTURE(BM_BindAndPaintRewardPageAtScale2, OnlineWelfarePortrait, "8", false);
+BENCHMARK_CAPTURE(BM_BindAndPaintRewardPageAtScale2, HolidayWelfareLandscape, "10", true);
+BENCHMARK_CAPTURE(BM_BindAndPaintRewardPageAtScale2, HolidayWelfarePortrait, "10", false);
 
 }  // namespace

@@ -142,13 +142,15 @@ Value onlineWelfare() {
                            {"contents", ""},
                            {"total_money", std::to_string(c * 100)}});
     }
+    // Rows in every state: partly claimed, open, all open ones claimed (the fourth),
+    // none open.
     Value rows = Value::array();
     for (int r = 0; r < 8; ++r) {
         Value cells = Value::array();
         for (int c = 0; c < 5; ++c) {
             cells.push_back({{"pid", base::format("8%d%d", r + 1, c + 1)},
-                             {"is_open", r < 3 && c < 2 ? 1 : 0},
-                             {"is_get", r == 0 && c == 0 ? 1 : 0},
+                             {"is_open", r < 4 && c < 2 ? 1 : 0},
+                             {"is_get", (r == 0 && c == 0) || (r == 3 && c < 2) ? 1 : 0},
                              {"items", item(2000 + (r + c) % 8, "在线奖励", (r + 1) * (c + 1))}});
         }
         rows.push_back({{"tid", std::to_string(801 + r)},

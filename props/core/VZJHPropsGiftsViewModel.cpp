@@ -240,9 +240,10 @@ void VZJHPropsGiftsViewModel::dayGiftImageGetByMenuID(const std::string& menuId,
 
 void VZJHPropsGiftsViewModel::getpropWithMenuID(const std::string& menuId, const std::string& Good_ID,
                                                 const std::string& Remark, const VZJSuperRoleModel& role,
-                                                const std::string& url, ValueBlock success, Failure failure) {
-    Request::send(url, Request::longForm(role, menuId, Good_ID, Remark), dataObject(std::move(success)), nullptr,
-                  std::move(failure));
+                                                const std::string& url, ValueBlock success, Failure failure,
+                                                std::function<void()> ended) {
+    Request::send(url, Request::longForm(role, menuId, Good_ID, Remark), thenEnd(dataObject(std::move(success)), ended),
+                  thenEnd(Request::Reply(), ended), thenEnd(std::move(failure), ended));
 }
 
 void VZJHPropsGiftsViewModel::getpropInfiniteWithMenuID(const std::string& menuId, const VZJSuperRoleModel& role,

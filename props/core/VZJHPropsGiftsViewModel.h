@@ -87,9 +87,12 @@ public:
     // so the caller always hears back).
     void dayGiftImageGetByMenuID(const std::string& menuId, const VZJSuperRoleModel& role, ItemsBlock success,
                                  Failure failure);
-    // A claim at url: data as a dictionary (empty when it is none).
+    // A claim at url: data as a dictionary (empty when it is none). ended, when
+    // given, runs once the request is over, whatever the outcome, after the
+    // outcome's block (on the URL loader's queue).
     void getpropWithMenuID(const std::string& menuId, const std::string& Good_ID, const std::string& Remark,
-                           const VZJSuperRoleModel& role, const std::string& url, ValueBlock success, Failure failure);
+                           const VZJSuperRoleModel& role, const std::string& url, ValueBlock success, Failure failure,
+                           std::function<void()> ended = nullptr);
     // A mall entry's claim at url with the entry's id as good_id and remarks.
     void getpropInfiniteWithMenuID(const std::string& menuId, const VZJSuperRoleModel& role, const RPList& Model,
                                    const std::string& url, ValueBlock success, Failure failure);

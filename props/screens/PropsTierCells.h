@@ -11,12 +11,16 @@ class PropsTierCells {
 public:
     using Page = PropsPageRegistry::Page;
 
-    // The table the props screens use.
-    static const PropsTierCells& standard();
+    // The table the props screens use (main queue only); the page families set
+    // their tier cells in it when the props entry starts.
+    static PropsTierCells& standard();
 
     PropsTierCells(Page privilege, Page totalCharge);
 
     static bool isPrivilegeMenu(long type) { return type == 3 || type == 4 || type == 5; }
+
+    void setPrivilege(Page page) { privilege_ = std::move(page); }
+    void setTotalCharge(Page page) { totalCharge_ = std::move(page); }
 
     const Page& privilege() const { return privilege_; }
     const Page& totalCharge() const { return totalCharge_; }

@@ -16,6 +16,19 @@
 #include "props/mall/VZBugDescView.h"
 #include "props/mall/VZSponsorItemsView.h"
 #include "props/mall/WelfareTurnTable.h"
+#include "props/core/PropsPageModelTable.h"
+#include "props/rewards/HolidayWelfareBoard.h"
+#include "props/rewards/OnlineWelfareGrid.h"
+#include "props/rewards/OnlineWelfareRow.h"
+#include "props/rewards/TotalChargeTiers.h"
+#include "props/rewards/VZHolidayChildCell.h"
+#include "props/rewards/VZHolidayWelfareCell.h"
+#include "props/rewards/VZOnlineWelfareCell.h"
+#include "props/rewards/VZTCChildCell.h"
+#include "props/rewards/VZTotalChargeCell.h"
+#include "devserver/MenuSamples.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/props/support/MallPageTest.h"
 #include "tests/props/support/PropsSignedForms.h"
@@ -110,6 +123,64 @@ TEST_F(MallPagesFaultsIntegrationTest, APageRequestThatFailsEndsQuietlyAndOnce) 
             EXPECT_TRUE(usable());
             server_.setFault(r.path, Fault::None);
             pane_->tableView()->removeFromSuperview();
+        }
+    }
+}
+
+// The reward pages' claims fail the same way: one request for two taps, no
+// message of success, no reload, and the claim can be sent again afterwards.
+TEST_F(MallPagesFaultsIntegrationTest, ARewardClaimThatFailsEndsQuietlyAndCanBeSentAgain) {
+    struct Claim {
+        const char* path;
+        const char* menu;
+    };
+    const Claim claims[] = {{"/getprop/cumulative", "6"}, {"/getprop/online", "8"}, {"/getprop/holiday", "10"}};
+    const Fault faults[] = {Fault::DropConnection, Fault::ServerError, Fault::BadBody};
+    for (const Claim& c : claims) {
+        for (Fault fault : faults) {
+            SCOPED_TRACE(std::string(c.path) + " fault " + std::to_string(static_cast<int>(fault)));
+            server_.setFault(c.path, fault);
+            events_.clear();
+            const std::string menu = c.menu;
+            const PropsPageCell::MenuModels data = {{menu, PropsPageModelTable::build(menu, MenuSamples::data(menu))}};
+            std::shared_ptr<PropsPageCell> page;
+            if (menu == "6") page = std::make_shared<VZTotalChargeCell>();
+            if (menu == "8") page = std::make_shared<VZOnlineWelfareCell>();
+            if (menu == "10") page = std::make_shared<VZHolidayWelfareCell>();
+            page->setFrame({0, 0, 545, 367});
+            window_->addSubview(page);
+            page->binDataWithEvent(menu, data, 0);
+            page->setEventHandlerBlock([this](long code, const std::any&) { events_.push_back({code, ""}); });
+            std::shared_ptr<ui::Button> button;
+            if (auto charge = std::dynamic_pointer_cast<VZTotalChargeCell>(page)) {
+                charge->tiers()->tableView()->layoutIfNeeded();
+                auto row = std::dynamic_pointer_cast<VZTCChildCell>(
+                    charge->tiers()->tableView()->cellForRowAtIndexPath({0, 1}));
+                if (row) button = row->getBtn();
+            } else if (auto online = std::dynamic_pointer_cast<VZOnlineWelfareCell>(page)) {
+                online->grid()->tableView()->layoutIfNeeded();
+                auto row = std::dynamic_pointer_cast<OnlineWelfareRow>(
+                    online->grid()->tableView()->cellForRowAtIndexPath({0, 0}));
+                if (row) button = row->getBtn();
+            } else if (auto holiday = std::dynamic_pointer_cast<VZHolidayWelfareCell>(page)) {
+                holiday->board()->collectionView()->layoutIfNeeded();
+                auto card = std::dynamic_pointer_cast<VZHolidayChildCell>(
+                    holiday->board()->collectionView()->cellForItemAtIndexPath({0, 1}));
+                if (card) button = card->getBtn();
+            }
+            ASSERT_TRUE(button);
+            ASSERT_TRUE(button->isUserInteractionEnabled());
+            const size_t before = served(c.path);
+            button->sendActions(ui::kControlEventTouchUpInside);
+            button->sendActions(ui::kControlEventTouchUpInside);
+            settle(c.path, before + 1);
+            EXPECT_EQ(served(c.path), before + 1) << "sent once";
+            EXPECT_TRUE(events_.empty()) << "no reload after a failure";
+            button->sendActions(ui::kControlEventTouchUpInside);
+            settle(c.path, before + 2);
+            EXPECT_EQ(served(c.path), before + 2) << "sent again after the failure";
+            server_.setFault(c.path, Fault::None);
+            page->removeFromSuperview();
         }
     }
 }

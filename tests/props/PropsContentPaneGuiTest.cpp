@@ -26,8 +26,18 @@ protected:
     static bool landscape() { return GetParam(); }
     static std::string name(const std::string& stem) { return stem + (landscape() ? "_landscape" : "_portrait"); }
 
+    // The standard pages, with the stand-in page for menu 6.
+    static const PropsPageRegistry& placeholders() {
+        static const PropsPageRegistry registry = [] {
+            PropsPageRegistry table = PropsPageRegistry::standard();
+            const auto placeholder = PropsPageRegistry::page<PropsPlaceholderPageCell>("PropsPlaceholderPageCell");
+            for (bool landscape : {true, false}) table.add(Kind::Gifts, landscape, {6}, placeholder);
+            return table;
+        }();
+        return registry;
+    }
     std::shared_ptr<PropsContentPane> showPane(Kind kind) {
-        auto pane = std::make_shared<PropsContentPane>(kind, landscape());
+        auto pane = std::make_shared<PropsContentPane>(kind, landscape(), placeholders());
         pane->tableView()->setFrame(window_->bounds());
         pane->tableView()->setBackgroundColor(ui::Color::rgb(246, 236, 214));
         window_->addSubview(pane->tableView());

@@ -11,6 +11,8 @@
 #include "platform/ui/Window.h"
 #include "props/mall/MallPages.h"
 #include "props/gifts/PropsGiftPages.h"
+#include "props/rewards/RewardPages.h"
+#include "props/screens/PropsTierCells.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/PropsPlaceholderPageCell.h"
 #include "tests/support/UiTest.h"
@@ -122,8 +124,16 @@ TEST(PropsPageRegistryTest, StandardTableShowsTheRegisteredPagesAndThePlaceholde
     EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "7").name, "VZPorJHLimitBuyCell");
     EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "2").name, "VZLimiltTimeGiftCell");
     EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "2").name, "VZPorLimiltTimeGiftCell");
+    RewardPages::registerPages(registry, PropsTierCells::standard());
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "6").name, "VZTotalChargeCell");
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "6").name, "VZPorTotalChargeCell");
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "8").name, "VZOnlineWelfareCell");
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "8").name, "VZPorOnlineWelfareCell");
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "10").name, "VZHolidayWelfareCell");
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "10").name, "VZPorHolidayWelfareCell");
+    EXPECT_EQ(PropsTierCells::standard().totalCharge().name, "VZPorTotalChargeRightCell");
     for (bool landscape : {true, false}) {
-        for (const char* id : {"3", "4", "5", "6", "8", "9", "10", "18", "19", "20"}) {
+        for (const char* id : {"3", "4", "5", "9", "18", "19", "20"}) {
             EXPECT_EQ(registry.pageFor(Kind::Gifts, landscape, id).name, "PropsPlaceholderPageCell") << id;
         }
         for (const char* id : {"0", "1", "11", "17", "21", "-2", "x"}) {
@@ -217,7 +227,10 @@ TEST_F(PropsContentPaneTest, TheMallPaneBindsWithoutASubIndexAndTakesItsOwnOrien
 }
 
 TEST_F(PropsContentPaneTest, ThePlaceholderReadsOnlyItsOwnMenu) {
+    // The stand-in of menus without a page of their own, whichever families the
+    // standard table holds by now.
     registry = PropsPageRegistry::standard();
+    registry.add(Kind::Gifts, true, {6, 8}, PropsPageRegistry::page<PropsPlaceholderPageCell>("PropsPlaceholderPageCell"));
     auto pane = makePane(Kind::Gifts, true);
     pane->bindViewWithEvent("6", data, 0);
     auto cell = rowOf<PropsPlaceholderPageCell>(*pane);

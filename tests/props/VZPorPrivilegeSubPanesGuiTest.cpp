@@ -10,6 +10,7 @@
 #include "platform/ui/Window.h"
 #include "props/core/PropsPageModelTable.h"
 #include "props/screens/PropsPlaceholderTierCell.h"
+#include "props/screens/PropsTierCells.h"
 #include "tests/props/support/TierSubPanesPage.h"
 #include "tests/support/UiTest.h"
 
@@ -36,9 +37,17 @@ protected:
         auto pageArea = std::make_shared<ui::View>(ui::DesignScale::P(ui::Rect{20, 100, 335, 420}));
         pageArea->setBackgroundColor(ui::Color::rgb(246, 236, 214));
         window->addSubview(pageArea);
-        page = std::make_shared<testsupport::TierSubPanesPage>();
+        page = std::make_shared<testsupport::TierSubPanesPage>(placeholderTiers());
         page->setFrame(ui::DesignScale::P(ui::Rect{10, 20, 320, 378}));
         pageArea->addSubview(page);
+    }
+
+    // The stand-in tier cells, whichever tier cells the standard table holds by now.
+    static const PropsTierCells& placeholderTiers() {
+        static const PropsTierCells cells(
+            PropsPageRegistry::page<PropsPlaceholderTierCell>("PropsPlaceholderPrivilegeTier"),
+            PropsPageRegistry::page<PropsPlaceholderTierCell>("PropsPlaceholderChargeTier"));
+        return cells;
     }
 
     void bindSample(const std::string& menuId, long subIndex) {

@@ -1,0 +1,30 @@
+#include "props/rewards/PropsRewardClaim.h"
+
+#include "platform/base/Dispatch.h"
+#include "props/core/PropsOverlay.h"
+#include "props/screens/PropsEventType.h"
+#include "props/screens/PropsPageCell.h"
+
+bool PropsRewardClaim::send(const std::shared_ptr<PropsPageCell>& page, const Request& request) {
+    if (pending_ || !page) return false;
+    pending_ = true;
+    std::weak_ptr<PropsPageCell> weakPage = page;
+    std::weak_ptr<PropsRewardClaim> weakSelf = weak_from_this();
+    const std::string menuId = request.menuId;
+    page->viewModel()->getpropWithMenuID(
+        request.menuId, request.goodId, request.remark, page->userInfo(), request.path,
+        [weakPage, menuId](const base::Value&) {
+            base::Dispatch::main().async([weakPage, menuId] {
+                propsMessageOverlay().showError(kClaimed);
+                auto owner = weakPage.lock();
+                if (owner && owner->eventHandlerBlock()) owner->eventHandlerBlock()(PropsEventReload, menuId);
+            });
+        },
+        nullptr,
+        [weakSelf] {
+            base::Dispatch::main().async([weakSelf] {
+                if (auto self = weakSelf.lock()) self->pending_ = false;
+            });
+        });
+    return true;
+}

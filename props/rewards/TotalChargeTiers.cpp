@@ -1,0 +1,63 @@
+#include "props/rewards/TotalChargeTiers.h"
+
+#include "platform/ui/TableView.h"
+#include "props/rewards/VZTCChildCell.h"
+#include "props/screens/PropsPageCell.h"
+#include "props/screens/PropsPageRegistry.h"
+#include "props/screens/PropsPlainTable.h"
+
+namespace {
+
+const PropsPageRegistry::Page& rowPage() {
+    static const PropsPageRegistry::Page page = PropsPageRegistry::page<VZTCChildCell>("VZTCChildCell");
+    return page;
+}
+
+}  // namespace
+
+std::shared_ptr<TotalChargeTiers> TotalChargeTiers::make(ui::View& parent, ui::Rect frame, double rowHeight,
+                                                         const std::shared_ptr<PropsPageCell>& owner) {
+    std::shared_ptr<TotalChargeTiers> tiers(new TotalChargeTiers(owner));
+    tiers->tableView_ = std::make_shared<ui::TableView>(frame);
+    PropsPlainTable::style(*tiers->tableView_);
+    tiers->tableView_->setRowHeight(rowHeight);
+    tiers->tableView_->setEstimatedRowHeight(rowHeight);
+    tiers->tableView_->registerClass(rowPage().factory, rowPage().name);
+    tiers->tableView_->setDataSource(tiers);
+    parent.addSubview(tiers->tableView_);
+    return tiers;
+}
+
+void TotalChargeTiers::show(const std::shared_ptr<const VZTotalChargeModel>& model, const std::optional<TCList>& activity) {
+    model_ = model;
+    selectList_ = activity;
+    listArray_.clear();
+    if (activity && activity->list) {
+        for (TCSBList tier : *activity->list) {
+            tier.sendertitle = activity->title;
+            listArray_.push_back(std::move(tier));
+        }
+    }
+    tableView_->reloadData();
+}
+
+void TotalChargeTiers::claim(const TCSBList& tier) {
+    auto owner = owner_.lock();
+    if (!owner || !model_) return;
+    claim_->send(owner, {model_->menu_id.value_or(""), tier.full_id.value_or(""),
+                         selectList_ ? selectList_->ID.value_or("") : "", kClaimPath});
+}
+
+long TotalChargeTiers::numberOfRowsInSection(ui::TableView&, long) { return static_cast<long>(listArray_.size()); }
+
+std::shared_ptr<ui::TableViewCell> TotalChargeTiers::cellForRowAtIndexPath(ui::TableView& tableView,
+                                                                           const ui::IndexPath& indexPath) {
+    auto row = std::static_pointer_cast<VZTCChildCell>(tableView.dequeueReusableCell(rowPage().name, indexPath));
+    const size_t index = static_cast<size_t>(indexPath.row);
+    if (index >= listArray_.size()) return row;
+    row->binData(listArray_[index]);
+    row->setEventHandlerBlock([weak = weak_from_this(), tier = listArray_[index]](long, const std::any&) {
+        if (auto tiers = weak.lock()) tiers->claim(tier);
+    });
+    return row;
+}

@@ -1,0 +1,97 @@
+#include "props/rewards/VZTCChildCell.h"
+
+#include "platform/base/Value.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DesignScale.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "props/rewards/RewardLooks.h"
+#include "props/screens/PropsEventType.h"
+#include "props/screens/VZJHPropsButton.h"
+
+namespace {
+
+constexpr double kPrizeStep = 56;
+constexpr double kPrizeHeight = 65;
+
+// The frames of one orientation, in its design points.
+struct Frames {
+    ui::Rect contentBg, titleLabel, scrollView, getBtn;
+    double buttonFont;
+};
+
+const Frames kLandscape{{0, 0, 458, 94}, {0, 8, 438, 18}, {24, 30, 349, 64}, {373, 35, 75, 26}, 14};
+const Frames kPortrait{{0, 0, 275, 94}, {0, 8, 265, 18}, {5, 30, 215, 64}, {225, 35, 45, 26}, 13};
+
+}  // namespace
+
+VZTCChildCell::VZTCChildCell(Style style, std::string reuseIdentifier)
+    : ui::TableViewCell(style, std::move(reuseIdentifier)) {
+    setSelectionStyle(SelectionStyle::None);
+    setBackgroundColor(ui::Color::clear());
+}
+
+void VZTCChildCell::setupCell() {
+    contentView()->setBackgroundColor(ui::Color::clear());
+    drawIt();
+}
+
+void VZTCChildCell::drawIt() {
+    contentBg_ = std::make_shared<ui::ImageView>();
+    contentBg_->setImage(ui::Image::named("VADUVIVO.bundle/gifts/bg_totalcharge"));
+    contentBg_->setUserInteractionEnabled(true);
+    contentView()->addSubview(contentBg_);
+    titleLabel_ = std::make_shared<ui::Label>();
+    titleLabel_->setTextAlignment(ui::TextAlignment::Center);
+    titleLabel_->setTextColor(ui::Color::rgb(103, 81, 48));
+    contentBg_->addSubview(titleLabel_);
+    scrollView_ = std::make_shared<ui::ScrollView>();
+    scrollView_->setShowsHorizontalScrollIndicator(false);
+    contentBg_->addSubview(scrollView_);
+    getBtn_ = std::make_shared<ui::Button>();
+    getBtn_->addTarget([this](ui::Control&) { getBtnClick(); }, ui::kControlEventTouchUpInside);
+    contentBg_->addSubview(getBtn_);
+}
+
+void VZTCChildCell::binData(const TCSBList& tier) {
+    listmodel_ = tier;
+    const bool landscape = ui::DesignScale::statusBarIsLandscape();
+    const Frames& f = landscape ? kLandscape : kPortrait;
+    auto s = [](double v) { return ui::DesignScale::ofStatusBar(v); };
+    contentBg_->setFrame(ui::DesignScale::ofStatusBar(f.contentBg));
+    titleLabel_->setFrame(ui::DesignScale::ofStatusBar(f.titleLabel));
+    titleLabel_->setFont(ui::Font::namedOrSystem("YouSheBiaoTiHei", s(10)));
+    scrollView_->setFrame(ui::DesignScale::ofStatusBar(f.scrollView));
+    getBtn_->setFrame(ui::DesignScale::ofStatusBar(f.getBtn));
+
+    const std::string caption = tier.sendertitle.value_or("(null)");
+    titleLabel_->setText(landscape ? caption + " " + tier.title.value_or("(null)")
+                                   : caption + " " + tier.total_money.value_or("(null)") + "元");
+
+    for (const auto& view : std::vector<std::shared_ptr<ui::View>>(scrollView_->subviews())) view->removeFromSuperview();
+    const auto& prizes = tier.items ? *tier.items : std::vector<TCItems>{};
+    for (size_t i = 0; i < prizes.size(); ++i) {
+        auto button = std::make_shared<VZJHPropsButton>(ui::Rect{s(kPrizeStep) * double(i), 0, s(50), s(kPrizeHeight)});
+        button->setModel(prizes[i]);
+        button->addTarget(
+            [this](ui::Control& sender) { clickFixedBtn(static_cast<const VZJHPropsButton&>(sender)); },
+            ui::kControlEventTouchUpInside);
+        scrollView_->addSubview(button);
+    }
+    scrollView_->setContentSize({s(kPrizeStep) * double(prizes.size()), s(64)});
+
+    RewardLooks::showClaimButton(*getBtn_, tier.is_open, tier.is_get,
+                                 ui::Font::namedOrSystem("YouSheBiaoTiHei", s(f.buttonFont)));
+}
+
+void VZTCChildCell::getBtnClick() {
+    if (!listmodel_ || !eventHandlerBlock_) return;
+    base::Value data = base::Value::object();
+    if (listmodel_->full_id) data["good_id"] = *listmodel_->full_id;
+    eventHandlerBlock_(PropsEventTotalChargeClaim, data);
+}
+
+void VZTCChildCell::clickFixedBtn(const VZJHPropsButton& button) const {
+    RewardLooks::showTip(button, ui::DesignScale::statusBarIsLandscape(), 55);
+}
