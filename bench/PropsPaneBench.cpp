@@ -29,8 +29,10 @@
 #include "props/gifts/PropsGiftPages.h"
 #include "props/mall/MallPages.h"
 #include "props/mall/WelfareTurnTable.h"
+#include "props/privilege/PropsPrivilegePages.h"
 #include "props/screens/PropsContentPane.h"
 #include "props/screens/PropsMenuScreen.h"
+#include "props/screens/PropsTierCells.h"
 #include "props/screens/VZPieceTurnView.h"
 
 namespace {
@@ -263,6 +265,7 @@ public:
         ui::Application::shared().setStatusBarOrientation(landscape ? ui::InterfaceOrientation::LandscapeRight
                                                                     : ui::InterfaceOrientation::Portrait);
         PropsGiftPages::registerPages(PropsPageRegistry::standard());
+        PropsPrivilegePages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
         window_ = std::make_shared<ui::Window>();
         window_->makeKeyAndVisible();
         pane_ = std::make_shared<PropsContentPane>(PropsPageRegistry::Kind::Gifts, landscape);
@@ -310,5 +313,18 @@ void BM_BindAndPaintTimeLimitedPageAtScale2(benchmark::State& state) {
     for (auto _ : state) page.bindAndPaint();
 }
 BENCHMARK(BM_BindAndPaintTimeLimitedPageAtScale2)->ArgName("landscape")->Arg(1)->Arg(0);
+
+void BM_BindAndPaintPrivilegePageAtScale2(benchmark::State& state, const char* menuId) {
+    GiftPage page(state.range(0) != 0, menuId);
+    for (auto _ : state) page.bindAndPaint();
+}
+BENCHMARK_CAPTURE(BM_BindAndPaintPrivilegePageAtScale2, VipGifts, "3")->ArgName("landscape")->Arg(1)->Arg(0);
+BENCHMARK_CAPTURE(BM_BindAndPaintPrivilegePageAtScale2, Sponsor, "4")->ArgName("landscape")->Arg(1)->Arg(0);
+
+void BM_BindAndPaintLargeBillPageAtScale2(benchmark::State& state) {
+    GiftPage page(state.range(0) != 0, "18");
+    for (auto _ : state) page.bindAndPaint();
+}
+BENCHMARK(BM_BindAndPaintLargeBillPageAtScale2)->ArgName("landscape")->Arg(1)->Arg(0);
 
 }  // namespace

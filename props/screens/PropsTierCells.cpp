@@ -2,8 +2,8 @@
 
 #include "props/screens/PropsPlaceholderTierCell.h"
 
-const PropsTierCells& PropsTierCells::standard() {
-    static const PropsTierCells cells(PropsPageRegistry::page<PropsPlaceholderTierCell>("PropsPlaceholderPrivilegeTier"),
+PropsTierCells& PropsTierCells::standard() {
+    static PropsTierCells cells(PropsPageRegistry::page<PropsPlaceholderTierCell>("PropsPlaceholderPrivilegeTier"),
                                       PropsPageRegistry::page<PropsPlaceholderTierCell>("PropsPlaceholderChargeTier"));
     return cells;
 }

@@ -12,8 +12,10 @@
 #include "props/core/VZJHProgressView.h"
 #include "props/gifts/PropsGiftPages.h"
 #include "props/mall/MallPages.h"
+#include "props/privilege/PropsPrivilegePages.h"
 #include "props/screens/PropsPageRegistry.h"
 #include "props/screens/PropsScreenContainer.h"
+#include "props/screens/PropsTierCells.h"
 #include "props/sdk/PropsCrashReports.h"
 #include "props/sdk/VZJHTool.h"
 
@@ -37,6 +39,7 @@ VZPropsSDK& VZPropsSDK::sharedInstance() {
     return base::Registry::instance<VZPropsSDK>([] {
         registerMallPages(PropsPageRegistry::standard());
         PropsGiftPages::registerPages(PropsPageRegistry::standard());
+        PropsPrivilegePages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
         return std::shared_ptr<VZPropsSDK>(new VZPropsSDK());
     });
 }

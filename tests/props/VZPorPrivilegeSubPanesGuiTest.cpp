@@ -36,7 +36,11 @@ protected:
         auto pageArea = std::make_shared<ui::View>(ui::DesignScale::P(ui::Rect{20, 100, 335, 420}));
         pageArea->setBackgroundColor(ui::Color::rgb(246, 236, 214));
         window->addSubview(pageArea);
-        page = std::make_shared<testsupport::TierSubPanesPage>();
+        // The placeholder tiers, whatever tier cells the pages have registered.
+        static const PropsTierCells placeholders(
+            PropsPageRegistry::page<PropsPlaceholderTierCell>("PropsPlaceholderPrivilegeTier"),
+            PropsPageRegistry::page<PropsPlaceholderTierCell>("PropsPlaceholderChargeTier"));
+        page = std::make_shared<testsupport::TierSubPanesPage>(placeholders);
         page->setFrame(ui::DesignScale::P(ui::Rect{10, 20, 320, 378}));
         pageArea->addSubview(page);
     }
