@@ -22,6 +22,10 @@ TextAttributes TextAttributes::withForegroundColor(const Color& value) const {
     return with(*this, &TextAttributes::foregroundColor, value);
 }
 
+TextAttributes TextAttributes::withForegroundPattern(std::shared_ptr<const Image> image) const {
+    return with(*this, &TextAttributes::foregroundPattern, std::move(image));
+}
+
 TextAttributes TextAttributes::withParagraphStyle(const ParagraphStyle& value) const {
     return with(*this, &TextAttributes::paragraphStyle, value);
 }
@@ -60,6 +64,7 @@ void TextAttributes::merge(const TextAttributes& other) {
     };
     take(font, other.font);
     take(foregroundColor, other.foregroundColor);
+    take(foregroundPattern, other.foregroundPattern);
     take(paragraphStyle, other.paragraphStyle);
     take(link, other.link);
     take(underline, other.underline);

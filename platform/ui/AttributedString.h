@@ -54,6 +54,9 @@ struct TextAttachment {
 struct TextAttributes {
     std::optional<Font> font;
     std::optional<Color> foregroundColor;
+    // A colour made of an image: the glyphs are filled with the image tiled from
+    // the layout's origin, in place of the foreground colour.
+    std::optional<std::shared_ptr<const Image>> foregroundPattern;
     std::optional<ParagraphStyle> paragraphStyle;
     std::optional<std::string> link;  // the URL text
     std::optional<bool> underline;    // single underline
@@ -71,6 +74,7 @@ struct TextAttributes {
     // TextAttributes().withForegroundColor(c).withLink("privacy://").
     TextAttributes withFont(const Font& value) const;
     TextAttributes withForegroundColor(const Color& value) const;
+    TextAttributes withForegroundPattern(std::shared_ptr<const Image> image) const;
     TextAttributes withParagraphStyle(const ParagraphStyle& value) const;
     TextAttributes withLink(const std::string& url) const;
     TextAttributes withUnderline(bool value = true) const;

@@ -59,6 +59,18 @@ Rect attachmentBounds(const TextAttachment& attachment) {
     return {0, 0, attachment.image->size().width, attachment.image->size().height};
 }
 
+// Makes image, tiled endlessly from the user-space origin at its own scale, the
+// source of the next fill.
+void setPatternSource(cairo_t* cr, const Image& image) {
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image.surface());
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, image.scale(), image.scale());
+    cairo_pattern_set_matrix(pattern, &matrix);
+    cairo_set_source(cr, pattern);
+    cairo_pattern_destroy(pattern);
+}
+
 // A run with every attribute the drawing needs resolved, at byte offsets of the
 // Pango text.
 struct ResolvedRun {
@@ -256,8 +268,13 @@ struct TextLayout::Impl {
             }
         }
         const Color& fg = *a.foregroundColor;
+        const Image* pattern = a.foregroundPattern && *a.foregroundPattern ? a.foregroundPattern->get() : nullptr;
         const double stroke = a.strokeWidth.value_or(0);
-        if (stroke <= 0) {
+        if (stroke <= 0 && pattern) {
+            glyphPath(0, 0);
+            setPatternSource(cr, *pattern);
+            cairo_fill(cr);
+        } else if (stroke <= 0) {
             cairo_new_path(cr);
             cairo_move_to(cr, x, baseline);
             Drawing::setColor(cr, fg);
@@ -274,7 +291,11 @@ struct TextLayout::Impl {
             PangoFontMetrics* m = pango_font_get_metrics(pangoFont, nullptr);
             auto bar = [&](int position, int thickness) {
                 const double t = std::max(units(thickness), 0.5);
-                Drawing::fillRect(cr, {x, baseline - units(position), runWidth, t}, fg);
+                if (!pattern) return Drawing::fillRect(cr, {x, baseline - units(position), runWidth, t}, fg);
+                cairo_new_path(cr);
+                cairo_rectangle(cr, x, baseline - units(position), runWidth, t);
+                setPatternSource(cr, *pattern);
+                cairo_fill(cr);
             };
             if (a.underline.value_or(false)) {
                 bar(pango_font_metrics_get_underline_position(m), pango_font_metrics_get_underline_thickness(m));

@@ -23,6 +23,7 @@ using ui::TextAttributes;
 using ui::TextLayout;
 
 const Font kFont = Font::systemFont(17);
+const Color kGreen = Color::rgb(0, 255, 0);
 
 TEST(TextLayoutTest, ChineseIsWiderThanAsManyNarrowLatinLetters) {
     const Size latin = TextLayout::sizeOfLine("iiii", kFont);
@@ -244,6 +245,41 @@ TEST(TextLayoutTest, StrokeOutlinesOrFillsAndOutlines) {
     EXPECT_GT(countPixels(outline.get(), 0, 0, 60, 60, red), 20);
     EXPECT_GT(countPixels(filled.get(), 0, 0, 60, 60, red), 20);
     EXPECT_EQ(countPixels(none.get(), 0, 0, 60, 60, red), 0);
+}
+
+TEST(TextLayoutTest, PatternFillsTheGlyphsWithTheImageTiledAtItsScale) {
+    // Two points of stripes at scale 2: a red point, then a blue one.
+    auto stripes = drawn(4, 1, [](cairo_t* cr) {
+        cairo_set_source_rgb(cr, 1, 0, 0);
+        cairo_rectangle(cr, 0, 0, 2, 1);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0, 0, 1);
+        cairo_rectangle(cr, 2, 0, 2, 1);
+        cairo_fill(cr);
+    });
+    const auto pattern = ui::Image::fromSurface(stripes.get(), 2);
+    const TextAttributes filled = TextAttributes().withForegroundColor(Color::black()).withForegroundPattern(pattern);
+    auto paint = [](const TextAttributes& attributes) {
+        TextLayout layout(AttributedString("\u2588", attributes), Font::systemFont(40));
+        return drawn(80, 60, [&](cairo_t* cr) { layout.draw(cr, {0, 0}); });
+    };
+    // A full block glyph: its middle is inside the outline, stripes from x = 0.
+    const int cy = 24;
+    auto plain = paint(filled);
+    for (int x = 8; x < 16; ++x) {
+        EXPECT_TRUE(pixelAt(plain.get(), x, cy).near(x % 2 ? Color::blue() : Color::red())) << x;
+    }
+    EXPECT_EQ(countPixels(plain.get(), 0, 0, 80, 60, [](Pixel p) { return p.near(Color::black(), 30); }), 0);
+
+    // Stroke and shadow still apply around the pattern.
+    auto outlined = paint(filled.withStroke(-6, kGreen));
+    EXPECT_TRUE(pixelAt(outlined.get(), 12, cy).near(Color::red()));
+    EXPECT_GT(countPixels(outlined.get(), 0, 0, 80, 60, [](Pixel p) { return p.near(kGreen, 30); }), 20);
+    auto outlineOnly = paint(filled.withStroke(6, kGreen));
+    EXPECT_TRUE(pixelAt(outlineOnly.get(), 12, cy).isClear());
+    auto shadowed = paint(filled.withShadow({Color::black(), {40, 0}, 0}));
+    EXPECT_TRUE(pixelAt(shadowed.get(), 52, cy).near(Color::black()));
+    EXPECT_TRUE(pixelAt(shadowed.get(), 12, cy).near(Color::red()));
 }
 
 TEST(TextLayoutTest, ShadowIsDrawnAtItsOffset) {
