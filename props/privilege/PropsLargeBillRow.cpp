@@ -35,7 +35,7 @@ ui::AttributedString PropsLargeBillRow::styledTitle(const std::string& title) {
     shadow.blurRadius = 2;
     return ui::AttributedString(title, ui::TextAttributes()
                                            .withFont(ui::Font::namedOrSystem(PropsGiftLooks::kTitleFont, 16))
-                                           .withForegroundColor(ui::Color::rgb(246, 214, 120))
+                                           .withForegroundPattern(ui::Image::named("VADUVIVO.bundle/gifts/fontchange"))
                                            .withShadow(shadow)
                                            .withStroke(-2, ui::Color::rgb(191, 94, 29)));
 }

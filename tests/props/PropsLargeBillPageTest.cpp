@@ -96,7 +96,11 @@ TEST_F(PropsLargeBillPageTest, PacksByStateInBothOrientations) {
             EXPECT_EQ(row->getBtn()->attributedTitle(ui::kControlStateNormal)->string(), c.title) << c.isBuy;
             EXPECT_EQ(row->getBtn()->backgroundImage(ui::kControlStateNormal)->name(),
                       c.buyable ? PropsGiftLooks::kActiveImage : PropsGiftLooks::kGreyImage);
-            EXPECT_EQ(row->titleLabel()->attributedText()->string(), "大礼p7");
+            const ui::AttributedString title = *row->titleLabel()->attributedText();
+            EXPECT_EQ(title.string(), "大礼p7");
+            const auto& pattern = title.runs().at(0).attributes.foregroundPattern;
+            ASSERT_TRUE(pattern && *pattern);
+            EXPECT_EQ((*pattern)->name(), "VADUVIVO.bundle/gifts/fontchange");
             EXPECT_EQ(row->scrollView()->subviewsOfType<VZJHPropsButton>().size(), 3u);
         }
         page.bind("18", packs({pack("p8", 0, 0)}));
