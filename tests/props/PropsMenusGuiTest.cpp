@@ -80,7 +80,10 @@ protected:
         static const PropsPageRegistry registry = [] {
             PropsPageRegistry table = PropsPageRegistry::standard();
             const auto placeholder = PropsPageRegistry::page<PropsPlaceholderPageCell>("PropsPlaceholderPageCell");
-            for (bool landscape : {true, false}) table.add(Kind::Mall, landscape, {11, 12, 13, 14, 15}, placeholder);
+            for (bool landscape : {true, false}) {
+                table.add(Kind::Mall, landscape, {11, 12, 13, 14, 15}, placeholder);
+                table.add(Kind::Gifts, landscape, {3, 4, 5, 18}, placeholder);
+            }
             return table;
         }();
         return registry;
