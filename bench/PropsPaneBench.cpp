@@ -27,12 +27,13 @@
 #include "platform/ui/Window.h"
 #include "props/core/VZJHPropsGiftsViewModel.h"
 #include "props/gifts/PropsGiftPages.h"
-#include "props/rewards/RewardPages.h"
-#include "props/screens/PropsTierCells.h"
 #include "props/mall/MallPages.h"
 #include "props/mall/WelfareTurnTable.h"
+#include "props/privilege/PropsPrivilegePages.h"
+#include "props/rewards/RewardPages.h"
 #include "props/screens/PropsContentPane.h"
 #include "props/screens/PropsMenuScreen.h"
+#include "props/screens/PropsTierCells.h"
 #include "props/screens/VZPieceTurnView.h"
 
 namespace {
@@ -266,6 +267,7 @@ public:
                                                                     : ui::InterfaceOrientation::Portrait);
         PropsGiftPages::registerPages(PropsPageRegistry::standard());
         RewardPages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
+        PropsPrivilegePages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
         window_ = std::make_shared<ui::Window>();
         window_->makeKeyAndVisible();
         pane_ = std::make_shared<PropsContentPane>(PropsPageRegistry::Kind::Gifts, landscape);
@@ -325,5 +327,17 @@ BENCHMARK_CAPTURE(BM_BindAndPaintRewardPageAtScale2, OnlineWelfareLandscape, "8"
 BENCHMARK_CAPTURE(BM_BindAndPaintRewardPageAtScale2, OnlineWelfarePortrait, "8", false);
 BENCHMARK_CAPTURE(BM_BindAndPaintRewardPageAtScale2, HolidayWelfareLandscape, "10", true);
 BENCHMARK_CAPTURE(BM_BindAndPaintRewardPageAtScale2, HolidayWelfarePortrait, "10", false);
+void BM_BindAndPaintPrivilegePageAtScale2(benchmark::State& state, const char* menuId) {
+    GiftPage page(state.range(0) != 0, menuId);
+    for (auto _ : state) page.bindAndPaint();
+}
+BENCHMARK_CAPTURE(BM_BindAndPaintPrivilegePageAtScale2, VipGifts, "3")->ArgName("landscape")->Arg(1)->Arg(0);
+BENCHMARK_CAPTURE(BM_BindAndPaintPrivilegePageAtScale2, Sponsor, "4")->ArgName("landscape")->Arg(1)->Arg(0);
+
+void BM_BindAndPaintLargeBillPageAtScale2(benchmark::State& state) {
+    GiftPage page(state.range(0) != 0, "18");
+    for (auto _ : state) page.bindAndPaint();
+}
+BENCHMARK(BM_BindAndPaintLargeBillPageAtScale2)->ArgName("landscape")->Arg(1)->Arg(0);
 
 }  // namespace

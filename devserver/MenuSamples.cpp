@@ -1,5 +1,6 @@
 #include "devserver/MenuSamples.h"
 
+#include <iterator>
 #include <string>
 
 #include "platform/base/Format.h"
@@ -80,19 +81,31 @@ Value timeLimitGifts() {
                                               {"list", list}});
 }
 
-// Privilege tiers: VIP gifts (3, 5) are reached by recharge; the sponsor (4) is bought.
+// Privilege tiers: VIP gifts (3, 5) are reached by recharge: claimed, open, then
+// closed tiers. The sponsor tiers (4) are bought, in every state: open and claimed,
+// open, closed and bought (counting down), closed (counting down, then without time
+// left), closed, bought and claimed.
 Value privilege(const std::string& menuId, const std::string& title, bool sponsor) {
+    struct State {
+        int open, get, buy, refresh;
+    };
+    static const State vip[] = {{1, 1, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+    static const State sponsors[] = {{1, 1, 1, 0},    {1, 0, 0, 0}, {0, 0, 1, 3725},
+                                     {0, 0, 0, 7200}, {0, 0, 0, 0}, {0, 1, 1, 0}};
+    const State* states = sponsor ? sponsors : vip;
+    const size_t count = sponsor ? std::size(sponsors) : std::size(vip);
     Value list = Value::array();
-    for (int i = 0; i < 5; ++i) {
+    for (size_t n = 0; n < count; ++n) {
+        const int i = static_cast<int>(n);
         list.push_back({{"id", menuId + std::to_string(i + 1)},
                         {"title", base::format(sponsor ? "赞助特权%d" : "VIP%d", i + 1)},
                         {"total_money", std::to_string((i + 1) * 100)},
                         {"money", std::to_string((i + 1) * 30)},
-                        {"is_open", i < 2 ? 1 : 0},
-                        {"is_get", i == 0 ? 1 : 0},
-                        {"is_buy", sponsor && i == 0 ? 1 : 0},
-                        {"refresh_time", sponsor && i > 1 ? 3600 * i : 0},
-                        {"items", items(i, 4)}});
+                        {"is_open", states[n].open},
+                        {"is_get", states[n].get},
+                        {"is_buy", states[n].buy},
+                        {"refresh_time", states[n].refresh},
+                        {"items", items(i, 4 + i % 3)}});
     }
     return withInfo(header(menuId, title), {{"get_nums", 1}, {"total_money", "260"}, {"list", list}});
 }
@@ -250,13 +263,14 @@ Value onlineTurntable() {
                                                  {"rare_items", item(2005, "宝石袋", 2)}}}});
 }
 
+// Large packs: the second one bought.
 Value largeBill() {
     Value list = Value::array();
     for (int i = 0; i < 3; ++i) {
         list.push_back({{"id", std::to_string(1801 + i)},
                         {"title", base::format("大额礼包%d", i + 1)},
                         {"pay_money", std::to_string(648 * (i + 1))},
-                        {"is_buy", 0},
+                        {"is_buy", i == 1 ? 1 : 0},
                         {"items", items(i, 5)}});
     }
     return withInfo(header("18", "大额礼包"), {{"get_nums", 0}, {"list", list}});

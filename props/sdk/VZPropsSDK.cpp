@@ -12,6 +12,7 @@
 #include "props/core/VZJHProgressView.h"
 #include "props/gifts/PropsGiftPages.h"
 #include "props/mall/MallPages.h"
+#include "props/privilege/PropsPrivilegePages.h"
 #include "props/rewards/RewardPages.h"
 #include "props/screens/PropsPageRegistry.h"
 #include "props/screens/PropsScreenContainer.h"
@@ -40,6 +41,7 @@ VZPropsSDK& VZPropsSDK::sharedInstance() {
         registerMallPages(PropsPageRegistry::standard());
         PropsGiftPages::registerPages(PropsPageRegistry::standard());
         RewardPages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
+        PropsPrivilegePages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
         return std::shared_ptr<VZPropsSDK>(new VZPropsSDK());
     });
 }

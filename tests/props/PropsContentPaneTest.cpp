@@ -9,8 +9,9 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/Window.h"
-#include "props/mall/MallPages.h"
 #include "props/gifts/PropsGiftPages.h"
+#include "props/mall/MallPages.h"
+#include "props/privilege/PropsPrivilegePages.h"
 #include "props/rewards/RewardPages.h"
 #include "props/screens/PropsTierCells.h"
 #include "props/screens/PropsEventType.h"
@@ -132,8 +133,16 @@ TEST(PropsPageRegistryTest, StandardTableShowsTheRegisteredPagesAndThePlaceholde
     EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "10").name, "VZHolidayWelfareCell");
     EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "10").name, "VZPorHolidayWelfareCell");
     EXPECT_EQ(PropsTierCells::standard().totalCharge().name, "VZPorTotalChargeRightCell");
+    PropsPrivilegePages::registerPages(registry, PropsTierCells::standard());
+    for (const char* id : {"3", "4", "5"}) {
+        EXPECT_EQ(registry.pageFor(Kind::Gifts, true, id).name, "VZJHPrivilegeCell") << id;
+        EXPECT_EQ(registry.pageFor(Kind::Gifts, false, id).name, "VZPorPrivilegeCell") << id;
+    }
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "18").name, "VZJHLargeBillCell");
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "18").name, "VZJHPorLargeBillCell");
+    EXPECT_EQ(PropsTierCells::standard().privilege().name, "VZPorPrivilegeRightCell");
     for (bool landscape : {true, false}) {
-        for (const char* id : {"3", "4", "5", "9", "18", "19", "20"}) {
+        for (const char* id : {"9", "19", "20"}) {
             EXPECT_EQ(registry.pageFor(Kind::Gifts, landscape, id).name, "PropsPlaceholderPageCell") << id;
         }
         for (const char* id : {"0", "1", "11", "17", "21", "-2", "x"}) {

@@ -82,7 +82,7 @@ protected:
             const auto placeholder = PropsPageRegistry::page<PropsPlaceholderPageCell>("PropsPlaceholderPageCell");
             for (bool landscape : {true, false}) {
                 table.add(Kind::Mall, landscape, {11, 12, 13, 14, 15}, placeholder);
-                table.add(Kind::Gifts, landscape, {6, 8, 10}, placeholder);
+                table.add(Kind::Gifts, landscape, {3, 4, 5, 6, 8, 10, 18}, placeholder);
             }
             return table;
         }();

@@ -7,16 +7,15 @@
 #include "platform/ui/Window.h"
 #include "props/screens/VZJHMenuSubView.h"
 #include "platform/net/FakeLoader.h"
-#include "props/screens/PropsPlaceholderPageCell.h"
 #include "tests/props/support/PropsScreenTest.h"
 #include "tests/support/UiTest.h"
 
 namespace {
 
 // Each props screen container with the app's images, opened on a menu with the
-// devserver's sample page data, painted for a look in both orientations. The pages
-// are still placeholders; the containers' own parts (background, menu, sub-menu,
-// title and rule tip, close button, version label) are real.
+// devserver's sample page data, painted for a look in both orientations, with the
+// pages registered by the props entry and the containers' own parts (background,
+// menu, sub-menu, title and rule tip, close button, version label).
 class PropsScreensGuiTest : public testsupport::PropsScreenTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
@@ -60,10 +59,11 @@ TEST_P(PropsScreensGuiTest, EachScreenOpensOnItsMenuOverTheGame) {
             drain();
             EXPECT_EQ(row->reuseIdentifier(), landscape() ? "VZSponsorVIPPropsCell" : "VZPorSponsorVIPPropsCell")
                 << "the mall's pages are registered by the props entry";
+        } else if (std::string(c.type) == "1") {
+            EXPECT_EQ(row->reuseIdentifier(), landscape() ? "VZJHPrivilegeCell" : "VZPorPrivilegeCell")
+                << "the privilege pages are registered by the props entry";
         } else {
-            auto page = std::dynamic_pointer_cast<PropsPlaceholderPageCell>(row);
-            ASSERT_TRUE(page);
-            EXPECT_FALSE(page->buyBtn()->isHidden()) << "the sample page has goods";
+            EXPECT_EQ(row->reuseIdentifier(), landscape() ? "VZJHLargeBillCell" : "VZJHPorLargeBillCell");
         }
         if (landscape() && std::string(c.type) == "1") {
             ASSERT_TRUE(screen->bgImage()->superview()) << "menu 3 opens expanded";

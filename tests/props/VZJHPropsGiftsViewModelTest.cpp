@@ -68,7 +68,7 @@ TEST_F(VZJHPropsGiftsViewModelMappingTest, EveryMenuKindMapsToItsPageModel) {
              auto m = modelOf<VZJHPropsModel>(vm, "4");
              ASSERT_TRUE(m);
              EXPECT_EQ((*m->menu_info->list)[0].is_buy, 1);
-             EXPECT_EQ((*m->menu_info->list)[3].refresh_time, 10800);
+             EXPECT_EQ((*m->menu_info->list)[3].refresh_time, 7200);
          }},
         {"5", [](const VZJHPropsGiftsViewModel& vm) { ASSERT_TRUE(modelOf<VZJHPropsModel>(vm, "5")); }},
         {"6",
