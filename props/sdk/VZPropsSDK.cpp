@@ -10,6 +10,7 @@
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHNoSetPopView.h"
 #include "props/core/VZJHProgressView.h"
+#include "props/games/GamePages.h"
 #include "props/gifts/PropsGiftPages.h"
 #include "props/mall/MallPages.h"
 #include "props/screens/PropsPageRegistry.h"
@@ -37,6 +38,7 @@ VZPropsSDK& VZPropsSDK::sharedInstance() {
     return base::Registry::instance<VZPropsSDK>([] {
         registerMallPages(PropsPageRegistry::standard());
         PropsGiftPages::registerPages(PropsPageRegistry::standard());
+        registerGamePages(PropsPageRegistry::standard());
         return std::shared_ptr<VZPropsSDK>(new VZPropsSDK());
     });
 }
