@@ -136,7 +136,8 @@ void InfiniteRecharge<Base>::binDataWithEvent(const std::string& menuId, const P
 
 template <class Base>
 void InfiniteRecharge<Base>::buildWheel() {
-    for (const auto& view : propView_->subviews()) view->removeFromSuperview();
+    const auto old = propView_->subviews();  // a copy: removing changes the list
+    for (const auto& view : old) view->removeFromSuperview();
     if (!config() || !config()->money_list) return;
     const auto& entries = *config()->money_list;
     const size_t count = kLandscape ? entries.size() : std::min(entries.size(), kPortraitEntries);

@@ -208,7 +208,8 @@ void LuckyCard<Base>::binDataWithEvent(const std::string& menuId, const PropsPag
 
 template <class Base>
 void LuckyCard<Base>::bindItems() {
-    for (const auto& view : giftItemBg_->subviews()) view->removeFromSuperview();
+    const auto old = giftItemBg_->subviews();  // a copy: removing changes the list
+    for (const auto& view : old) view->removeFromSuperview();
     const LFConfig* config = this->config();
     std::vector<Items> entries;
     for (const auto* list : {config ? &config->bj_items : nullptr, config ? &config->zz_items : nullptr}) {

@@ -136,7 +136,10 @@ void VZJHThumbCardView::cardStart() {
     };
     cardLeft_->layer().addAnimation(slide(left, right), "positionAnimation");
     cardRight_->layer().addAnimation(slide(right, left), "positionAnimation");
-    base::Dispatch::main().after(kCardsOnAfterShuffle, [self = self()] { self->setCardsEnabled(true); });
+    base::Dispatch::main().after(kCardsOnAfterShuffle, [self = self()] {
+        self->guessing_ = false;
+        self->setCardsEnabled(true);
+    });
 }
 
 void VZJHThumbCardView::setCardsEnabled(bool enabled) {
@@ -145,9 +148,10 @@ void VZJHThumbCardView::setCardsEnabled(bool enabled) {
 }
 
 void VZJHThumbCardView::cardButtonClick(ui::Button& card) {
-    if (!viewModel_) return;
-    // One tap, one request, one token: the cards wait for this guess's answer.
-    setCardsEnabled(false);
+    // One tap, one request, one token: the cards ignore taps from a guess until the
+    // next shuffle, or until its request failed.
+    if (guessing_ || !viewModel_) return;
+    guessing_ = true;
     chooseButton_ = std::static_pointer_cast<ui::Button>(card.shared_from_this());
     viewModel_->luckFlopGetByRemark(
         cardtype_ == 1 ? "1" : "2", userInfo_,
@@ -156,7 +160,7 @@ void VZJHThumbCardView::cardButtonClick(ui::Button& card) {
         },
         [self = self()](const std::optional<std::string>&) {
             // Nothing was decided: the player may guess again or leave.
-            base::Dispatch::main().async([self] { self->setCardsEnabled(true); });
+            base::Dispatch::main().async([self] { self->guessing_ = false; });
         });
 }
 

@@ -17,7 +17,8 @@ class ImageView;
 // The card-flip game of the lucky-card page, over the whole key window: one card
 // shows the prize and one is empty, both turn face down and shuffle, and the
 // player taps the card that holds the prize. A tap sends one flop request
-// ("/getprop/luckflop") and takes no further tap until its reply; the server
+// ("/getprop/luckflop"); the cards ignore further taps until the next shuffle (or
+// until the request failed in transport, when nothing was decided); the server
 // decides: code 200 is a right guess, which may go on ("继续翻牌"), anything else
 // ends the game ("重新开始"). Every reply runs the flop block (the page reloads),
 // and a right guess with prizes shows them 3 s later. A tap outside the enabled
@@ -76,6 +77,7 @@ private:
     int cardtype_ = 0;
     Block flopBlock_;
     bool landscape_ = true;
+    bool guessing_ = false;  // a guess was sent; cleared by the next shuffle or a failure
     std::shared_ptr<ui::Button> coverView_;
     std::shared_ptr<ui::Button> cardLeft_;
     std::shared_ptr<ui::Button> cardRight_;

@@ -46,6 +46,7 @@ TEST_F(InfiniteCoinRainTest, FiftyCoinsFallToTheBottomAndGo) {
     ASSERT_EQ(coins().size(), 1u);
     auto first = coins()[0];
     EXPECT_EQ(first->tag(), 1);
+    ASSERT_TRUE(first->image());
     EXPECT_EQ(first->image()->name(), "VADUVIVO.bundle/gifts/jinbi_rain_1.png");
     const ui::LayerAnimation* fall = first->layer().animationForKey("fallAnimation");
     ASSERT_TRUE(fall);

@@ -197,6 +197,7 @@ TEST_P(InfiniteRechargeTest, RefusedOrFailedRequestsResetThePage) {
         EXPECT_TRUE(page.targetOn()) << c.what;
         confirm(page);
         EXPECT_EQ(remarksTo("/infinitebrush/start").size(), starts + 2) << c.what << ": another game starts";
+        answer("/infinitebrush/start", {{"code", 500}});
         VZJHCountdown::shareInstance().cancelTimer("InfiniteRecharge");
     }
 }
@@ -260,7 +261,8 @@ TEST_P(InfiniteRechargeTest, NoChanceOpensTheChancesAndAClaimReloads) {
     ASSERT_EQ(events_.size(), 1u);
     EXPECT_EQ(events_[0], (std::pair<long, std::string>{PropsEventReload, "20"}));
     EXPECT_EQ(sent("/newmenu/index"), 1u);
-    chances->removeFromSuperview();
+    chances->dissmiss();
+    drain();
 
     bind("20", data(2));
     page.tap();

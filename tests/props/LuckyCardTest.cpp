@@ -136,7 +136,9 @@ TEST_P(LuckyCardTest, StartOpensTheGameOrTheShop) {
             const auto games = onWindow<VZJHThumbCardView>();
             EXPECT_EQ(games.size(), std::string(c.opens) == "game" ? 1u : 0u) << label;
             EXPECT_EQ(onWindow<VZJHBuyLuckFlopView>().size(), std::string(c.opens) == "shop" ? 1u : 0u) << label;
-            if (!games.empty()) EXPECT_EQ(games[0]->cardtype(), c.supremeChosen ? 0 : 1) << label;
+            if (!games.empty()) {
+                EXPECT_EQ(games[0]->cardtype(), c.supremeChosen ? 0 : 1) << label;
+            }
             for (const auto& game : games) game->removeFromSuperview();
             for (const auto& shop : onWindow<VZJHBuyLuckFlopView>()) shop->removeFromSuperview();
         });
@@ -221,7 +223,9 @@ TEST_P(LuckyCardTest, ThePrizeStripTakesTwoOfEachKind) {
             EXPECT_EQ(buttons[i]->model()->name.value_or(""), names[i]) << i;
             EXPECT_FALSE(buttons[i]->isUserInteractionEnabled());
         }
-        EXPECT_EQ(page.baijinLabel()->attributedText().string().substr(1), " x 1");
+        ASSERT_TRUE(page.baijinLabel()->attributedText());
+        const std::string count = page.baijinLabel()->attributedText()->string();
+        EXPECT_EQ(count.substr(count.size() - 4), " x 1");
     });
 }
 

@@ -71,13 +71,16 @@ TEST_F(VZJHThumbCardViewTest, OneTapOneRequestAndARightGuessGoesOn) {
 
     testsupport::tap(game->cardLeft());
     testsupport::tap(game->cardRight());
-    game->cardButtonClick(*game->cardRight());  // even a direct call waits for the answer
+    testsupport::tap(game->cardLeft());
     drain();
     ASSERT_EQ(sent("/getprop/luckflop"), 1u);
+    ASSERT_EQ(onWindow<VZJHThumbCardView>().size(), 1u) << "a tap on a waiting card does not close the game";
     EXPECT_EQ(remarksOf(0), "1");
     EXPECT_EQ(game->chooseButton(), game->cardLeft());
     ASSERT_TRUE(answer("/getprop/luckflop", prizeReply({3, 4})));
     EXPECT_EQ(flops, 1);
+    testsupport::tap(game->cardRight());
+    EXPECT_EQ(sent("/getprop/luckflop"), 1u) << "nor after the answer, before the result";
     EXPECT_EQ(picture(game->cardLeft()), "VADUVIVO.bundle/gifts/card_baijin");
     advance(1.5);
     EXPECT_FALSE(game->resultImage()->isHidden());
@@ -88,7 +91,8 @@ TEST_F(VZJHThumbCardViewTest, OneTapOneRequestAndARightGuessGoesOn) {
     ASSERT_EQ(onWindow<VZTurnTableGiftView>().size(), 1u);
     EXPECT_EQ(onWindow<VZTurnTableGiftView>()[0]->dataArrM().size(), 2u);
     EXPECT_EQ(onWindow<VZTurnTableGiftView>()[0]->type(), VZTurnTableGiftView::kCardFlipType);
-    onWindow<VZTurnTableGiftView>()[0]->removeFromSuperview();
+    onWindow<VZTurnTableGiftView>()[0]->dissmiss();
+    drain();
 
     testsupport::tap(game->restartButton());
     drain();
