@@ -27,6 +27,7 @@
 #include "devserver/MenuSamples.h"
 #include "platform/base/Json.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Window.h"
 #include "props/core/VZJHPropsGiftsViewModel.h"
 #include "props/games/GamePages.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -271,9 +272,9 @@ TEST_F(ViewAnimationTest, LayerAnimationsAndFlipTransitionsAreShownInBetween) {
     };
     for (const Case& c : cases) {
         auto view = shownView();
-        std::vector<bool> stopped;
+        auto stopped = std::make_shared<std::vector<bool>>();
         auto flip = ui::LayerAnimation::transition(ui::LayerAnimation::kTransitionFlip, c.side, 0.25);
-        flip.didStop = [&stopped](bool finished) { stopped.push_back(finished); };
+        flip.didStop = [stopped](bool finished) { stopped->push_back(finished); };
         view->layer().addAnimation(flip, "flip");
         advance(c.at);
         const Rect shown = shownFrame(*view);
@@ -281,7 +282,7 @@ TEST_F(ViewAnimationTest, LayerAnimationsAndFlipTransitionsAreShownInBetween) {
         EXPECT_NEAR(shown.width(), c.width, 1e-6) << label;
         EXPECT_NEAR(shown.height(), c.height, 1e-6) << label;
         EXPECT_NEAR(shown.midX(), 150, 1e-6) << label;
-        EXPECT_EQ(stopped, std::vector<bool>(c.at >= 0.25 ? 1 : 0, true)) << label;
+        EXPECT_EQ(*stopped, std::vector<bool>(c.at >= 0.25 ? 1 : 0, true)) << label;
     }
 
     // A position animation eases in: a quarter of the time covers less than a
