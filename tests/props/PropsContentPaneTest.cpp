@@ -10,6 +10,7 @@
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/Window.h"
 #include "props/mall/MallPages.h"
+#include "props/games/GamePages.h"
 #include "props/gifts/PropsGiftPages.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/PropsPlaceholderPageCell.h"
@@ -122,8 +123,13 @@ TEST(PropsPageRegistryTest, StandardTableShowsTheRegisteredPagesAndThePlaceholde
     EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "7").name, "VZPorJHLimitBuyCell");
     EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "2").name, "VZLimiltTimeGiftCell");
     EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "2").name, "VZPorLimiltTimeGiftCell");
+    registerGamePages(registry);
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "19").name, "VZJHLuckyCardCell");
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "19").name, "VZJHPorLuckyCardCell");
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "20").name, "VZJHInfiniteRechargeCell");
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "20").name, "VZJHPorInfiniteRechargeCell");
     for (bool landscape : {true, false}) {
-        for (const char* id : {"3", "4", "5", "6", "8", "9", "10", "18", "19", "20"}) {
+        for (const char* id : {"3", "4", "5", "6", "8", "9", "10", "18"}) {
             EXPECT_EQ(registry.pageFor(Kind::Gifts, landscape, id).name, "PropsPlaceholderPageCell") << id;
         }
         for (const char* id : {"0", "1", "11", "17", "21", "-2", "x"}) {
