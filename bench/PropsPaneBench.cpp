@@ -7,7 +7,10 @@
 // red dots on two menus, with the application's images. Then each mall page (menus
 // 11 to 15) on its pane in both orientations, bound with the devserver's samples,
 // laid out and painted at scale 2, and one highlight step of a wheel: the highlight
-// moves one sector and the wheel with its eight sectors is painted at scale 2.
+// moves one sector and the wheel with its eight sectors is painted at scale 2. The
+// mini-game pages (19, 20) are bound and painted as the gift pages are, and one
+// frame each of the card-flip game half way through a flip and of the coin rain with
+// its 50 coins falling is painted at scale 2.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -24,8 +27,12 @@
 #include "devserver/MenuSamples.h"
 #include "platform/base/Json.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Window.h"
 #include "props/core/VZJHPropsGiftsViewModel.h"
+#include "props/games/GamePages.h"
+#include "props/games/InfiniteCoinRain.h"
+#include "props/games/VZJHThumbCardView.h"
 #include "props/gifts/PropsGiftPages.h"
 #include "props/mall/MallPages.h"
 #include "props/mall/WelfareTurnTable.h"
@@ -268,6 +275,7 @@ public:
         PropsGiftPages::registerPages(PropsPageRegistry::standard());
         RewardPages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
         PropsPrivilegePages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
+        registerGamePages(PropsPageRegistry::standard());
         window_ = std::make_shared<ui::Window>();
         window_->makeKeyAndVisible();
         pane_ = std::make_shared<PropsContentPane>(PropsPageRegistry::Kind::Gifts, landscape);
@@ -292,6 +300,15 @@ public:
         table->setNeedsLayout();
         table->layoutIfNeeded();
         cairo_surface_t* surface = gfx::Painter::render(*table, 2, true);
+        benchmark::DoNotOptimize(surface);
+        cairo_surface_destroy(surface);
+    }
+
+    std::shared_ptr<ui::TableViewCell> page() const { return pane_->tableView()->cellForRowAtIndexPath({0, 0}); }
+    base::TestDispatcher& clock() { return *clock_; }
+    ui::Window& window() { return *window_; }
+    void paint() {
+        cairo_surface_t* surface = gfx::Painter::render(*pane_->tableView(), 2, true);
         benchmark::DoNotOptimize(surface);
         cairo_surface_destroy(surface);
     }
@@ -339,5 +356,46 @@ void BM_BindAndPaintLargeBillPageAtScale2(benchmark::State& state) {
     for (auto _ : state) page.bindAndPaint();
 }
 BENCHMARK(BM_BindAndPaintLargeBillPageAtScale2)->ArgName("landscape")->Arg(1)->Arg(0);
+
+void BM_BindAndPaintLuckyCardPageAtScale2(benchmark::State& state) {
+    GiftPage page(state.range(0) != 0, "19");
+    for (auto _ : state) page.bindAndPaint();
+}
+BENCHMARK(BM_BindAndPaintLuckyCardPageAtScale2)->ArgName("landscape")->Arg(1)->Arg(0);
+
+void BM_BindAndPaintInfiniteRechargePageAtScale2(benchmark::State& state) {
+    GiftPage page(state.range(0) != 0, "20");
+    for (auto _ : state) page.bindAndPaint();
+}
+BENCHMARK(BM_BindAndPaintInfiniteRechargePageAtScale2)->ArgName("landscape")->Arg(1)->Arg(0);
+
+// One frame of the card-flip game over the lucky-card page, both cards half way
+// through their flip: the window painted at scale 2.
+void BM_CardFlipFrameAtScale2(benchmark::State& state) {
+    GiftPage page(state.range(0) != 0, "19");
+    auto game = std::make_shared<VZJHThumbCardView>();
+    game->startWithType(1);
+    game->show();
+    page.clock().advance(0.6);
+    for (auto _ : state) {
+        cairo_surface_t* surface = gfx::Painter::render(page.window(), 2, true);
+        benchmark::DoNotOptimize(surface);
+        cairo_surface_destroy(surface);
+    }
+    game->removeFromSuperview();
+    game->coverView()->removeFromSuperview();
+}
+BENCHMARK(BM_CardFlipFrameAtScale2)->ArgName("landscape")->Arg(1)->Arg(0);
+
+// One frame of the coin rain over the infinite-recharge page with all 50 coins
+// falling: the pane painted at scale 2.
+void BM_CoinRainFrameAtScale2(benchmark::State& state) {
+    GiftPage page(state.range(0) != 0, "20");
+    InfiniteCoinRain rain(page.page());
+    rain.configJinbiView();
+    page.clock().advance(1.001);
+    for (auto _ : state) page.paint();
+}
+BENCHMARK(BM_CoinRainFrameAtScale2)->ArgName("landscape")->Arg(1)->Arg(0);
 
 }  // namespace

@@ -280,9 +280,12 @@ Value luckFlop() {
     Value timeRules = Value::array();
     for (int i = 0; i < 3; ++i)
         timeRules.push_back({{"online_times", (i + 1) * 30}, {"get_nums", i + 1}, {"is_get", i}});
+    // The four packs of the flop-token shop's buttons: one and ten of each kind.
     const Value packs = Value::array(
-        {{{"id", "191"}, {"money", "30"}, {"title", "白金令牌"}, {"content", ""}, {"items", items(0, 1)}},
-         {{"id", "192"}, {"money", "98"}, {"title", "至尊令牌"}, {"content", ""}, {"items", items(1, 1)}}});
+        {{{"id", "191"}, {"money", "1"}, {"title", "白金令牌"}, {"content", ""}, {"items", items(0, 1)}},
+         {{"id", "192"}, {"money", "10"}, {"title", "白金令牌"}, {"content", ""}, {"items", items(0, 1)}},
+         {{"id", "193"}, {"money", "10"}, {"title", "至尊令牌"}, {"content", ""}, {"items", items(1, 1)}},
+         {{"id", "194"}, {"money", "100"}, {"title", "至尊令牌"}, {"content", ""}, {"items", items(1, 1)}}});
     return withInfo(header("19", "幸运翻牌"), {{"list", packs},
                                                {"coin", {{"bj_coin", 2}, {"zz_coin", 1}}},
                                                {"config",

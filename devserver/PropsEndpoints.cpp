@@ -120,6 +120,8 @@ std::optional<Value> PropsEndpoints::checkCrashReport(const Recorded& request) {
 Value PropsEndpoints::menu(const Recorded& request) const {
     const std::string menuId = field(request, "menu_id");
     if (menuId.empty()) return refusal(403, "缺少参数 menu_id");
+    if (menuId == "19") return reply(200, "ok", miniGames_.luckFlopMenu());
+    if (menuId == "20") return reply(200, "ok", miniGames_.infiniteRechargeMenu());
     return reply(200, "ok", MenuSamples::data(menuId));
 }
 
@@ -188,12 +190,7 @@ Value PropsEndpoints::claim(const Recorded& request) {
     if (kind == "daymenu" || kind == "welfare" || kind == "superwelfare" || kind == "bug") {
         return reply(200, "领取成功", {{"list", prizes(field(request, "remarks") == "5" ? 5 : 1)}});
     }
-    if (kind == "luckflop") {
-        std::lock_guard lock(mutex_);
-        // Every other guess is right, so a demo sees both outcomes.
-        if (++flops_ % 2 == 0) return refusal(500, "很遗憾，未猜中");
-        return reply(200, "恭喜猜中");
-    }
+    if (kind == "luckflop") return miniGames_.flop(field(request, "remarks"));
     return reply(200, "领取成功");
 }
 
@@ -204,11 +201,13 @@ Value PropsEndpoints::order(const Recorded& request) {
     return reply(200, "ok", {{"order_id", orderId}, {"remark", field(request, "remarks")}});
 }
 
-Value PropsEndpoints::miniGame(const Recorded& request) const {
+Value PropsEndpoints::miniGame(const Recorded& request) {
     if (auto refused = checkSigned(request, true)) return *refused;
+    if (request.path == "/luckflop/get") return miniGames_.claimTokens(field(request, "good_id"));
+    if (request.path == "/infinitebrush/start") return miniGames_.startRound();
     // The end of an infinite-recharge round tells the win multiplier in msg.
-    if (request.path == "/infinitebrush/end") return reply(200, "2");
-    return reply(200, "领取成功");
+    if (request.path == "/infinitebrush/end") return miniGames_.endRound(field(request, "remarks"));
+    return miniGames_.claimChances(field(request, "remarks"));
 }
 
 Value PropsEndpoints::questions(const Recorded& request) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "devserver/ApiServer.h"
+#include "devserver/MiniGameState.h"
 
 // The props SDK's endpoints of the local game-service server, with deterministic
 // sample data: menus of every kind ("/newmenu/index"), red dots, the day-welfare
@@ -37,7 +38,7 @@ private:
     base::Value games(const Recorded& request) const;
     base::Value claim(const Recorded& request);
     base::Value order(const Recorded& request);
-    base::Value miniGame(const Recorded& request) const;
+    base::Value miniGame(const Recorded& request);
     base::Value questions(const Recorded& request);
     base::Value answer(const Recorded& request);
     base::Value privileges(const Recorded& request) const;
@@ -45,7 +46,7 @@ private:
 
     std::mutex mutex_;
     unsigned long orders_ = 0;
-    unsigned long flops_ = 0;
     unsigned long draws_ = 0;
     static constexpr unsigned long kEmptyDrawEvery = 4;
+    MiniGameState miniGames_;
 };

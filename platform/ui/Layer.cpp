@@ -7,6 +7,15 @@
 
 namespace ui {
 
+LayerAnimation LayerAnimation::transition(const std::string& type, const std::string& subtype, double duration) {
+    LayerAnimation animation;
+    animation.keyPath = kTransitionKeyPath;
+    animation.fromValue = type;
+    animation.toValue = subtype;
+    animation.duration = duration;
+    return animation;
+}
+
 void Layer::addAnimation(LayerAnimation animation, const std::string& key) {
     removeAnimation(key);
     const unsigned generation = ++generation_;

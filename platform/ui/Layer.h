@@ -32,7 +32,7 @@ enum Corner : unsigned {
 struct LayerAnimation {
     // "transform.rotation.z", "transform.scale", "position" ([x, y]), "opacity";
     // block animations also "bounds" ([x, y, w, h]), "transform" ([a, b, c, d, tx,
-    // ty]) and "backgroundColor" ([r, g, b, a]).
+    // ty]) and "backgroundColor" ([r, g, b, a]); transitions kTransitionKeyPath.
     std::string keyPath;
     base::Value fromValue;
     base::Value toValue;
@@ -44,6 +44,20 @@ struct LayerAnimation {
     std::function<void(bool finished)> didStop;
 
     static constexpr double kRepeatForever = std::numeric_limits<double>::infinity();
+
+    // A transition of the layer's content: what the layer shows changes with the
+    // effect of type (kTransitionFlip) coming from the side subtype
+    // (kTransitionFromRight, ...). The content's new state is set right after
+    // adding it. The flip turns the layer edge-on by the middle of the duration and
+    // back face-on by its end: about the vertical axis from the right or left,
+    // about the horizontal one from the top or bottom.
+    static constexpr char kTransitionKeyPath[] = "transition";
+    static constexpr char kTransitionFlip[] = "oglFlip";
+    static constexpr char kTransitionFromRight[] = "fromRight";
+    static constexpr char kTransitionFromLeft[] = "fromLeft";
+    static constexpr char kTransitionFromTop[] = "fromTop";
+    static constexpr char kTransitionFromBottom[] = "fromBottom";
+    static LayerAnimation transition(const std::string& type, const std::string& subtype, double duration);
 
     // delay with every cycle; infinite for an endless animation.
     double totalTime() const { return delay + duration * repeatCount * (autoreverses ? 2 : 1); }

@@ -1,6 +1,8 @@
 #include "platform/ui/Presentation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/base/Dispatch.h"
 #include "platform/ui/View.h"
@@ -66,10 +68,25 @@ AffineTransform transformOf(const base::Value& v) {
     return {number(v, 0), number(v, 1), number(v, 2), number(v, 3), number(v, 4), number(v, 5)};
 }
 
+// How wide a flipping layer shows along the axis it turns across: face-on at the
+// start and the end, edge-on in the middle. Never quite 0, so the transform stays
+// invertible for the painter.
+double flipExtent(double f) { return std::max(std::abs(std::cos(M_PI * f)), 1e-3); }
+
+void applyTransition(Presentation& p, const LayerAnimation& a, double f) {
+    if (!a.fromValue.is_string() || a.fromValue.get<std::string>() != LayerAnimation::kTransitionFlip) return;
+    const std::string side = a.toValue.is_string() ? a.toValue.get<std::string>() : "";
+    const bool vertical = side == LayerAnimation::kTransitionFromTop || side == LayerAnimation::kTransitionFromBottom;
+    const double extent = flipExtent(f);
+    p.layerTransform = p.layerTransform.scaled(vertical ? 1 : extent, vertical ? extent : 1);
+}
+
 void apply(Presentation& p, const LayerAnimation& a, double f) {
     auto mixed = [&](size_t i) { return lerp(number(a.fromValue, i), number(a.toValue, i), f); };
     const std::string& path = a.keyPath;
-    if (path == "transform.rotation.z" || path == "transform.rotation") {
+    if (path == LayerAnimation::kTransitionKeyPath) {
+        applyTransition(p, a, f);
+    } else if (path == "transform.rotation.z" || path == "transform.rotation") {
         p.layerTransform = p.layerTransform.rotated(mixed(0));
     } else if (path == "transform.scale") {
         p.layerTransform = p.layerTransform.scaled(mixed(0), mixed(0));

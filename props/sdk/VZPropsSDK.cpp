@@ -10,6 +10,7 @@
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHNoSetPopView.h"
 #include "props/core/VZJHProgressView.h"
+#include "props/games/GamePages.h"
 #include "props/gifts/PropsGiftPages.h"
 #include "props/mall/MallPages.h"
 #include "props/privilege/PropsPrivilegePages.h"
@@ -42,6 +43,7 @@ VZPropsSDK& VZPropsSDK::sharedInstance() {
         PropsGiftPages::registerPages(PropsPageRegistry::standard());
         RewardPages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
         PropsPrivilegePages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
+        registerGamePages(PropsPageRegistry::standard());
         return std::shared_ptr<VZPropsSDK>(new VZPropsSDK());
     });
 }

@@ -7,6 +7,7 @@
 
 #include "devserver/GameServiceServer.h"
 #include "devserver/MenuSamples.h"
+#include "devserver/MiniGameState.h"
 #include "platform/base/Json.h"
 #include "platform/base/Files.h"
 #include "platform/base/Md5.h"
@@ -68,7 +69,11 @@ TEST_F(PropsEndpointsIntegrationTest, EveryMenuKindIsServed) {
     for (const std::string& id : MenuSamples::menuIds()) {
         const Value reply = get("/newmenu/index", {{"menu_id", id}, {"role_id", "R77"}});
         EXPECT_EQ(reply["code"], 200) << id;
-        EXPECT_EQ(reply["data"], MenuSamples::data(id)) << id;
+        // The mini-games' menus carry the server's state of them, fresh at start.
+        const Value expected = id == "19"   ? MiniGameState().luckFlopMenu()
+                               : id == "20" ? MiniGameState().infiniteRechargeMenu()
+                                            : MenuSamples::data(id);
+        EXPECT_EQ(reply["data"], expected) << id;
     }
     EXPECT_EQ(get("/newmenu/index", Value::object())["code"], 403);
     const Value dots = get("/boot/redlist", {{"role_id", "R77"}});
@@ -96,6 +101,7 @@ TEST_F(PropsEndpointsIntegrationTest, SignedPathsAnswerSoundFormsAndRefuseOthers
         const char* path;
         bool shortForm;
         const char* msg;
+        const char* goodId = "1";
     };
     const Case cases[] = {
         {"/shop/coins", true, "ok"},
@@ -106,14 +112,14 @@ TEST_F(PropsEndpointsIntegrationTest, SignedPathsAnswerSoundFormsAndRefuseOthers
         {"/getprop/daymenu", false, "领取成功"},
         {"/getprop/privilege4", false, "领取成功"},
         {"/neworder/index", false, "ok"},
-        {"/luckflop/get", false, "领取成功"},
-        {"/infinitebrush/start", false, "领取成功"},
-        {"/infinitebrush/end", false, "2"},
-        {"/infinitebrush/getall", false, "领取成功"},
+        {"/luckflop/get", false, "领取成功", "60"},
+        {"/infinitebrush/start", false, "开始"},
+        {"/infinitebrush/end", false, "1"},
+        {"/infinitebrush/getall", false, "领取1次"},
     };
     for (const Case& c : cases) {
         const Value form = c.shortForm ? PropsSignedRequest::shortForm(role_, "1")
-                                       : PropsSignedRequest::longForm(role_, "9", "1", "1");
+                                       : PropsSignedRequest::longForm(role_, "9", c.goodId, "1");
         const Value reply = post(c.path, form);
         EXPECT_EQ(reply["code"], 200) << c.path;
         EXPECT_EQ(reply["msg"], c.msg) << c.path;

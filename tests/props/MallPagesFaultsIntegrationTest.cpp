@@ -9,6 +9,8 @@
 #include "platform/net/UrlLoader.h"
 #include "platform/ui/Button.h"
 #include "props/core/PropsOverlay.h"
+#include "props/core/VZJHCountdown.h"
+#include "props/games/InfiniteRecharge.h"
 #include "props/mall/BugTurnTable.h"
 #include "props/mall/ResourceCabinet.h"
 #include "props/mall/SponsorVIPProps.h"
@@ -30,6 +32,7 @@
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ScrollView.h"
+#include "props/screens/VZJHPopTipsView.h"
 #include "tests/props/support/MallPageTest.h"
 #include "tests/props/support/PropsSignedForms.h"
 
@@ -181,6 +184,45 @@ TEST_F(MallPagesFaultsIntegrationTest, ARewardClaimThatFailsEndsQuietlyAndCanBeS
             EXPECT_EQ(served(c.path), before + 2) << "sent again after the failure";
             server_.setFault(c.path, Fault::None);
             page->removeFromSuperview();
+        }
+    }
+}
+
+// The infinite-recharge game's start and end when the server fails: each sent once,
+// the page back to idle and ready for the next game, and no end after a start that
+// did not succeed.
+TEST_F(MallPagesFaultsIntegrationTest, AnInfiniteRechargeRequestThatFailsResetsThePage) {
+    kind_ = PropsContentPane::Kind::Gifts;
+    const char* const paths[] = {"/infinitebrush/start", "/infinitebrush/end"};
+    const Fault faults[] = {Fault::DropConnection, Fault::ServerError, Fault::BadBody};
+    for (const std::string path : paths) {
+        for (Fault fault : faults) {
+            SCOPED_TRACE(path + " fault " + std::to_string(static_cast<int>(fault)));
+            server_.setFault(path, fault);
+            const size_t starts = served("/infinitebrush/start");
+            const size_t ends = served("/infinitebrush/end");
+            auto page = open<VZJHInfiniteRechargeCell>("20", true);
+            page->buttonClick();
+            ASSERT_EQ(onWindow<VZJHPopTipsView>().size(), 1u);
+            onWindow<VZJHPopTipsView>()[0]->sureBtnClick();
+            drain();
+            settle("/infinitebrush/start", starts + 1);
+            if (path == "/infinitebrush/end") {
+                ASSERT_EQ(page->step(), 1);
+                advance(11);
+                settle("/infinitebrush/end", ends + 1);
+            } else {
+                advance(12);
+                drain();
+            }
+            EXPECT_EQ(served("/infinitebrush/start"), starts + 1);
+            EXPECT_EQ(served("/infinitebrush/end"), ends + (path == "/infinitebrush/end" ? 1 : 0));
+            EXPECT_EQ(page->step(), 1);
+            EXPECT_FALSE(page->isStart());
+            EXPECT_TRUE(page->tapTarget()->isUserInteractionEnabled());
+            server_.setFault(path, Fault::None);
+            VZJHCountdown::shareInstance().cancelTimer("InfiniteRecharge");
+            pane_->tableView()->removeFromSuperview();
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/Window.h"
+#include "props/games/GamePages.h"
 #include "props/gifts/PropsGiftPages.h"
 #include "props/mall/MallPages.h"
 #include "props/privilege/PropsPrivilegePages.h"
@@ -141,8 +142,13 @@ TEST(PropsPageRegistryTest, StandardTableShowsTheRegisteredPagesAndThePlaceholde
     EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "18").name, "VZJHLargeBillCell");
     EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "18").name, "VZJHPorLargeBillCell");
     EXPECT_EQ(PropsTierCells::standard().privilege().name, "VZPorPrivilegeRightCell");
+    registerGamePages(registry);
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "19").name, "VZJHLuckyCardCell");
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "19").name, "VZJHPorLuckyCardCell");
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "20").name, "VZJHInfiniteRechargeCell");
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "20").name, "VZJHPorInfiniteRechargeCell");
     for (bool landscape : {true, false}) {
-        for (const char* id : {"9", "19", "20"}) {
+        for (const char* id : {"9"}) {
             EXPECT_EQ(registry.pageFor(Kind::Gifts, landscape, id).name, "PropsPlaceholderPageCell") << id;
         }
         for (const char* id : {"0", "1", "11", "17", "21", "-2", "x"}) {

@@ -160,7 +160,7 @@ TEST_F(VZJHPropsGiftsViewModelMappingTest, EveryMenuKindMapsToItsPageModel) {
              EXPECT_EQ(m->menu_info->coin->bj_coin, 2);
              EXPECT_EQ(m->menu_info->config->zz_items_curr->amount, 10);
              EXPECT_EQ((*m->menu_info->config->online_time_rules)[2].is_get, 2);
-             EXPECT_EQ((*m->menu_info->list)[1].title, "至尊令牌");
+             EXPECT_EQ((*m->menu_info->list)[2].title, "至尊令牌");
          }},
         {"20",
          [](const VZJHPropsGiftsViewModel& vm) {

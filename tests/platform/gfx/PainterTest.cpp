@@ -99,3 +99,35 @@ TEST_F(PainterTest, BordersShadowsAndCornerMasks) {
     EXPECT_LT(pixelAt(s, 90, 52, 2).r, 250);           // the shadow darkens below the box
     cairo_surface_destroy(s);
 }
+
+// A card flipping from the right is painted narrower about its centre while it
+// turns, and whole again once the flip is over; one from the bottom shrinks in
+// height instead.
+TEST_F(PainterTest, PaintsAFlipInBetween) {
+    struct Case {
+        const char* side;
+        double at;
+        double x, y;  // a point near the card's edge
+        bool red;
+    };
+    const Case cases[] = {
+        {ui::LayerAnimation::kTransitionFromRight, 0.1, 15, 50, false},
+        {ui::LayerAnimation::kTransitionFromRight, 0.1, 50, 50, true},
+        {ui::LayerAnimation::kTransitionFromRight, 0.1, 50, 15, true},
+        {ui::LayerAnimation::kTransitionFromBottom, 0.1, 15, 50, true},
+        {ui::LayerAnimation::kTransitionFromBottom, 0.1, 50, 15, false},
+        {ui::LayerAnimation::kTransitionFromRight, 0.3, 15, 50, true},
+    };
+    for (const Case& c : cases) {
+        auto root = box({0, 0, 100, 100}, Color::white());
+        auto card = box({10, 10, 80, 80}, Color::red());
+        root->addSubview(card);
+        card->layer().addAnimation(ui::LayerAnimation::transition(ui::LayerAnimation::kTransitionFlip, c.side, 0.25),
+                                   "oglFileAnimation");
+        advance(c.at);
+        cairo_surface_t* s = gfx::Painter::render(*root, 2, false);
+        const Pixel p = pixelAt(s, c.x, c.y, 2);
+        EXPECT_EQ(p.r == 255 && p.g == 0, c.red) << c.side << " " << c.at << " at " << c.x << "," << c.y;
+        cairo_surface_destroy(s);
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -248,4 +249,53 @@ TEST_F(ViewAnimationTest, AutoreverseAndRepeat) {
     EXPECT_EQ(done.size(), 1u);
     view.setAlpha(0.5);
     EXPECT_EQ(done, (std::vector<std::string>{"reversed", "repeated cut"}));
+}
+
+// A keyed layer animation is shown along its own curve; a flip transition turns the
+// layer edge-on by its middle, about the axis of the side it comes from, and leaves
+// it face-on at its end.
+TEST_F(ViewAnimationTest, LayerAnimationsAndFlipTransitionsAreShownInBetween) {
+    struct Case {
+        const char* side;
+        double at;  // seconds after the start
+        double width, height;  // of the shown frame
+    };
+    const Case cases[] = {
+        {ui::LayerAnimation::kTransitionFromRight, 0, 100, 50},
+        {ui::LayerAnimation::kTransitionFromRight, 0.0625, 100 * std::cos(M_PI / 4), 50},
+        {ui::LayerAnimation::kTransitionFromRight, 0.125, 0.1, 50},
+        {ui::LayerAnimation::kTransitionFromRight, 0.1875, 100 * std::cos(M_PI / 4), 50},
+        {ui::LayerAnimation::kTransitionFromLeft, 0.0625, 100 * std::cos(M_PI / 4), 50},
+        {ui::LayerAnimation::kTransitionFromBottom, 0.0625, 100, 50 * std::cos(M_PI / 4)},
+        {ui::LayerAnimation::kTransitionFromTop, 0.125, 100, 0.05},
+        {ui::LayerAnimation::kTransitionFromBottom, 0.25, 100, 50},
+    };
+    for (const Case& c : cases) {
+        auto view = shownView();
+        auto stopped = std::make_shared<std::vector<bool>>();
+        auto flip = ui::LayerAnimation::transition(ui::LayerAnimation::kTransitionFlip, c.side, 0.25);
+        flip.didStop = [stopped](bool finished) { stopped->push_back(finished); };
+        view->layer().addAnimation(flip, "flip");
+        advance(c.at);
+        const Rect shown = shownFrame(*view);
+        const std::string label = std::string(c.side) + " " + std::to_string(c.at);
+        EXPECT_NEAR(shown.width(), c.width, 1e-6) << label;
+        EXPECT_NEAR(shown.height(), c.height, 1e-6) << label;
+        EXPECT_NEAR(shown.midX(), 150, 1e-6) << label;
+        EXPECT_EQ(*stopped, std::vector<bool>(c.at >= 0.25 ? 1 : 0, true)) << label;
+    }
+
+    // A position animation eases in: a quarter of the time covers less than a
+    // quarter of the way.
+    auto view = shownView();
+    ui::LayerAnimation move;
+    move.keyPath = "position";
+    move.fromValue = {150, 125};
+    move.toValue = {250, 125};
+    move.duration = 1;
+    move.timing = TimingFunction::easeIn();
+    view->layer().addAnimation(move, "positionAnimation");
+    advance(0.25);
+    EXPECT_NEAR(Presentation::of(*view).center.x, 150 + 100 * TimingFunction::easeIn().valueAt(0.25), 1e-9);
+    EXPECT_LT(Presentation::of(*view).center.x, 175);
 }

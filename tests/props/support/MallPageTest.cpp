@@ -7,6 +7,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 #include "props/core/VZJHPropsGiftsViewModel.h"
+#include "props/games/GamePages.h"
 #include "props/mall/MallPages.h"
 
 namespace testsupport {
@@ -15,6 +16,7 @@ void MallPageTest::SetUp() {
     PropsWidgetTest::SetUp();
     registry_ = PropsPageRegistry();
     registerMallPages(registry_);
+    registerGamePages(registry_);
     // Only the page's own requests wait for the test.
     loader().setResponder(nullptr);
 }
@@ -27,7 +29,7 @@ void MallPageTest::TearDown() {
 
 void MallPageTest::makePane(bool landscape) {
     if (!landscape) turnToPortrait();
-    pane_ = std::make_shared<PropsContentPane>(PropsContentPane::Kind::Mall, landscape, registry_);
+    pane_ = std::make_shared<PropsContentPane>(kind_, landscape, registry_);
     const double height = landscape ? ui::DesignScale::L(pane_->designRowHeight())
                                     : ui::DesignScale::P(pane_->designRowHeight());
     pane_->tableView()->setFrame({0, 0, window_->bounds().width(), height});
@@ -43,18 +45,32 @@ void MallPageTest::makePane(bool landscape) {
 void MallPageTest::bind(const std::string& menuId, const base::Value& data) {
     auto viewModel = std::make_shared<VZJHPropsGiftsViewModel>();
     viewModel->setEventDataModelWithID(menuId, data.is_null() ? MenuSamples::data(menuId) : data);
-    pane_->bindViewWithEvent(menuId, viewModel->mDict());
+    if (kind_ == PropsContentPane::Kind::Mall) {
+        pane_->bindViewWithEvent(menuId, viewModel->mDict());
+    } else {
+        pane_->bindViewWithEvent(menuId, viewModel->mDict(), 0);
+    }
     pane_->tableView()->layoutIfNeeded();
     drain();
 }
 
 bool MallPageTest::answer(const std::string& path, const base::Value& reply) {
+    net::Response response;
+    response.status = 200;
+    response.body = base::Json::writeCompact(reply);
+    return respond(path, response);
+}
+
+bool MallPageTest::fail(const std::string& path, int errorCode) {
+    net::Response response;
+    response.errorCode = errorCode;
+    return respond(path, response);
+}
+
+bool MallPageTest::respond(const std::string& path, const net::Response& response) {
     const auto& requests = loader().requests();
     for (size_t i = 0; i < requests.size(); ++i) {
         if (requests[i].url.find(path) == std::string::npos) continue;
-        net::Response response;
-        response.status = 200;
-        response.body = base::Json::writeCompact(reply);
         if (loader().respond(i, response)) {
             drain();
             return true;

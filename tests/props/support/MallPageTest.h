@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Value.h"
+#include "platform/net/Response.h"
 #include "props/screens/PropsContentPane.h"
 #include "props/screens/PropsPageRegistry.h"
 #include "tests/props/support/PropsWidgetTest.h"
@@ -14,9 +15,10 @@
 namespace testsupport {
 
 // PropsWidgetTest with a mall content pane on the key window whose registry holds
-// the mall pages, as the mall container shows them: bind() maps a menu's data to
-// its page model (as a menu load does) and binds the pane, whose row is then the
-// menu's page. The pane's events are recorded; requests wait for the test.
+// the mall pages, as the mall container shows them (a gift pane holding the
+// mini-game pages when kind_ is set to Gifts before open()): bind() maps a menu's
+// data to its page model (as a menu load does) and binds the pane, whose row is
+// then the menu's page. The pane's events are recorded; requests wait for the test.
 class MallPageTest : public PropsWidgetTest {
 protected:
     void SetUp() override;
@@ -39,6 +41,9 @@ protected:
     // Answers the oldest pending request whose path is path with the JSON reply;
     // false when none waits.
     bool answer(const std::string& path, const base::Value& reply);
+    // Fails the oldest pending request whose path is path with the error code (a
+    // UrlError); false when none waits.
+    bool fail(const std::string& path, int errorCode);
     // How many requests went to an address holding the path so far.
     size_t sent(const std::string& path);
     // A reply of code 200 with data.list of n prizes, the amounts given.
@@ -49,10 +54,12 @@ protected:
     std::vector<std::any> data_;
 
     PropsPageRegistry registry_;
+    PropsContentPane::Kind kind_ = PropsContentPane::Kind::Mall;
     std::shared_ptr<PropsContentPane> pane_;
 
 private:
     void makePane(bool landscape);
+    bool respond(const std::string& path, const net::Response& response);
 };
 
 }  // namespace testsupport

@@ -1,0 +1,310 @@
+#include "props/games/InfiniteRecharge.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "devserver/MenuSamples.h"
+#include "platform/net/FakeLoader.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DesignScale.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "props/core/VZJHCountdown.h"
+#include "props/games/InfiniteCoinRain.h"
+#include "props/games/VZJHInfiniteBtn.h"
+#include "props/games/VZJHInfiniteRechargePopView.h"
+#include "props/games/VZJHInfiniteSuccessView.h"
+#include "props/screens/PropsEventType.h"
+#include "props/screens/VZJHPopTipsView.h"
+#include "tests/props/support/MallPageTest.h"
+#include "tests/props/support/PropsSignedForms.h"
+#include "tests/support/UiTest.h"
+
+namespace {
+
+// The infinite-recharge page in a gift pane, in the orientation of the parameter
+// (landscape when true); the game's requests wait for the test.
+class InfiniteRechargeTest : public testsupport::MallPageTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        MallPageTest::SetUp();
+        kind_ = PropsContentPane::Kind::Gifts;
+    }
+    void TearDown() override {
+        VZJHCountdown::shareInstance().cancelTimer("InfiniteRecharge");
+        for (const auto& pop : onWindow<VZJHPopTipsView>()) pop->removeFromSuperview();
+        for (const auto& pop : onWindow<VZJHInfiniteSuccessView>()) pop->removeFromSuperview();
+        for (const auto& pop : onWindow<VZJHInfiniteRechargePopView>()) pop->removeFromSuperview();
+        MallPageTest::TearDown();
+    }
+    static bool landscape() { return GetParam(); }
+    static double s(double v) { return landscape() ? ui::DesignScale::L(v) : ui::DesignScale::P(v); }
+    static base::Value data(int64_t nums = 2, int64_t selectMoney = 68) {
+        base::Value d = MenuSamples::data("20");
+        d["menu_info"]["config"]["nums"] = nums;
+        d["menu_info"]["config"]["select_money"] = selectMoney;
+        return d;
+    }
+    // The page of the orientation, seen through what both share.
+    struct Page {
+        std::function<void()> tap;
+        std::function<int64_t()> step, process;
+        std::function<bool()> isStart, targetOn;
+        std::function<std::shared_ptr<ui::ImageView>()> progressImg, startImg;
+        std::function<const InfiniteCoinRain&()> rain;
+        std::shared_ptr<ui::View> view;
+    };
+    template <typename Cell>
+    Page wrap(std::shared_ptr<Cell> cell) {
+        Page p;
+        // A tap where the player taps: the button, or the overlay above it.
+        p.tap = [cell] {
+            if (cell->tapTarget()) testsupport::tap(cell->tapTarget());
+        };
+        p.step = [cell] { return cell->step(); };
+        p.process = [cell] { return cell->process(); };
+        p.isStart = [cell] { return cell->isStart(); };
+        p.targetOn = [cell] { return cell->tapTarget() && cell->tapTarget()->isUserInteractionEnabled(); };
+        p.progressImg = [cell] { return cell->progressImg(); };
+        p.startImg = [cell] { return cell->startImg(); };
+        p.rain = [cell]() -> const InfiniteCoinRain& { return cell->coinRain(); };
+        p.view = cell;
+        return p;
+    }
+    Page openPage(const base::Value& d = data()) {
+        if (landscape()) return wrap(open<VZJHInfiniteRechargeCell>("20", true, d));
+        return wrap(open<VZJHPorInfiniteRechargeCell>("20", false, d));
+    }
+    // Taps the amount and confirms: the start request goes out.
+    void confirm(Page& page) {
+        page.tap();
+        ASSERT_EQ(onWindow<VZJHPopTipsView>().size(), 1u);
+        onWindow<VZJHPopTipsView>()[0]->sureBtnClick();
+        drain();
+    }
+    std::vector<std::string> remarksTo(const std::string& path) {
+        std::vector<std::string> out;
+        for (const auto& request : loader().requests()) {
+            if (request.url.find(path) != std::string::npos) {
+                out.push_back(base::describeKey(testsupport::decodedForm(request), "remarks"));
+            }
+        }
+        return out;
+    }
+    static base::Value ok(const base::Value& msg = "ok") { return {{"code", 200}, {"msg", msg}}; }
+};
+
+// A whole game: the confirmation, the start, a count-down of six images in which
+// taps do nothing (even after the start's reload binds the page again), a window
+// of five seconds in which every tap counts, one end request with the count, the
+// win pop-up with the amount times the multiplier, and the reset when it closes.
+TEST_P(InfiniteRechargeTest, AGameCountsTapsOnlyInItsWindowAndEndsOnce) {
+    Page page = openPage();
+    confirm(page);
+    EXPECT_TRUE(page.isStart());
+    ASSERT_EQ(remarksTo("/infinitebrush/start"), std::vector<std::string>{"1"});
+    page.tap();
+    ASSERT_TRUE(answer("/infinitebrush/start", ok()));
+    ASSERT_EQ(events_.size(), 1u);
+    EXPECT_EQ(events_[0], (std::pair<long, std::string>{PropsEventReload, "20"}));
+    EXPECT_FALSE(page.startImg()->isHidden());
+    EXPECT_EQ(page.startImg()->image()->name(), "VADUVIVO.bundle/gifts/Infinite_start6");
+    bind("20", data(1));  // the start's reload
+    EXPECT_TRUE(page.targetOn()) << "a new target starts on";
+    for (int left = 5; left >= 1; --left) {
+        advance(1);
+        EXPECT_EQ(page.startImg()->image()->name(), "VADUVIVO.bundle/gifts/Infinite_start" + std::to_string(left));
+        page.tap();
+    }
+    EXPECT_EQ(page.process(), 0) << "no tap counts before the window";
+    EXPECT_EQ(page.step(), 1);
+    advance(1);
+    EXPECT_TRUE(page.startImg()->isHidden());
+    EXPECT_EQ(page.step(), 2);
+    for (int i = 0; i < 17; ++i) page.tap();
+    EXPECT_EQ(page.step(), 3);
+    EXPECT_EQ(page.process(), 17);
+    advance(5);
+    ASSERT_EQ(remarksTo("/infinitebrush/end"), std::vector<std::string>{"17"});
+    EXPECT_FALSE(page.targetOn());
+    bind("20", data(1));  // a claim in the chance pop-up binds the page during the end
+    page.tap();
+    page.tap();
+    EXPECT_EQ(page.process(), 17) << "the window has closed, whatever target a binding made";
+    advance(10);
+    EXPECT_EQ(remarksTo("/infinitebrush/end").size(), 1u) << "one end per game";
+
+    ASSERT_TRUE(answer("/infinitebrush/end", ok("3")));
+    ASSERT_EQ(onWindow<VZJHInfiniteSuccessView>().size(), 1u);
+    auto win = onWindow<VZJHInfiniteSuccessView>()[0];
+    EXPECT_EQ(win->moneyLabel()->text(), "￥204");
+    EXPECT_EQ(page.step(), 3);
+    testsupport::tap(win->sureBtn());
+    drain();
+    EXPECT_TRUE(onWindow<VZJHInfiniteSuccessView>().empty());
+    EXPECT_EQ(page.step(), 1);
+    EXPECT_FALSE(page.isStart());
+    EXPECT_EQ(page.process(), 0);
+    EXPECT_EQ(page.progressImg()->width(), 0);
+    EXPECT_TRUE(page.targetOn());
+}
+
+// Every way a game can fail leaves the page ready for the next one; a start that
+// did not succeed sends no end; a window without taps sends "1".
+TEST_P(InfiniteRechargeTest, RefusedOrFailedRequestsResetThePage) {
+    struct Case {
+        const char* what;
+        bool startFails;
+        bool transport;  // a failed request rather than a refusal
+    };
+    const Case cases[] = {
+        {"start refused", true, false},
+        {"start failed", true, true},
+        {"end refused", false, false},
+        {"end failed", false, true},
+    };
+    for (const Case& c : cases) {
+        Page page = openPage();
+        const size_t starts = remarksTo("/infinitebrush/start").size();
+        const size_t ends = remarksTo("/infinitebrush/end").size();
+        confirm(page);
+        if (c.startFails) {
+            if (c.transport) {
+                ASSERT_TRUE(fail("/infinitebrush/start", net::UrlError::kCannotConnectToHost)) << c.what;
+                drain();
+            } else {
+                ASSERT_TRUE(answer("/infinitebrush/start", {{"code", 500}, {"msg", "次数不足"}})) << c.what;
+            }
+            advance(12);
+            EXPECT_EQ(remarksTo("/infinitebrush/end").size(), ends) << c.what;
+        } else {
+            ASSERT_TRUE(answer("/infinitebrush/start", ok())) << c.what;
+            advance(11);
+            EXPECT_EQ(remarksTo("/infinitebrush/end").back(), "1") << c.what;
+            if (c.transport) {
+                ASSERT_TRUE(fail("/infinitebrush/end", net::UrlError::kTimedOut)) << c.what;
+                drain();
+            } else {
+                ASSERT_TRUE(answer("/infinitebrush/end", {{"code", 500}, {"msg", "结算失败"}})) << c.what;
+            }
+        }
+        EXPECT_TRUE(onWindow<VZJHInfiniteSuccessView>().empty()) << c.what;
+        EXPECT_EQ(page.step(), 1) << c.what;
+        EXPECT_FALSE(page.isStart()) << c.what;
+        EXPECT_TRUE(page.targetOn()) << c.what;
+        confirm(page);
+        EXPECT_EQ(remarksTo("/infinitebrush/start").size(), starts + 2) << c.what << ": another game starts";
+        answer("/infinitebrush/start", {{"code", 500}});
+        VZJHCountdown::shareInstance().cancelTimer("InfiniteRecharge");
+    }
+}
+
+// The win is the selected amount times msg read as a whole number.
+TEST_P(InfiniteRechargeTest, TheWinIsTheAmountTimesTheMultiplier) {
+    struct Case {
+        base::Value msg;
+        const char* shown;
+    };
+    const Case cases[] = {{"3", "￥18"}, {3, "￥18"}, {"2.5", "￥12"}, {"abc", "￥0"}, {nullptr, "￥0"}};
+    for (const Case& c : cases) {
+        Page page = openPage(data(2, 6));
+        confirm(page);
+        ASSERT_TRUE(answer("/infinitebrush/start", ok()));
+        advance(11);
+        base::Value reply = {{"code", 200}};
+        if (!c.msg.is_null()) reply["msg"] = c.msg;
+        ASSERT_TRUE(answer("/infinitebrush/end", reply));
+        ASSERT_EQ(onWindow<VZJHInfiniteSuccessView>().size(), 1u);
+        EXPECT_EQ(onWindow<VZJHInfiniteSuccessView>()[0]->moneyLabel()->text(), c.shown) << base::describe(c.msg);
+        onWindow<VZJHInfiniteSuccessView>()[0]->dissmiss();
+        drain();
+    }
+}
+
+// The bar grows with the taps and is full from the 30th on.
+TEST_P(InfiniteRechargeTest, TheBarGrowsWithTheTaps) {
+    struct Case {
+        int taps;
+        double x, width;  // design points
+    };
+    const std::vector<Case> cases =
+        landscape() ? std::vector<Case>{{1, 0, 10}, {29, 0, 290}, {30, 0, 326}, {40, 0, 326}}
+                    : std::vector<Case>{{1, 11.6, 10.5}, {15, 6, 157.5}, {30, 0, 315}, {31, 0, 315}};
+    for (const Case& c : cases) {
+        Page page = openPage();
+        confirm(page);
+        ASSERT_TRUE(answer("/infinitebrush/start", ok()));
+        advance(6);
+        for (int i = 0; i < c.taps; ++i) page.tap();
+        EXPECT_NEAR(page.progressImg()->x(), s(c.x), 1e-9) << c.taps;
+        EXPECT_NEAR(page.progressImg()->width(), s(c.width), 1e-9) << c.taps;
+        advance(5);
+        answer("/infinitebrush/end", {{"code", 500}});
+    }
+}
+
+// With no chance left an idle tap opens the chance pop-up; closing the
+// confirmation leaves the page idle; the chance pop-up's claim reloads the page.
+TEST_P(InfiniteRechargeTest, NoChanceOpensTheChancesAndAClaimReloads) {
+    Page page = openPage(data(0));
+    page.tap();
+    EXPECT_TRUE(onWindow<VZJHPopTipsView>().empty());
+    ASSERT_EQ(onWindow<VZJHInfiniteRechargePopView>().size(), 1u);
+    auto chances = onWindow<VZJHInfiniteRechargePopView>()[0];
+    testsupport::tap(chances->payGetBtn());
+    testsupport::tap(chances->getBtn());
+    ASSERT_EQ(remarksTo("/infinitebrush/getall"), std::vector<std::string>{"2"});
+    ASSERT_TRUE(answer("/infinitebrush/getall", ok()));
+    ASSERT_EQ(events_.size(), 1u);
+    EXPECT_EQ(events_[0], (std::pair<long, std::string>{PropsEventReload, "20"}));
+    EXPECT_EQ(sent("/newmenu/index"), 1u);
+    chances->dissmiss();
+    drain();
+
+    bind("20", data(2));
+    page.tap();
+    ASSERT_EQ(onWindow<VZJHPopTipsView>().size(), 1u);
+    onWindow<VZJHPopTipsView>()[0]->dissmiss();
+    drain();
+    EXPECT_FALSE(page.isStart());
+    page.tap();
+    EXPECT_EQ(onWindow<VZJHPopTipsView>().size(), 1u) << "the next tap asks again";
+}
+
+// The wheel shows every amount (portrait: six, two a row); only the selected one
+// is lit and tappable, and the pointer marks it.
+TEST_P(InfiniteRechargeTest, TheWheelLightsTheSelectedAmount) {
+    base::Value d = data(2, 30);
+    d["menu_info"]["config"]["money_list"] = base::Value::array({6, "30", 68, "128", 328, 648, 998, "x", 30, 5});
+    if (landscape()) {
+        auto cell = open<VZJHInfiniteRechargeCell>("20", true, d);
+        const auto buttons = cell->propView()->subviewsOfType<VZJHInfiniteBtn>();
+        ASSERT_EQ(buttons.size(), 10u);
+        const double xs[] = {0, 109, 218, 327, 0, 109, 218, 327, 436, 545};
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            EXPECT_TRUE(near(buttons[i]->frame(), {s(xs[i]), s(i < 4 ? 0 : 120), s(104), s(115)})) << i;
+            EXPECT_EQ(buttons[i]->isUserInteractionEnabled(), i == 1 || i == 8) << i;
+        }
+        EXPECT_EQ(buttons[7]->name()->text(), "x元");
+        EXPECT_EQ(cell->selectedBtn(), buttons[8]) << "the last match is the one in play";
+        EXPECT_TRUE(near(cell->pointImg()->frame().origin, {s(129 + 109 * 4), s(200)}));
+    } else {
+        auto cell = open<VZJHPorInfiniteRechargeCell>("20", false, d);
+        const auto buttons = cell->propView()->subviewsOfType<VZJHInfiniteBtn>();
+        ASSERT_EQ(buttons.size(), 6u);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            EXPECT_TRUE(near(buttons[i]->frame(), {s(145.0 * double(i % 2)), s(118.0 * double(i / 2)), s(104), s(115)}))
+                << i;
+        }
+        ASSERT_TRUE(cell->tapTarget());
+        EXPECT_TRUE(near(cell->tapTarget()->frame(), buttons[1]->frame()));
+        EXPECT_TRUE(near(cell->pointImg()->frame().origin, {s(162 + 145), s(190)}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, InfiniteRechargeTest, ::testing::Bool());
+
+}  // namespace
