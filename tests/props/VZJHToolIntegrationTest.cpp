@@ -11,7 +11,7 @@
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHLuckyGiftView.h"
 #include "props/gifts/VZJHLimitTimePopView.h"
-#include "props/screens/PropsOfferPopUp.h"
+#include "props/privilege/VZJHQuestionPopView.h"
 #include "props/sdk/VZJHTool.h"
 #include "props/sdk/VZPropsSDK.h"
 #include "tests/props/support/PropsBootTest.h"
@@ -72,7 +72,7 @@ TEST_F(VZJHToolIntegrationTest, TheOnlineReportQueuesAScreenAndAnInvitationShown
     testsupport::tap(onWindow<VZJHLimitTimePopView>()[0]->closeBtn());
     drain();
     advance(1);
-    waitUntil([this] { return !onWindow<PropsOfferPopUp>().empty(); });
-    EXPECT_EQ(onWindow<PropsOfferPopUp>()[0]->themeId(), "1");
+    waitUntil([this] { return !onWindow<VZJHQuestionPopView>().empty(); });
+    EXPECT_EQ(onWindow<VZJHQuestionPopView>()[0]->titleBg()->image()->name(), "VADUVIVO.bundle/gifts/pop_questiontitle_bg1");
     EXPECT_EQ(served("/question/index"), 1u);
 }
