@@ -135,7 +135,9 @@ void PropsDayWelfare::drawIt(ui::View& content) {
     listFrame_->addSubview(collectionView_);
 
     recordBtn_ = std::make_shared<ui::Button>();
+    recordBtn_->setAccessibilityIdentifier("PropsDayWelfare.recordBtn");
     shopBtn_ = std::make_shared<ui::Button>();
+    shopBtn_->setAccessibilityIdentifier("PropsDayWelfare.shopBtn");
     for (const auto& tab : {recordBtn_, shopBtn_}) {
         std::weak_ptr<ui::Button> weakTab = tab;
         tab->addTarget(
