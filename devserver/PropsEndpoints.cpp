@@ -224,7 +224,7 @@ Value PropsEndpoints::answer(const Recorded& request) {
     const int step = base::intValue(request.path.substr(std::string("/api/v1/question/answer/select/").size()));
     if (step < 1 || step > 3 || field(request, "themeId").empty()) return refusal(403, "问卷参数错误");
     const std::string key = step == 1 ? "answers" : "answers" + std::to_string(step);
-    const std::optional<Value> answers = base::Json::parse(field(request, key));
+    const std::optional<Value> answers = base::Json::parse(field(request, key.c_str()));
     if (!answers || !answers->is_array() || answers->empty()) return refusal(400, "请先作答");
     std::lock_guard<std::mutex> lock(mutex_);
     if (step != questionStep_) return refusal(400, "问卷已更新，请重新作答");

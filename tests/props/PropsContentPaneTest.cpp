@@ -122,8 +122,12 @@ TEST(PropsPageRegistryTest, StandardTableShowsTheRegisteredPagesAndThePlaceholde
     EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "7").name, "VZPorJHLimitBuyCell");
     EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "2").name, "VZLimiltTimeGiftCell");
     EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "2").name, "VZPorLimiltTimeGiftCell");
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "9").name, "VZDayWelfareCell");
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "9").name, "VZPorDayWelfareCell");
+    EXPECT_EQ(registry.questionnaire(true).name, "VZQuestionnAireCell");
+    EXPECT_EQ(registry.questionnaire(false).name, "VZPorQuestionnAireCell");
     for (bool landscape : {true, false}) {
-        for (const char* id : {"3", "4", "5", "6", "8", "9", "10", "18", "19", "20"}) {
+        for (const char* id : {"3", "4", "5", "6", "8", "10", "18", "19", "20"}) {
             EXPECT_EQ(registry.pageFor(Kind::Gifts, landscape, id).name, "PropsPlaceholderPageCell") << id;
         }
         for (const char* id : {"0", "1", "11", "17", "21", "-2", "x"}) {

@@ -81,12 +81,13 @@ protected:
                    std::map<std::string, base::Value> more = {}) {
         more["/shop/coins"] = ok(coins);
         more["/shop/gift"] = ok(gifts);
-        more["/plat/256/1001"] = ok(list);
+        more["/plat/" + role().platform_id.value_or("") + "/1001"] = ok(list);
         answerPaths(std::move(more));
     }
     std::shared_ptr<VZDayWelfareCell> makePage() {
         auto page = std::make_shared<VZDayWelfareCell>();
         page->setFrame({0, 0, ui::DesignScale::L(545), ui::DesignScale::L(367)});
+        page->setUserInfo(role());
         window_->addSubview(page);
         page->setEventHandlerBlock([this](long code, const std::any& datum) {
             const auto* text = std::any_cast<std::string>(&datum);
@@ -159,7 +160,9 @@ TEST_F(PropsDayWelfareTest, OnlyExactlyFourStagesAreBound) {
         EXPECT_EQ(welfare.coinLabel()->text(), c.coins);
         const bool bound = c.data.is_object() && base::Json::array(c.data, "gift").size() == 4;
         EXPECT_EQ(welfare.numsArray()[0]->coinModel().has_value(), bound);
-        if (!bound) EXPECT_NEAR(welfare.progressImg()->frame().width(), ui::DesignScale::L(265), 1e-9);
+        if (!bound) {
+            EXPECT_NEAR(welfare.progressImg()->frame().width(), ui::DesignScale::L(265), 1e-9);
+        }
         page->removeFromSuperview();
     }
 }
@@ -244,7 +247,8 @@ TEST_F(PropsDayWelfareTest, TheExchangeIsSentOnceForTheLastConfirmAndNeverAfterA
         {"three taps 0.5 s apart", {Confirm, Half, Confirm, Half, Confirm, Wait}, 1},
         {"a close drops the waiting confirm", {Confirm, Half, Close, Wait}, 0},
         {"a close without confirm", {Close, Wait}, 0},
-        {"two confirms far apart", {Confirm, Wait, Confirm, Wait}, 2},
+        // The loading overlay covers the pop-up while the first exchange runs.
+        {"a confirm while the first exchange runs", {Confirm, Wait, Confirm, Wait}, 1},
     };
     for (const Case& c : cases) {
         answerAll({{"coins", "1"}, {"gift", stages({1, 1, 1, 1})}});
@@ -269,7 +273,9 @@ TEST_F(PropsDayWelfareTest, TheExchangeIsSentOnceForTheLastConfirmAndNeverAfterA
         }
         const auto sent = requestsTo("/shop/exchange");
         ASSERT_EQ(sent.size() - before, c.requests) << c.name;
-        if (c.requests > 0) EXPECT_EQ(formOf(sent.back())["good_id"], "2");
+        if (c.requests > 0) {
+            EXPECT_EQ(formOf(sent.back())["good_id"], "2");
+        }
         if (auto left = exchangePopUp()) {
             left->dissmiss();
             drain();
@@ -308,7 +314,9 @@ TEST_F(PropsDayWelfareTest, AnExchangeRepliedClosesThePopUpOrKeepsIt) {
         EXPECT_EQ(!popUp->superview(), c.closes);
         EXPECT_EQ(messagesOf(propsMessageOverlay()), c.messages);
         ASSERT_EQ(events.size(), c.closes ? 1u : 0u);
-        if (c.closes) EXPECT_EQ(events[0].datum, "9");
+        if (c.closes) {
+            EXPECT_EQ(events[0].datum, "9");
+        }
         if (popUp->superview()) popUp->dissmiss();
         drain();
         page->removeFromSuperview();
@@ -328,7 +336,7 @@ TEST_F(PropsDayWelfareTest, ADownloadTapLogsOnceAndOpensOnlyWebAndStoreLinks) {
         {{{"code", 200}, {"msg", "file:///etc/passwd"}}, nullptr, nullptr},
         {{{"code", 200}, {"msg", ""}}, nullptr, nullptr},
         {{{"code", 200}}, nullptr, nullptr},
-        {{{"code", 400}, {"msg", "下载失败"}}, nullptr, "下载失败"},
+        {{{"code", 500}, {"msg", "下载失败"}}, nullptr, "下载失败"},
     };
     for (const Case& c : cases) {
         answerPaths({{VZVoucherRecommendCell::kDownloadPath, c.reply}});
@@ -354,7 +362,9 @@ TEST_F(PropsDayWelfareTest, ADownloadTapLogsOnceAndOpensOnlyWebAndStoreLinks) {
         EXPECT_EQ(body["clickDownloadTime"].get<std::string>().substr(body["clickDownloadTime"].get<std::string>().size() - 3), "000");
         const auto& urls = ui::Application::shared().openedURLs();
         EXPECT_EQ(urls.size(), opened + (c.opened ? 1 : 0));
-        if (c.opened) EXPECT_EQ(urls.back(), c.opened);
+        if (c.opened) {
+            EXPECT_EQ(urls.back(), c.opened);
+        }
         EXPECT_EQ(messagesOf(propsMessageOverlay()),
                   c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         cell->removeFromSuperview();
@@ -389,6 +399,8 @@ TEST_F(PropsDayWelfareTest, ThePortraitPageSwitchesToTheQuestionnaire) {
         for (const char* id : c.extra) extra.push_back({{"id", id}, {"title", id}});
         base::UserDefaults::standard().setObject("kextraMenuArray", extra);
         auto page = std::make_shared<VZPorDayWelfareCell>();
+        page->setFrame(ui::DesignScale::P(ui::Rect{0, 0, 375, 525}));
+        page->setUserInfo(role());
         window_->addSubview(page);
         std::vector<long> rows;
         page->setDay_selectBlock([&rows](long row) { rows.push_back(row); });
@@ -398,7 +410,9 @@ TEST_F(PropsDayWelfareTest, ThePortraitPageSwitchesToTheQuestionnaire) {
         EXPECT_EQ(page->titleLabel()->text(), PropsDayWelfare::kTitle);
         testsupport::tap(page->daySwitch()->switchBtn0());
         testsupport::tap(page->daySwitch()->switchBtn1());
-        if (c.shown) EXPECT_EQ(rows, std::vector<long>{1});
+        if (c.shown) {
+            EXPECT_EQ(rows, std::vector<long>{1});
+        }
         page->removeFromSuperview();
     }
 }

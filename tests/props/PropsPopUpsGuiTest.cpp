@@ -112,7 +112,9 @@ TEST_P(PropsPopUpsGuiTest, TheInvitationTakesItsOwnEntryAsItIsLeft) {
         ASSERT_EQ(testsupport::tap(button), button);
         testsupport::tap(button);
         EXPECT_EQ(base::UserDefaults::standard().object(VZJHTool::kPopViewMenu).has_value(), c.after.has_value());
-        if (c.after) EXPECT_EQ(VZJHTool::popQueue(), *c.after);
+        if (c.after) {
+            EXPECT_EQ(VZJHTool::popQueue(), *c.after);
+        }
         EXPECT_TRUE(popUp->superview()) << "taken off on the main queue";
         drain();
         EXPECT_FALSE(popUp->superview());

@@ -9,6 +9,7 @@
 #include "platform/base/Json.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DesignScale.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
@@ -138,13 +139,15 @@ TEST_F(PropsQuestionnaireTest, EachAnswerIsSentOnce) {
         {"a second choice replaces the pending move", {Choose0, Choose1, Wait}, 1, 0},
         {"next right after a choice moves once", {Choose0, Next, Wait}, 1, 0},
         {"previous drops the pending move", {Choose0, Wait, Choose0, Last, Wait}, 0, 0},
-        {"the last choice submits once", {Choose0, Wait, Choose0, Wait}, 1, 1},
-        {"submit tapped right after the last choice", {Choose0, Wait, Choose1, Submit, Wait}, 1, 1},
-        {"submit tapped twice", {Choose0, Wait, Choose0, Submit, Submit, Wait}, 1, 1},
+        // A submit fetches the step again, shown from its first question.
+        {"the last choice submits once", {Choose0, Wait, Choose0, Wait}, 0, 1},
+        {"submit tapped right after the last choice", {Choose0, Wait, Choose1, Submit, Wait}, 0, 1},
+        {"submit tapped twice", {Choose0, Wait, Choose0, Submit, Submit, Wait}, 0, 1},
     };
     for (const Case& c : cases) {
         auto page = pageWith(reply("1", "0", {question("11", "1"), question("12", "1")}));
         PropsQuestionnaire& q = *page->questionnaire();
+        const size_t before = submits("1");
         for (Act act : c.acts) {
             switch (act) {
                 case Choose0: tapOption(q, 0); break;
@@ -156,7 +159,7 @@ TEST_F(PropsQuestionnaireTest, EachAnswerIsSentOnce) {
             }
         }
         EXPECT_EQ(q.currentIndex(), c.index) << c.name;
-        EXPECT_EQ(submits("1"), c.submits) << c.name;
+        EXPECT_EQ(submits("1") - before, c.submits) << c.name;
         page->removeFromSuperview();
     }
 }
@@ -204,6 +207,7 @@ TEST_F(PropsQuestionnaireTest, TheFormChecksEveryFieldBeforeItSends) {
     field(0)->setText("张三");
     field(2)->setText("北京");
     testsupport::tap(q.nextBtn());
+    drain();
     EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{"请先填写问题32"});
     EXPECT_EQ(submits("3"), 0u);
     field(1)->setText("13800000000");
@@ -214,9 +218,12 @@ TEST_F(PropsQuestionnaireTest, TheFormChecksEveryFieldBeforeItSends) {
     EXPECT_EQ(submitted("3")["answers3"],
               R"([{"questionId":"31","answer":["张三"]},{"questionId":"32","answer":["13800000000"]},)"
               R"({"questionId":"33","answer":["北京"]}])");
+    watch(propsMessageOverlay());
     testsupport::tap(q.nextBtn());
     drain();
-    EXPECT_EQ(submits("3"), 2u) << "after the reply the form can be sent again";
+    EXPECT_EQ(submits("3"), 1u);
+    EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{"请先填写问题31"})
+        << "after the reply the step is fetched again, its form empty";
 }
 
 TEST_F(PropsQuestionnaireTest, AnEmptyStepDoesNothingOnNext) {
@@ -302,6 +309,7 @@ TEST_F(PropsQuestionnaireTest, ThePortraitPageSwitchesBackToTheDayWelfarePage) {
         for (const char* id : c.extra) extra.push_back({{"id", id}, {"title", id}});
         base::UserDefaults::standard().setObject("kextraMenuArray", extra);
         auto page = std::make_shared<VZPorQuestionnAireCell>();
+        page->setFrame(ui::DesignScale::P(ui::Rect{0, 0, 375, 525}));
         window_->addSubview(page);
         std::vector<long> rows;
         page->setDay_selectBlock([&rows](long row) { rows.push_back(row); });
@@ -312,7 +320,9 @@ TEST_F(PropsQuestionnaireTest, ThePortraitPageSwitchesBackToTheDayWelfarePage) {
         EXPECT_EQ(requestsTo(kList).size() > before, c.fetches) << c.menuId;
         testsupport::tap(page->daySwitch()->switchBtn1());
         testsupport::tap(page->daySwitch()->switchBtn0());
-        if (c.switchShown) EXPECT_EQ(rows, std::vector<long>{0}) << c.menuId;
+        if (c.switchShown) {
+            EXPECT_EQ(rows, std::vector<long>{0}) << c.menuId;
+        }
         page->removeFromSuperview();
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextView.h"
 #include "props/gifts/PropsDayWelfare.h"
+#include "props/gifts/VZDayChildBtn.h"
 #include "props/gifts/VZDayWelfareCell.h"
 #include "props/gifts/VZJHExchangeGiftView.h"
 #include "props/gifts/VZJHShopGiftCoinCell.h"

@@ -8,6 +8,7 @@
 #include "platform/net/CurlLoader.h"
 #include "platform/net/UrlLoader.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHLuckyGiftView.h"
 #include "props/gifts/VZJHLimitTimePopView.h"
@@ -73,6 +74,6 @@ TEST_F(VZJHToolIntegrationTest, TheOnlineReportQueuesAScreenAndAnInvitationShown
     drain();
     advance(1);
     waitUntil([this] { return !onWindow<VZJHQuestionPopView>().empty(); });
-    EXPECT_EQ(onWindow<VZJHQuestionPopView>()[0]->titleBg()->image()->name(), "VADUVIVO.bundle/gifts/pop_questiontitle_bg1");
+    EXPECT_FALSE(onWindow<VZJHQuestionPopView>()[0]->scrollView()->isHidden()) << "theme 1 shows its gifts";
     EXPECT_EQ(served("/question/index"), 1u);
 }

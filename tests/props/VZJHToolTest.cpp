@@ -4,6 +4,7 @@
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHLuckyGiftView.h"
@@ -146,7 +147,7 @@ TEST_F(VZJHToolTest, OneRunShowsOneThingInTheOrderOfPreferenceWhileTheGatesAreOp
     advance(1);
     ASSERT_EQ(requestsTo("/question/index").size(), 1u);
     ASSERT_EQ(onWindow<VZJHQuestionPopView>().size(), 1u);
-    EXPECT_EQ(onWindow<VZJHQuestionPopView>()[0]->titleBg()->image()->name(), "VADUVIVO.bundle/gifts/pop_questiontitle_bg1");
+    EXPECT_FALSE(onWindow<VZJHQuestionPopView>()[0]->scrollView()->isHidden()) << "theme 1 shows its gifts";
     EXPECT_EQ(onWindow<VZJHQuestionPopView>()[0]->scrollView()->subviews().size(), 2u) << "the reply's two gifts";
     testsupport::tap(onWindow<VZJHQuestionPopView>()[0]->closeBtn());
     EXPECT_TRUE(VZJHTool::popQueue().empty());
