@@ -131,7 +131,7 @@ TEST_P(PropsWelfarePagesGuiTest, TheDayWelfarePageInEachState) {
     ASSERT_FALSE(welfare->tableView()->isHidden());
     testsupport::screenshot(name("props_day_welfare_shop"));
     welfare->tableView()->layoutIfNeeded();
-    auto row = std::dynamic_pointer_cast<VZJHShopGiftCoinCell>(welfare->tableView()->cellForRowAtIndexPath({0, 2}));
+    auto row = std::dynamic_pointer_cast<VZJHShopGiftCoinCell>(welfare->tableView()->cellForRowAtIndexPath({0, 1}));
     ASSERT_TRUE(row);
     testsupport::tap(row->getBtn());
     ASSERT_EQ(onWindow<VZJHExchangeGiftView>().size(), 1u);

@@ -201,7 +201,9 @@ TEST_F(TextViewEditingTest, AnAccessoryViewSitsOnTopOfTheKeyboardWhileItsViewEdi
         ASSERT_EQ(posted_.size(), 1u) << c.editor;
         EXPECT_EQ(Keyboard::endFrame(posted_[0]), (ui::Rect{0, bottom - c.keys - 50, window_->width(), c.keys + 50}))
             << c.editor << ": the keyboard's frame includes its bar";
-        if (c.inputView) EXPECT_EQ(c.inputView->frame(), (ui::Rect{0, bottom - c.keys, window_->width(), c.keys}));
+        if (c.inputView) {
+            EXPECT_EQ(c.inputView->frame(), (ui::Rect{0, bottom - c.keys, window_->width(), c.keys}));
+        }
 
         isField ? field->resignFirstResponder() : view_->resignFirstResponder();
         EXPECT_FALSE(bar->superview()) << c.editor;
