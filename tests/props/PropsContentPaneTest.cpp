@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,6 +127,12 @@ TEST(PropsPageRegistryTest, StandardTableShowsTheRegisteredPagesAndThePlaceholde
     EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "9").name, "VZPorDayWelfareCell");
     EXPECT_EQ(registry.questionnaire(true).name, "VZQuestionnAireCell");
     EXPECT_EQ(registry.questionnaire(false).name, "VZPorQuestionnAireCell");
+    for (bool landscape : {true, false}) {
+        std::vector<std::string> names;
+        for (const auto& page : registry.pages(Kind::Gifts, landscape)) names.push_back(page.name);
+        EXPECT_EQ(std::count(names.begin(), names.end(), registry.questionnaire(landscape).name), 1)
+            << "the pane's table knows the questionnaire page";
+    }
     for (bool landscape : {true, false}) {
         for (const char* id : {"3", "4", "5", "6", "8", "10", "18", "19", "20"}) {
             EXPECT_EQ(registry.pageFor(Kind::Gifts, landscape, id).name, "PropsPlaceholderPageCell") << id;
