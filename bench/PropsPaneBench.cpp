@@ -175,11 +175,12 @@ void BM_LayOutAndPaintPortraitGiftScreenWithMenuAtScale2(benchmark::State& state
 }
 BENCHMARK(BM_LayOutAndPaintPortraitGiftScreenWithMenuAtScale2);
 
-// A mall page on its pane, on virtual time, the phone turned to the orientation;
-// the sponsor page's privilege list is answered at once.
+// A mall (or gift) page on its pane, on virtual time, the phone turned to the
+// orientation; the sponsor page's privilege list is answered at once (so is every
+// other request of a page, with the same reply).
 class MallPage {
 public:
-    MallPage(const std::string& menuId, bool landscape) {
+    MallPage(const std::string& menuId, bool landscape, PropsPageRegistry::Kind kind = PropsPageRegistry::Kind::Mall) {
         base::Dispatch::install(clock_);
         auto loader = std::make_shared<net::FakeLoader>();
         loader->setResponder([](const net::Request&) -> std::optional<net::Response> {
@@ -196,11 +197,16 @@ public:
         ui::Application::shared().setStatusBarOrientation(landscape ? ui::InterfaceOrientation::LandscapeRight
                                                                     : ui::InterfaceOrientation::Portrait);
         registerMallPages(registry_);
-        pane_ = std::make_shared<PropsContentPane>(PropsPageRegistry::Kind::Mall, landscape, registry_);
+        PropsGiftPages::registerPages(registry_);
+        pane_ = std::make_shared<PropsContentPane>(kind, landscape, registry_);
         pane_->tableView()->setFrame({0, 0, device.screenWidth, landscape ? 375.0 : 440.0});
         auto viewModel = std::make_shared<VZJHPropsGiftsViewModel>();
         viewModel->setEventDataModelWithID(menuId, MenuSamples::data(menuId));
-        pane_->bindViewWithEvent(menuId, viewModel->mDict());
+        if (kind == PropsPageRegistry::Kind::Mall) {
+            pane_->bindViewWithEvent(menuId, viewModel->mDict());
+        } else {
+            pane_->bindViewWithEvent(menuId, viewModel->mDict(), 0);
+        }
         clock_->runUntilIdle();
     }
     ~MallPage() {
@@ -242,6 +248,13 @@ BENCHMARK_CAPTURE(BM_LayOutAndPaintMallPageAtScale2, SponsorVIPPropsLandscape, "
 BENCHMARK_CAPTURE(BM_LayOutAndPaintMallPageAtScale2, SponsorVIPPropsPortrait, "14", false);
 BENCHMARK_CAPTURE(BM_LayOutAndPaintMallPageAtScale2, OnlineTimeTurnTableLandscape, "15", true);
 BENCHMARK_CAPTURE(BM_LayOutAndPaintMallPageAtScale2, OnlineTimeTurnTablePortrait, "15", false);
+
+void BM_LayOutAndPaintGiftPageAtScale2(benchmark::State& state, const char* menuId, bool landscape) {
+    MallPage page(menuId, landscape, PropsPageRegistry::Kind::Gifts);
+    for (auto _ : state) page.paint();
+}
+BENCHMARK_CAPTURE(BM_LayOutAndPaintGiftPageAtScale2, DayWelfareLandscape, "9", true);
+BENCHMARK_CAPTURE(BM_LayOutAndPaintGiftPageAtScale2, DayWelfarePortrait, "9", false);
 
 void BM_WheelHighlightStepAtScale2(benchmark::State& state) {
     MallPage page("12", true);

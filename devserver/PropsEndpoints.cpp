@@ -87,6 +87,7 @@ PropsEndpoints::PropsEndpoints(ApiServer& server) {
     }
     server.setEndpoint("/api/v1/question/list", [this](const Recorded& r) { return questions(r); });
     server.setEndpoint("/api/v1/question/answer/select/", [this](const Recorded& r) { return answer(r); });
+    server.setEndpoint("/api/v1/newStat/downloadLog/add", [this](const Recorded& r) { return downloadLog(r); });
     server.setEndpoint("/api/v1/privileges/api/findPrivilege4/", [this](const Recorded& r) { return privileges(r); });
     server.setEndpoint("/crash/index", [this](const Recorded& r) { return crash(r); });
 }
@@ -212,13 +213,30 @@ Value PropsEndpoints::miniGame(const Recorded& request) {
 
 Value PropsEndpoints::questions(const Recorded& request) {
     if (field(request, "roleId").empty()) return refusal(403, "缺少参数 roleId");
-    return reply(200, "ok", questionnaire(1));
+    std::lock_guard<std::mutex> lock(mutex_);
+    return reply(200, "ok", questionnaire(questionStep_));
 }
 
+// The answers of the open step move the questionnaire on; they come as the JSON
+// text of an array under the step's own key.
 Value PropsEndpoints::answer(const Recorded& request) {
     const int step = base::intValue(request.path.substr(std::string("/api/v1/question/answer/select/").size()));
     if (step < 1 || step > 3 || field(request, "themeId").empty()) return refusal(403, "问卷参数错误");
-    return reply(200, "提交成功", questionnaire(step + 1));
+    const std::string key = step == 1 ? "answers" : "answers" + std::to_string(step);
+    const std::optional<Value> answers = base::Json::parse(field(request, key.c_str()));
+    if (!answers || !answers->is_array() || answers->empty()) return refusal(400, "请先作答");
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (step != questionStep_) return refusal(400, "问卷已更新，请重新作答");
+    questionStep_ = step + 1;
+    return reply(200, "提交成功", questionnaire(questionStep_));
+}
+
+// A recommended game's download click: the reply's msg is the game's download link.
+Value PropsEndpoints::downloadLog(const Recorded& request) const {
+    for (const char* name : {"gameId", "identification", "targetGameId", "osType", "clickDownloadTime"}) {
+        if (field(request, name).empty()) return refusal(400, std::string("缺少参数 ") + name);
+    }
+    return reply(200, "https://apps.example.test/game/" + field(request, "targetGameId"));
 }
 
 // The sponsor entries the role holds, not in the menu's order.

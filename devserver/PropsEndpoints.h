@@ -12,7 +12,8 @@
 // sample data: menus of every kind ("/newmenu/index"), red dots, the day-welfare
 // coin shop ("/shop/", "/plat/"), claims and draws ("/getprop/"), orders
 // ("/neworder/index"), the two mini-games ("/luckflop/get", "/infinitebrush/"),
-// the questionnaire, the sponsor privileges and crash reports ("/crash/index").
+// the recommended games' download log, the questionnaire (its open step moves on
+// with each accepted answer), the sponsor privileges and crash reports ("/crash/index").
 // Signed requests are checked as the real server checks them, with the
 // gameServiceSignKey setting; a missing field or a wrong sign is refused with code
 // 403. Endpoints run on the server's threads; the state here is guarded.
@@ -41,12 +42,14 @@ private:
     base::Value miniGame(const Recorded& request);
     base::Value questions(const Recorded& request);
     base::Value answer(const Recorded& request);
+    base::Value downloadLog(const Recorded& request) const;
     base::Value privileges(const Recorded& request) const;
     base::Value crash(const Recorded& request) const;
 
     std::mutex mutex_;
     unsigned long orders_ = 0;
     unsigned long draws_ = 0;
+    int questionStep_ = 1;  // the open step; past 3 the questionnaire is completed
     static constexpr unsigned long kEmptyDrawEvery = 4;
     MiniGameState miniGames_;
 };

@@ -3,6 +3,7 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstdint>
 
@@ -342,9 +343,23 @@ void Image::drawInRect(cairo_t* cr, const Rect& rect, ContentMode mode, const st
         const double srcX[4] = {0, l, s.width - r, s.width}, srcY[4] = {0, t, s.height - b, s.height};
         const double dstX[4] = {rect.x(), rect.x() + l * fx, rect.maxX() - r * fx, rect.maxX()};
         const double dstY[4] = {rect.y(), rect.y() + t * fy, rect.maxY() - b * fy, rect.maxY()};
+        // Caps that leave no middle (each half the image) stretch the one pixel where
+        // they meet, as the phone does.
+        const double px = 1 / scale_;
+        const auto middle = [px, this](double from, double to, double size) {
+            if (to - from >= px) return std::pair<double, double>{from, to - from};
+            const double pixel = std::floor(from * scale_ - 0.5) / scale_;
+            return std::pair<double, double>{std::clamp(pixel, 0.0, std::max(0.0, size - px)), std::min(px, size)};
+        };
+        const auto midX = middle(srcX[1], srcX[2], s.width);
+        const auto midY = middle(srcY[1], srcY[2], s.height);
         for (int row = 0; row < 3; ++row) {
             for (int col = 0; col < 3; ++col) {
-                drawPart(cr, surface, {srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]},
+                const double x = col == 1 ? midX.first : srcX[col];
+                const double w = col == 1 ? midX.second : srcX[col + 1] - srcX[col];
+                const double y = row == 1 ? midY.first : srcY[row];
+                const double h = row == 1 ? midY.second : srcY[row + 1] - srcY[row];
+                drawPart(cr, surface, {x, y, w, h},
                          {dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]}, fill);
             }
         }

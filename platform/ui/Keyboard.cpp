@@ -11,6 +11,7 @@ namespace {
 struct KeyboardState {
     std::weak_ptr<View> responder;
     std::weak_ptr<View> inputView;
+    std::weak_ptr<View> accessoryView;
     Rect frame;
     bool shown = false;
 };
@@ -21,21 +22,28 @@ KeyboardState& state() {
 
 }  // namespace
 
-void Keyboard::show(View& responder, const std::shared_ptr<View>& inputView) {
+void Keyboard::show(View& responder, const std::shared_ptr<View>& inputView,
+                    const std::shared_ptr<View>& accessoryView) {
     KeyboardState& s = state();
     if (auto old = s.inputView.lock(); old && old != inputView) old->removeFromSuperview();
+    if (auto old = s.accessoryView.lock(); old && old != accessoryView) old->removeFromSuperview();
     const Rect screen = Screen::bounds();
     Window* window = responder.window();
     const Rect area = window ? window->bounds() : screen;
-    const double height =
-        inputView ? inputView->height() : kSystemKeyboardHeight + Screen::safeAreaInsets().bottom;
-    const Rect frame{area.x(), area.maxY() - height, area.width(), height};
+    const double keys = inputView ? inputView->height() : kSystemKeyboardHeight + Screen::safeAreaInsets().bottom;
+    const double accessory = accessoryView ? accessoryView->height() : 0;
+    const Rect frame{area.x(), area.maxY() - keys - accessory, area.width(), keys + accessory};
     if (inputView && window) {
-        inputView->setFrame(frame);
+        inputView->setFrame({area.x(), area.maxY() - keys, area.width(), keys});
         window->addSubview(inputView);
+    }
+    if (accessoryView && window) {
+        accessoryView->setFrame({area.x(), frame.y(), area.width(), accessory});
+        window->addSubview(accessoryView);
     }
     s.responder = responder.weak_from_this();
     s.inputView = inputView;
+    s.accessoryView = accessoryView;
     s.frame = frame;
     s.shown = true;
     base::NotificationCenter::defaultCenter().post(kKeyboardWillShowNotification, userInfo(frame, kAnimationDuration));
@@ -45,12 +53,15 @@ void Keyboard::hide(View& responder) {
     KeyboardState& s = state();
     if (!s.shown || s.responder.lock().get() != &responder) return;
     if (auto input = s.inputView.lock()) input->removeFromSuperview();
+    if (auto accessory = s.accessoryView.lock()) accessory->removeFromSuperview();
     const Rect end = s.frame.offsetBy(0, s.frame.height());
     s = KeyboardState{};
     base::NotificationCenter::defaultCenter().post(kKeyboardWillHideNotification, userInfo(end, kAnimationDuration));
 }
 
 std::shared_ptr<View> Keyboard::shownInputView() { return state().inputView.lock(); }
+
+std::shared_ptr<View> Keyboard::shownAccessoryView() { return state().accessoryView.lock(); }
 
 bool Keyboard::isShown() { return state().shown && !state().responder.expired(); }
 

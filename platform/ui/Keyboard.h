@@ -22,20 +22,26 @@ inline constexpr char kKeyboardWillHideNotification[] = "KeyboardWillHide";
 // is the phone keyboard's height (plus the screen's bottom safe-area inset) at the
 // bottom of the screen. An input view given in its place is shown there instead,
 // as tall as its own frame and as wide as the window, above the window's other
-// views. Main thread.
+// views. An input accessory view (a toolbar the editing view brings) sits on top
+// of the keyboard, as wide as the window and as tall as its own frame; the
+// keyboard's frame in the notifications includes it. Main thread.
 class Keyboard {
 public:
     static constexpr double kSystemKeyboardHeight = 216;
     static constexpr double kAnimationDuration = 0.25;
 
     // Brings the keyboard up for responder: inputView when given, else the system
-    // keyboard. Posts kKeyboardWillShowNotification.
-    static void show(View& responder, const std::shared_ptr<View>& inputView);
+    // keyboard, with accessoryView on top when given. Posts
+    // kKeyboardWillShowNotification.
+    static void show(View& responder, const std::shared_ptr<View>& inputView,
+                     const std::shared_ptr<View>& accessoryView = nullptr);
     // Takes the keyboard down when responder brought it up. Posts
     // kKeyboardWillHideNotification.
     static void hide(View& responder);
     // The input view shown now, none for the system keyboard or none at all.
     static std::shared_ptr<View> shownInputView();
+    // The accessory view shown now, if any.
+    static std::shared_ptr<View> shownAccessoryView();
     static bool isShown();
 
     static base::Value userInfo(Rect endFrame, double duration);

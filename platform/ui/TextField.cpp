@@ -29,7 +29,7 @@ bool TextField::becomeFirstResponder() {
     editing_ = true;
     if (auto d = delegate()) d->textFieldDidBeginEditing(*this);
     sendActions(kControlEventEditingDidBegin);
-    if (editing_) Keyboard::show(*this, nullptr);
+    if (editing_) Keyboard::show(*this, nullptr, inputAccessoryView_);
     return true;
 }
 

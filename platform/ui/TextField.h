@@ -69,6 +69,10 @@ public:
     std::shared_ptr<TextFieldDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<TextFieldDelegate> delegate) { delegate_ = std::move(delegate); }
 
+    // The toolbar shown on top of the keyboard while this field edits.
+    const std::shared_ptr<View>& inputAccessoryView() const { return inputAccessoryView_; }
+    void setInputAccessoryView(std::shared_ptr<View> view) { inputAccessoryView_ = std::move(view); }
+
     bool isEditing() const { return isFirstResponder(); }
     bool canBecomeFirstResponder() const override { return isEnabled(); }
     // Asks textFieldShouldBeginEditing, then tells textFieldDidBeginEditing.
@@ -96,6 +100,7 @@ private:
 
     std::string text_;
     std::string placeholder_;
+    std::shared_ptr<View> inputAccessoryView_;
     Font font_ = Font::systemFont(17);
     Color textColor_ = Color::black();
     TextAlignment textAlignment_ = TextAlignment::Natural;

@@ -69,7 +69,7 @@ void TextView::setMarkedText(const std::string& text) {
 }
 
 void TextView::reloadInputViews() {
-    if (editing_) Keyboard::show(*this, inputView_);
+    if (editing_) Keyboard::show(*this, inputView_, inputAccessoryView_);
 }
 
 TextLayout TextView::textLayout() const {
@@ -136,7 +136,7 @@ bool TextView::becomeFirstResponder() {
     if (!View::becomeFirstResponder()) return false;
     editing_ = true;
     if (auto d = delegate()) d->textViewDidBeginEditing(*this);
-    if (editing_) Keyboard::show(*this, inputView_);
+    if (editing_) Keyboard::show(*this, inputView_, inputAccessoryView_);
     return true;
 }
 

@@ -149,6 +149,9 @@ public:
     // edits; none for the system keyboard. A change shows after reloadInputViews().
     const std::shared_ptr<View>& inputView() const { return inputView_; }
     void setInputView(std::shared_ptr<View> view) { inputView_ = std::move(view); }
+    // The toolbar shown on top of the keyboard while this view edits.
+    const std::shared_ptr<View>& inputAccessoryView() const { return inputAccessoryView_; }
+    void setInputAccessoryView(std::shared_ptr<View> view) { inputAccessoryView_ = std::move(view); }
     void reloadInputViews();
 
     bool isEditing() const { return isFirstResponder(); }
@@ -188,6 +191,7 @@ private:
     ReturnKeyType returnKeyType_ = ReturnKeyType::Default;
     bool enablesReturnKeyAutomatically_ = false;
     std::shared_ptr<View> inputView_;
+    std::shared_ptr<View> inputAccessoryView_;
     std::weak_ptr<TextViewDelegate> delegate_;
     Point contentOffset_;
     Point touchStart_;        // in bounds coordinates

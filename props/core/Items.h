@@ -34,3 +34,4 @@ using OTItems = Items;
 using HGItems = Items;
 using VZJHGiftItems = Items;
 using LFItems = Items;
+using VZJHQGitems = Items;

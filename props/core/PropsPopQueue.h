@@ -12,4 +12,8 @@ public:
     // Removes every entry equal to entry and stores and synchronises the queue at
     // once; a missing or empty queue is not written.
     static void removeAll(const std::string& entry);
+    // Takes the first entry that begins with prefix and removes every entry equal to
+    // it (other entries with the prefix stay); the queue is stored and synchronised
+    // also when none begins with it. A missing or empty queue is not written.
+    static void removeFirstWithPrefix(const std::string& prefix);
 };

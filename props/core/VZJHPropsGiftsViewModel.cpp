@@ -105,14 +105,15 @@ VZJHQuestionAireModel questionnaireOf(const base::Value& reply) {
 
 void postQuestionnaire(const std::string& path, const base::Value& body,
                        std::function<void(const VZJHQuestionAireModel&)> success,
-                       VZJHPropsGiftsViewModel::Failure failure) {
+                       VZJHPropsGiftsViewModel::Failure failure, const std::function<void()>& ended = nullptr) {
     VZJHNetworkManager::cryptPostWithURL(
         Request::url(path), body,
-        [success = std::move(success)](const std::optional<base::Value>& reply) {
+        [success = std::move(success), ended](const std::optional<base::Value>& reply) {
             const base::Value object = reply.value_or(base::Value());
             if (Request::isAccepted(object) && success) success(questionnaireOf(object));
+            if (ended) ended();
         },
-        std::move(failure));
+        thenEnd(std::move(failure), ended));
 }
 
 }  // namespace
@@ -311,7 +312,7 @@ void VZJHPropsGiftsViewModel::getQuestionAireWithInfoModel(const VZJSuperRoleMod
 
 void VZJHPropsGiftsViewModel::submitQuestionAireWithInfoModel(const VZJSuperRoleModel& role, base::Value& param,
                                                               std::function<void(const VZJHQuestionAireModel&)> success,
-                                                              Failure failure) {
+                                                              Failure failure, std::function<void()> ended) {
     const std::string steps = base::describeKey(param, "steps");
     if (param.is_object()) param.erase("steps");
     base::Value body = param.is_object() ? param : base::Value::object();
@@ -323,7 +324,7 @@ void VZJHPropsGiftsViewModel::submitQuestionAireWithInfoModel(const VZJSuperRole
     put(body, "platformId", VZPropsSDK::sharedInstance().platformId());
     put(body, "serviceId", role.service_id);
     postQuestionnaire("/api/v1/question/answer/select/" + base::encodePathSegment(steps), body, std::move(success),
-                      std::move(failure));
+                      std::move(failure), ended);
 }
 
 void VZJHPropsGiftsViewModel::findPrivilege4WithInfoModel(const VZJSuperRoleModel& role,

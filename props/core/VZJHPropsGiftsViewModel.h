@@ -127,9 +127,12 @@ public:
                                       std::function<void(const VZJHQuestionAireModel&)> success, Failure failure);
     // Encrypted POST "/api/v1/question/answer/select/<steps>" of the parameters
     // (themeId, steps and the step's answers); steps is taken out of the caller's
-    // dictionary. Success gets the next step.
+    // dictionary. Success gets the next step. ended, when given, runs once the
+    // request is over, whatever the outcome, after the outcome's block (on the URL
+    // loader's queue).
     void submitQuestionAireWithInfoModel(const VZJSuperRoleModel& role, base::Value& param,
-                                         std::function<void(const VZJHQuestionAireModel&)> success, Failure failure);
+                                         std::function<void(const VZJHQuestionAireModel&)> success, Failure failure,
+                                         std::function<void()> ended = nullptr);
     // GET "/api/v1/privileges/api/findPrivilege4/<game id>/<superrole_id>": the held
     // sponsor privileges' ids, joined by ",".
     void findPrivilege4WithInfoModel(const VZJSuperRoleModel& role, std::function<void(const std::string&)> success,

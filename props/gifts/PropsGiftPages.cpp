@@ -1,9 +1,13 @@
 #include "props/gifts/PropsGiftPages.h"
 
+#include "props/gifts/VZDayWelfareCell.h"
 #include "props/gifts/VZJHLimitBuyCell.h"
 #include "props/gifts/VZLimiltTimeGiftCell.h"
+#include "props/gifts/VZPorDayWelfareCell.h"
 #include "props/gifts/VZPorJHLimitBuyCell.h"
 #include "props/gifts/VZPorLimiltTimeGiftCell.h"
+#include "props/privilege/VZPorQuestionnAireCell.h"
+#include "props/privilege/VZQuestionnAireCell.h"
 #include "props/screens/PropsPageRegistry.h"
 
 void PropsGiftPages::registerPages(PropsPageRegistry& registry) {
@@ -13,4 +17,8 @@ void PropsGiftPages::registerPages(PropsPageRegistry& registry) {
     registry.add(Kind::Gifts, true, {2}, PropsPageRegistry::page<VZLimiltTimeGiftCell>("VZLimiltTimeGiftCell"));
     registry.add(Kind::Gifts, false, {2},
                  PropsPageRegistry::page<VZPorLimiltTimeGiftCell>("VZPorLimiltTimeGiftCell"));
+    registry.add(Kind::Gifts, true, {9}, PropsPageRegistry::page<VZDayWelfareCell>("VZDayWelfareCell"));
+    registry.add(Kind::Gifts, false, {9}, PropsPageRegistry::page<VZPorDayWelfareCell>("VZPorDayWelfareCell"));
+    registry.setQuestionnaire(true, PropsPageRegistry::page<VZQuestionnAireCell>("VZQuestionnAireCell"));
+    registry.setQuestionnaire(false, PropsPageRegistry::page<VZPorQuestionnAireCell>("VZPorQuestionnAireCell"));
 }

@@ -69,12 +69,14 @@ const PropsPageRegistry::Page& PropsPageRegistry::pageFor(Kind kind, bool landsc
 
 std::vector<PropsPageRegistry::Page> PropsPageRegistry::pages(Kind kind, bool landscape) const {
     std::vector<Page> result = {base(kind, landscape)};
-    for (const auto& entry : pages_) {
-        const auto& key = entry.first;
-        const Page& page = entry.second;
-        if (std::get<0>(key) != kind || std::get<1>(key) != landscape) continue;
+    const auto addOnce = [&result](const Page& page) {
         const bool known = std::any_of(result.begin(), result.end(), [&](const Page& p) { return p.name == page.name; });
         if (!known) result.push_back(page);
+    };
+    for (const auto& entry : pages_) {
+        const auto& key = entry.first;
+        if (std::get<0>(key) == kind && std::get<1>(key) == landscape) addOnce(entry.second);
     }
+    if (kind == Kind::Gifts) addOnce(questionnaire(landscape));
     return result;
 }

@@ -47,7 +47,8 @@ public:
     // The page of the menu id text (its leading integer; a text that is not a
     // number reads as 0), else the base page (a bare page cell while none is set).
     const Page& pageFor(Kind kind, bool landscape, std::string_view menuId) const;
-    // The base page and every other page of the kind and orientation, each once.
+    // The base page and every other page of the kind and orientation (the gift
+    // screens' questionnaire too), each once.
     std::vector<Page> pages(Kind kind, bool landscape) const;
 
 private:

@@ -20,11 +20,12 @@
 #include "props/core/VZJHLuckyGiftView.h"
 #include "props/core/VZJHNetworkManager.h"
 #include "props/core/VZJHPopItem.h"
+#include "props/core/VZJHQuestionGiftModel.h"
 #include "props/core/VZJHTimeLevelModel.h"
 #include "props/core/ZYRSafe.h"
 #include "props/gifts/VZJHLimitBuyPopView.h"
 #include "props/gifts/VZJHLimitTimePopView.h"
-#include "props/screens/PropsOfferPopUp.h"
+#include "props/privilege/VZJHQuestionPopView.h"
 #include "props/screens/PropsScreenContainer.h"
 #include "props/sdk/VZPropsSDK.h"
 
@@ -379,15 +380,21 @@ void VZJHTool::bootLevelWith(const VZJSuperRoleModel& role) {
 }
 
 void VZJHTool::questionIndexWith(const VZJSuperRoleModel& role, const std::string& themeId) {
-    const auto showInvitation = [themeId] {
+    // gift: the invitation reply's data for themes "1" and "2", none for theme "3".
+    const auto showInvitation = [](const std::optional<VZJHQuestionGiftModel>& gift) {
         sharedInstance().isopen_ = "1";
-        auto popUp = std::make_shared<PropsOfferPopUp>(themeId);
+        auto popUp = std::make_shared<VZJHQuestionPopView>();
+        if (gift) {
+            popUp->binData(*gift);
+        } else {
+            popUp->binData3();
+        }
         popUp->setCloseBlock([] { sharedInstance().popUpClosed(); });
         popUp->setPopBlock([] { openScreenOnMenu(21); });
         popUp->show();
     };
     if (themeId == "3") {
-        showInvitation();
+        showInvitation(std::nullopt);
         return;
     }
     if (themeId != "1" && themeId != "2") return;
@@ -404,7 +411,7 @@ void VZJHTool::questionIndexWith(const VZJSuperRoleModel& role, const std::strin
             const base::Value object = reply.value_or(base::Value());
             if (!PropsSignedRequest::isAccepted(object)) return;
             const base::Value* data = base::find(object, "data");
-            if (data && data->is_object()) showInvitation();
+            if (data && data->is_object()) showInvitation(VZJHQuestionGiftModel::fromJson(*data));
         },
         nullptr);
 }

@@ -38,7 +38,7 @@
 #include "props/core/VZJHPropsGiftsViewModel.h"
 #include "props/gifts/VZJHLimitBuyPopView.h"
 #include "props/gifts/VZJHLimitTimePopView.h"
-#include "props/screens/PropsOfferPopUp.h"
+#include "props/privilege/VZJHQuestionPopView.h"
 #include "props/screens/PropsScreenContainer.h"
 #include "tests/app/support/MainRoadTest.h"
 #include "tests/support/UiTest.h"
@@ -335,7 +335,7 @@ void MainRoadFaultsIntegrationTest::retry(Step step) {
     for (int round = 0; round < 3; ++round) {
         for (const auto& window : ui::Window::windows()) {
             if (auto gift = testsupport::findView<VZJHLuckyGiftView>(window)) testsupport::tap(gift->getBtn());
-            if (auto offer = testsupport::findView<PropsOfferPopUp>(window)) testsupport::tap(offer->closeBtn());
+            if (auto offer = testsupport::findView<VZJHQuestionPopView>(window)) testsupport::tap(offer->closeBtn());
             if (auto offer = testsupport::findView<VZJHLimitBuyPopView>(window)) testsupport::tap(offer->closeBtn());
             if (auto offer = testsupport::findView<VZJHLimitTimePopView>(window)) testsupport::tap(offer->closeBtn());
         }

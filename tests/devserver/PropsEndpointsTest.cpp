@@ -152,11 +152,39 @@ TEST_F(PropsEndpointsIntegrationTest, RecommendedGamesQuestionnaireAndPrivileges
     EXPECT_EQ(cryptPost("/plat/256/1001", Value::object())["data"].size(), 3u);
     const Value first = cryptPost("/api/v1/question/list", {{"roleId", "R77"}});
     EXPECT_EQ(first["data"]["steps"], "1");
-    const Value next = cryptPost("/api/v1/question/answer/select/1", {{"themeId", "1"}, {"roleId", "R77"}});
-    EXPECT_EQ(next["data"]["steps"], "2");
-    const Value done = cryptPost("/api/v1/question/answer/select/3", {{"themeId", "1"}});
-    EXPECT_EQ(done["data"]["status"], "1");
-    EXPECT_EQ(cryptPost("/api/v1/question/answer/select/9", {{"themeId", "1"}})["code"], 403);
+    // Each step moves on with answers of its own key, in order.
+    const char* const answers = R"([{"questionId":"11","answer":["A"]}])";
+    struct Step {
+        const char* path;
+        Value body;
+        int code;
+        const char* steps;  // of the reply's data; nullptr for a refusal
+        const char* status;
+    };
+    const Step steps[] = {
+        {"/api/v1/question/answer/select/1", {{"themeId", "1"}}, 400, nullptr, nullptr},
+        {"/api/v1/question/answer/select/1", {{"themeId", "1"}, {"answers2", answers}}, 400, nullptr, nullptr},
+        {"/api/v1/question/answer/select/2", {{"themeId", "1"}, {"answers2", answers}}, 400, nullptr, nullptr},
+        {"/api/v1/question/answer/select/1", {{"themeId", "1"}, {"answers", answers}}, 200, "2", "0"},
+        {"/api/v1/question/answer/select/2", {{"themeId", "1"}, {"answers2", answers}}, 200, "3", "0"},
+        {"/api/v1/question/answer/select/3", {{"themeId", "1"}, {"answers3", answers}}, 200, "3", "1"},
+        {"/api/v1/question/answer/select/9", {{"themeId", "1"}}, 403, nullptr, nullptr},
+    };
+    for (const Step& step : steps) {
+        const Value reply = cryptPost(step.path, step.body);
+        EXPECT_EQ(reply["code"], step.code) << step.path << " " << base::Json::writeCompact(step.body);
+        if (step.steps) {
+            EXPECT_EQ(reply["data"]["steps"], step.steps) << step.path;
+            EXPECT_EQ(reply["data"]["status"], step.status) << step.path;
+        }
+    }
+    EXPECT_EQ(cryptPost("/api/v1/question/list", {{"roleId", "R77"}})["data"]["status"], "1");
+    const Value log = cryptPost("/api/v1/newStat/downloadLog/add",
+                                {{"gameId", "1001"}, {"identification", "V"}, {"targetGameId", "3001"},
+                                 {"osType", "2"}, {"clickDownloadTime", "1780000000000"}});
+    EXPECT_EQ(log["code"], 200);
+    EXPECT_EQ(log["msg"], "https://apps.example.test/game/3001");
+    EXPECT_EQ(cryptPost("/api/v1/newStat/downloadLog/add", {{"gameId", "1001"}})["code"], 400);
     EXPECT_EQ(get("/api/v1/privileges/api/findPrivilege4/1001/R77", Value())["data"], "143,141,144,145,142");
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,7 +119,7 @@ TEST(PropsPageRegistryTest, ListsTheBaseFirstAndEveryPageOnce) {
     EXPECT_EQ(names, (std::vector<std::string>{"LandscapeGiftBase", "LandscapePrivilege", "LandscapeCharge"}));
 }
 
-TEST(PropsPageRegistryTest, StandardTableShowsTheRegisteredPagesAndThePlaceholderForTheOtherMenus) {
+TEST(PropsPageRegistryTest, StandardTableShowsEveryFamilysPages) {
     PropsPageRegistry& registry = PropsPageRegistry::standard();
     PropsGiftPages::registerPages(registry);
     PropsGiftPages::registerPages(registry);  // again: nothing changes
@@ -147,9 +148,20 @@ TEST(PropsPageRegistryTest, StandardTableShowsTheRegisteredPagesAndThePlaceholde
     EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "19").name, "VZJHPorLuckyCardCell");
     EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "20").name, "VZJHInfiniteRechargeCell");
     EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "20").name, "VZJHPorInfiniteRechargeCell");
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "9").name, "VZDayWelfareCell");
+    EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "9").name, "VZPorDayWelfareCell");
+    EXPECT_EQ(registry.questionnaire(true).name, "VZQuestionnAireCell");
+    EXPECT_EQ(registry.questionnaire(false).name, "VZPorQuestionnAireCell");
     for (bool landscape : {true, false}) {
-        for (const char* id : {"9"}) {
-            EXPECT_EQ(registry.pageFor(Kind::Gifts, landscape, id).name, "PropsPlaceholderPageCell") << id;
+        std::vector<std::string> names;
+        for (const auto& page : registry.pages(Kind::Gifts, landscape)) names.push_back(page.name);
+        EXPECT_EQ(std::count(names.begin(), names.end(), registry.questionnaire(landscape).name), 1)
+            << "the pane's table knows the questionnaire page";
+    }
+    // Every gift menu has a page of its own; the stand-in is left for none.
+    for (bool landscape : {true, false}) {
+        for (const char* id : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "18", "19", "20"}) {
+            EXPECT_NE(registry.pageFor(Kind::Gifts, landscape, id).name, "PropsPlaceholderPageCell") << id;
         }
         for (const char* id : {"0", "1", "11", "17", "21", "-2", "x"}) {
             EXPECT_NE(registry.pageFor(Kind::Gifts, landscape, id).name, "PropsPlaceholderPageCell") << id;

@@ -8,10 +8,11 @@
 #include "platform/net/CurlLoader.h"
 #include "platform/net/UrlLoader.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHLuckyGiftView.h"
 #include "props/gifts/VZJHLimitTimePopView.h"
-#include "props/screens/PropsOfferPopUp.h"
+#include "props/privilege/VZJHQuestionPopView.h"
 #include "props/sdk/VZJHTool.h"
 #include "props/sdk/VZPropsSDK.h"
 #include "tests/props/support/PropsBootTest.h"
@@ -72,7 +73,7 @@ TEST_F(VZJHToolIntegrationTest, TheOnlineReportQueuesAScreenAndAnInvitationShown
     testsupport::tap(onWindow<VZJHLimitTimePopView>()[0]->closeBtn());
     drain();
     advance(1);
-    waitUntil([this] { return !onWindow<PropsOfferPopUp>().empty(); });
-    EXPECT_EQ(onWindow<PropsOfferPopUp>()[0]->themeId(), "1");
+    waitUntil([this] { return !onWindow<VZJHQuestionPopView>().empty(); });
+    EXPECT_FALSE(onWindow<VZJHQuestionPopView>()[0]->scrollView()->isHidden()) << "theme 1 shows its gifts";
     EXPECT_EQ(served("/question/index"), 1u);
 }

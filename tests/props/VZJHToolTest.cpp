@@ -4,12 +4,13 @@
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHLuckyGiftView.h"
 #include "props/gifts/VZJHLimitBuyPopView.h"
 #include "props/gifts/VZJHLimitTimePopView.h"
-#include "props/screens/PropsOfferPopUp.h"
+#include "props/privilege/VZJHQuestionPopView.h"
 #include "props/sdk/VZJHTool.h"
 #include "props/sdk/VZPropsSDK.h"
 #include "tests/props/support/PropsBootTest.h"
@@ -145,10 +146,14 @@ TEST_F(VZJHToolTest, OneRunShowsOneThingInTheOrderOfPreferenceWhileTheGatesAreOp
     EXPECT_EQ(tool().isopen(), "0");
     advance(1);
     ASSERT_EQ(requestsTo("/question/index").size(), 1u);
-    ASSERT_EQ(onWindow<PropsOfferPopUp>().size(), 1u);
-    EXPECT_EQ(onWindow<PropsOfferPopUp>()[0]->themeId(), "1");
-    testsupport::tap(onWindow<PropsOfferPopUp>()[0]->closeBtn());
+    ASSERT_EQ(onWindow<VZJHQuestionPopView>().size(), 1u);
+    EXPECT_FALSE(onWindow<VZJHQuestionPopView>()[0]->scrollView()->isHidden()) << "theme 1 shows its gifts";
+    EXPECT_EQ(onWindow<VZJHQuestionPopView>()[0]->scrollView()->subviews().size(), 2u) << "the reply's two gifts";
+    testsupport::tap(onWindow<VZJHQuestionPopView>()[0]->closeBtn());
     EXPECT_TRUE(VZJHTool::popQueue().empty());
+    drain();
+    EXPECT_TRUE(onWindow<VZJHQuestionPopView>().empty());
+    EXPECT_EQ(tool().isopen(), "0");
 }
 
 TEST_F(VZJHToolTest, ScreenEntriesOpenInTheirOrderOfPreferenceWhateverTheirPlaces) {

@@ -22,7 +22,7 @@
 #include "props/core/VZJHLuckyGiftView.h"
 #include "props/gifts/VZJHLimitBuyPopView.h"
 #include "props/gifts/VZJHLimitTimePopView.h"
-#include "props/screens/PropsOfferPopUp.h"
+#include "props/privilege/VZJHQuestionPopView.h"
 #include "props/screens/PropsMenuScreen.h"
 #include "tests/support/UiTest.h"
 
@@ -101,7 +101,7 @@ void MainRoad::takePopUps() {
     auto window = PropsMainWindow::window();
     if (!window) return;
     for (const auto& gift : window->subviewsOfType<VZJHLuckyGiftView>()) tap(gift->getBtn());
-    for (const auto& offer : window->subviewsOfType<PropsOfferPopUp>()) tap(offer->closeBtn());
+    for (const auto& offer : window->subviewsOfType<VZJHQuestionPopView>()) tap(offer->closeBtn());
     for (const auto& offer : window->subviewsOfType<VZJHLimitBuyPopView>()) tap(offer->closeBtn());
     for (const auto& offer : window->subviewsOfType<VZJHLimitTimePopView>()) tap(offer->closeBtn());
 }

@@ -194,6 +194,25 @@ TEST_F(ImageTest, CapInsetsStretchOnlyTheMiddle) {
     EXPECT_TRUE(pixelAt(surface.get(), 30, 2).near(Color::red()));
 }
 
+TEST_F(ImageTest, CapsOfHalfTheImageStretchThePixelWhereTheyMeet) {
+    // A 12 x 12 image: red, with a blue cross through its middle pixels.
+    auto source = drawn(12, 12, [](cairo_t* cr) {
+        cairo_set_source_rgb(cr, 1, 0, 0);
+        cairo_paint(cr);
+        cairo_set_source_rgb(cr, 0, 0, 1);
+        cairo_rectangle(cr, 5, 0, 2, 12);
+        cairo_rectangle(cr, 0, 5, 12, 2);
+        cairo_fill(cr);
+    });
+    const auto half = Image::fromSurface(source.get(), 1, "cross")->resizable({6, 6, 6, 6});
+    auto surface = drawn(60, 30, [&](cairo_t* cr) { half->drawInRect(cr, {0, 0, 60, 30}, ContentMode::ScaleToFill); });
+    EXPECT_TRUE(pixelAt(surface.get(), 30, 15).near(Color::blue())) << "the middle is filled";
+    EXPECT_TRUE(pixelAt(surface.get(), 30, 2).near(Color::blue())) << "the top edge stretches its middle pixel";
+    EXPECT_TRUE(pixelAt(surface.get(), 2, 15).near(Color::blue())) << "the left edge too";
+    EXPECT_TRUE(pixelAt(surface.get(), 2, 2).near(Color::red())) << "the corners keep their size";
+    EXPECT_TRUE(pixelAt(surface.get(), 57, 27).near(Color::red()));
+}
+
 TEST_F(ImageTest, TemplateImagesTakeTheTint) {
     const auto image = Image::fromBytes(twoColourPng(4, 4));
     const auto templ = image->withRenderingMode(Image::RenderingMode::AlwaysTemplate);

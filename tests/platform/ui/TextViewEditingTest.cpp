@@ -172,6 +172,56 @@ TEST_F(TextViewEditingTest, TextFieldsPostTheKeyboardNotificationsToo) {
     EXPECT_TRUE(Keyboard::isShown());
 }
 
+TEST_F(TextViewEditingTest, AnAccessoryViewSitsOnTopOfTheKeyboardWhileItsViewEdits) {
+    auto pad = std::make_shared<ui::View>(ui::Rect{0, 0, 10, 211});
+    auto field = std::make_shared<ui::TextField>(ui::Rect{10, 200, 200, 30});
+    window_->addSubview(field);
+    struct Case {
+        const char* editor;
+        std::shared_ptr<ui::View> inputView;  // the text view's only
+        double keys;                          // height of the keys under the bar
+    };
+    const Case cases[] = {
+        {"text view", nullptr, Keyboard::kSystemKeyboardHeight},
+        {"text view", pad, 211},
+        {"text field", nullptr, Keyboard::kSystemKeyboardHeight},
+    };
+    for (const Case& c : cases) {
+        auto bar = std::make_shared<ui::View>(ui::Rect{0, 0, 10, 50});
+        const bool isField = std::string(c.editor) == "text field";
+        view_->setInputView(c.inputView);
+        view_->setInputAccessoryView(isField ? nullptr : bar);
+        field->setInputAccessoryView(isField ? bar : nullptr);
+        posted_.clear();
+        ASSERT_TRUE(isField ? field->becomeFirstResponder() : view_->becomeFirstResponder()) << c.editor;
+        const double bottom = window_->height();
+        EXPECT_EQ(Keyboard::shownAccessoryView(), bar) << c.editor;
+        EXPECT_EQ(bar->superview(), window_) << c.editor;
+        EXPECT_EQ(bar->frame(), (ui::Rect{0, bottom - c.keys - 50, window_->width(), 50})) << c.editor;
+        ASSERT_EQ(posted_.size(), 1u) << c.editor;
+        EXPECT_EQ(Keyboard::endFrame(posted_[0]), (ui::Rect{0, bottom - c.keys - 50, window_->width(), c.keys + 50}))
+            << c.editor << ": the keyboard's frame includes its bar";
+        if (c.inputView) {
+            EXPECT_EQ(c.inputView->frame(), (ui::Rect{0, bottom - c.keys, window_->width(), c.keys}));
+        }
+
+        isField ? field->resignFirstResponder() : view_->resignFirstResponder();
+        EXPECT_FALSE(bar->superview()) << c.editor;
+        EXPECT_FALSE(Keyboard::shownAccessoryView()) << c.editor;
+    }
+}
+
+TEST_F(TextViewEditingTest, AnotherEditorTakesTheBarOfTheOneBefore) {
+    auto bar = std::make_shared<ui::View>(ui::Rect{0, 0, 10, 50});
+    view_->setInputAccessoryView(bar);
+    auto field = std::make_shared<ui::TextField>(ui::Rect{10, 200, 200, 30});
+    window_->addSubview(field);
+    ASSERT_TRUE(view_->becomeFirstResponder());
+    ASSERT_TRUE(field->becomeFirstResponder());
+    EXPECT_FALSE(bar->superview()) << "the field brings no bar";
+    EXPECT_FALSE(Keyboard::shownAccessoryView());
+}
+
 TEST_F(TextViewEditingTest, PlaceholderShowsOnlyWhileEmpty) {
     view_->setPlaceholder("\xE8\xAF\xB7\xE8\xBE\x93\xE5\x85\xA5");  // 请输入
     view_->setPlaceholderColor(ui::Color::rgb(180, 180, 180));

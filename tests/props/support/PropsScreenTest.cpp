@@ -68,7 +68,11 @@ void PropsScreenTest::holdMenus(bool hold) {
         {"/report/boot", BootSamples::bootReply()},
         {"/report/online", BootSamples::onlineReply()},
         {"/boot/level", BootSamples::levelReply()},
-        {"/boot/redlist", {{"code", 200}, {"data", {{"list", base::Value::array()}}}}}};
+        {"/boot/redlist", {{"code", 200}, {"data", {{"list", base::Value::array()}}}}},
+        // The day-welfare page's coins, games and coin shop: none.
+        {"/shop/coins", {{"code", 200}, {"data", {{"coins", "0"}}}}},
+        {"/shop/gift", {{"code", 200}, {"data", base::Value::array()}}},
+        {"/plat/" + role().platform_id.value_or("") + "/1001", {{"code", 200}, {"data", base::Value::array()}}}};
     loader().setResponder([fixed, hold](const net::Request& request) -> std::optional<net::Response> {
         const std::string path = pathOf(request.url, kGameServiceUrl);
         if (path == "/newmenu/index") {

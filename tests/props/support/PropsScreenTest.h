@@ -26,7 +26,8 @@ public:
 // PropsBootTest with a props screen container opened straight (as the SDK's entry
 // opens one) on the menus of the app's catalogue: gifts 9, 19, 3, 4, 6, 8, 10;
 // mall 11 to 15; discount 2, 7, 5, 18, 20. The game-service server answers the boot
-// samples, an empty red list and, unless held, "/newmenu/index" with the
+// samples, an empty red list, the day-welfare page's requests with nothing to show
+// and, unless held, "/newmenu/index" with the
 // devserver's sample of the asked menu; orders wait for the test. The delegate
 // records hand-overs; every "isopen" notification and close-block call is noted.
 class PropsScreenTest : public PropsBootTest {
