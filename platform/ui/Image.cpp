@@ -1,11 +1,14 @@
 #include "platform/ui/Image.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <utility>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <utility>
 
 #include "platform/base/Bundle.h"
 #include "platform/base/Files.h"
@@ -137,6 +140,28 @@ std::vector<int> scaleOrder() {
     return order;
 }
 
+// Bundle images already decoded, by file and name. Pages bind the same few images
+// again and again, and decoding a PNG costs far more than drawing it; images are
+// immutable, so one decoded image serves every caller. An entry holds the
+// file's identity, size and change time, so a file replaced or rewritten on disk is
+// read again. Main thread only.
+struct NamedImage {
+    struct Version {
+        ino_t inode = 0;
+        off_t size = 0;
+        time_t seconds = 0;
+        long nanoseconds = 0;
+        double scale = 1;
+        bool operator==(const Version&) const = default;
+    };
+    Version version;
+    std::shared_ptr<const Image> image;
+};
+std::map<std::pair<std::string, std::string>, NamedImage>& namedCache() {
+    static std::map<std::pair<std::string, std::string>, NamedImage> cache;
+    return cache;
+}
+
 }  // namespace
 
 Image::Image(cairo_surface_t* surface, double scale, std::string name)
@@ -153,25 +178,31 @@ std::shared_ptr<const Image> Image::named(const std::string& name) {
     const std::string stem = base::hasSuffix(name, ".png") ? name.substr(0, name.size() - 4) : name;
     for (int scale : scaleOrder()) {
         const std::string file = scale == 1 ? stem + ".png" : stem + "@" + std::to_string(scale) + "x.png";
-        if (auto path = bundle.pathForResource(file, ""); path && base::Files::isRegularFile(*path)) {
-            auto bytes = base::Files::readFile(*path);
-            if (!bytes) continue;
-            auto image = std::const_pointer_cast<Image>(fromBytes(*bytes, scale));
-            if (!image) continue;
-            image->name_ = name;
-            return image;
-        }
+        if (auto path = bundle.pathForResource(file, ""))
+            if (auto image = loadBundleFile(*path, scale, name)) return image;
     }
     // Another kind of file, by its full name ("x.jpg", "x.gif").
-    if (auto path = bundle.pathForResource(name, ""); path && base::Files::isRegularFile(*path)) {
-        if (auto bytes = base::Files::readFile(*path)) {
-            if (auto image = std::const_pointer_cast<Image>(fromBytes(*bytes, 1))) {
-                image->name_ = name;
-                return image;
-            }
-        }
-    }
+    if (auto path = bundle.pathForResource(name, "")) return loadBundleFile(*path, 1, name);
     return nullptr;
+}
+
+std::shared_ptr<const Image> Image::loadBundleFile(const std::filesystem::path& path, double scale,
+                                                   const std::string& name) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
+    const NamedImage::Version version{status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec,
+                                      scale};
+    auto& cache = namedCache();
+    const auto key = std::make_pair(path.string(), name);
+    if (auto found = cache.find(key); found != cache.end() && found->second.version == version)
+        return found->second.image;
+    auto bytes = base::Files::readFile(path);
+    if (!bytes) return nullptr;
+    auto image = std::const_pointer_cast<Image>(fromBytes(*bytes, scale));
+    if (!image) return nullptr;
+    image->name_ = name;
+    cache[key] = {version, image};
+    return image;
 }
 
 std::shared_ptr<const Image> Image::fromFile(const std::filesystem::path& path, double scale) {

@@ -23,7 +23,8 @@ public:
 
     // A bundle image by name: "VADUVIVO.bundle/x", "VEVUZ.bundle/x" or a plain name,
     // with or without ".png"; "@2x"/"@3x" files are found and give the scale. A
-    // missing image gives nullptr, silently.
+    // missing image gives nullptr, silently. A file is decoded once: later calls for
+    // the same name share the image until the file changes on disk.
     static std::shared_ptr<const Image> named(const std::string& name);
     static std::shared_ptr<const Image> fromFile(const std::filesystem::path& path, double scale = 1);
     static std::shared_ptr<const Image> fromBytes(const std::string& bytes, double scale = 1);
@@ -65,6 +66,9 @@ public:
 private:
     // Takes over the reference to surface.
     Image(cairo_surface_t* surface, double scale, std::string name);
+    // The image of one bundle file, decoded once per file, name and scale.
+    static std::shared_ptr<const Image> loadBundleFile(const std::filesystem::path& path, double scale,
+                                                       const std::string& name);
     std::shared_ptr<Image> copy() const;
     void drawPart(cairo_t* cr, cairo_surface_t* surface, const Rect& source, const Rect& target,
                   const std::optional<Color>& tint) const;

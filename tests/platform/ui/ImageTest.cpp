@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Device.h"
+#include "platform/base/Files.h"
 #include "tests/platform/ui/TestImages.h"
 #include "tests/support/PlatformTest.h"
 
@@ -109,6 +110,27 @@ TEST_F(ImageTest, NamedFindsBundleImagesByTheLayersNames) {
         EXPECT_EQ(image->size(), c.size) << c.name;
         EXPECT_EQ(image->scale(), c.scale) << c.name;
     }
+}
+
+TEST_F(ImageTest, NamedDecodesAFileOnceUntilItChangesOnDisk) {
+    writeBundleFile("VADUVIVO.bundle/badge.png", twoColourPng(10, 10));
+    const auto first = Image::named("VADUVIVO.bundle/badge");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Image::named("VADUVIVO.bundle/badge"), first);
+    // Another name for the same file keeps its own name.
+    const auto byFullName = Image::named("VADUVIVO.bundle/badge.png");
+    ASSERT_NE(byFullName, nullptr);
+    EXPECT_EQ(byFullName->name(), "VADUVIVO.bundle/badge.png");
+    EXPECT_EQ(first->name(), "VADUVIVO.bundle/badge");
+
+    writeBundleFile("VADUVIVO.bundle/badge.png", twoColourPng(12, 12));
+    const auto replaced = Image::named("VADUVIVO.bundle/badge");
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(replaced->size(), Size(12, 12));
+    EXPECT_EQ(first->size(), Size(10, 10));  // an image handed out stays as it was
+
+    base::Files::removeItem(tempDir() / "GameHost.app/VADUVIVO.bundle/badge.png");
+    EXPECT_EQ(Image::named("VADUVIVO.bundle/badge"), nullptr);
 }
 
 TEST_F(ImageTest, FromFileAndColourImages) {
