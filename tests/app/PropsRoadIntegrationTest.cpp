@@ -24,6 +24,7 @@
 #include "platform/web/ScriptedEngine.h"
 #include "platform/web/WebView.h"
 #include "props/core/VZJHLuckyGiftView.h"
+#include "props/core/VZJHProgressView.h"
 #include "props/gifts/PropsLimitBuyList.h"
 #include "props/gifts/PropsLimitBuyRow.h"
 #include "props/gifts/PropsTimeLimitList.h"
@@ -31,8 +32,10 @@
 #include "props/gifts/VZJHLimitBuyPopView.h"
 #include "props/gifts/VZLimiltTimeGiftCell.h"
 #include "props/gifts/VZTimeLimitChildCell.h"
+#include "props/privilege/PropsLargeBillList.h"
+#include "props/privilege/PropsLargeBillRow.h"
+#include "props/privilege/VZJHLargeBillCell.h"
 #include "props/screens/PropsMenuScreen.h"
-#include "props/screens/PropsPlaceholderPageCell.h"
 #include "props/sdk/VZJHTool.h"
 #include "tests/core/support/CoreTest.h"
 
@@ -140,6 +143,17 @@ TEST_F(PropsRoadIntegrationTest, ThePagesStoreActionsOpenThePropsScreens) {
         auto screen = std::dynamic_pointer_cast<PropsMenuScreen>(screens()[0]);
         ASSERT_TRUE(screen);
         EXPECT_FALSE(screen->menus().empty());
+        // The gift screen opens on the day-welfare page, whose requests show the
+        // loading cover over the window; the player closes the screen once it is gone.
+        ASSERT_TRUE(waitFor([this, &c] {
+            size_t dayWelfareReplies = 0;
+            for (const auto& request : gameService_.requests()) {
+                dayWelfareReplies += request.path == "/shop/gift" || request.path == "/shop/coins";
+            }
+            const auto cover = VZJHProgressView::sharedView()->coverView();
+            return (std::string(c.action) != "openStore" || dayWelfareReplies >= 2) && !cover->superview();
+        })) << c.action;
+        drain();
         testsupport::tap(screen->closeBtn());
         drain();
         EXPECT_TRUE(screens().empty());
@@ -147,39 +161,41 @@ TEST_F(PropsRoadIntegrationTest, ThePagesStoreActionsOpenThePropsScreens) {
     }
 }
 
-TEST_F(PropsRoadIntegrationTest, AGiftScreenPurchaseIsPaidOnTheOrderRoadAndReloadsTheScreen) {
+TEST_F(PropsRoadIntegrationTest, ALargeBillPurchaseIsPaidOnTheOrderRoadAndReloadsTheScreen) {
     logInAndReportRole("15");
     ASSERT_TRUE(waitFor([this] { return page().scripts().size() >= 2; }));
-    post("openStore");
+    post("onOpenSuperDiscount");
     ASSERT_TRUE(waitFor([this] { return !screens().empty(); }));
     auto screen = std::dynamic_pointer_cast<PropsMenuScreen>(screens()[0]);
     ASSERT_TRUE(screen);
-    ASSERT_TRUE(waitFor([&screen] { return screen->pane().eventID() == "9"; }));
 
-    // The player taps the VIP gift menu (3), then its page's buy button.
+    // The player taps the large-bill menu (18), then its first pack's buy button.
     long row = -1;
     for (size_t i = 0; i < screen->menus().size(); ++i) {
-        if (screen->menus()[i]->menu_id == "3") row = static_cast<long>(i);
+        if (screen->menus()[i]->menu_id == "18") row = static_cast<long>(i);
     }
     ASSERT_GE(row, 0);
     auto& menu = dynamic_cast<ui::TableViewController&>(screen->menu());
     ASSERT_TRUE(testsupport::tap(menu.tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(row))));
-    std::shared_ptr<PropsPlaceholderPageCell> page;
+    std::shared_ptr<VZJHLargeBillCell> page;
     ASSERT_TRUE(waitFor([&] {
-        page = std::dynamic_pointer_cast<PropsPlaceholderPageCell>(
-            screen->pane().tableView()->cellForRowAtIndexPath({0, 0}));
-        return screen->pane().eventID() == "3" && page && !page->buyBtn()->isHidden();
+        page = std::dynamic_pointer_cast<VZJHLargeBillCell>(screen->pane().tableView()->cellForRowAtIndexPath({0, 0}));
+        return screen->pane().eventID() == "18" && page && page->model();
     }));
-    testsupport::screenshot("props_road_gift_screen");
-    const auto loadsOfMenu3 = [this] {
+    page->list()->tableView()->layoutIfNeeded();
+    auto pack =
+        std::dynamic_pointer_cast<PropsLargeBillRow>(page->list()->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(pack);
+    testsupport::screenshot("props_road_large_bill");
+    const auto loadsOfMenu18 = [this] {
         size_t n = 0;
         for (const auto& request : gameService_.requests()) {
-            n += request.path == "/newmenu/index" && base::describeKey(request.params, "menu_id") == "3";
+            n += request.path == "/newmenu/index" && base::describeKey(request.params, "menu_id") == "18";
         }
         return n;
     };
-    const size_t loadsBefore = loadsOfMenu3();
-    ASSERT_TRUE(testsupport::tap(page->buyBtn()));
+    const size_t loadsBefore = loadsOfMenu18();
+    ASSERT_TRUE(testsupport::tap(pack->getBtn()));
 
     // "/neworder/index" at the game service, then the core's "/order/index".
     ASSERT_TRUE(waitFor([this] { return channel_->count("loadToPayVCWithroleid") == 1; }));
@@ -187,7 +203,7 @@ TEST_F(PropsRoadIntegrationTest, AGiftScreenPurchaseIsPaidOnTheOrderRoadAndReloa
     for (const auto& request : gameService_.requests()) {
         if (request.path == "/neworder/index") propsOrder = request.params;
     }
-    EXPECT_EQ(base::describeKey(propsOrder, "menu_id"), "3");
+    EXPECT_EQ(base::describeKey(propsOrder, "menu_id"), "18");
     base::Value coreOrder;
     for (const auto& request : aggregation_.requests()) {
         if (request.path == "/order/index") coreOrder = request.params;
@@ -200,7 +216,7 @@ TEST_F(PropsRoadIntegrationTest, AGiftScreenPurchaseIsPaidOnTheOrderRoadAndReloa
     // The pay centre reports the payment: the page hears it, and the open screen
     // loads its menu again.
     channel_->paySuccess("支付成功", base::describeKey(coreOrder, "money"));
-    ASSERT_TRUE(waitFor([&] { return loadsOfMenu3() > loadsBefore; }));
+    ASSERT_TRUE(waitFor([&] { return loadsOfMenu18() > loadsBefore; }));
     EXPECT_TRUE(screen->superview());
     testsupport::tap(screen->closeBtn());
     drain();
