@@ -27,9 +27,12 @@
 #include "platform/web/WebView.h"
 #include "props/core/PropsMainWindow.h"
 #include "props/core/VZJHLuckyGiftView.h"
+#include "props/core/VZJHProgressView.h"
 #include "props/gifts/VZJHLimitBuyPopView.h"
+#include "props/privilege/PropsLargeBillList.h"
+#include "props/privilege/PropsLargeBillRow.h"
+#include "props/privilege/VZJHLargeBillCell.h"
 #include "props/screens/PropsMenuScreen.h"
-#include "props/screens/PropsPlaceholderPageCell.h"
 #include "tests/app/support/HostSession.h"
 #include "tests/core/support/CoreTest.h"
 #include "tests/support/UiTest.h"
@@ -93,7 +96,7 @@ protected:
     std::shared_ptr<net::UrlLoader> previous_;
 };
 
-TEST_F(PropsRoadGuiTest, APackBoughtInTheGiftScreenIsPaidOnTheOrderRoadAndTheScreenReloads) {
+TEST_F(PropsRoadGuiTest, APackBoughtOnTheLargeBillPageIsPaidOnTheOrderRoadAndTheScreenReloads) {
     ASSERT_TRUE(ui::Application::shared().run(std::make_shared<AppDelegate>(core().shared_from_this())));
     auto shell = controller();
     ASSERT_TRUE(shell);
@@ -126,36 +129,40 @@ TEST_F(PropsRoadGuiTest, APackBoughtInTheGiftScreenIsPaidOnTheOrderRoadAndTheScr
     testsupport::tap(luckyGift->getBtn());
     ASSERT_TRUE(runUntil([&] { return !luckyGift->superview(); }));
 
-    click("openStore");
+    click("onOpenSuperDiscount");
     std::shared_ptr<PropsMenuScreen> screen;
     ASSERT_TRUE(runUntil([&] {
         const auto open = PropsScreenContainer::openContainers();
         screen = open.empty() ? nullptr : std::dynamic_pointer_cast<PropsMenuScreen>(open[0]);
-        return screen && screen->pane().eventID() == "9";
+        return screen && !screen->pane().eventID().empty() &&
+               !VZJHProgressView::sharedView()->coverView()->superview();
     }));
 
-    // The VIP gift menu (3), then its page's buy button.
+    // The large-bill menu (18), then its first pack's buy button.
     long row = -1;
     for (size_t i = 0; i < screen->menus().size(); ++i) {
-        if (screen->menus()[i]->menu_id == "3") row = static_cast<long>(i);
+        if (screen->menus()[i]->menu_id == "18") row = static_cast<long>(i);
     }
     ASSERT_GE(row, 0);
     auto& menu = dynamic_cast<ui::TableViewController&>(screen->menu());
     ASSERT_TRUE(testsupport::tap(menu.tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(row))));
-    std::shared_ptr<PropsPlaceholderPageCell> page;
+    std::shared_ptr<VZJHLargeBillCell> page;
     ASSERT_TRUE(runUntil([&] {
-        page = std::dynamic_pointer_cast<PropsPlaceholderPageCell>(
-            screen->pane().tableView()->cellForRowAtIndexPath({0, 0}));
-        return screen->pane().eventID() == "3" && page && !page->buyBtn()->isHidden();
+        page = std::dynamic_pointer_cast<VZJHLargeBillCell>(screen->pane().tableView()->cellForRowAtIndexPath({0, 0}));
+        return screen->pane().eventID() == "18" && page && page->model();
     }));
-    EXPECT_TRUE(host_.screenshot("props_road_gui_gift_screen"));
-    const size_t loads = requestsOf(gameService_, "/newmenu/index", "3");
-    ASSERT_TRUE(testsupport::tap(page->buyBtn()));
+    page->list()->tableView()->layoutIfNeeded();
+    auto pack =
+        std::dynamic_pointer_cast<PropsLargeBillRow>(page->list()->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(pack);
+    EXPECT_TRUE(host_.screenshot("props_road_gui_large_bill"));
+    const size_t loads = requestsOf(gameService_, "/newmenu/index", "18");
+    ASSERT_TRUE(testsupport::tap(pack->getBtn()));
 
     ASSERT_TRUE(runUntil([this] { return channel_->count("loadToPayVCWithroleid") == 1; }));
     EXPECT_EQ(requestsOf(gameService_, "/neworder/index"), 1u);
     EXPECT_EQ(requestsOf(aggregation_, "/order/index"), 1u);
     channel_->paySuccess("支付成功", "100");
-    ASSERT_TRUE(runUntil([&] { return requestsOf(gameService_, "/newmenu/index", "3") > loads; }));
+    ASSERT_TRUE(runUntil([&] { return requestsOf(gameService_, "/newmenu/index", "18") > loads; }));
     EXPECT_TRUE(screen->superview()) << "the screen stays open and shows the state after the purchase";
 }
