@@ -76,8 +76,8 @@ std::optional<std::vector<DemoWalk::Step>> DemoWalk::parse(const std::string& te
         const auto space = line.find(' ');
         Step step{line.substr(0, space), space == std::string::npos ? "" : base::trim(line.substr(space + 1)), number};
         const bool takesSeconds = step.verb == "wait" || step.verb == "page-loaded" || step.verb == "timeout";
-        const bool needsArgument = takesSeconds || step.verb == "page" || step.verb == "tap" || step.verb == "type" ||
-                                   step.verb == "scroll" || step.verb == "screenshot" || step.verb == "log" || step.verb == "scheme";
+        const bool needsArgument = takesSeconds || step.verb == "page" || step.verb == "tap" || step.verb == "see" ||
+                                   step.verb == "type" || step.verb == "scroll" || step.verb == "screenshot" || step.verb == "log" || step.verb == "scheme";
         const bool takesNone = step.verb == "exit" || step.verb == "background" || step.verb == "foreground";
         if (!needsArgument && !takesNone) {
             error = "line " + std::to_string(number) + ": unknown step \"" + step.verb + "\"";
@@ -125,7 +125,8 @@ void DemoWalk::runNext() {
         return;
     }
     if (step.verb == "timeout") timeout_ = std::strtod(step.argument.c_str(), nullptr);
-    if (step.verb == "page-loaded" || step.verb == "tap" || step.verb == "scroll" || step.verb == "type") {
+    if (step.verb == "page-loaded" || step.verb == "tap" || step.verb == "see" || step.verb == "scroll" ||
+        step.verb == "type") {
         attempt(step, now + (step.verb == "page-loaded" ? std::strtod(step.argument.c_str(), nullptr) : timeout_));
         return;
     }
@@ -158,7 +159,8 @@ void DemoWalk::attempt(const Step& step, double deadline) {
     }
     if (base::Dispatch::dispatcher()->monotonicNow() >= deadline) {
         if (step.verb == "page-loaded") fail(step, "no web page finished loading in time");
-        else if (step.verb == "tap") fail(step, "nothing on screen reads \"" + step.argument + "\"");
+        else if (step.verb == "tap" || step.verb == "see")
+            fail(step, "nothing on screen reads \"" + step.argument + "\"");
         else if (step.verb == "scroll") fail(step, "nothing in a scrolling view reads \"" + step.argument + "\"");
         else fail(step, "nothing is being edited");
         return;
@@ -169,6 +171,7 @@ void DemoWalk::attempt(const Step& step, double deadline) {
 bool DemoWalk::tryStep(const Step& step) {
     if (step.verb == "page-loaded") return pageHasLoaded();
     if (step.verb == "tap") return tapNativeText(step.argument);
+    if (step.verb == "see") return seesNativeText(step.argument);
     if (step.verb == "scroll") return scrollToNativeText(step.argument);
     return typeText(step.argument);
 }
@@ -219,6 +222,13 @@ bool DemoWalk::tapNativeText(const std::string& text) {
         ui::Window::routeTouch(ui::TouchPhase::Began, onScreen);
         ui::Window::routeTouch(ui::TouchPhase::Ended, onScreen);
         return true;
+    }
+    return false;
+}
+
+bool DemoWalk::seesNativeText(const std::string& text) const {
+    for (const auto& window : ui::Window::windows()) {
+        if (viewReading(window, text)) return true;
     }
     return false;
 }

@@ -21,6 +21,8 @@ namespace host {
 //   tap TEXT            tap the frontmost native view on screen that reads TEXT, or
 //                       whose accessibility identifier is TEXT, in the middle of
 //                       its part that shows
+//   see TEXT            wait until a native view on screen reads TEXT (as tap finds
+//                       it), touching nothing: for a screenshot of what comes by itself
 //   scroll TEXT         scroll the scroll view that holds the native view reading
 //                       TEXT (on screen or not) just far enough to bring it in sight,
 //                       as a player scrolls to a control below the fold
@@ -70,6 +72,7 @@ private:
     void clickPageElement(const Step& step, double deadline);
     bool pageHasLoaded() const;
     bool tapNativeText(const std::string& text);
+    bool seesNativeText(const std::string& text) const;
     bool scrollToNativeText(const std::string& text);
     bool typeText(const std::string& text);
     void fail(const Step& step, const std::string& why);

@@ -101,17 +101,12 @@ void PropsDayWelfare::drawIt(ui::View& content) {
 
     const ui::Rect listArea = landscape_ ? ui::Rect{s(20), s(20), s(425), listFrame_->frame().height() - s(25)}
                                          : s(ui::Rect{8, 20, 300, 262});
-    tableView_ = std::make_shared<ui::TableView>(listArea);
-    PropsPlainTable::style(*tableView_);
-    tableView_->setRowHeight(s(kRowHeight));
-    tableView_->setEstimatedRowHeight(s(kRowHeight));
-    tableView_->registerClass(
+    tableView_ = PropsPlainTable::addList(
+        *listFrame_, listArea, s(kRowHeight),
         [](ui::TableViewCell::Style style, const std::string& id) {
             return std::make_shared<VZJHShopGiftCoinCell>(style, id);
         },
-        VZJHShopGiftCoinCell::kReuseIdentifier);
-    tableView_->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(shared_from_this()));
-    listFrame_->addSubview(tableView_);
+        VZJHShopGiftCoinCell::kReuseIdentifier, std::static_pointer_cast<ui::TableViewDataSource>(shared_from_this()));
 
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     if (landscape_) {

@@ -23,13 +23,8 @@ PropsLimitBuyList::PropsLimitBuyList(const Look& look, const std::shared_ptr<Pro
 void PropsLimitBuyList::drawIt(ui::View& content) {
     const auto s = [this](const ui::Rect& r) { return look_.landscape ? ui::DesignScale::L(r) : ui::DesignScale::P(r); };
     const double k = look_.landscape ? ui::DesignScale::landscapeScale() : ui::DesignScale::portraitScale();
-    tableView_ = std::make_shared<ui::TableView>(s(look_.table));
-    PropsPlainTable::style(*tableView_);
-    tableView_->setRowHeight(look_.rowHeight * k);
-    tableView_->setEstimatedRowHeight(look_.rowHeight * k);
-    tableView_->registerClass(look_.row.factory, look_.row.name);
-    tableView_->setDataSource(weak_from_this());
-    content.addSubview(tableView_);
+    tableView_ = PropsPlainTable::addList(content, s(look_.table), look_.rowHeight * k, look_.row.factory,
+                                          look_.row.name, weak_from_this());
     bottomTipBg_ = std::make_shared<ui::ImageView>(s(look_.bottomTipBg));
     bottomTipBg_->setImage(ui::Image::named(look_.bottomImage));
     content.addSubview(bottomTipBg_);

@@ -39,13 +39,12 @@ void PropsTimeLimitList::drawIt(ui::View& content, bool landscape, ui::Rect tabl
     countLabel_->setTextAlignment(ui::TextAlignment::Right);
     countLabel_->setFont(ui::Font::namedOrSystem("FZCuYuan-M03S", 12 * k));
     content.addSubview(countLabel_);
-    tableView_ = std::make_shared<ui::TableView>(table);
-    PropsPlainTable::style(*tableView_);
-    tableView_->setRowHeight(kRowHeight * k);
-    tableView_->setEstimatedRowHeight(kRowHeight * k);
-    tableView_->registerClass<VZTimeLimitChildCell>(kRowClass);
-    tableView_->setDataSource(weak_from_this());
-    content.addSubview(tableView_);
+    tableView_ = PropsPlainTable::addList(
+        content, table, kRowHeight * k,
+        [](ui::TableViewCell::Style style, const std::string& id) {
+            return std::make_shared<VZTimeLimitChildCell>(style, id);
+        },
+        kRowClass, weak_from_this());
 }
 
 std::vector<TLList>* PropsTimeLimitList::packs() const {

@@ -20,13 +20,8 @@ PropsLargeBillList::PropsLargeBillList(const Look& look, const std::shared_ptr<P
 void PropsLargeBillList::drawIt(ui::View& content) {
     const auto s = [this](const ui::Rect& r) { return look_.landscape ? ui::DesignScale::L(r) : ui::DesignScale::P(r); };
     const double k = look_.landscape ? ui::DesignScale::landscapeScale() : ui::DesignScale::portraitScale();
-    tableView_ = std::make_shared<ui::TableView>(s(look_.table));
-    PropsPlainTable::style(*tableView_);
-    tableView_->setRowHeight(look_.rowHeight * k);
-    tableView_->setEstimatedRowHeight(look_.rowHeight * k);
-    tableView_->registerClass(look_.row.factory, look_.row.name);
-    tableView_->setDataSource(weak_from_this());
-    content.addSubview(tableView_);
+    tableView_ = PropsPlainTable::addList(content, s(look_.table), look_.rowHeight * k, look_.row.factory,
+                                          look_.row.name, weak_from_this());
     nolistLabel_ = PropsPageCell::makeNotice(s(look_.nolistLabel), k, kEmptyText);
     content.addSubview(nolistLabel_);
 }

@@ -61,13 +61,9 @@ void OnlineWelfareGrid::drawIt(ui::View& content) {
     whiteLine_ = std::make_shared<ui::View>(ui::Rect{h.x(), h.maxY(), h.width(), s(2)});
     whiteLine_->setBackgroundColor(ui::Color::white());
     content.addSubview(whiteLine_);
-    tableView_ = std::make_shared<ui::TableView>(ui::Rect{h.x(), h.maxY() + s(2), h.width(), s(look_.tableHeight)});
-    PropsPlainTable::style(*tableView_);
-    tableView_->setRowHeight(s(OnlineWelfareRow::kRowHeight));
-    tableView_->setEstimatedRowHeight(s(OnlineWelfareRow::kRowHeight));
-    tableView_->registerClass(look_.row.factory, look_.row.name);
-    tableView_->setDataSource(weak_from_this());
-    content.addSubview(tableView_);
+    tableView_ = PropsPlainTable::addList(content, ui::Rect{h.x(), h.maxY() + s(2), h.width(), s(look_.tableHeight)},
+                                          s(OnlineWelfareRow::kRowHeight), look_.row.factory, look_.row.name,
+                                          weak_from_this());
 }
 
 std::string OnlineWelfareGrid::minutesText(const std::optional<std::string>& seconds) {

@@ -18,13 +18,8 @@ const PropsPageRegistry::Page& rowPage() {
 std::shared_ptr<TotalChargeTiers> TotalChargeTiers::make(ui::View& parent, ui::Rect frame, double rowHeight,
                                                          const std::shared_ptr<PropsPageCell>& owner) {
     std::shared_ptr<TotalChargeTiers> tiers(new TotalChargeTiers(owner));
-    tiers->tableView_ = std::make_shared<ui::TableView>(frame);
-    PropsPlainTable::style(*tiers->tableView_);
-    tiers->tableView_->setRowHeight(rowHeight);
-    tiers->tableView_->setEstimatedRowHeight(rowHeight);
-    tiers->tableView_->registerClass(rowPage().factory, rowPage().name);
-    tiers->tableView_->setDataSource(tiers);
-    parent.addSubview(tiers->tableView_);
+    tiers->tableView_ =
+        PropsPlainTable::addList(parent, frame, rowHeight, rowPage().factory, rowPage().name, tiers);
     return tiers;
 }
 

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "platform/ui/Geometry.h"
+#include "platform/ui/TableView.h"
+
 namespace ui {
-class TableView;
+class View;
 }  // namespace ui
 
 // The look every props list shares: a clear table without separator lines, scroll
@@ -10,5 +16,11 @@ class TableView;
 namespace PropsPlainTable {
 
 void style(ui::TableView& table);
+
+// A plain list of rows of one height and one cell class (made by factory, reused
+// by rowName) at frame in parent, its rows given by dataSource.
+std::shared_ptr<ui::TableView> addList(ui::View& parent, const ui::Rect& frame, double rowHeight,
+                                       const ui::TableView::CellFactory& factory, const std::string& rowName,
+                                       std::weak_ptr<ui::TableViewDataSource> dataSource);
 
 }  // namespace PropsPlainTable

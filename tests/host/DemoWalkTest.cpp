@@ -137,6 +137,22 @@ TEST_F(DemoWalkRunTest, ATapWaitsForItsTargetToShow) {
     EXPECT_EQ(exitStatus_, 0);
 }
 
+TEST_F(DemoWalkRunTest, ASeeStepWaitsForItsTargetAndTouchesNothing) {
+    int taps = 0;
+    auto button = addButton("立即前往", &taps);
+    button->setHidden(true);
+    startWalk("see 立即前往\nscreenshot out/pop-up.png\nexit\n");
+    advance(3);
+    EXPECT_TRUE(shots_.empty());
+    EXPECT_EQ(walk_->currentLine(), 1);
+    button->setHidden(false);
+    advance(0.2);
+    stopCapture();
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(shots_, std::vector<std::string>{"out/pop-up.png"});
+    EXPECT_EQ(exitStatus_, 0);
+}
+
 TEST_F(DemoWalkRunTest, AStepWhoseTargetNeverShowsFailsNamingItsLine) {
     struct Case {
         const char* walk;
