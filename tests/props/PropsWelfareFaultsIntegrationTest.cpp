@@ -77,10 +77,12 @@ TEST_F(PropsWelfareFaultsIntegrationTest, APageRequestThatFailsEndsQuietlyAndOnc
             events_.clear();
             const size_t before = served(p);
             if (p == "/api/v1/question/answer/select/1") {
+                // Counted before the bind: its fetch may reach the server at once.
+                const size_t lists = served("/api/v1/question/list");
                 auto page = makePage<VZQuestionnAireCell>();
                 page->setUserInfo(role());
                 page->binDataWithEvent("9", {}, 1);
-                settle("/api/v1/question/list", served("/api/v1/question/list") + 1);
+                settle("/api/v1/question/list", lists + 1);
                 PropsQuestionnaire& q = *page->questionnaire();
                 server_.setFault(p, fault);
                 // The sample's first step: a single choice, then a multiple choice.
@@ -94,10 +96,11 @@ TEST_F(PropsWelfareFaultsIntegrationTest, APageRequestThatFailsEndsQuietlyAndOnc
                 server_.setFault(p, Fault::None);
                 page->removeFromSuperview();
             } else {
+                const size_t gifts = served("/shop/gift");
                 auto page = makePage<VZDayWelfareCell>();
                 page->setUserInfo(role());
                 page->binDataWithEvent("9", menu9, 0);
-                settle("/shop/gift", served("/shop/gift") + 1);
+                settle("/shop/gift", gifts + 1);
                 PropsDayWelfare& welfare = *page->welfare();
                 server_.setFault(p, fault);
                 if (p == "/shop/signin") {
