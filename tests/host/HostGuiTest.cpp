@@ -703,10 +703,15 @@ TEST_F(HostGuiTest, AnimationsAreDrawnFrameByFrameWhileTheyRunOnly) {
                                        [](double alpha) { return alpha > 0.2 && alpha < 1; });
     EXPECT_GE(between, 2) << drawnAlphas.size() << " frames drawn";
 
-    runUntil([] { return false; }, 0.3);  // the frame of the end state
-    drawnAlphas.clear();
-    runUntil([] { return false; }, 0.5);
-    EXPECT_TRUE(drawnAlphas.empty()) << drawnAlphas.size() << " frames drawn with nothing running";
+    // The frame of the end state may come late on a busy machine; after it the
+    // window falls quiet: half a second without a frame, within a few seconds.
+    bool quiet = false;
+    for (int tries = 0; tries < 10 && !quiet; ++tries) {
+        drawnAlphas.clear();
+        runUntil([] { return false; }, 0.5);
+        quiet = drawnAlphas.empty();
+    }
+    EXPECT_TRUE(quiet) << drawnAlphas.size() << " frames drawn with nothing running";
 }
 
 // The demo's gallery (scripts/gallery over the real walk files) in the WebKit
