@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "props/core/VZJHCountdown.h"
+#include "props/games/GameImages.h"
 #include "props/games/InfiniteCoinRain.h"
 #include "props/games/VZJHInfiniteBtn.h"
 #include "props/games/VZJHInfiniteRechargePopView.h"
@@ -22,7 +23,8 @@
 
 namespace {
 
-std::shared_ptr<const ui::Image> image(const std::string& path) { return ui::Image::named("VADUVIVO.bundle/" + path); }
+using GameImages::image;
+using GameImages::imageView;
 
 // The frames of one orientation, in design points.
 struct Frames {
@@ -42,12 +44,6 @@ const Frames kPortraitFrames{{260, 35, 80, 26},  {255, 35, 34, 26},  {320, 35, 2
 // The wheel's layout: landscape four a row, then every other in the second row;
 // portrait two a row, the first six only.
 constexpr size_t kPortraitEntries = 6;
-
-std::shared_ptr<ui::ImageView> imageView(const char* path, ui::Rect frame) {
-    auto view = std::make_shared<ui::ImageView>(path ? image(path) : nullptr);
-    view->setFrame(frame);
-    return view;
-}
 
 }  // namespace
 

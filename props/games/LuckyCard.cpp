@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "props/games/GameImages.h"
 #include "props/games/VZJHBuyLuckFlopView.h"
 #include "props/games/VZJHThumbCardView.h"
 #include "props/screens/PropsEventType.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-std::shared_ptr<const ui::Image> image(const std::string& path) { return ui::Image::named("VADUVIVO.bundle/" + path); }
+using GameImages::image;
+using GameImages::imageView;
 
 // The frames of one orientation, in design points.
 struct Frames {
@@ -42,12 +44,6 @@ const Frames kPortraitFrames{{230, 35, 120, 20},  {5, 0, 50, 20},      {55, 0, 5
 
 constexpr char kPlatinumFrame[] = "gifts/card_frame_baiijin";
 constexpr char kSupremeFrame[] = "gifts/card_frame_zhizun";
-
-std::shared_ptr<ui::ImageView> imageView(const char* path, ui::Rect frame) {
-    auto view = std::make_shared<ui::ImageView>(image(path));
-    view->setFrame(frame);
-    return view;
-}
 
 std::shared_ptr<ui::Label> tipLabel(ui::Rect frame, const ui::Font& font, const std::string& text) {
     auto label = std::make_shared<ui::Label>(frame);

@@ -13,12 +13,13 @@
 #include "platform/ui/Window.h"
 #include "props/core/PropsCover.h"
 #include "props/core/ZYRSafe.h"
+#include "props/games/GameImages.h"
 #include "props/screens/VZTurnTableGiftView.h"
 #include "sdkkit/DataFormatRules.h"
 
 namespace {
 
-std::shared_ptr<const ui::Image> image(const std::string& path) { return ui::Image::named("VADUVIVO.bundle/" + path); }
+using GameImages::image;
 
 constexpr double kIntroDelay = 0.5;
 constexpr double kFaceDownAfter = 0.5;
