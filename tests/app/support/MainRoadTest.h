@@ -9,7 +9,7 @@
 #include "devserver/GameServiceServer.h"
 #include "platform/base/Value.h"
 #include "tests/app/support/MainRoad.h"
-#include "tests/app/support/WatchedPathLoader.h"
+#include "tests/support/WatchedPathLoader.h"
 #include "tests/core/support/CoreTest.h"
 
 class JVLoginVC;

@@ -1,4 +1,4 @@
-#include "tests/app/support/WatchedPathLoader.h"
+#include "tests/support/WatchedPathLoader.h"
 
 #include "platform/base/Text.h"
 
