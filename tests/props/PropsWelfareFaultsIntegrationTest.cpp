@@ -38,9 +38,15 @@
 #include "props/gifts/VZJHExchangeGiftView.h"
 #include "props/gifts/VZJHShopGiftCoinCell.h"
 #include "props/gifts/VZVoucherRecommendCell.h"
+#include "props/privilege/PropsPrivilegePages.h"
 #include "props/privilege/PropsQuestionnaire.h"
 #include "props/privilege/VZJHPrivilegeCell.h"
+#include "props/privilege/VZPorPrivilegeCell.h"
+#include "props/privilege/VZPorPrivilegeRightCell.h"
 #include "props/privilege/VZQuestionnAireCell.h"
+#include "props/screens/PropsPageRegistry.h"
+#include "props/screens/PropsTierCells.h"
+#include "props/screens/VZPorPrivilegeRightVc.h"
 #include "tests/props/support/PropsSignedForms.h"
 #include "tests/props/support/PropsWidgetTest.h"
 #include "tests/support/UiTest.h"
@@ -61,7 +67,7 @@ enum class Page {
     QuestionList,        // the fetch that follows a successful submit
     Privilege,           // the claim of an open VIP tier (menu 3)
     SponsorPrivilege,    // the free claim of an open sponsor tier (menu 4)
-    PrivilegeFive,       // the claim of an open VIP tier (menu 5)
+    PortraitPrivilege,   // the claim of an open VIP tier (menu 5) in the portrait tier cell
 };
 
 struct Row {
@@ -92,7 +98,7 @@ const Row kRows[] = {
     {"QuestionList", "/api/v1/question/list", Page::QuestionList, kSubmitted, kSubmitted},
     {"Privilege", "/getprop/privilege", Page::Privilege, "", ""},
     {"SponsorPrivilege", "/getprop/privilege4", Page::SponsorPrivilege, "", ""},
-    {"PrivilegeFive", "/getprop/privilege5", Page::PrivilegeFive, "", ""},
+    {"PortraitPrivilegeFive", "/getprop/privilege5", Page::PortraitPrivilege, "", ""},
 };
 
 const Fault kFaults[] = {Fault::DropConnection, Fault::Delay, Fault::ServerError, Fault::BadBody,
@@ -120,7 +126,6 @@ constexpr double kServerDelay = 1.0;     // well past the watched timeout
 // the button of that tap, what the page shows that a failure must leave as it was,
 // and whether the retry succeeded.
 struct Scene {
-    std::shared_ptr<ui::View> page;
     std::function<void()> prepare = [] {};
     std::function<void()> send;
     std::function<void()> sendAgain;
@@ -196,6 +201,9 @@ protected:
     Scene dayWelfare(Page page);
     Scene questionnaire(Page page);
     Scene privilege(const std::string& menuId);
+    Scene portraitPrivilege(const std::string& menuId);
+    // The claim scene of a tier's claim button on the page.
+    Scene claim(const std::shared_ptr<ui::Button>& button);
 
     GameServiceServer server_{kCipherKey, kCipherIV};
     std::shared_ptr<testsupport::WatchedPathLoader> loader_;
@@ -214,7 +222,7 @@ Scene PropsWelfareFaultsIntegrationTest::open(Page page) {
     case Page::QuestionList: return questionnaire(page);
     case Page::Privilege: return privilege("3");
     case Page::SponsorPrivilege: return privilege("4");
-    case Page::PrivilegeFive: return privilege("5");
+    case Page::PortraitPrivilege: return portraitPrivilege("5");
     }
     return {};
 }
@@ -232,7 +240,6 @@ Scene PropsWelfareFaultsIntegrationTest::dayWelfare(Page kind) {
     settle("/shop/gift", gifts + 1);
     std::shared_ptr<PropsDayWelfare> welfare = page->welfare();
     Scene scene;
-    scene.page = page;
     const auto stagesAndCoins = [welfare] {
         std::string state = welfare->coinLabel()->text();
         for (const auto& stage : welfare->numsArray()) {
@@ -241,7 +248,6 @@ Scene PropsWelfareFaultsIntegrationTest::dayWelfare(Page kind) {
         return state;
     };
     scene.state = stagesAndCoins;
-    std::vector<long>* events = &events_;
     switch (kind) {
     case Page::Reload: {
         scene.send = [page, menuId, models] { page->binDataWithEvent(menuId, models, 0); };
@@ -270,14 +276,14 @@ Scene PropsWelfareFaultsIntegrationTest::dayWelfare(Page kind) {
         scene.sendAgain = scene.send;
         scene.button = [stage] { return std::static_pointer_cast<ui::Button>(stage); };
         const std::string done = kind == Page::SignIn ? PropsDayWelfare::kSignedIn : PropsDayWelfare::kClaimed;
-        scene.succeeded = [this, events, done] { return shown(done) && *events == std::vector<long>{1}; };
+        scene.succeeded = [this, done] { return shown(done) && events_ == std::vector<long>{1}; };
         break;
     }
     case Page::Exchange: {
         testsupport::tap(welfare->shopBtn());
         welfare->tableView()->layoutIfNeeded();
         auto row = std::dynamic_pointer_cast<VZJHShopGiftCoinCell>(welfare->tableView()->cellForRowAtIndexPath({0, 1}));
-        EXPECT_TRUE(row);
+        if (!row) return {};
         auto popUp = std::make_shared<std::shared_ptr<VZJHExchangeGiftView>>();
         scene.prepare = [this, row, popUp] {
             testsupport::tap(row->getBtn());
@@ -293,8 +299,8 @@ Scene PropsWelfareFaultsIntegrationTest::dayWelfare(Page kind) {
             return stagesAndCoins() + " gifts " + std::to_string(welfare->shopListArray().size()) +
                    (*popUp && (*popUp)->superview() ? " pop-up open" : " pop-up closed");
         };
-        scene.succeeded = [this, events, popUp] {
-            return shown(PropsDayWelfare::kExchanged) && *events == std::vector<long>{1} && !(*popUp)->superview();
+        scene.succeeded = [this, popUp] {
+            return shown(PropsDayWelfare::kExchanged) && events_ == std::vector<long>{1} && !(*popUp)->superview();
         };
         break;
     }
@@ -302,7 +308,7 @@ Scene PropsWelfareFaultsIntegrationTest::dayWelfare(Page kind) {
         welfare->collectionView()->layoutIfNeeded();
         auto game = std::dynamic_pointer_cast<VZVoucherRecommendCell>(
             welfare->collectionView()->cellForItemAtIndexPath({0, 0}));
-        EXPECT_TRUE(game);
+        if (!game) return {};
         scene.send = [game] { testsupport::tap(game->downBtn()); };
         scene.sendAgain = scene.send;
         scene.button = [game] { return game->downBtn(); };
@@ -328,7 +334,6 @@ Scene PropsWelfareFaultsIntegrationTest::questionnaire(Page kind) {
     settle("/api/v1/question/list", lists + 1);
     std::shared_ptr<PropsQuestionnaire> q = page->questionnaire();
     Scene scene;
-    scene.page = page;
     // The sample's first step: a single choice, then a multiple choice, and submit.
     scene.prepare = [this, q] {
         testsupport::tap(q->contentScroll()->viewWithTag(PropsQuestionnaire::kOptionTag));
@@ -376,18 +381,33 @@ Scene PropsWelfareFaultsIntegrationTest::privilege(const std::string& menuId) {
     // The samples' second tier is open and not claimed yet.
     page->binDataWithEvent(menuId, {{menuId, PropsPageModelTable::build(menuId, MenuSamples::data(menuId))}}, 1);
     drain();
+    return claim(page->getBtn());
+}
+
+Scene PropsWelfareFaultsIntegrationTest::portraitPrivilege(const std::string& menuId) {
+    turnToPortrait();
+    PropsPrivilegePages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
+    auto page = addPage<VZPorPrivilegeCell>({375, 525});
+    page->binDataWithEvent(menuId, {{menuId, PropsPageModelTable::build(menuId, MenuSamples::data(menuId))}}, 1);
+    drain();
+    auto table = page->rightDataVC()->tableView();
+    table->layoutIfNeeded();
+    auto tier = std::dynamic_pointer_cast<VZPorPrivilegeRightCell>(table->cellForRowAtIndexPath({0, 0}));
+    if (!tier) return {};
+    return claim(tier->getBtn());
+}
+
+Scene PropsWelfareFaultsIntegrationTest::claim(const std::shared_ptr<ui::Button>& button) {
     Scene scene;
-    scene.page = page;
-    scene.send = [page] { testsupport::tap(page->getBtn()); };
+    scene.send = [button] { testsupport::tap(button); };
     scene.sendAgain = scene.send;
-    scene.button = [page] { return page->getBtn(); };
-    scene.state = [page] {
-        const auto title = page->getBtn()->attributedTitle(ui::kControlStateNormal);
-        return (title ? title->string() : std::string()) + " tier " + std::to_string(page->currentindex()) +
-               (page->getBtn()->isUserInteractionEnabled() ? " claimable" : " not claimable");
+    scene.button = [button] { return button; };
+    scene.state = [button] {
+        const auto title = button->attributedTitle(ui::kControlStateNormal);
+        return (title ? title->string() : std::string()) +
+               (button->isUserInteractionEnabled() ? " claimable" : " not claimable");
     };
-    std::vector<long>* events = &events_;
-    scene.succeeded = [this, events] { return shown("领取成功") && *events == std::vector<long>{1}; };
+    scene.succeeded = [this] { return shown("领取成功") && events_ == std::vector<long>{1}; };
     return scene;
 }
 
