@@ -40,12 +40,14 @@
 #include "props/gifts/VZVoucherRecommendCell.h"
 #include "props/privilege/PropsPrivilegePages.h"
 #include "props/privilege/PropsQuestionnaire.h"
+#include "props/privilege/VZJHLargeBillCell.h"
 #include "props/privilege/VZJHPrivilegeCell.h"
 #include "props/privilege/VZPorPrivilegeCell.h"
 #include "props/privilege/VZPorPrivilegeRightCell.h"
 #include "props/privilege/VZQuestionnAireCell.h"
 #include "props/screens/PropsPageRegistry.h"
 #include "props/screens/PropsTierCells.h"
+#include "props/screens/VZCommonGiftView.h"
 #include "props/screens/VZPorPrivilegeRightVc.h"
 #include "tests/props/support/PropsSignedForms.h"
 #include "tests/props/support/PropsWidgetTest.h"
@@ -68,6 +70,7 @@ enum class Page {
     Privilege,           // the claim of an open VIP tier (menu 3)
     SponsorPrivilege,    // the free claim of an open sponsor tier (menu 4)
     PortraitPrivilege,   // the claim of an open VIP tier (menu 5) in the portrait tier cell
+    LargeBillDailyGift,  // the daily-gift badge of the large-bill page
 };
 
 struct Row {
@@ -99,6 +102,7 @@ const Row kRows[] = {
     {"Privilege", "/getprop/privilege", Page::Privilege, "", ""},
     {"SponsorPrivilege", "/getprop/privilege4", Page::SponsorPrivilege, "", ""},
     {"PortraitPrivilegeFive", "/getprop/privilege5", Page::PortraitPrivilege, "", ""},
+    {"LargeBillDailyGift", "/getprop/daymenu", Page::LargeBillDailyGift, "", ""},
 };
 
 const Fault kFaults[] = {Fault::DropConnection, Fault::Delay, Fault::ServerError, Fault::BadBody,
@@ -202,6 +206,7 @@ protected:
     Scene questionnaire(Page page);
     Scene privilege(const std::string& menuId);
     Scene portraitPrivilege(const std::string& menuId);
+    Scene largeBillDailyGift();
     // The claim scene of a tier's claim button on the page.
     Scene claim(const std::shared_ptr<ui::Button>& button);
 
@@ -223,6 +228,7 @@ Scene PropsWelfareFaultsIntegrationTest::open(Page page) {
     case Page::Privilege: return privilege("3");
     case Page::SponsorPrivilege: return privilege("4");
     case Page::PortraitPrivilege: return portraitPrivilege("5");
+    case Page::LargeBillDailyGift: return largeBillDailyGift();
     }
     return {};
 }
@@ -397,6 +403,28 @@ Scene PropsWelfareFaultsIntegrationTest::portraitPrivilege(const std::string& me
     return claim(tier->getBtn());
 }
 
+Scene PropsWelfareFaultsIntegrationTest::largeBillDailyGift() {
+    auto page = addPage<VZJHLargeBillCell>({545, 367});
+    page->binDataWithEvent("18", {{"18", PropsPageModelTable::build("18", MenuSamples::data("18"))}}, 0);
+    drain();
+    // The sample's gift of the day is not claimed yet.
+    std::shared_ptr<ui::Button> badge = page->dayGiftImage();
+    Scene scene;
+    scene.send = [badge] { testsupport::tap(badge); };
+    scene.sendAgain = scene.send;
+    scene.button = [badge] { return badge; };
+    scene.state = [badge] {
+        const auto image = badge->backgroundImage(ui::kControlStateNormal);
+        return (image ? image->name() : std::string()) +
+               (badge->isUserInteractionEnabled() ? " claimable" : " not claimable");
+    };
+    scene.succeeded = [this, badge] {
+        return !onWindow<VZCommonGiftView>().empty() && events_ == std::vector<long>{1} &&
+               !badge->isUserInteractionEnabled();
+    };
+    return scene;
+}
+
 Scene PropsWelfareFaultsIntegrationTest::claim(const std::shared_ptr<ui::Button>& button) {
     Scene scene;
     scene.send = [button] { testsupport::tap(button); };
@@ -428,8 +456,9 @@ TEST_P(PropsWelfareFaultsIntegrationTest, APageRequestThatFailsEndsAsMeantOnceAn
     events_.clear();
     scene.send();
     drain();
-    // A second tap while the request is in flight meets the loading cover.
-    testsupport::tap(scene.button());
+    // A second tap while the page still waits for the answer meets the loading cover.
+    // (When the answer has been handled already, a tap would rightly send again.)
+    if (loader_->completed() == 0) testsupport::tap(scene.button());
     ASSERT_TRUE(ended(1)) << "the request ends, with or without an answer";
     advance(5);  // nothing is sent again by itself
 
