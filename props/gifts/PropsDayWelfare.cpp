@@ -248,29 +248,26 @@ void PropsDayWelfare::bind(const std::string& menuId, const std::shared_ptr<VZJH
             });
         },
         nullptr);
-    // The lists empty now and their views forget their rows at once.
-    listArray_.clear();
-    collectionView_->reloadData();
+    // Each list keeps what it shows until its reply replaces it, so a fetch that
+    // fails leaves it as it was.
     viewModel->getShopListWithUserInfo(
         role,
         [weak](const std::vector<VZJHVoucherListModel>& games) {
             base::Dispatch::main().async([weak, games] {
                 auto self = weak.lock();
                 if (!self) return;
-                if (!games.empty()) self->listArray_ = games;
+                self->listArray_ = games;
                 self->collectionView_->reloadData();
             });
         },
         nullptr);
-    shopListArray_.clear();
-    tableView_->reloadData();
     viewModel->getShopGiftListWithUserInfo(
         role,
         [weak, landscape = landscape_](const std::vector<VZJHShopGiftModel>& gifts) {
             base::Dispatch::main().async([weak, gifts, landscape] {
                 auto self = weak.lock();
                 if (!self) return;
-                if (!gifts.empty()) self->shopListArray_ = gifts;
+                self->shopListArray_ = gifts;
                 if (landscape) base::logf("self.shopListArray%@", static_cast<long>(gifts.size()));
                 self->tableView_->reloadData();
             });

@@ -28,9 +28,9 @@ class VZDayChildBtn;
 // default) and the coin shop, whose exchange pop-up it runs.
 //
 // Every bind fetches the coins and stages ("/shop/coins"), the games ("/plat/...")
-// and the shop ("/shop/gift"); each reply fills its own part. A bind empties both
-// lists and reloads the table and the collection at once, so neither asks for a row
-// that is gone. A claimable stage signs in ("/shop/signin", stages 0 to 2) or
+// and the shop ("/shop/gift"); each reply fills its own part. Each list keeps what
+// it shows until its own reply replaces it (with no rows when the reply has none),
+// so a fetch that fails changes nothing on the page. A claimable stage signs in ("/shop/signin", stages 0 to 2) or
 // claims the luxury gift ("/shop/loopgift"), then reports event 1 with the menu id;
 // any other stage shows its tip. An exchange that succeeds closes the pop-up, says
 // "兑换成功" and reports event 1 with "9". Main queue only.

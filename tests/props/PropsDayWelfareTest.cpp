@@ -220,7 +220,7 @@ TEST_F(PropsDayWelfareTest, AMenuOtherThanNineOnlyShowsTheClaimedBadge) {
     EXPECT_EQ(page->dayGiftImage()->frame(), PropsDailyGiftBadge::frameOf(true, true));
 }
 
-TEST_F(PropsDayWelfareTest, ABindForgetsTheOldRowsAtOnce) {
+TEST_F(PropsDayWelfareTest, ABindKeepsTheOldRowsUntilTheirRepliesReplaceThem) {
     answerAll({{"coins", "1"}, {"gift", stages({1, 1, 1, 1})}}, shopGifts(3), games(3));
     auto page = boundPage();
     PropsDayWelfare& welfare = *page->welfare();
@@ -230,10 +230,18 @@ TEST_F(PropsDayWelfareTest, ABindForgetsTheOldRowsAtOnce) {
     ASSERT_EQ(welfare.collectionView()->numberOfItemsInSection(0), 3);
     answerPaths({});  // the next replies wait
     page->binDataWithEvent("9", menu9(), 0);
-    EXPECT_EQ(welfare.tableView()->numberOfRowsInSection(0), 0);
-    EXPECT_EQ(welfare.collectionView()->numberOfItemsInSection(0), 0);
-    welfare.tableView()->layoutIfNeeded();
+    drain();
+    EXPECT_EQ(welfare.tableView()->numberOfRowsInSection(0), 3);
+    EXPECT_EQ(welfare.collectionView()->numberOfItemsInSection(0), 3);
+    ASSERT_TRUE(rowAt(welfare, 1));
+    EXPECT_EQ(rowAt(welfare, 1)->titleLabel()->text(), "礼包2");
     EXPECT_FALSE(welfare.tableView()->isHidden()) << "a bind keeps the tab";
+    // Replies with fewer gifts and no games replace both lists.
+    answerAll({{"coins", "1"}, {"gift", stages({1, 1, 1, 1})}}, shopGifts(2), games(0));
+    page->binDataWithEvent("9", menu9(), 0);
+    drain();
+    EXPECT_EQ(welfare.tableView()->numberOfRowsInSection(0), 2);
+    EXPECT_EQ(welfare.collectionView()->numberOfItemsInSection(0), 0);
 }
 
 TEST_F(PropsDayWelfareTest, TheExchangeIsSentOnceForTheLastConfirmAndNeverAfterAClose) {
