@@ -6,6 +6,7 @@
 #include "platform/ui/Presentation.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/View.h"
+#include "platform/ui/VisualEffectView.h"
 #include "platform/ui/Window.h"
 
 namespace gfx {
@@ -70,6 +71,21 @@ bool reachesClip(cairo_t* cr, const ui::View& view, const Rect& bounds) {
     return own.intersects(Rect(x0, y0, x1 - x0, y1 - y0));
 }
 
+// A blur that paints nothing but its tint (no subviews, background, shadow or
+// border): one fill, whose colour can take the view's opacity. That looks the same
+// as the fill in a layer of its own painted at the opacity, without the layer, which
+// for a cover is as large as the window.
+const ui::VisualEffectView* loneTint(const ui::View& view, const ui::Presentation& shown) {
+    const auto* blur = dynamic_cast<const ui::VisualEffectView*>(&view);
+    if (!blur || !shown.backgroundColor.isClear()) return nullptr;
+    const ui::Layer& layer = view.layer();
+    if (layer.shadowOpacity > 0 || (layer.borderWidth > 0 && !layer.borderColor.isClear())) return nullptr;
+    for (const auto& sub : view.subviews()) {
+        if (!sub->isHidden()) return nullptr;
+    }
+    return blur;
+}
+
 void paintTree(cairo_t* cr, const ui::View& view) {
     if (view.isHidden()) return;
     // What the view shows now: its model values, or those of its running animations.
@@ -81,7 +97,8 @@ void paintTree(cairo_t* cr, const ui::View& view) {
 
     cairo_save(cr);
     applyTransform(cr, shown.transformToSuperview(layer.anchorPoint));
-    const bool group = alpha < 0.999;
+    const ui::VisualEffectView* tint = alpha < 0.999 ? loneTint(view, shown) : nullptr;
+    const bool group = alpha < 0.999 && !tint;
     if (group) cairo_push_group(cr);
 
     // A repaint of part of the screen clips to it: what lies outside is not drawn,
@@ -107,7 +124,8 @@ void paintTree(cairo_t* cr, const ui::View& view) {
     }
     if (ownVisible) {
         cairo_save(cr);
-        view.draw(cr);
+        if (tint) tint->drawTint(cr, alpha);
+        else view.draw(cr);
         cairo_restore(cr);
     }
     for (const auto& sub : view.subviews()) paintTree(cr, *sub);

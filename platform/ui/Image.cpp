@@ -355,6 +355,27 @@ void Image::drawPart(cairo_t* cr, cairo_surface_t* surface, const Rect& source, 
     cairo_restore(cr);
 }
 
+void Image::drawWhole(cairo_t* cr, cairo_surface_t* surface, const Rect& target,
+                      const std::optional<Color>& tint) const {
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
+    cairo_matrix_t m;
+    const Size s = size();
+    cairo_matrix_init_scale(&m, s.width * scale_ / target.width(), s.height * scale_ / target.height());
+    cairo_matrix_translate(&m, -target.x(), -target.y());
+    cairo_pattern_set_matrix(pattern, &m);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_save(cr);
+    if (tint) {
+        Drawing::setColor(cr, *tint);
+        cairo_mask(cr, pattern);
+    } else {
+        cairo_set_source(cr, pattern);
+        cairo_paint(cr);
+    }
+    cairo_restore(cr);
+    cairo_pattern_destroy(pattern);
+}
+
 void Image::drawInRect(cairo_t* cr, const Rect& rect, ContentMode mode, const std::optional<Color>& tint,
                        size_t frame) const {
     const Size s = size();
@@ -412,6 +433,18 @@ void Image::drawInRect(cairo_t* cr, const Rect& rect, ContentMode mode, const st
             break;
         case ContentMode::TopLeft: target = {rect.x(), rect.y(), s.width, s.height}; break;
         default: break;
+    }
+    // Turned or sheared, a clip is no whole-pixel rectangle any more and cutting
+    // to it costs many times the drawing. An image that stays inside rect needs no
+    // cut: it is drawn as it is, the filter smoothing its edges where the clip
+    // would have cut them.
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const bool inside = target.minX() >= rect.minX() && target.minY() >= rect.minY() &&
+                        target.maxX() <= rect.maxX() && target.maxY() <= rect.maxY();
+    if ((m.xy != 0 || m.yx != 0) && inside) {
+        drawWhole(cr, surface, target, fill);
+        return;
     }
     // Whatever spills out of rect (aspect fill, centre) is cut off.
     cairo_save(cr);

@@ -72,6 +72,8 @@ private:
     std::shared_ptr<Image> copy() const;
     void drawPart(cairo_t* cr, cairo_surface_t* surface, const Rect& source, const Rect& target,
                   const std::optional<Color>& tint) const;
+    // The whole surface onto target, uncut: what lies beyond its edges stays clear.
+    void drawWhole(cairo_t* cr, cairo_surface_t* surface, const Rect& target, const std::optional<Color>& tint) const;
     cairo_surface_t* surface_;
     std::vector<cairo_surface_t*> frames_;
     double frameDuration_ = 0;

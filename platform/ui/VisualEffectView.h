@@ -20,6 +20,9 @@ public:
 
     void layoutSubviews() override;
     void draw(cairo_t* cr) const override;
+    // The tint's fill with its opacity times alpha: one fill, so that a painter may
+    // fold the view's own opacity into it instead of painting it in a layer.
+    void drawTint(cairo_t* cr, double alpha) const;
 
 private:
     BlurEffectStyle style_;

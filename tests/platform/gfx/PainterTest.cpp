@@ -4,6 +4,7 @@
 
 #include "platform/gfx/Painter.h"
 #include "platform/ui/View.h"
+#include "platform/ui/VisualEffectView.h"
 #include "tests/support/UiTest.h"
 
 using ui::Color;
@@ -24,6 +25,23 @@ Pixel pixelAt(cairo_surface_t* surface, double x, double y, double scale) {
     const int px = int(x * scale), py = int(y * scale);
     const uint32_t v = *reinterpret_cast<const uint32_t*>(data + py * stride + px * 4);
     return {int(v >> 16 & 0xFF), int(v >> 8 & 0xFF), int(v & 0xFF), int(v >> 24)};
+}
+
+// The largest difference of any channel of any pixel between two surfaces of the
+// same size.
+int largestDifference(cairo_surface_t* a, cairo_surface_t* b) {
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+    EXPECT_EQ(w, cairo_image_surface_get_width(b));
+    EXPECT_EQ(h, cairo_image_surface_get_height(b));
+    int largest = 0;
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* pa = cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a);
+        const unsigned char* pb = cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b);
+        for (int i = 0; i < w * 4; ++i) largest = std::max(largest, std::abs(int(pa[i]) - int(pb[i])));
+    }
+    return largest;
 }
 
 std::shared_ptr<View> box(Rect frame, Color color) {
@@ -129,5 +147,53 @@ TEST_F(PainterTest, PaintsAFlipInBetween) {
         const Pixel p = pixelAt(s, c.x, c.y, 2);
         EXPECT_EQ(p.r == 255 && p.g == 0, c.red) << c.side << " " << c.at << " at " << c.x << "," << c.y;
         cairo_surface_destroy(s);
+    }
+}
+
+// A translucent blur that paints nothing but its tint is painted as one fill with
+// the opacity in its colour; it must look as the tint painted in a layer of its own
+// at that opacity (here: the blur opaque inside a translucent plain view), over a
+// backdrop of several colours, rounded or not, and with a visible subview (which
+// takes the layer again). Antialiased edges may round differently by a level or two.
+TEST_F(PainterTest, ATranslucentBlurLooksAsItsTintInATranslucentLayer) {
+    struct Case {
+        ui::BlurEffectStyle style;
+        double alpha;
+        double cornerRadius;
+        bool withSubview;
+    };
+    const Case cases[] = {
+        {ui::BlurEffectStyle::Dark, 0.5, 0, false},
+        {ui::BlurEffectStyle::Dark, 0.4, 12, false},
+        {ui::BlurEffectStyle::Light, 0.7, 0, false},
+        {ui::BlurEffectStyle::ExtraLight, 0.25, 30, false},
+        {ui::BlurEffectStyle::Dark, 0.5, 0, true},
+    };
+    for (const Case& c : cases) {
+        auto scene = [&c](bool inLayer) {
+            auto root = box({0, 0, 200, 120}, Color::white());
+            root->addSubview(box({20, 10, 80, 90}, Color::red()));
+            root->addSubview(box({90, 40, 100, 70}, Color::rgb(20, 160, 40, 0.8)));
+            auto blur = std::make_shared<ui::VisualEffectView>(c.style, Rect{10, 5, 170, 105});
+            blur->layer().cornerRadius = c.cornerRadius;
+            if (c.withSubview) blur->contentView()->addSubview(box({30, 30, 50, 20}, Color::blue()));
+            if (inLayer) {
+                auto layer = std::make_shared<View>(root->bounds());
+                layer->setAlpha(c.alpha);
+                layer->addSubview(blur);
+                root->addSubview(layer);
+            } else {
+                blur->setAlpha(c.alpha);
+                root->addSubview(blur);
+            }
+            return root;
+        };
+        cairo_surface_t* folded = gfx::Painter::render(*scene(false), 2, true);
+        cairo_surface_t* layered = gfx::Painter::render(*scene(true), 2, true);
+        EXPECT_LE(largestDifference(folded, layered), 2)
+            << "style " << int(c.style) << " alpha " << c.alpha << " radius " << c.cornerRadius
+            << (c.withSubview ? " with a subview" : "");
+        cairo_surface_destroy(folded);
+        cairo_surface_destroy(layered);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/base/Device.h"
 #include "platform/base/Files.h"
 #include "tests/platform/ui/TestImages.h"
@@ -244,6 +246,103 @@ TEST_F(ImageTest, TemplateImagesTakeTheTint) {
     EXPECT_TRUE(pixelAt(tinted.get(), 0, 0).near(green));
     EXPECT_TRUE(pixelAt(tinted.get(), 3, 3).near(green));
     EXPECT_TRUE(pixelAt(original.get(), 0, 0).near(Color::red()));
+}
+
+// A turned image that fits its rect is drawn uncut; it must look as the image cut
+// to the turned rect does (the rect's outline clipped, the edges padded): the same
+// but for the outermost pixel along the outline, where a cut and the filter's edge
+// differ. Images with a clear margin (as a coin) look the same throughout.
+TEST_F(ImageTest, TurnedImagesLookAsWhenCutToTheirRect) {
+    auto coin = drawn(62, 62, [](cairo_t* cr) {
+        cairo_set_source_rgb(cr, 0.95, 0.75, 0.1);
+        cairo_arc(cr, 31, 31, 28, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.6, 0.3, 0);
+        cairo_rectangle(cr, 24, 20, 14, 22);
+        cairo_fill(cr);
+    });
+    const double imageScale = 2;
+    const auto coinImage = Image::fromSurface(coin.get(), imageScale);
+    const auto cardImage = Image::fromBytes(twoColourPng(40, 24), imageScale);  // opaque to its edges
+    struct Case {
+        std::shared_ptr<const Image> image;
+        Rect rect;
+        ContentMode mode;
+        double angle;
+        bool clearMargin;
+    };
+    const Case cases[] = {
+        {coinImage, {20, 20, 31, 31}, ContentMode::ScaleToFill, 0.2 * M_PI, true},
+        {coinImage, {15, 25, 40, 31}, ContentMode::ScaleAspectFit, -0.35, true},
+        {cardImage, {10, 20, 50, 30}, ContentMode::ScaleToFill, 0.3, false},
+        {cardImage, {10, 10, 50, 50}, ContentMode::ScaleAspectFit, M_PI / 2 + 0.1, false},
+    };
+    const double scale = 2;
+    for (const Case& c : cases) {
+        // Where the image lies: the rect, or its middle at the image's proportions.
+        const ui::Size s = c.image->size();
+        const double k = std::min(c.rect.width() / s.width, c.rect.height() / s.height);
+        const Rect target = c.mode == ContentMode::ScaleAspectFit
+                                ? Rect{c.rect.midX() - s.width * k / 2, c.rect.midY() - s.height * k / 2,
+                                       s.width * k, s.height * k}
+                                : c.rect;
+        auto place = [&](cairo_t* cr) {
+            cairo_scale(cr, scale, scale);
+            cairo_translate(cr, c.rect.midX(), c.rect.midY());
+            cairo_rotate(cr, c.angle);
+            cairo_translate(cr, -c.rect.midX(), -c.rect.midY());
+        };
+        auto uncut = drawn(160, 160, [&](cairo_t* cr) {
+            place(cr);
+            c.image->drawInRect(cr, c.rect, c.mode);
+        });
+        // The cut way: the whole image, padded at its edges, clipped to where it lies.
+        auto cut = drawn(160, 160, [&](cairo_t* cr) {
+            place(cr);
+            cairo_rectangle(cr, target.x(), target.y(), target.width(), target.height());
+            cairo_clip(cr);
+            cairo_pattern_t* pattern = cairo_pattern_create_for_surface(c.image->surface());
+            cairo_matrix_t m;
+            cairo_matrix_init_scale(&m, s.width * imageScale / target.width(), s.height * imageScale / target.height());
+            cairo_matrix_translate(&m, -target.x(), -target.y());
+            cairo_pattern_set_matrix(pattern, &m);
+            cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+            cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+            cairo_set_source(cr, pattern);
+            cairo_paint(cr);
+            cairo_pattern_destroy(pattern);
+        });
+        // A differing pixel must lie on the image's outline: its centre, taken back to
+        // the rect's coordinates, at most 1.5 device pixels inside the nearest edge.
+        cairo_matrix_t toUser;
+        cairo_matrix_init_scale(&toUser, scale, scale);
+        cairo_matrix_translate(&toUser, c.rect.midX(), c.rect.midY());
+        cairo_matrix_rotate(&toUser, c.angle);
+        cairo_matrix_translate(&toUser, -c.rect.midX(), -c.rect.midY());
+        cairo_matrix_invert(&toUser);
+        int differing = 0, inside = 0;
+        for (int y = 0; y < 160; ++y) {
+            for (int x = 0; x < 160; ++x) {
+                const auto* a = reinterpret_cast<const uint8_t*>(cairo_image_surface_get_data(uncut.get()) +
+                                                                 y * cairo_image_surface_get_stride(uncut.get()));
+                const auto* b = reinterpret_cast<const uint8_t*>(cairo_image_surface_get_data(cut.get()) +
+                                                                 y * cairo_image_surface_get_stride(cut.get()));
+                int largest = 0;
+                for (int i = 0; i < 4; ++i) largest = std::max(largest, std::abs(int(a[x * 4 + i]) - int(b[x * 4 + i])));
+                if (largest <= 2) continue;
+                ++differing;
+                double ux = x + 0.5, uy = y + 0.5;
+                cairo_matrix_transform_point(&toUser, &ux, &uy);
+                const double edge =
+                    std::min({ux - target.minX(), target.maxX() - ux, uy - target.minY(), target.maxY() - uy});
+                if (edge * scale > 1.5) ++inside;
+            }
+        }
+        if (c.clearMargin) {
+            EXPECT_EQ(differing, 0) << "angle " << c.angle;
+        }
+        EXPECT_EQ(inside, 0) << "angle " << c.angle << ", " << differing << " pixels differ on the outline";
+    }
 }
 
 }  // namespace
