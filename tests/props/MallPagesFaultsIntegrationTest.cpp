@@ -158,13 +158,22 @@ public:
     }
     // Takes everything off the window, and stops the game's count-down.
     void clearWindow() {
-        VZJHCountdown::shareInstance().cancelTimer("InfiniteRecharge");
+        VZJHCountdown::shareInstance().cancelTimer(VZJHInfiniteRechargeCell::kCountdownKey);
         const auto views = window_->subviews();
         for (const auto& view : views) view->removeFromSuperview();
         drain();
     }
     void runRows(const std::vector<Row>& rows);
     void check(const Row& row, const FaultInfo& f);
+
+    // A button that sends the request: tapped twice, its title and state shown,
+    // usable while it takes taps.
+    static Probe buttonProbe(const std::shared_ptr<ui::Button>& button) {
+        EXPECT_TRUE(button);
+        if (!button) return {[] {}, {}, [] { return std::string(); }, [] { return false; }};
+        return {[button] { tapTwice(button); }, {}, [button] { return shown(button); },
+                [button] { return button->isUserInteractionEnabled(); }};
+    }
 
     // The rows' pages (public, so that the tests' tables can name them).
     Probe welfareDraw() {
@@ -224,60 +233,52 @@ public:
             }
             return button != nullptr;
         });
-        EXPECT_TRUE(button);
-        if (!button) return {[] {}, {}, [] { return std::string(); }, [] { return false; }};
-        return {[button] { tapTwice(button); }, {}, [button] { return shown(button); },
-                [button] { return button->isUserInteractionEnabled(); }};
+        return buttonProbe(button);
     }
     Probe mallDayGift() {
         kind_ = PropsContentPane::Kind::Mall;
         auto page = open<VZWelfareTurnTableCell>("12", true);
-        auto badge = page->dayGiftImage();
-        return {[badge] { tapTwice(badge); }, {}, [badge] { return shown(badge); },
-                [badge] { return badge->isUserInteractionEnabled(); }};
+        return buttonProbe(page->dayGiftImage());
     }
-    // A reward page made on its own, the first claimable button of its list.
-    Probe rewardClaim(const std::string& menu) {
+    // A reward page made on its own: the first claimable button of its list, or
+    // its daily-gift badge.
+    Probe rewardClaim(const std::string& menu, bool dayGift = false) {
         const PropsPageCell::MenuModels data = {{menu, PropsPageModelTable::build(menu, MenuSamples::data(menu))}};
-        std::shared_ptr<PropsPageCell> page;
+        std::shared_ptr<VZRightViewCell> page;
         std::shared_ptr<ui::Button> button;
         if (menu == "6") {
             auto charge = std::make_shared<VZTotalChargeCell>();
-            page = charge;
-            prepare(*page, menu, data);
+            prepare(*(page = charge), menu, data);
             charge->tiers()->tableView()->layoutIfNeeded();
             auto row = std::dynamic_pointer_cast<VZTCChildCell>(charge->tiers()->tableView()->cellForRowAtIndexPath({0, 1}));
             if (row) button = row->getBtn();
         } else if (menu == "8") {
             auto online = std::make_shared<VZOnlineWelfareCell>();
-            page = online;
-            prepare(*page, menu, data);
+            prepare(*(page = online), menu, data);
             online->grid()->tableView()->layoutIfNeeded();
             auto row = std::dynamic_pointer_cast<OnlineWelfareRow>(online->grid()->tableView()->cellForRowAtIndexPath({0, 0}));
             if (row) button = row->getBtn();
         } else {
             auto holiday = std::make_shared<VZHolidayWelfareCell>();
-            page = holiday;
-            prepare(*page, menu, data);
+            prepare(*(page = holiday), menu, data);
             holiday->board()->collectionView()->layoutIfNeeded();
             auto card = std::dynamic_pointer_cast<VZHolidayChildCell>(
                 holiday->board()->collectionView()->cellForItemAtIndexPath({0, 1}));
             if (card) button = card->getBtn();
         }
-        EXPECT_TRUE(button) << menu;
-        if (!button) return {[] {}, {}, [] { return std::string(); }, [] { return false; }};
-        return {[button] { tapTwice(button); }, {}, [button] { return shown(button); },
-                [button] { return button->isUserInteractionEnabled(); }};
+        return buttonProbe(dayGift ? page->dayGiftImage() : button);
     }
     void prepare(PropsPageCell& page, const std::string& menu, const PropsPageCell::MenuModels& data) {
         page.setFrame({0, 0, 545, 367});
         window_->addSubview(page.shared_from_this());
         page.binDataWithEvent(menu, data, 0);
         page.setEventHandlerBlock([this](long code, const std::any&) { events_.push_back({code, ""}); });
+        drain();
     }
     Probe totalChargeClaim() { return rewardClaim("6"); }
     Probe onlineClaim() { return rewardClaim("8"); }
     Probe holidayClaim() { return rewardClaim("10"); }
+    Probe rewardDayGift() { return rewardClaim("8", true); }
     // The card-flip game opened from the lucky-card page's start button, shuffled.
     Probe cardFlop() {
         kind_ = PropsContentPane::Kind::Gifts;
@@ -310,11 +311,7 @@ public:
         auto shop = onWindow<VZJHBuyLuckFlopView>().at(0);
         shop->tableView()->layoutIfNeeded();
         auto row = std::dynamic_pointer_cast<VZJHLuckFlopSubViewCell>(shop->tableView()->cellForRowAtIndexPath({0, 1}));
-        EXPECT_TRUE(row);
-        if (!row) return {[] {}, {}, [] { return std::string(); }, [] { return false; }};
-        auto button = row->getBtn();
-        return {[button] { tapTwice(button); }, {}, [button] { return shown(button); },
-                [button] { return button->isUserInteractionEnabled(); }};
+        return buttonProbe(row ? row->getBtn() : nullptr);
     }
     // The recharge-chance pop-up of the infinite-recharge page, its claim.
     Probe chanceClaim() {
@@ -439,30 +436,31 @@ void MallPagesFaultsIntegrationTest::check(const Row& row, const FaultInfo& f) {
     advance(5);
 }
 
-using T = MallPagesFaultsIntegrationTest;
+using Fixture = MallPagesFaultsIntegrationTest;
 
 // The mall pages: draws show the client's text or the refusal's msg and free their
 // buttons; claims through the event view model show a refusal's msg; the other
 // claims and the daily gift end silently.
 TEST_F(MallPagesFaultsIntegrationTest, AMallPageRequestThatFailsEndsCleanlyAndOnce) {
     runRows({
-        {"WelfareDraw", "/getprop/welfare", &T::welfareDraw, Shows::FailureText},
-        {"SuperDraw", "/getprop/superwelfare", &T::superDraw, Shows::FailureText},
-        {"BugDraw", "/getprop/bug", &T::bugDraw, Shows::FailureText},
-        {"SuperPrize", "/getprop/superprop", &T::superPrize, Shows::RefusalMsg},
-        {"BugRule", "/getprop/bugsnum", &T::bugRule, Shows::RefusalMsg},
-        {"ResourceClaim", "/getprop/infinite", &T::resourceClaim},
-        {"SponsorClaim", "/getprop/supportpower", &T::sponsorClaim},
-        {"MallDayGift", "/getprop/daymenu", &T::mallDayGift},
+        {"WelfareDraw", "/getprop/welfare", &Fixture::welfareDraw, Shows::FailureText},
+        {"SuperDraw", "/getprop/superwelfare", &Fixture::superDraw, Shows::FailureText},
+        {"BugDraw", "/getprop/bug", &Fixture::bugDraw, Shows::FailureText},
+        {"SuperPrize", "/getprop/superprop", &Fixture::superPrize, Shows::RefusalMsg},
+        {"BugRule", "/getprop/bugsnum", &Fixture::bugRule, Shows::RefusalMsg},
+        {"ResourceClaim", "/getprop/infinite", &Fixture::resourceClaim},
+        {"SponsorClaim", "/getprop/supportpower", &Fixture::sponsorClaim},
+        {"MallDayGift", "/getprop/daymenu", &Fixture::mallDayGift},
     });
 }
 
-// The reward pages' claims end silently.
+// The reward pages' claims and daily gift end silently.
 TEST_F(MallPagesFaultsIntegrationTest, ARewardClaimThatFailsEndsCleanlyAndOnce) {
     runRows({
-        {"TotalChargeClaim", "/getprop/cumulative", &T::totalChargeClaim},
-        {"OnlineClaim", "/getprop/online", &T::onlineClaim},
-        {"HolidayClaim", "/getprop/holiday", &T::holidayClaim},
+        {"TotalChargeClaim", "/getprop/cumulative", &Fixture::totalChargeClaim},
+        {"OnlineClaim", "/getprop/online", &Fixture::onlineClaim},
+        {"HolidayClaim", "/getprop/holiday", &Fixture::holidayClaim},
+        {"RewardDayGift", "/getprop/daymenu", &Fixture::rewardDayGift},
     });
 }
 
@@ -471,10 +469,10 @@ TEST_F(MallPagesFaultsIntegrationTest, ARewardClaimThatFailsEndsCleanlyAndOnce) 
 // goes back to idle.
 TEST_F(MallPagesFaultsIntegrationTest, AMiniGameRequestThatFailsEndsCleanlyAndOnce) {
     runRows({
-        {"CardFlop", "/getprop/luckflop", &T::cardFlop, Shows::Nothing, true},
-        {"TokenClaim", "/luckflop/get", &T::tokenClaim},
-        {"ChanceClaim", "/infinitebrush/getall", &T::chanceClaim},
-        {"RechargeStart", "/infinitebrush/start", &T::rechargeStart, Shows::Nothing, false, true},
-        {"RechargeEnd", "/infinitebrush/end", &T::rechargeEnd, Shows::Nothing, false, true},
+        {"CardFlop", "/getprop/luckflop", &Fixture::cardFlop, Shows::Nothing, true},
+        {"TokenClaim", "/luckflop/get", &Fixture::tokenClaim},
+        {"ChanceClaim", "/infinitebrush/getall", &Fixture::chanceClaim},
+        {"RechargeStart", "/infinitebrush/start", &Fixture::rechargeStart, Shows::Nothing, false, true},
+        {"RechargeEnd", "/infinitebrush/end", &Fixture::rechargeEnd, Shows::Nothing, false, true},
     });
 }
