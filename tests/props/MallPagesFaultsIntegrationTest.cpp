@@ -49,9 +49,14 @@
 #include "props/rewards/VZHolidayChildCell.h"
 #include "props/rewards/VZHolidayWelfareCell.h"
 #include "props/rewards/VZOnlineWelfareCell.h"
+#include "props/rewards/VZPorHolidayWelfareCell.h"
+#include "props/rewards/VZPorOnlineWelfareCell.h"
+#include "props/rewards/VZPorTotalChargeCell.h"
+#include "props/rewards/VZPorTotalChargeRightCell.h"
 #include "props/rewards/VZTCChildCell.h"
 #include "props/rewards/VZTotalChargeCell.h"
 #include "props/screens/VZJHPopTipsView.h"
+#include "props/screens/VZPorPrivilegeRightVc.h"
 #include "tests/props/support/MallPageTest.h"
 #include "tests/props/support/PropsSignedForms.h"
 #include "tests/support/UiTest.h"
@@ -63,6 +68,7 @@ using Fault = FaultSwitch::Fault;
 
 constexpr double kWatchedTimeout = 0.4;  // seconds of real time
 constexpr double kServerDelay = 1.0;     // well past the watched timeout
+const ui::Rect kLandscapePage{0, 0, 545, 367};
 
 struct FaultInfo {
     Fault fault;
@@ -248,18 +254,21 @@ public:
         std::shared_ptr<ui::Button> button;
         if (menu == "6") {
             auto charge = std::make_shared<VZTotalChargeCell>();
+            charge->setFrame(kLandscapePage);
             prepare(*(page = charge), menu, data);
             charge->tiers()->tableView()->layoutIfNeeded();
             auto row = std::dynamic_pointer_cast<VZTCChildCell>(charge->tiers()->tableView()->cellForRowAtIndexPath({0, 1}));
             if (row) button = row->getBtn();
         } else if (menu == "8") {
             auto online = std::make_shared<VZOnlineWelfareCell>();
+            online->setFrame(kLandscapePage);
             prepare(*(page = online), menu, data);
             online->grid()->tableView()->layoutIfNeeded();
             auto row = std::dynamic_pointer_cast<OnlineWelfareRow>(online->grid()->tableView()->cellForRowAtIndexPath({0, 0}));
             if (row) button = row->getBtn();
         } else {
             auto holiday = std::make_shared<VZHolidayWelfareCell>();
+            holiday->setFrame(kLandscapePage);
             prepare(*(page = holiday), menu, data);
             holiday->board()->collectionView()->layoutIfNeeded();
             auto card = std::dynamic_pointer_cast<VZHolidayChildCell>(
@@ -269,7 +278,6 @@ public:
         return buttonProbe(dayGift ? page->dayGiftImage() : button);
     }
     void prepare(PropsPageCell& page, const std::string& menu, const PropsPageCell::MenuModels& data) {
-        page.setFrame({0, 0, 545, 367});
         window_->addSubview(page.shared_from_this());
         page.binDataWithEvent(menu, data, 0);
         page.setEventHandlerBlock([this](long code, const std::any&) { events_.push_back({code, ""}); });
@@ -279,6 +287,44 @@ public:
     Probe onlineClaim() { return rewardClaim("8"); }
     Probe holidayClaim() { return rewardClaim("10"); }
     Probe rewardDayGift() { return rewardClaim("8", true); }
+    // The portrait reward pages (the phone turned first): their own tier and row
+    // cells claim through their own view models.
+    Probe portraitRewardClaim(const std::string& menu) {
+        const PropsPageCell::MenuModels data = {{menu, PropsPageModelTable::build(menu, MenuSamples::data(menu))}};
+        const ui::Rect frame{0, 0, 375, 525};
+        std::shared_ptr<ui::Button> button;
+        if (menu == "6") {
+            auto charge = std::make_shared<VZPorTotalChargeCell>();
+            charge->setFrame(frame);
+            prepare(*charge, menu, data);
+            auto tier = rowOf<VZPorTotalChargeRightCell>(*charge->rightDataVC()->tableView(), 0);
+            auto row = tier ? rowOf<VZTCChildCell>(*tier->tiers()->tableView(), 1) : nullptr;
+            if (row) button = row->getBtn();
+        } else if (menu == "8") {
+            auto online = std::make_shared<VZPorOnlineWelfareCell>();
+            online->setFrame(frame);
+            prepare(*online, menu, data);
+            auto row = rowOf<OnlineWelfareRow>(*online->grid()->tableView(), 0);
+            if (row) button = row->getBtn();
+        } else {
+            auto holiday = std::make_shared<VZPorHolidayWelfareCell>();
+            holiday->setFrame(frame);
+            prepare(*holiday, menu, data);
+            holiday->board()->collectionView()->layoutIfNeeded();
+            auto card = std::dynamic_pointer_cast<VZHolidayChildCell>(
+                holiday->board()->collectionView()->cellForItemAtIndexPath({0, 1}));
+            if (card) button = card->getBtn();
+        }
+        return buttonProbe(button);
+    }
+    template <typename Row>
+    static std::shared_ptr<Row> rowOf(ui::TableView& table, long row) {
+        table.layoutIfNeeded();
+        return std::dynamic_pointer_cast<Row>(table.cellForRowAtIndexPath({0, row}));
+    }
+    Probe portraitTotalChargeClaim() { return portraitRewardClaim("6"); }
+    Probe portraitOnlineClaim() { return portraitRewardClaim("8"); }
+    Probe portraitHolidayClaim() { return portraitRewardClaim("10"); }
     // The card-flip game opened from the lucky-card page's start button, shuffled.
     Probe cardFlop() {
         kind_ = PropsContentPane::Kind::Gifts;
@@ -461,6 +507,16 @@ TEST_F(MallPagesFaultsIntegrationTest, ARewardClaimThatFailsEndsCleanlyAndOnce) 
         {"OnlineClaim", "/getprop/online", &Fixture::onlineClaim},
         {"HolidayClaim", "/getprop/holiday", &Fixture::holidayClaim},
         {"RewardDayGift", "/getprop/daymenu", &Fixture::rewardDayGift},
+    });
+}
+
+// The same claims on the portrait reward pages, whose rows are cells of their own.
+TEST_F(MallPagesFaultsIntegrationTest, APortraitRewardClaimThatFailsEndsCleanlyAndOnce) {
+    turnToPortrait();
+    runRows({
+        {"PortraitTotalChargeClaim", "/getprop/cumulative", &Fixture::portraitTotalChargeClaim},
+        {"PortraitOnlineClaim", "/getprop/online", &Fixture::portraitOnlineClaim},
+        {"PortraitHolidayClaim", "/getprop/holiday", &Fixture::portraitHolidayClaim},
     });
 }
 
