@@ -182,30 +182,34 @@ public:
     }
 
     // The rows' pages (public, so that the tests' tables can name them).
+    template <class Page>
     Probe welfareDraw() {
         kind_ = PropsContentPane::Kind::Mall;
-        auto page = open<VZWelfareTurnTableCell>("12", true);
+        auto page = open<Page>("12", Page::kLandscape);
         return {[page] { tapTwice(page->lotteryBtnOne()); }, {},
                 [page] { return page->welfare_nums()->text(); },
                 [page] { return page->lotteryBtnOne()->isUserInteractionEnabled() && !page->isDrawing(); }};
     }
+    template <class Page>
     Probe superDraw() {
         kind_ = PropsContentPane::Kind::Mall;
-        auto page = open<VZSuperTurnTableCell>("13", true);
+        auto page = open<Page>("13", Page::kLandscape);
         return {[page] { tapTwice(page->lotteryBtnfive()); }, {},
                 [page] { return page->welfare_nums()->text() + " " + page->progressLabel()->text(); },
                 [page] { return page->lotteryBtnfive()->isUserInteractionEnabled() && !page->isDrawing(); }};
     }
+    template <class Page>
     Probe superPrize() {
         kind_ = PropsContentPane::Kind::Mall;
-        auto page = open<VZSuperTurnTableCell>("13", true);
+        auto page = open<Page>("13", Page::kLandscape);
         return {[page] { tapTwice(page->centerGift()); }, {},
                 [page] { return page->progressLabel()->text(); },
                 [page] { return page->centerGift()->isUserInteractionEnabled(); }};
     }
+    template <class Page>
     Probe bugDraw() {
         kind_ = PropsContentPane::Kind::Mall;
-        auto page = open<VZBugTurnTableCell>("15", true);
+        auto page = open<Page>("15", Page::kLandscape);
         return {[page] { tapTwice(page->lotteryBtn()); }, {},
                 [page] { return page->welfare_nums()->text(); },
                 [page] { return page->lotteryBtn()->isUserInteractionEnabled() && !page->isDrawing(); }};
@@ -218,9 +222,10 @@ public:
                 [page, rule] { return page->welfare_nums()->text() + " " + shown(rule->getBtn()); },
                 [rule] { return rule->getBtn()->isUserInteractionEnabled(); }};
     }
+    template <class Page>
     Probe resourceClaim() {
         kind_ = PropsContentPane::Kind::Mall;
-        auto page = open<VZResourceCabinetCell>("11", true);
+        auto page = open<Page>("11", Page::kLandscape);
         return {[page] { tapTwice(page->stateBtn()); }, {},
                 [page] { return shown(page->stateBtn()) + " " + page->countLabel()->text(); },
                 [page] { return page->stateBtn()->isUserInteractionEnabled(); }};
@@ -241,9 +246,10 @@ public:
         });
         return buttonProbe(button);
     }
+    template <class Page>
     Probe mallDayGift() {
         kind_ = PropsContentPane::Kind::Mall;
-        auto page = open<VZWelfareTurnTableCell>("12", true);
+        auto page = open<Page>("12", Page::kLandscape);
         return buttonProbe(page->dayGiftImage());
     }
     // A reward page made on its own: the first claimable button of its list, or
@@ -256,24 +262,19 @@ public:
             auto charge = std::make_shared<VZTotalChargeCell>();
             charge->setFrame(kLandscapePage);
             prepare(*(page = charge), menu, data);
-            charge->tiers()->tableView()->layoutIfNeeded();
-            auto row = std::dynamic_pointer_cast<VZTCChildCell>(charge->tiers()->tableView()->cellForRowAtIndexPath({0, 1}));
+            auto row = rowOf<VZTCChildCell>(*charge->tiers()->tableView(), 1);
             if (row) button = row->getBtn();
         } else if (menu == "8") {
             auto online = std::make_shared<VZOnlineWelfareCell>();
             online->setFrame(kLandscapePage);
             prepare(*(page = online), menu, data);
-            online->grid()->tableView()->layoutIfNeeded();
-            auto row = std::dynamic_pointer_cast<OnlineWelfareRow>(online->grid()->tableView()->cellForRowAtIndexPath({0, 0}));
+            auto row = rowOf<OnlineWelfareRow>(*online->grid()->tableView(), 0);
             if (row) button = row->getBtn();
         } else {
             auto holiday = std::make_shared<VZHolidayWelfareCell>();
             holiday->setFrame(kLandscapePage);
             prepare(*(page = holiday), menu, data);
-            holiday->board()->collectionView()->layoutIfNeeded();
-            auto card = std::dynamic_pointer_cast<VZHolidayChildCell>(
-                holiday->board()->collectionView()->cellForItemAtIndexPath({0, 1}));
-            if (card) button = card->getBtn();
+            button = claimOf(*holiday->board());
         }
         return buttonProbe(dayGift ? page->dayGiftImage() : button);
     }
@@ -310,12 +311,16 @@ public:
             auto holiday = std::make_shared<VZPorHolidayWelfareCell>();
             holiday->setFrame(frame);
             prepare(*holiday, menu, data);
-            holiday->board()->collectionView()->layoutIfNeeded();
-            auto card = std::dynamic_pointer_cast<VZHolidayChildCell>(
-                holiday->board()->collectionView()->cellForItemAtIndexPath({0, 1}));
-            if (card) button = card->getBtn();
+            button = claimOf(*holiday->board());
         }
         return buttonProbe(button);
+    }
+    // The holiday board's claimable card's button.
+    static std::shared_ptr<ui::Button> claimOf(HolidayWelfareBoard& board) {
+        board.collectionView()->layoutIfNeeded();
+        const auto cell = board.collectionView()->cellForItemAtIndexPath({0, 1});
+        auto card = std::dynamic_pointer_cast<VZHolidayChildCell>(cell);
+        return card ? card->getBtn() : nullptr;
     }
     template <typename Row>
     static std::shared_ptr<Row> rowOf(ui::TableView& table, long row) {
@@ -326,9 +331,10 @@ public:
     Probe portraitOnlineClaim() { return portraitRewardClaim("8"); }
     Probe portraitHolidayClaim() { return portraitRewardClaim("10"); }
     // The card-flip game opened from the lucky-card page's start button, shuffled.
+    template <class Page>
     Probe cardFlop() {
         kind_ = PropsContentPane::Kind::Gifts;
-        auto page = open<VZJHLuckyCardCell>("19", true);
+        auto page = open<Page>("19", Page::kLandscape);
         auto game = std::make_shared<std::shared_ptr<VZJHThumbCardView>>();
         auto play = [this, page, game] {
             for (const auto& old : onWindow<VZJHThumbCardView>()) old->dissmiss();
@@ -350,9 +356,10 @@ public:
                 }};
     }
     // The flop-token shop of the lucky-card page, its claimable online-time row.
+    template <class Page>
     Probe tokenClaim() {
         kind_ = PropsContentPane::Kind::Gifts;
-        auto page = open<VZJHLuckyCardCell>("19", true);
+        auto page = open<Page>("19", Page::kLandscape);
         testsupport::tap(page->buyButton());
         auto shop = onWindow<VZJHBuyLuckFlopView>().at(0);
         shop->tableView()->layoutIfNeeded();
@@ -360,9 +367,10 @@ public:
         return buttonProbe(row ? row->getBtn() : nullptr);
     }
     // The recharge-chance pop-up of the infinite-recharge page, its claim.
+    template <class Page>
     Probe chanceClaim() {
         kind_ = PropsContentPane::Kind::Gifts;
-        auto page = open<VZJHInfiniteRechargeCell>("20", true);
+        auto page = open<Page>("20", Page::kLandscape);
         testsupport::tap(page->buyButton());
         auto pop = onWindow<VZJHInfiniteRechargePopView>().at(0);
         return {[pop] { tapTwice(pop->getBtn()); }, {},
@@ -374,9 +382,10 @@ public:
                 [pop] { return pop->getBtn()->isUserInteractionEnabled(); }};
     }
     // The infinite-recharge game: the confirmation's button, tapped twice, starts it.
+    template <class Page>
     Probe rechargeStart() {
         kind_ = PropsContentPane::Kind::Gifts;
-        auto page = open<VZJHInfiniteRechargeCell>("20", true);
+        auto page = open<Page>("20", Page::kLandscape);
         auto start = [this, page] {
             testsupport::tap(page->tapTarget());
             drain();
@@ -392,9 +401,10 @@ public:
                 }};
     }
     // The infinite-recharge game played to its end, which its window's close sends.
+    template <class Page>
     Probe rechargeEnd() {
         kind_ = PropsContentPane::Kind::Gifts;
-        auto page = open<VZJHInfiniteRechargeCell>("20", true);
+        auto page = open<Page>("20", Page::kLandscape);
         auto play = [this, page] {
             const size_t starts = served("/infinitebrush/start");
             testsupport::tap(page->tapTarget());
@@ -405,10 +415,10 @@ public:
             ASSERT_TRUE(clock().runUntil(
                 [&] { return served("/infinitebrush/start") > starts && !page->startImg()->isHidden(); }, 10.0));
             events_.clear();  // the start's reload
-            advance(VZJHInfiniteRechargeCell::kCountdownSeconds + 0.5);
+            advance(Page::kCountdownSeconds + 0.5);
             testsupport::tap(page->tapTarget());
             testsupport::tap(page->tapTarget());
-            advance(VZJHInfiniteRechargeCell::kWindowSeconds + 0.5);
+            advance(Page::kWindowSeconds + 0.5);
         };
         return {play, {}, [page] { return page->countLabel()->text(); },
                 [page] {
@@ -489,14 +499,14 @@ using Fixture = MallPagesFaultsIntegrationTest;
 // claims and the daily gift end silently.
 TEST_F(MallPagesFaultsIntegrationTest, AMallPageRequestThatFailsEndsCleanlyAndOnce) {
     runRows({
-        {"WelfareDraw", "/getprop/welfare", &Fixture::welfareDraw, Shows::FailureText},
-        {"SuperDraw", "/getprop/superwelfare", &Fixture::superDraw, Shows::FailureText},
-        {"BugDraw", "/getprop/bug", &Fixture::bugDraw, Shows::FailureText},
-        {"SuperPrize", "/getprop/superprop", &Fixture::superPrize, Shows::RefusalMsg},
+        {"WelfareDraw", "/getprop/welfare", &Fixture::welfareDraw<VZWelfareTurnTableCell>, Shows::FailureText},
+        {"SuperDraw", "/getprop/superwelfare", &Fixture::superDraw<VZSuperTurnTableCell>, Shows::FailureText},
+        {"BugDraw", "/getprop/bug", &Fixture::bugDraw<VZBugTurnTableCell>, Shows::FailureText},
+        {"SuperPrize", "/getprop/superprop", &Fixture::superPrize<VZSuperTurnTableCell>, Shows::RefusalMsg},
         {"BugRule", "/getprop/bugsnum", &Fixture::bugRule, Shows::RefusalMsg},
-        {"ResourceClaim", "/getprop/infinite", &Fixture::resourceClaim},
+        {"ResourceClaim", "/getprop/infinite", &Fixture::resourceClaim<VZResourceCabinetCell>},
         {"SponsorClaim", "/getprop/supportpower", &Fixture::sponsorClaim},
-        {"MallDayGift", "/getprop/daymenu", &Fixture::mallDayGift},
+        {"MallDayGift", "/getprop/daymenu", &Fixture::mallDayGift<VZWelfareTurnTableCell>},
     });
 }
 
@@ -510,13 +520,30 @@ TEST_F(MallPagesFaultsIntegrationTest, ARewardClaimThatFailsEndsCleanlyAndOnce) 
     });
 }
 
-// The same claims on the portrait reward pages, whose rows are cells of their own.
-TEST_F(MallPagesFaultsIntegrationTest, APortraitRewardClaimThatFailsEndsCleanlyAndOnce) {
+// The same requests on the portrait pages: the mall and mini-game pages share their
+// logic with the landscape ones, the reward pages' rows are cells of their own.
+TEST_F(MallPagesFaultsIntegrationTest, APortraitPageRequestThatFailsEndsCleanlyAndOnce) {
     turnToPortrait();
     runRows({
+        {"PortraitWelfareDraw", "/getprop/welfare", &Fixture::welfareDraw<VZPorWelfareTurnTableCell>,
+         Shows::FailureText},
+        {"PortraitSuperDraw", "/getprop/superwelfare", &Fixture::superDraw<VZPorSuperTurnTableCell>,
+         Shows::FailureText},
+        {"PortraitBugDraw", "/getprop/bug", &Fixture::bugDraw<VZPorBugTurnTableCell>, Shows::FailureText},
+        {"PortraitSuperPrize", "/getprop/superprop", &Fixture::superPrize<VZPorSuperTurnTableCell>,
+         Shows::RefusalMsg},
+        {"PortraitResourceClaim", "/getprop/infinite", &Fixture::resourceClaim<VZPorResourceCabinetCell>},
+        {"PortraitMallDayGift", "/getprop/daymenu", &Fixture::mallDayGift<VZPorWelfareTurnTableCell>},
         {"PortraitTotalChargeClaim", "/getprop/cumulative", &Fixture::portraitTotalChargeClaim},
         {"PortraitOnlineClaim", "/getprop/online", &Fixture::portraitOnlineClaim},
         {"PortraitHolidayClaim", "/getprop/holiday", &Fixture::portraitHolidayClaim},
+        {"PortraitCardFlop", "/getprop/luckflop", &Fixture::cardFlop<VZJHPorLuckyCardCell>, Shows::Nothing, true},
+        {"PortraitTokenClaim", "/luckflop/get", &Fixture::tokenClaim<VZJHPorLuckyCardCell>},
+        {"PortraitChanceClaim", "/infinitebrush/getall", &Fixture::chanceClaim<VZJHPorInfiniteRechargeCell>},
+        {"PortraitRechargeStart", "/infinitebrush/start", &Fixture::rechargeStart<VZJHPorInfiniteRechargeCell>,
+         Shows::Nothing, false, true},
+        {"PortraitRechargeEnd", "/infinitebrush/end", &Fixture::rechargeEnd<VZJHPorInfiniteRechargeCell>,
+         Shows::Nothing, false, true},
     });
 }
 
@@ -525,10 +552,12 @@ TEST_F(MallPagesFaultsIntegrationTest, APortraitRewardClaimThatFailsEndsCleanlyA
 // goes back to idle.
 TEST_F(MallPagesFaultsIntegrationTest, AMiniGameRequestThatFailsEndsCleanlyAndOnce) {
     runRows({
-        {"CardFlop", "/getprop/luckflop", &Fixture::cardFlop, Shows::Nothing, true},
-        {"TokenClaim", "/luckflop/get", &Fixture::tokenClaim},
-        {"ChanceClaim", "/infinitebrush/getall", &Fixture::chanceClaim},
-        {"RechargeStart", "/infinitebrush/start", &Fixture::rechargeStart, Shows::Nothing, false, true},
-        {"RechargeEnd", "/infinitebrush/end", &Fixture::rechargeEnd, Shows::Nothing, false, true},
+        {"CardFlop", "/getprop/luckflop", &Fixture::cardFlop<VZJHLuckyCardCell>, Shows::Nothing, true},
+        {"TokenClaim", "/luckflop/get", &Fixture::tokenClaim<VZJHLuckyCardCell>},
+        {"ChanceClaim", "/infinitebrush/getall", &Fixture::chanceClaim<VZJHInfiniteRechargeCell>},
+        {"RechargeStart", "/infinitebrush/start", &Fixture::rechargeStart<VZJHInfiniteRechargeCell>, Shows::Nothing,
+         false, true},
+        {"RechargeEnd", "/infinitebrush/end", &Fixture::rechargeEnd<VZJHInfiniteRechargeCell>, Shows::Nothing, false,
+         true},
     });
 }
