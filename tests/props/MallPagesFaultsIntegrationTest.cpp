@@ -1,24 +1,47 @@
+// The requests of the mall, reward and mini-game pages through the real loader
+// against the devserver's game-service server when it fails, one table of requests
+// by ways to fail: the page shows the message its reply handling names (or none),
+// asks for no reload, keeps what it shows of the player's state, is usable again
+// (its button takes taps, the loading cover is gone) and sends each request once:
+// a second tap while it runs sends nothing and nothing is sent again by itself; the
+// same action then succeeds once the server is well. A late answer comes a second
+// late and the request times out after a fraction of one; every other wait is
+// virtual time.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "devserver/GameServiceServer.h"
+#include "devserver/MenuSamples.h"
+#include "platform/base/Dispatch.h"
 #include "platform/net/CurlLoader.h"
 #include "platform/net/UrlLoader.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
 #include "props/core/PropsOverlay.h"
+#include "props/core/PropsPageModelTable.h"
 #include "props/core/VZJHCountdown.h"
+#include "props/core/VZJHProgressView.h"
 #include "props/games/InfiniteRecharge.h"
+#include "props/games/LuckyCard.h"
+#include "props/games/VZJHBuyLuckFlopView.h"
+#include "props/games/VZJHInfiniteRechargePopView.h"
+#include "props/games/VZJHLuckFlopSubViewCell.h"
+#include "props/games/VZJHThumbCardView.h"
 #include "props/mall/BugTurnTable.h"
+#include "props/mall/MallEntryPanel.h"
 #include "props/mall/ResourceCabinet.h"
 #include "props/mall/SponsorVIPProps.h"
 #include "props/mall/SuperTurnTable.h"
 #include "props/mall/VZBugDescView.h"
 #include "props/mall/VZSponsorItemsView.h"
 #include "props/mall/WelfareTurnTable.h"
-#include "props/core/PropsPageModelTable.h"
 #include "props/rewards/HolidayWelfareBoard.h"
 #include "props/rewards/OnlineWelfareGrid.h"
 #include "props/rewards/OnlineWelfareRow.h"
@@ -26,205 +49,515 @@
 #include "props/rewards/VZHolidayChildCell.h"
 #include "props/rewards/VZHolidayWelfareCell.h"
 #include "props/rewards/VZOnlineWelfareCell.h"
+#include "props/rewards/VZPorHolidayWelfareCell.h"
+#include "props/rewards/VZPorOnlineWelfareCell.h"
+#include "props/rewards/VZPorTotalChargeCell.h"
+#include "props/rewards/VZPorTotalChargeRightCell.h"
 #include "props/rewards/VZTCChildCell.h"
 #include "props/rewards/VZTotalChargeCell.h"
-#include "devserver/MenuSamples.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/ScrollView.h"
 #include "props/screens/VZJHPopTipsView.h"
+#include "props/screens/VZPorPrivilegeRightVc.h"
 #include "tests/props/support/MallPageTest.h"
 #include "tests/props/support/PropsSignedForms.h"
+#include "tests/support/UiTest.h"
+#include "tests/support/WatchedPathLoader.h"
 
 namespace {
 
 using Fault = FaultSwitch::Fault;
 
-// The mall pages' own requests through the real loader against the devserver's
-// game-service server when it fails: each request once per tap, no reload asked,
-// and a draw button usable again afterwards.
-class MallPagesFaultsIntegrationTest : public testsupport::MallPageTest {
-protected:
-    void SetUp() override {
-        MallPageTest::SetUp();
-        ASSERT_TRUE(server_.start());
-        writeSettings({{"gameServiceBaseURL", server_.baseUrl()}, {"gameServiceSignKey", testsupport::kPropsSignKey}});
-        previousLoader_ = net::UrlLoader::setShared(std::make_shared<net::CurlLoader>());
-    }
-    void TearDown() override {
-        net::UrlLoader::setShared(previousLoader_);
-        server_.stop();
-        MallPageTest::TearDown();
-    }
-    size_t served(const std::string& path) const {
-        size_t count = 0;
-        for (const auto& request : server_.requests()) count += request.path == path;
-        return count;
-    }
-    // Runs the queues until the server has seen the request and its answer is
-    // handled (the overlay of the signed request is gone again).
-    void settle(const std::string& path, size_t count) {
-        ASSERT_TRUE(clock().runUntil([&] { return served(path) >= count; }, 10.0));
-        clock().runUntil([] { return false; }, 0.3);
-        drain();
-    }
+constexpr double kWatchedTimeout = 0.4;  // seconds of real time
+constexpr double kServerDelay = 1.0;     // well past the watched timeout
+const ui::Rect kLandscapePage{0, 0, 545, 367};
 
-    GameServiceServer server_{kCipherKey, kCipherIV};
-    std::shared_ptr<net::UrlLoader> previousLoader_;
+struct FaultInfo {
+    Fault fault;
+    const char* name;
+    // The client's text for the failure, which a page that shows failures shows.
+    const char* transportText;
+    bool transport;  // no reply arrived
 };
 
-struct Request {
-    const char* path;
-    const char* menu;
-    bool draw;  // a draw: its button must be usable again
+const FaultInfo kFaults[] = {
+    {Fault::DropConnection, "Dropped", "连接丢失，请稍后重试！", true},
+    {Fault::Delay, "TimedOut", "网络请求超时，请稍后重试！", true},
+    {Fault::ServerError, "ServerError", "", false},
+    {Fault::BadBody, "BadBody", "", false},
+    {Fault::CloseMidReply, "CutMidReply", "连接丢失，请稍后重试！", true},
 };
 
-TEST_F(MallPagesFaultsIntegrationTest, APageRequestThatFailsEndsQuietlyAndOnce) {
-    const Request requests[] = {
-        {"/getprop/welfare", "12", true},     {"/getprop/superwelfare", "13", true}, {"/getprop/bug", "15", true},
-        {"/getprop/superprop", "13", false},  {"/getprop/bugsnum", "15", false},     {"/getprop/infinite", "11", false},
-    };
-    const Fault faults[] = {Fault::DropConnection, Fault::ServerError, Fault::BadBody};
-    for (const Request& r : requests) {
-        for (Fault fault : faults) {
-            SCOPED_TRACE(std::string(r.path) + " fault " + std::to_string(static_cast<int>(fault)));
-            server_.setFault(r.path, fault);
-            events_.clear();
-            const size_t before = served(r.path);
-            std::function<bool()> usable = [] { return true; };
-            const std::string menu = r.menu;
-            if (menu == "12") {
-                auto page = open<VZWelfareTurnTableCell>("12", true);
-                page->lotteryOneBtnClick();
-                page->lotteryOneBtnClick();
-                usable = [page] { return page->lotteryBtnOne()->isUserInteractionEnabled() && !page->isDrawing(); };
-            } else if (menu == "13") {
-                auto page = open<VZSuperTurnTableCell>("13", true);
-                if (r.draw) {
-                    page->lotteryFiveBtnClick();
-                    page->lotteryOneBtnClick();
-                    usable = [page] { return page->lotteryBtnfive()->isUserInteractionEnabled(); };
-                } else {
-                    page->tapCenterGift();
-                }
-            } else if (menu == "15") {
-                auto page = open<VZBugTurnTableCell>("15", true);
-                if (r.draw) {
-                    page->lotteryBtnClick();
-                    page->lotteryBtnClick();
-                    usable = [page] { return page->lotteryBtn()->isUserInteractionEnabled(); };
-                } else {
-                    page->scrollView()->subviewsOfType<VZBugDescView>()[1]->getBtnClick();
-                }
-            } else {
-                auto page = open<VZResourceCabinetCell>("11", true);
-                page->stateBtnClick();
-            }
-            settle(r.path, before + 1);
-            EXPECT_EQ(served(r.path), before + 1) << "sent once";
-            EXPECT_TRUE(events_.empty()) << "no reload after a failure";
-            EXPECT_TRUE(usable());
-            server_.setFault(r.path, Fault::None);
-            pane_->tableView()->removeFromSuperview();
-        }
-    }
-}
-
-// The reward pages' claims fail the same way: one request for two taps, no
-// message of success, no reload, and the claim can be sent again afterwards.
-TEST_F(MallPagesFaultsIntegrationTest, ARewardClaimThatFailsEndsQuietlyAndCanBeSentAgain) {
-    struct Claim {
-        const char* path;
-        const char* menu;
-    };
-    const Claim claims[] = {{"/getprop/cumulative", "6"}, {"/getprop/online", "8"}, {"/getprop/holiday", "10"}};
-    const Fault faults[] = {Fault::DropConnection, Fault::ServerError, Fault::BadBody};
-    for (const Claim& c : claims) {
-        for (Fault fault : faults) {
-            SCOPED_TRACE(std::string(c.path) + " fault " + std::to_string(static_cast<int>(fault)));
-            server_.setFault(c.path, fault);
-            events_.clear();
-            const std::string menu = c.menu;
-            const PropsPageCell::MenuModels data = {{menu, PropsPageModelTable::build(menu, MenuSamples::data(menu))}};
-            std::shared_ptr<PropsPageCell> page;
-            if (menu == "6") page = std::make_shared<VZTotalChargeCell>();
-            if (menu == "8") page = std::make_shared<VZOnlineWelfareCell>();
-            if (menu == "10") page = std::make_shared<VZHolidayWelfareCell>();
-            page->setFrame({0, 0, 545, 367});
-            window_->addSubview(page);
-            page->binDataWithEvent(menu, data, 0);
-            page->setEventHandlerBlock([this](long code, const std::any&) { events_.push_back({code, ""}); });
-            std::shared_ptr<ui::Button> button;
-            if (auto charge = std::dynamic_pointer_cast<VZTotalChargeCell>(page)) {
-                charge->tiers()->tableView()->layoutIfNeeded();
-                auto row = std::dynamic_pointer_cast<VZTCChildCell>(
-                    charge->tiers()->tableView()->cellForRowAtIndexPath({0, 1}));
-                if (row) button = row->getBtn();
-            } else if (auto online = std::dynamic_pointer_cast<VZOnlineWelfareCell>(page)) {
-                online->grid()->tableView()->layoutIfNeeded();
-                auto row = std::dynamic_pointer_cast<OnlineWelfareRow>(
-                    online->grid()->tableView()->cellForRowAtIndexPath({0, 0}));
-                if (row) button = row->getBtn();
-            } else if (auto holiday = std::dynamic_pointer_cast<VZHolidayWelfareCell>(page)) {
-                holiday->board()->collectionView()->layoutIfNeeded();
-                auto card = std::dynamic_pointer_cast<VZHolidayChildCell>(
-                    holiday->board()->collectionView()->cellForItemAtIndexPath({0, 1}));
-                if (card) button = card->getBtn();
-            }
-            ASSERT_TRUE(button);
-            ASSERT_TRUE(button->isUserInteractionEnabled());
-            const size_t before = served(c.path);
-            button->sendActions(ui::kControlEventTouchUpInside);
-            button->sendActions(ui::kControlEventTouchUpInside);
-            settle(c.path, before + 1);
-            EXPECT_EQ(served(c.path), before + 1) << "sent once";
-            EXPECT_TRUE(events_.empty()) << "no reload after a failure";
-            button->sendActions(ui::kControlEventTouchUpInside);
-            settle(c.path, before + 2);
-            EXPECT_EQ(served(c.path), before + 2) << "sent again after the failure";
-            server_.setFault(c.path, Fault::None);
-            page->removeFromSuperview();
-        }
-    }
-}
-
-// The infinite-recharge game's start and end when the server fails: each sent once,
-// the page back to idle and ready for the next game, and no end after a start that
-// did not succeed.
-TEST_F(MallPagesFaultsIntegrationTest, AnInfiniteRechargeRequestThatFailsResetsThePage) {
-    kind_ = PropsContentPane::Kind::Gifts;
-    const char* const paths[] = {"/infinitebrush/start", "/infinitebrush/end"};
-    const Fault faults[] = {Fault::DropConnection, Fault::ServerError, Fault::BadBody};
-    for (const std::string path : paths) {
-        for (Fault fault : faults) {
-            SCOPED_TRACE(path + " fault " + std::to_string(static_cast<int>(fault)));
-            server_.setFault(path, fault);
-            const size_t starts = served("/infinitebrush/start");
-            const size_t ends = served("/infinitebrush/end");
-            auto page = open<VZJHInfiniteRechargeCell>("20", true);
-            page->buttonClick();
-            ASSERT_EQ(onWindow<VZJHPopTipsView>().size(), 1u);
-            onWindow<VZJHPopTipsView>()[0]->sureBtnClick();
-            drain();
-            settle("/infinitebrush/start", starts + 1);
-            if (path == "/infinitebrush/end") {
-                ASSERT_EQ(page->step(), 1);
-                advance(11);
-                settle("/infinitebrush/end", ends + 1);
-            } else {
-                advance(12);
-                drain();
-            }
-            EXPECT_EQ(served("/infinitebrush/start"), starts + 1);
-            EXPECT_EQ(served("/infinitebrush/end"), ends + (path == "/infinitebrush/end" ? 1 : 0));
-            EXPECT_EQ(page->step(), 1);
-            EXPECT_FALSE(page->isStart());
-            EXPECT_TRUE(page->tapTarget()->isUserInteractionEnabled());
-            server_.setFault(path, Fault::None);
-            VZJHCountdown::shareInstance().cancelTimer("InfiniteRecharge");
-            pane_->tableView()->removeFromSuperview();
-        }
-    }
+// A text with the button's title and whether it takes taps.
+std::string shown(const std::shared_ptr<ui::View>& view) {
+    return view->accessibilityLabel() + (view->isUserInteractionEnabled() ? " on" : " off");
 }
 
 }  // namespace
+
+class MallPagesFaultsIntegrationTest : public testsupport::MallPageTest {
+public:
+    // A page opened on one of its requests: what the player does to send it, what
+    // the page shows of the stored state, and whether it is usable again.
+    struct Probe {
+        // Sends the request as the player does: a tapped button is tapped twice,
+        // the second time once the first tap's work has run, as a finger's second
+        // tap comes.
+        std::function<void()> act;
+        // The same once the server is well again (act when empty).
+        std::function<void()> again;
+        std::function<std::string()> state;
+        std::function<bool()> usable;
+    };
+    // What a failure of the row's request shows: the client's text for a failure
+    // without a reply, and the text for a reply that is no reply.
+    enum class Shows { Nothing, FailureText, RefusalMsg };
+    struct Row {
+        const char* name;
+        const char* path;
+        Probe (MallPagesFaultsIntegrationTest::*open)();
+        Shows shows = Shows::Nothing;
+        // A reply that is no reply still counts as the server's answer: the page
+        // reloads (the server's counts are the truth).
+        bool reloadsOnAnyReply = false;
+        // Each case on a new server, whose game state has every chance left.
+        bool freshServer = false;
+    };
+
+    void SetUp() override {
+        MallPageTest::SetUp();
+        ASSERT_TRUE(startServer());
+        loader_ = std::make_shared<testsupport::WatchedPathLoader>(std::make_shared<net::CurlLoader>());
+        previousLoader_ = net::UrlLoader::setShared(loader_);
+    }
+    void TearDown() override {
+        clearWindow();
+        net::UrlLoader::setShared(previousLoader_);
+        server_->stop();
+        MallPageTest::TearDown();
+    }
+    // A new server, with the mini-games' state of a new player (a game's start
+    // spends one of three chances there).
+    bool startServer() {
+        if (server_) server_->stop();
+        server_ = std::make_unique<GameServiceServer>(kCipherKey, kCipherIV);
+        if (!server_->start()) return false;
+        writeSettings({{"gameServiceBaseURL", server_->baseUrl()}, {"gameServiceSignKey", testsupport::kPropsSignKey}});
+        return true;
+    }
+    size_t served(const std::string& path) const {
+        size_t count = 0;
+        for (const auto& request : server_->requests()) count += request.path == path;
+        return count;
+    }
+    // Runs the queues until the watched request has completed count times in all
+    // and its answer is handled.
+    bool waitForWatched(int count) {
+        const bool done = clock().runUntil([&] { return loader_->completed() >= count; }, 10.0);
+        drain();
+        return done;
+    }
+    // Whether the loading cover is off every window.
+    static bool coverGone() { return !VZJHProgressView::sharedView()->coverView()->superview(); }
+    // Two taps on view, the second after the work the first one queued.
+    static void tapTwice(const std::shared_ptr<ui::View>& view) {
+        testsupport::tap(view);
+        base::Dispatch::main().async([view] { testsupport::tap(view); });
+    }
+    // Takes everything off the window, and stops the game's count-down.
+    void clearWindow() {
+        VZJHCountdown::shareInstance().cancelTimer(VZJHInfiniteRechargeCell::kCountdownKey);
+        const auto views = window_->subviews();
+        for (const auto& view : views) view->removeFromSuperview();
+        drain();
+    }
+    void runRows(const std::vector<Row>& rows);
+    void check(const Row& row, const FaultInfo& f);
+
+    // A button that sends the request: tapped twice, its title and state shown,
+    // usable while it takes taps.
+    static Probe buttonProbe(const std::shared_ptr<ui::Button>& button) {
+        EXPECT_TRUE(button);
+        if (!button) return {[] {}, {}, [] { return std::string(); }, [] { return false; }};
+        return {[button] { tapTwice(button); }, {}, [button] { return shown(button); },
+                [button] { return button->isUserInteractionEnabled(); }};
+    }
+
+    // The rows' pages (public, so that the tests' tables can name them).
+    template <class Page>
+    Probe welfareDraw() {
+        kind_ = PropsContentPane::Kind::Mall;
+        auto page = open<Page>("12", Page::kLandscape);
+        return {[page] { tapTwice(page->lotteryBtnOne()); }, {},
+                [page] { return page->welfare_nums()->text(); },
+                [page] { return page->lotteryBtnOne()->isUserInteractionEnabled() && !page->isDrawing(); }};
+    }
+    template <class Page>
+    Probe superDraw() {
+        kind_ = PropsContentPane::Kind::Mall;
+        auto page = open<Page>("13", Page::kLandscape);
+        return {[page] { tapTwice(page->lotteryBtnfive()); }, {},
+                [page] { return page->welfare_nums()->text() + " " + page->progressLabel()->text(); },
+                [page] { return page->lotteryBtnfive()->isUserInteractionEnabled() && !page->isDrawing(); }};
+    }
+    template <class Page>
+    Probe superPrize() {
+        kind_ = PropsContentPane::Kind::Mall;
+        auto page = open<Page>("13", Page::kLandscape);
+        return {[page] { tapTwice(page->centerGift()); }, {},
+                [page] { return page->progressLabel()->text(); },
+                [page] { return page->centerGift()->isUserInteractionEnabled(); }};
+    }
+    template <class Page>
+    Probe bugDraw() {
+        kind_ = PropsContentPane::Kind::Mall;
+        auto page = open<Page>("15", Page::kLandscape);
+        return {[page] { tapTwice(page->lotteryBtn()); }, {},
+                [page] { return page->welfare_nums()->text(); },
+                [page] { return page->lotteryBtn()->isUserInteractionEnabled() && !page->isDrawing(); }};
+    }
+    Probe bugRule() {
+        kind_ = PropsContentPane::Kind::Mall;
+        auto page = open<VZBugTurnTableCell>("15", true);
+        auto rule = page->scrollView()->subviewsOfType<VZBugDescView>().at(1);
+        return {[rule] { tapTwice(rule->getBtn()); }, {},
+                [page, rule] { return page->welfare_nums()->text() + " " + shown(rule->getBtn()); },
+                [rule] { return rule->getBtn()->isUserInteractionEnabled(); }};
+    }
+    template <class Page>
+    Probe resourceClaim() {
+        kind_ = PropsContentPane::Kind::Mall;
+        auto page = open<Page>("11", Page::kLandscape);
+        return {[page] { tapTwice(page->stateBtn()); }, {},
+                [page] { return shown(page->stateBtn()) + " " + page->countLabel()->text(); },
+                [page] { return page->stateBtn()->isUserInteractionEnabled(); }};
+    }
+    Probe sponsorClaim() {
+        kind_ = PropsContentPane::Kind::Mall;
+        auto page = open<VZSponsorVIPPropsCell>("14", true);
+        // The entry that offers its claim, once the held privileges have come and
+        // the cards show their entries.
+        std::shared_ptr<ui::Button> button;
+        clock().runUntil([&] {
+            for (const auto& card : page->cards()) {
+                if (!card->isHidden() && card->panel()->stateBtn()->accessibilityLabel() == "一键领取") {
+                    button = card->panel()->stateBtn();
+                }
+            }
+            return button != nullptr;
+        });
+        return buttonProbe(button);
+    }
+    template <class Page>
+    Probe mallDayGift() {
+        kind_ = PropsContentPane::Kind::Mall;
+        auto page = open<Page>("12", Page::kLandscape);
+        return buttonProbe(page->dayGiftImage());
+    }
+    // A reward page made on its own: the first claimable button of its list, or
+    // its daily-gift badge.
+    Probe rewardClaim(const std::string& menu, bool dayGift = false) {
+        const PropsPageCell::MenuModels data = {{menu, PropsPageModelTable::build(menu, MenuSamples::data(menu))}};
+        std::shared_ptr<VZRightViewCell> page;
+        std::shared_ptr<ui::Button> button;
+        if (menu == "6") {
+            auto charge = std::make_shared<VZTotalChargeCell>();
+            charge->setFrame(kLandscapePage);
+            prepare(*(page = charge), menu, data);
+            auto row = rowOf<VZTCChildCell>(*charge->tiers()->tableView(), 1);
+            if (row) button = row->getBtn();
+        } else if (menu == "8") {
+            auto online = std::make_shared<VZOnlineWelfareCell>();
+            online->setFrame(kLandscapePage);
+            prepare(*(page = online), menu, data);
+            auto row = rowOf<OnlineWelfareRow>(*online->grid()->tableView(), 0);
+            if (row) button = row->getBtn();
+        } else {
+            auto holiday = std::make_shared<VZHolidayWelfareCell>();
+            holiday->setFrame(kLandscapePage);
+            prepare(*(page = holiday), menu, data);
+            button = claimOf(*holiday->board());
+        }
+        return buttonProbe(dayGift ? page->dayGiftImage() : button);
+    }
+    void prepare(PropsPageCell& page, const std::string& menu, const PropsPageCell::MenuModels& data) {
+        window_->addSubview(page.shared_from_this());
+        page.binDataWithEvent(menu, data, 0);
+        page.setEventHandlerBlock([this](long code, const std::any&) { events_.push_back({code, ""}); });
+        drain();
+    }
+    Probe totalChargeClaim() { return rewardClaim("6"); }
+    Probe onlineClaim() { return rewardClaim("8"); }
+    Probe holidayClaim() { return rewardClaim("10"); }
+    Probe rewardDayGift() { return rewardClaim("8", true); }
+    // The portrait reward pages (the phone turned first): their own tier and row
+    // cells claim through their own view models.
+    Probe portraitRewardClaim(const std::string& menu) {
+        const PropsPageCell::MenuModels data = {{menu, PropsPageModelTable::build(menu, MenuSamples::data(menu))}};
+        const ui::Rect frame{0, 0, 375, 525};
+        std::shared_ptr<ui::Button> button;
+        if (menu == "6") {
+            auto charge = std::make_shared<VZPorTotalChargeCell>();
+            charge->setFrame(frame);
+            prepare(*charge, menu, data);
+            auto tier = rowOf<VZPorTotalChargeRightCell>(*charge->rightDataVC()->tableView(), 0);
+            auto row = tier ? rowOf<VZTCChildCell>(*tier->tiers()->tableView(), 1) : nullptr;
+            if (row) button = row->getBtn();
+        } else if (menu == "8") {
+            auto online = std::make_shared<VZPorOnlineWelfareCell>();
+            online->setFrame(frame);
+            prepare(*online, menu, data);
+            auto row = rowOf<OnlineWelfareRow>(*online->grid()->tableView(), 0);
+            if (row) button = row->getBtn();
+        } else {
+            auto holiday = std::make_shared<VZPorHolidayWelfareCell>();
+            holiday->setFrame(frame);
+            prepare(*holiday, menu, data);
+            button = claimOf(*holiday->board());
+        }
+        return buttonProbe(button);
+    }
+    // The holiday board's claimable card's button.
+    static std::shared_ptr<ui::Button> claimOf(HolidayWelfareBoard& board) {
+        board.collectionView()->layoutIfNeeded();
+        const auto cell = board.collectionView()->cellForItemAtIndexPath({0, 1});
+        auto card = std::dynamic_pointer_cast<VZHolidayChildCell>(cell);
+        return card ? card->getBtn() : nullptr;
+    }
+    template <typename Row>
+    static std::shared_ptr<Row> rowOf(ui::TableView& table, long row) {
+        table.layoutIfNeeded();
+        return std::dynamic_pointer_cast<Row>(table.cellForRowAtIndexPath({0, row}));
+    }
+    Probe portraitTotalChargeClaim() { return portraitRewardClaim("6"); }
+    Probe portraitOnlineClaim() { return portraitRewardClaim("8"); }
+    Probe portraitHolidayClaim() { return portraitRewardClaim("10"); }
+    // The card-flip game opened from the lucky-card page's start button, shuffled.
+    template <class Page>
+    Probe cardFlop() {
+        kind_ = PropsContentPane::Kind::Gifts;
+        auto page = open<Page>("19", Page::kLandscape);
+        auto game = std::make_shared<std::shared_ptr<VZJHThumbCardView>>();
+        auto play = [this, page, game] {
+            for (const auto& old : onWindow<VZJHThumbCardView>()) old->dissmiss();
+            drain();
+            testsupport::tap(page->startBtn());
+            *game = onWindow<VZJHThumbCardView>().at(0);
+            advance(4);
+        };
+        play();
+        return {[game] { tapTwice((*game)->cardRight()); },
+                [play, game] {
+                    play();
+                    testsupport::tap((*game)->cardRight());
+                },
+                [page] { return page->baijinLabel()->text() + " " + page->zhizunLabel()->text(); },
+                // Cards ready for another guess, or the result shown with its button.
+                [game] {
+                    return (*game)->cardRight()->isUserInteractionEnabled() || !(*game)->restartButton()->isHidden();
+                }};
+    }
+    // The flop-token shop of the lucky-card page, its claimable online-time row.
+    template <class Page>
+    Probe tokenClaim() {
+        kind_ = PropsContentPane::Kind::Gifts;
+        auto page = open<Page>("19", Page::kLandscape);
+        testsupport::tap(page->buyButton());
+        auto shop = onWindow<VZJHBuyLuckFlopView>().at(0);
+        shop->tableView()->layoutIfNeeded();
+        auto row = std::dynamic_pointer_cast<VZJHLuckFlopSubViewCell>(shop->tableView()->cellForRowAtIndexPath({0, 1}));
+        return buttonProbe(row ? row->getBtn() : nullptr);
+    }
+    // The recharge-chance pop-up of the infinite-recharge page, its claim.
+    template <class Page>
+    Probe chanceClaim() {
+        kind_ = PropsContentPane::Kind::Gifts;
+        auto page = open<Page>("20", Page::kLandscape);
+        testsupport::tap(page->buyButton());
+        auto pop = onWindow<VZJHInfiniteRechargePopView>().at(0);
+        return {[pop] { tapTwice(pop->getBtn()); }, {},
+                [pop] {
+                    std::string states;
+                    for (const auto& rule : pop->timeruleArray()) states += std::to_string(rule.is_get) + " ";
+                    return states + shown(pop->getBtn());
+                },
+                [pop] { return pop->getBtn()->isUserInteractionEnabled(); }};
+    }
+    // The infinite-recharge game: the confirmation's button, tapped twice, starts it.
+    template <class Page>
+    Probe rechargeStart() {
+        kind_ = PropsContentPane::Kind::Gifts;
+        auto page = open<Page>("20", Page::kLandscape);
+        auto start = [this, page] {
+            testsupport::tap(page->tapTarget());
+            drain();
+            tapTwice(onWindow<VZJHPopTipsView>().at(0)->sureBtn());
+        };
+        return {start, {}, [page] { return page->countLabel()->text(); },
+                [this, page] {
+                    // A start that failed starts no game: no end follows.
+                    const size_t ends = served("/infinitebrush/end");
+                    advance(15);
+                    return page->step() == 1 && !page->isStart() && page->tapTarget()->isUserInteractionEnabled() &&
+                           served("/infinitebrush/end") == ends;
+                }};
+    }
+    // The infinite-recharge game played to its end, which its window's close sends.
+    template <class Page>
+    Probe rechargeEnd() {
+        kind_ = PropsContentPane::Kind::Gifts;
+        auto page = open<Page>("20", Page::kLandscape);
+        auto play = [this, page] {
+            const size_t starts = served("/infinitebrush/start");
+            testsupport::tap(page->tapTarget());
+            drain();
+            testsupport::tap(onWindow<VZJHPopTipsView>().at(0)->sureBtn());
+            drain();
+            // The start's reply shows the count-down.
+            ASSERT_TRUE(clock().runUntil(
+                [&] { return served("/infinitebrush/start") > starts && !page->startImg()->isHidden(); }, 10.0));
+            events_.clear();  // the start's reload
+            advance(Page::kCountdownSeconds + 0.5);
+            testsupport::tap(page->tapTarget());
+            testsupport::tap(page->tapTarget());
+            advance(Page::kWindowSeconds + 0.5);
+        };
+        return {play, {}, [page] { return page->countLabel()->text(); },
+                [page] {
+                    return page->step() == 1 && !page->isStart() && page->tapTarget()->isUserInteractionEnabled();
+                }};
+    }
+
+    std::unique_ptr<GameServiceServer> server_;
+    std::shared_ptr<testsupport::WatchedPathLoader> loader_;
+    std::shared_ptr<net::UrlLoader> previousLoader_;
+};
+
+// Runs every row under every fault, on one server unless the row asks for a new
+// one per case (stopping a server waits out a kept-alive connection).
+void MallPagesFaultsIntegrationTest::runRows(const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+        for (const FaultInfo& f : kFaults) {
+            SCOPED_TRACE(std::string(row.name) + f.name);
+            check(row, f);
+            server_->setFault(row.path, Fault::None);
+            loader_->watch("");
+            clearWindow();
+        }
+    }
+}
+
+void MallPagesFaultsIntegrationTest::check(const Row& row, const FaultInfo& f) {
+    const std::string path = row.path;
+    if (row.freshServer && !startServer()) {
+        ADD_FAILURE() << "no server";
+        return;
+    }
+    events_.clear();
+    server_->setFault(path, f.fault, f.fault == Fault::Delay ? kServerDelay : 0);
+    // Only a late answer needs the short timeout; every other fault answers at once.
+    loader_->watch(path, f.fault == Fault::Delay ? kWatchedTimeout : 0);
+    Probe probe = (this->*row.open)();
+    const std::string state = probe.state();
+    watch(propsMessageOverlay());
+    const size_t before = served(path);
+    const int completed = loader_->completed();
+    probe.act();
+    if (!waitForWatched(completed + 1)) {
+        ADD_FAILURE() << "the request ends, with or without an answer";
+        return;
+    }
+    // Nothing goes out again by itself.
+    advance(5);
+
+    EXPECT_EQ(served(path), before + 1) << "sent once";
+    std::vector<std::string> messages;
+    if (row.shows == Shows::FailureText && f.transport) messages = {f.transportText};
+    if (row.shows != Shows::Nothing && !f.transport) messages = {"(null)"};
+    EXPECT_EQ(messagesOf(propsMessageOverlay()), messages);
+    if (row.reloadsOnAnyReply && !f.transport) {
+        EXPECT_EQ(events_.size(), 1u) << "a reply, whatever it holds, reloads";
+    } else {
+        EXPECT_TRUE(events_.empty()) << "no reload after a failure";
+    }
+    EXPECT_EQ(probe.state(), state) << "nothing the page shows of the player's state changes";
+    EXPECT_TRUE(coverGone()) << "the loading cover is gone";
+    EXPECT_TRUE(probe.usable()) << "the page is usable again";
+
+    // The server is well again: the same action goes through.
+    server_->setFault(path, Fault::None);
+    loader_->watch(path);
+    const int done = loader_->completed();
+    (probe.again ? probe.again : probe.act)();
+    EXPECT_TRUE(waitForWatched(done + 1));
+    EXPECT_EQ(served(path), before + 2) << "sent again once the server is well";
+    advance(5);
+}
+
+using Fixture = MallPagesFaultsIntegrationTest;
+
+// The mall pages: draws show the client's text or the refusal's msg and free their
+// buttons; claims through the event view model show a refusal's msg; the other
+// claims and the daily gift end silently.
+TEST_F(MallPagesFaultsIntegrationTest, AMallPageRequestThatFailsEndsCleanlyAndOnce) {
+    runRows({
+        {"WelfareDraw", "/getprop/welfare", &Fixture::welfareDraw<VZWelfareTurnTableCell>, Shows::FailureText},
+        {"SuperDraw", "/getprop/superwelfare", &Fixture::superDraw<VZSuperTurnTableCell>, Shows::FailureText},
+        {"BugDraw", "/getprop/bug", &Fixture::bugDraw<VZBugTurnTableCell>, Shows::FailureText},
+        {"SuperPrize", "/getprop/superprop", &Fixture::superPrize<VZSuperTurnTableCell>, Shows::RefusalMsg},
+        {"BugRule", "/getprop/bugsnum", &Fixture::bugRule, Shows::RefusalMsg},
+        {"ResourceClaim", "/getprop/infinite", &Fixture::resourceClaim<VZResourceCabinetCell>},
+        {"SponsorClaim", "/getprop/supportpower", &Fixture::sponsorClaim},
+        {"MallDayGift", "/getprop/daymenu", &Fixture::mallDayGift<VZWelfareTurnTableCell>},
+    });
+}
+
+// The reward pages' claims and daily gift end silently.
+TEST_F(MallPagesFaultsIntegrationTest, ARewardClaimThatFailsEndsCleanlyAndOnce) {
+    runRows({
+        {"TotalChargeClaim", "/getprop/cumulative", &Fixture::totalChargeClaim},
+        {"OnlineClaim", "/getprop/online", &Fixture::onlineClaim},
+        {"HolidayClaim", "/getprop/holiday", &Fixture::holidayClaim},
+        {"RewardDayGift", "/getprop/daymenu", &Fixture::rewardDayGift},
+    });
+}
+
+// The same requests on the portrait pages: the mall and mini-game pages share their
+// logic with the landscape ones, the reward pages' rows are cells of their own.
+TEST_F(MallPagesFaultsIntegrationTest, APortraitPageRequestThatFailsEndsCleanlyAndOnce) {
+    turnToPortrait();
+    runRows({
+        {"PortraitWelfareDraw", "/getprop/welfare", &Fixture::welfareDraw<VZPorWelfareTurnTableCell>,
+         Shows::FailureText},
+        {"PortraitSuperDraw", "/getprop/superwelfare", &Fixture::superDraw<VZPorSuperTurnTableCell>,
+         Shows::FailureText},
+        {"PortraitBugDraw", "/getprop/bug", &Fixture::bugDraw<VZPorBugTurnTableCell>, Shows::FailureText},
+        {"PortraitSuperPrize", "/getprop/superprop", &Fixture::superPrize<VZPorSuperTurnTableCell>,
+         Shows::RefusalMsg},
+        {"PortraitResourceClaim", "/getprop/infinite", &Fixture::resourceClaim<VZPorResourceCabinetCell>},
+        {"PortraitMallDayGift", "/getprop/daymenu", &Fixture::mallDayGift<VZPorWelfareTurnTableCell>},
+        {"PortraitTotalChargeClaim", "/getprop/cumulative", &Fixture::portraitTotalChargeClaim},
+        {"PortraitOnlineClaim", "/getprop/online", &Fixture::portraitOnlineClaim},
+        {"PortraitHolidayClaim", "/getprop/holiday", &Fixture::portraitHolidayClaim},
+        {"PortraitCardFlop", "/getprop/luckflop", &Fixture::cardFlop<VZJHPorLuckyCardCell>, Shows::Nothing, true},
+        {"PortraitTokenClaim", "/luckflop/get", &Fixture::tokenClaim<VZJHPorLuckyCardCell>},
+        {"PortraitChanceClaim", "/infinitebrush/getall", &Fixture::chanceClaim<VZJHPorInfiniteRechargeCell>},
+        {"PortraitRechargeStart", "/infinitebrush/start", &Fixture::rechargeStart<VZJHPorInfiniteRechargeCell>,
+         Shows::Nothing, false, true},
+        {"PortraitRechargeEnd", "/infinitebrush/end", &Fixture::rechargeEnd<VZJHPorInfiniteRechargeCell>,
+         Shows::Nothing, false, true},
+    });
+}
+
+// The mini-game pages: every flop reply is the server's decision, after which the
+// page reloads; the other requests end silently, and the infinite-recharge game
+// goes back to idle.
+TEST_F(MallPagesFaultsIntegrationTest, AMiniGameRequestThatFailsEndsCleanlyAndOnce) {
+    runRows({
+        {"CardFlop", "/getprop/luckflop", &Fixture::cardFlop<VZJHLuckyCardCell>, Shows::Nothing, true},
+        {"TokenClaim", "/luckflop/get", &Fixture::tokenClaim<VZJHLuckyCardCell>},
+        {"ChanceClaim", "/infinitebrush/getall", &Fixture::chanceClaim<VZJHInfiniteRechargeCell>},
+        {"RechargeStart", "/infinitebrush/start", &Fixture::rechargeStart<VZJHInfiniteRechargeCell>, Shows::Nothing,
+         false, true},
+        {"RechargeEnd", "/infinitebrush/end", &Fixture::rechargeEnd<VZJHInfiniteRechargeCell>, Shows::Nothing, false,
+         true},
+    });
+}
