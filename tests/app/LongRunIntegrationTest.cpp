@@ -1,8 +1,11 @@
 // A long run of play in one process: the main road (login, role, an order paid in
-// the channel pay centre, each props screen opened and closed, logout) walked many
-// times. Every round must complete, and what one round makes must be let go: the
+// the channel pay centre, each props screen opened, every page it lists visited as
+// a player does (PropsPageTour: tapped in the menu, painted, its draw, claim or
+// sign-in taken, its pop-ups closed) and the screen closed, logout) walked many
+// times, odd rounds in landscape and even rounds in portrait. Every round must
+// complete, and what one round makes must be let go: the
 // test holds weak references to each round's login window (its controller, window
-// and sub-account picker), pay centre and props screens, and after the next round
+// and sub-account picker), pay centre, props screens and their pages, and after the next round
 // (and after the last round settled) none of them is alive any more; the windows, the views in them, the blocks waiting on
 // the main queue and the requests in flight after the last round are no more than
 // after the second (the first makes the singletons that later rounds reuse), each
@@ -34,12 +37,16 @@
 #include "channel/login/JVLoginVC.h"
 #include "channel/login/JVSubView.h"
 #include "channel/pay/JVPayVC.h"
+#include "platform/base/Device.h"
 #include "platform/base/TestDispatcher.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 #include "platform/web/ScriptedEngine.h"
 #include "props/screens/PropsScreenContainer.h"
 #include "tests/app/support/MainRoadTest.h"
+#include "tests/app/support/PropsPageTour.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define GAMEHOST_HEAP_FROM_SANITIZER 1
@@ -102,6 +109,8 @@ protected:
         MainRoadTest::SetUp();
         // The page answers every script at once, as a real page does.
         road().engine().setAutoAnswer(base::Value());
+        tour_ = std::make_unique<testsupport::PropsPageTour>(road(), clock(),
+                                                             [this] { return loader_->inFlight() == 0; });
         warmUpTheChannelServersThreads();
     }
     // The channel server's worker threads each keep a gzip compressor (about 200 KB)
@@ -125,7 +134,8 @@ protected:
     // the records of the test's own stand-ins are emptied: the servers' request logs
     // and the scripted page's scripts live in this process too and would otherwise
     // grow with every round.
-    void round() {
+    void round(int number) {
+        turn(number % 2 == 1);
         testsupport::MainRoad& road = this->road();
         ASSERT_TRUE(road.openLoginWindow()) << road.failure();
         const auto login = road.loginWindows().front();
@@ -141,7 +151,8 @@ protected:
         ASSERT_TRUE(road.payWithCoins()) << road.failure();
         for (const std::string& action : testsupport::MainRoad::storeActions()) {
             ASSERT_TRUE(road.openPropsScreen(action)) << road.failure();
-            observe(testsupport::MainRoad::propsScreens().front());
+            ASSERT_TRUE(tour_->visitEachPage()) << action << ": " << tour_->failure();
+            for (const auto& shown : tour_->takeShownViews()) observe(shown);
             ASSERT_TRUE(road.closePropsScreen()) << road.failure();
         }
         ASSERT_TRUE(road.logOut()) << road.failure();
@@ -155,6 +166,25 @@ protected:
         channelServer_.clearRequests();
         gameService_.clearRequests();
     }
+
+    // Turns the device and the game's window to the orientation, as a player turns
+    // the phone between rounds; the props screens open in the form of the status
+    // bar's orientation.
+    void turn(bool landscape) {
+        base::DeviceInfo device = base::Device::current();
+        const double longSide = std::max(device.screenWidth, device.screenHeight);
+        const double shortSide = std::min(device.screenWidth, device.screenHeight);
+        device.screenWidth = landscape ? longSide : shortSide;
+        device.screenHeight = landscape ? shortSide : longSide;
+        device.statusBarOrientation = landscape ? kLandscapeLeft : kPortrait;
+        base::Device::install(device);
+        ui::Application::shared().setStatusBarOrientation(landscape ? ui::InterfaceOrientation::LandscapeLeft
+                                                                    : ui::InterfaceOrientation::Portrait);
+        window_->setFrame(ui::Screen::bounds());
+        window_->layoutIfNeeded();
+    }
+    static constexpr int kPortrait = 1;
+    static constexpr int kLandscapeLeft = 3;
 
     template <typename T>
     void observe(const std::shared_ptr<T>& object) {
@@ -187,6 +217,7 @@ protected:
     }
     static constexpr double kQuietSeconds = 15 * 60;
 
+    std::unique_ptr<testsupport::PropsPageTour> tour_;
     std::vector<std::weak_ptr<const void>> current_;   // what this round shows
     std::vector<std::weak_ptr<const void>> previous_;  // what the round before showed
     size_t checked_ = 0;
@@ -195,14 +226,14 @@ protected:
 
 TEST_F(LongRunIntegrationTest, EveryRoundCompletesAndLetsGoOfWhatItMade) {
     const int count = rounds();
-    ASSERT_NO_FATAL_FAILURE(round()) << "round 1";
+    ASSERT_NO_FATAL_FAILURE(round(1)) << "round 1";
     const size_t heapAfterFirst = heapInUse();
-    ASSERT_NO_FATAL_FAILURE(round()) << "round 2";
+    ASSERT_NO_FATAL_FAILURE(round(2)) << "round 2";
     settle();
     const Holdings second = holdings();
     size_t heapAfterLast = SIZE_MAX;
     for (int i = 2; i < count; ++i) {
-        ASSERT_NO_FATAL_FAILURE(round()) << "round " << i + 1;
+        ASSERT_NO_FATAL_FAILURE(round(i + 1)) << "round " << i + 1;
         if (i >= count - 3) heapAfterLast = std::min(heapAfterLast, heapInUse());
     }
     settle();
@@ -210,14 +241,18 @@ TEST_F(LongRunIntegrationTest, EveryRoundCompletesAndLetsGoOfWhatItMade) {
 
     // Every screen and controller the rounds showed is gone.
     checkGone(previous_);
-    EXPECT_EQ(alive_, 0u) << "of " << checked_ << " screens and controllers the rounds showed";
+    EXPECT_EQ(alive_, 0u) << "of " << checked_ << " screens, pages and controllers the rounds showed";
     // Nothing grows from round to round.
     EXPECT_LE(last.windows, second.windows);
     EXPECT_LE(last.views, second.views);
     EXPECT_LE(last.queuedBlocks, second.queuedBlocks);
     EXPECT_EQ(last.requestsInFlight, 0);
-    std::printf("long run: %zu screens and controllers observed, %zu alive; after round 2: %s; after round %d: %s\n",
+    std::printf("long run: %zu screens, pages and controllers observed, %zu alive; after round 2: %s; after round %d: "
+                "%s\n",
                 checked_, alive_, second.describe().c_str(), count, last.describe().c_str());
+    // The pages were used, not only shown: draws, claims and sign-ins were taken.
+    EXPECT_GT(tour_->actions(), 0u);
+    std::printf("long run: %zu page visits, %zu main actions taken\n", tour_->visits(), tour_->actions());
 
     // The heap figure for scripts/bench: the least of the last three rounds, so that a
     // connection still closing when a figure is taken does not count.
