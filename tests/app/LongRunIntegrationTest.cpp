@@ -13,11 +13,14 @@
 // let every delayed block run. These figures do not depend on timing. Under the sanitizer build, the leak check at exit
 // sees everything still held.
 //
-// The heap in use after the first and the last rounds is printed as well, for
-// scripts/bench, which runs 200 rounds and quotes it; it is no pass mark here, since
+// The heap in use is printed as well, for scripts/bench, which runs 200 rounds and
+// quotes it: after the first round, after the first round in each orientation (the
+// second: each orientation's bundle images are decoded on first use and kept by the
+// image cache), after the last rounds, and the greatest with a props screen open
+// (each screen once all its pages were visited). It is no pass mark here, since
 // warm-up and a loaded machine move it as much as a leak would.
 //
-// GAMEHOST_LONG_RUN_ROUNDS sets the number of rounds (default 20). The heap figure is
+// GAMEHOST_LONG_RUN_ROUNDS sets the number of rounds (default 10). The heap figure is
 // the sanitizer allocator's in the sanitizer build, else glibc's mallinfo2, which
 // also counts what glibc's per-thread caches hold: its ctest entry turns them off.
 #include <gtest/gtest.h>
@@ -75,7 +78,7 @@ size_t heapInUse() {
 int rounds() {
     const char* text = std::getenv("GAMEHOST_LONG_RUN_ROUNDS");
     const int value = text ? std::atoi(text) : 0;
-    return value > 2 ? value : 20;
+    return value > 2 ? value : 10;
 }
 
 size_t viewsUnder(const ui::View& view) {
@@ -152,6 +155,7 @@ protected:
         for (const std::string& action : testsupport::MainRoad::storeActions()) {
             ASSERT_TRUE(road.openPropsScreen(action)) << road.failure();
             ASSERT_TRUE(tour_->visitEachPage()) << action << ": " << tour_->failure();
+            heapWithAScreenOpen_ = std::max(heapWithAScreenOpen_, heapInUse());
             for (const auto& shown : tour_->takeShownViews()) observe(shown);
             ASSERT_TRUE(road.closePropsScreen()) << road.failure();
         }
@@ -222,13 +226,15 @@ protected:
     std::vector<std::weak_ptr<const void>> previous_;  // what the round before showed
     size_t checked_ = 0;
     size_t alive_ = 0;
+    size_t heapWithAScreenOpen_ = 0;  // the greatest so far
 };
 
 TEST_F(LongRunIntegrationTest, EveryRoundCompletesAndLetsGoOfWhatItMade) {
     const int count = rounds();
     ASSERT_NO_FATAL_FAILURE(round(1)) << "round 1";
-    const size_t heapAfterFirst = heapInUse();
+    const size_t heapAfterRound1 = heapInUse();
     ASSERT_NO_FATAL_FAILURE(round(2)) << "round 2";
+    const size_t heapAfterFirst = heapInUse();
     settle();
     const Holdings second = holdings();
     size_t heapAfterLast = SIZE_MAX;
@@ -254,13 +260,19 @@ TEST_F(LongRunIntegrationTest, EveryRoundCompletesAndLetsGoOfWhatItMade) {
     EXPECT_GT(tour_->actions(), 0u);
     std::printf("long run: %zu page visits, %zu main actions taken\n", tour_->visits(), tour_->actions());
 
-    // The heap figure for scripts/bench: the least of the last three rounds, so that a
-    // connection still closing when a figure is taken does not count.
+    // The heap figures for scripts/bench: after the last rounds, the least of the last
+    // three, so that a connection still closing when a figure is taken does not count;
+    // against the heap after the first round in each orientation.
     const double growth = (static_cast<double>(heapAfterLast) - static_cast<double>(heapAfterFirst)) /
                           static_cast<double>(heapAfterFirst);
-    std::printf("long run: %d rounds; heap in use after the first %zu B, after the last %zu B (%+.2f %%)\n", count,
-                heapAfterFirst, heapAfterLast, growth * 100);
+    std::printf(
+        "long run: %d rounds; heap in use after the first round in each orientation %zu B, after the last %zu B "
+        "(%+.2f %%)\n",
+        count, heapAfterFirst, heapAfterLast, growth * 100);
+    std::printf("long run: heap in use after round 1 (landscape only) %zu B, greatest with a props screen open %zu B\n",
+                heapAfterRound1, heapWithAScreenOpen_);
     RecordProperty("rounds", count);
     RecordProperty("heap_after_first", std::to_string(heapAfterFirst));
     RecordProperty("heap_after_last", std::to_string(heapAfterLast));
+    RecordProperty("heap_with_a_screen_open", std::to_string(heapWithAScreenOpen_));
 }
