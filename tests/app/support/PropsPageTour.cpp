@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/base/TestDispatcher.h"
+#include "platform/base/Value.h"
 #include "platform/gfx/Painter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
@@ -159,7 +160,12 @@ bool PropsPageTour::visitEntry(PropsMenuScreen& screen, size_t row) {
     if (!tapEntry(screen, static_cast<long>(row))) return fail("the menu did not take the tap on " + menuId);
     if (!visit(screen, menuId, std::nullopt)) return false;
     // The entry's other sub-pages: the rows of the landscape screens' sub-menu,
-    // the questionnaire behind the portrait day-welfare page's switch.
+    // the questionnaire behind the portrait day-welfare page's switch. A tap on the
+    // entry the screen opened expanded folds its sub-menu: a second tap opens it.
+    if (screen.look().subMenuIds.count(base::intValue(menuId)) && !subMenuShown(screen)) {
+        if (!tapEntry(screen, static_cast<long>(row))) return fail("the menu did not take the tap on " + menuId);
+        if (!visit(screen, menuId, std::nullopt)) return false;
+    }
     if (subMenuShown(screen)) {
         const auto subMenu = screen.subMenuView();
         const long shown = screen.pane().indexRow();
@@ -238,8 +244,7 @@ bool PropsPageTour::subMenuShown(const PropsMenuScreen& screen) {
     return screen.subMenuView() && frame && frame->window() && !frame->isHidden();
 }
 
-std::shared_ptr<PropsPageCell> PropsPageTour::boundPage(const PropsMenuScreen& screen,
-                                                        const std::string& menuId) const {
+std::shared_ptr<PropsPageCell> PropsPageTour::boundPage(const PropsMenuScreen& screen, const std::string& menuId) {
     if (screen.pane().eventID() != menuId) return nullptr;
     return std::dynamic_pointer_cast<PropsPageCell>(
         screen.pane().tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(0)));

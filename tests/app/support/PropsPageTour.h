@@ -63,7 +63,7 @@ private:
     bool tapEntry(PropsMenuScreen& screen, long row);
     // Whether a landscape screen's sub-menu is open under an entry.
     static bool subMenuShown(const PropsMenuScreen& screen);
-    std::shared_ptr<PropsPageCell> boundPage(const PropsMenuScreen& screen, const std::string& menuId) const;
+    static std::shared_ptr<PropsPageCell> boundPage(const PropsMenuScreen& screen, const std::string& menuId);
     static void layOutAndPaint();
     // Taps the page's main action when it shows one; whether it did.
     static bool takeMainAction(const std::shared_ptr<PropsPageCell>& page);
