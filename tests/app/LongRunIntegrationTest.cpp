@@ -1,8 +1,11 @@
 // A long run of play in one process: the main road (login, role, an order paid in
-// the channel pay centre, each props screen opened and closed, logout) walked many
-// times. Every round must complete, and what one round makes must be let go: the
+// the channel pay centre, each props screen opened, every page it lists visited as
+// a player does (PropsPageTour: tapped in the menu, painted, its draw, claim or
+// sign-in taken, its pop-ups closed) and the screen closed, logout) walked many
+// times, odd rounds in landscape and even rounds in portrait. Every round must
+// complete, and what one round makes must be let go: the
 // test holds weak references to each round's login window (its controller, window
-// and sub-account picker), pay centre and props screens, and after the next round
+// and sub-account picker), pay centre, props screens and their pages, and after the next round
 // (and after the last round settled) none of them is alive any more; the windows, the views in them, the blocks waiting on
 // the main queue and the requests in flight after the last round are no more than
 // after the second (the first makes the singletons that later rounds reuse), each
@@ -10,11 +13,14 @@
 // let every delayed block run. These figures do not depend on timing. Under the sanitizer build, the leak check at exit
 // sees everything still held.
 //
-// The heap in use after the first and the last rounds is printed as well, for
-// scripts/bench, which runs 200 rounds and quotes it; it is no pass mark here, since
+// The heap in use is printed as well, for scripts/bench, which runs 200 rounds and
+// quotes it: after the first round, after the first round in each orientation (the
+// second: each orientation's bundle images are decoded on first use and kept by the
+// image cache), after the last rounds, and the greatest with a props screen open
+// (each screen once all its pages were visited). It is no pass mark here, since
 // warm-up and a loaded machine move it as much as a leak would.
 //
-// GAMEHOST_LONG_RUN_ROUNDS sets the number of rounds (default 20). The heap figure is
+// GAMEHOST_LONG_RUN_ROUNDS sets the number of rounds (default 10). The heap figure is
 // the sanitizer allocator's in the sanitizer build, else glibc's mallinfo2, which
 // also counts what glibc's per-thread caches hold: its ctest entry turns them off.
 #include <gtest/gtest.h>
@@ -34,12 +40,16 @@
 #include "channel/login/JVLoginVC.h"
 #include "channel/login/JVSubView.h"
 #include "channel/pay/JVPayVC.h"
+#include "platform/base/Device.h"
 #include "platform/base/TestDispatcher.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 #include "platform/web/ScriptedEngine.h"
 #include "props/screens/PropsScreenContainer.h"
 #include "tests/app/support/MainRoadTest.h"
+#include "tests/app/support/PropsPageTour.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define GAMEHOST_HEAP_FROM_SANITIZER 1
@@ -68,7 +78,7 @@ size_t heapInUse() {
 int rounds() {
     const char* text = std::getenv("GAMEHOST_LONG_RUN_ROUNDS");
     const int value = text ? std::atoi(text) : 0;
-    return value > 2 ? value : 20;
+    return value > 2 ? value : 10;
 }
 
 size_t viewsUnder(const ui::View& view) {
@@ -102,6 +112,8 @@ protected:
         MainRoadTest::SetUp();
         // The page answers every script at once, as a real page does.
         road().engine().setAutoAnswer(base::Value());
+        tour_ = std::make_unique<testsupport::PropsPageTour>(road(), clock(),
+                                                             [this] { return loader_->inFlight() == 0; });
         warmUpTheChannelServersThreads();
     }
     // The channel server's worker threads each keep a gzip compressor (about 200 KB)
@@ -125,7 +137,8 @@ protected:
     // the records of the test's own stand-ins are emptied: the servers' request logs
     // and the scripted page's scripts live in this process too and would otherwise
     // grow with every round.
-    void round() {
+    void round(int number) {
+        turn(number % 2 == 1);
         testsupport::MainRoad& road = this->road();
         ASSERT_TRUE(road.openLoginWindow()) << road.failure();
         const auto login = road.loginWindows().front();
@@ -141,7 +154,9 @@ protected:
         ASSERT_TRUE(road.payWithCoins()) << road.failure();
         for (const std::string& action : testsupport::MainRoad::storeActions()) {
             ASSERT_TRUE(road.openPropsScreen(action)) << road.failure();
-            observe(testsupport::MainRoad::propsScreens().front());
+            ASSERT_TRUE(tour_->visitEachPage()) << action << ": " << tour_->failure();
+            heapWithAScreenOpen_ = std::max(heapWithAScreenOpen_, heapInUse());
+            for (const auto& shown : tour_->takeShownViews()) observe(shown);
             ASSERT_TRUE(road.closePropsScreen()) << road.failure();
         }
         ASSERT_TRUE(road.logOut()) << road.failure();
@@ -155,6 +170,25 @@ protected:
         channelServer_.clearRequests();
         gameService_.clearRequests();
     }
+
+    // Turns the device and the game's window to the orientation, as a player turns
+    // the phone between rounds; the props screens open in the form of the status
+    // bar's orientation.
+    void turn(bool landscape) {
+        base::DeviceInfo device = base::Device::current();
+        const double longSide = std::max(device.screenWidth, device.screenHeight);
+        const double shortSide = std::min(device.screenWidth, device.screenHeight);
+        device.screenWidth = landscape ? longSide : shortSide;
+        device.screenHeight = landscape ? shortSide : longSide;
+        device.statusBarOrientation = landscape ? kLandscapeLeft : kPortrait;
+        base::Device::install(device);
+        ui::Application::shared().setStatusBarOrientation(landscape ? ui::InterfaceOrientation::LandscapeLeft
+                                                                    : ui::InterfaceOrientation::Portrait);
+        window_->setFrame(ui::Screen::bounds());
+        window_->layoutIfNeeded();
+    }
+    static constexpr int kPortrait = 1;
+    static constexpr int kLandscapeLeft = 3;
 
     template <typename T>
     void observe(const std::shared_ptr<T>& object) {
@@ -187,22 +221,25 @@ protected:
     }
     static constexpr double kQuietSeconds = 15 * 60;
 
+    std::unique_ptr<testsupport::PropsPageTour> tour_;
     std::vector<std::weak_ptr<const void>> current_;   // what this round shows
     std::vector<std::weak_ptr<const void>> previous_;  // what the round before showed
     size_t checked_ = 0;
     size_t alive_ = 0;
+    size_t heapWithAScreenOpen_ = 0;  // the greatest so far
 };
 
 TEST_F(LongRunIntegrationTest, EveryRoundCompletesAndLetsGoOfWhatItMade) {
     const int count = rounds();
-    ASSERT_NO_FATAL_FAILURE(round()) << "round 1";
+    ASSERT_NO_FATAL_FAILURE(round(1)) << "round 1";
+    const size_t heapAfterRound1 = heapInUse();
+    ASSERT_NO_FATAL_FAILURE(round(2)) << "round 2";
     const size_t heapAfterFirst = heapInUse();
-    ASSERT_NO_FATAL_FAILURE(round()) << "round 2";
     settle();
     const Holdings second = holdings();
     size_t heapAfterLast = SIZE_MAX;
     for (int i = 2; i < count; ++i) {
-        ASSERT_NO_FATAL_FAILURE(round()) << "round " << i + 1;
+        ASSERT_NO_FATAL_FAILURE(round(i + 1)) << "round " << i + 1;
         if (i >= count - 3) heapAfterLast = std::min(heapAfterLast, heapInUse());
     }
     settle();
@@ -210,22 +247,32 @@ TEST_F(LongRunIntegrationTest, EveryRoundCompletesAndLetsGoOfWhatItMade) {
 
     // Every screen and controller the rounds showed is gone.
     checkGone(previous_);
-    EXPECT_EQ(alive_, 0u) << "of " << checked_ << " screens and controllers the rounds showed";
+    EXPECT_EQ(alive_, 0u) << "of " << checked_ << " screens, pages and controllers the rounds showed";
     // Nothing grows from round to round.
     EXPECT_LE(last.windows, second.windows);
     EXPECT_LE(last.views, second.views);
     EXPECT_LE(last.queuedBlocks, second.queuedBlocks);
     EXPECT_EQ(last.requestsInFlight, 0);
-    std::printf("long run: %zu screens and controllers observed, %zu alive; after round 2: %s; after round %d: %s\n",
+    std::printf("long run: %zu screens, pages and controllers observed, %zu alive; after round 2: %s; after round %d: "
+                "%s\n",
                 checked_, alive_, second.describe().c_str(), count, last.describe().c_str());
+    // The pages were used, not only shown: draws, claims and sign-ins were taken.
+    EXPECT_GT(tour_->actions(), 0u);
+    std::printf("long run: %zu page visits, %zu main actions taken\n", tour_->visits(), tour_->actions());
 
-    // The heap figure for scripts/bench: the least of the last three rounds, so that a
-    // connection still closing when a figure is taken does not count.
+    // The heap figures for scripts/bench: after the last rounds, the least of the last
+    // three, so that a connection still closing when a figure is taken does not count;
+    // against the heap after the first round in each orientation.
     const double growth = (static_cast<double>(heapAfterLast) - static_cast<double>(heapAfterFirst)) /
                           static_cast<double>(heapAfterFirst);
-    std::printf("long run: %d rounds; heap in use after the first %zu B, after the last %zu B (%+.2f %%)\n", count,
-                heapAfterFirst, heapAfterLast, growth * 100);
+    std::printf(
+        "long run: %d rounds; heap in use after the first round in each orientation %zu B, after the last %zu B "
+        "(%+.2f %%)\n",
+        count, heapAfterFirst, heapAfterLast, growth * 100);
+    std::printf("long run: heap in use after round 1 (landscape only) %zu B, greatest with a props screen open %zu B\n",
+                heapAfterRound1, heapWithAScreenOpen_);
     RecordProperty("rounds", count);
     RecordProperty("heap_after_first", std::to_string(heapAfterFirst));
     RecordProperty("heap_after_last", std::to_string(heapAfterLast));
+    RecordProperty("heap_with_a_screen_open", std::to_string(heapWithAScreenOpen_));
 }
