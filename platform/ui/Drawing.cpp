@@ -45,4 +45,15 @@ void Drawing::line(cairo_t* cr, Point from, Point to, const Color& color, double
     cairo_stroke(cr);
 }
 
+bool Drawing::pixelMatrix(cairo_t* cr, cairo_matrix_t& matrix) {
+    cairo_get_matrix(cr, &matrix);
+    double scaleX = 1, scaleY = 1;
+    cairo_surface_get_device_scale(cairo_get_group_target(cr), &scaleX, &scaleY);
+    matrix.xx *= scaleX;
+    matrix.x0 *= scaleX;
+    matrix.yy *= scaleY;
+    matrix.y0 *= scaleY;
+    return matrix.xy == 0 && matrix.yx == 0 && matrix.xx > 0 && matrix.yy > 0;
+}
+
 }  // namespace ui

@@ -16,6 +16,11 @@ public:
     static void fillRect(cairo_t* cr, const Rect& rect, const Color& color, double radius = 0);
     // A line of the given width between two points.
     static void line(cairo_t* cr, Point from, Point to, const Color& color, double width);
+    // The transform from cr's user space to the pixels of the surface it draws on
+    // (its matrix, then the surface's device scale) when it is a plain scale and
+    // offset, as bitmaps kept for a place on the pixel grid need; false when it
+    // turns or mirrors.
+    static bool pixelMatrix(cairo_t* cr, cairo_matrix_t& matrix);
 };
 
 }  // namespace ui

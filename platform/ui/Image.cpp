@@ -14,6 +14,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Drawing.h"
+#include "platform/ui/ImageScaleCache.h"
 #include "platform/ui/Screen.h"
 
 namespace ui {
@@ -325,19 +326,26 @@ std::string Image::jpegData(double quality) const {
 void Image::drawPart(cairo_t* cr, cairo_surface_t* surface, const Rect& source, const Rect& target,
                      const std::optional<Color>& tint) const {
     if (source.isEmpty() || target.isEmpty()) return;
+    const Rect pixels{source.x() * scale_, source.y() * scale_, source.width() * scale_, source.height() * scale_};
     cairo_save(cr);
+    if (tint) Drawing::setColor(cr, *tint);
     cairo_new_path(cr);
     cairo_rectangle(cr, target.x(), target.y(), target.width(), target.height());
     cairo_clip(cr);
+    // A part drawn at another size than its own comes from a resampled copy made once.
+    if (ImageScaleCache::shared().paint(cr, surface, pixels, target, tint.has_value())) {
+        cairo_restore(cr);
+        return;
+    }
     // The source part on its own, so that smoothing at its edges never mixes in the
     // pixels next to it (a neighbouring slice).
-    cairo_surface_t* part = cairo_surface_create_for_rectangle(surface, source.x() * scale_, source.y() * scale_,
-                                                               source.width() * scale_, source.height() * scale_);
+    cairo_surface_t* part =
+        cairo_surface_create_for_rectangle(surface, pixels.x(), pixels.y(), pixels.width(), pixels.height());
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(part);
     cairo_surface_destroy(part);
     // Pattern space is the part's pixels; user space maps the part onto target.
     cairo_matrix_t m;
-    const double sx = source.width() * scale_ / target.width(), sy = source.height() * scale_ / target.height();
+    const double sx = pixels.width() / target.width(), sy = pixels.height() / target.height();
     cairo_matrix_init_scale(&m, sx, sy);
     cairo_matrix_translate(&m, -target.x(), -target.y());
     cairo_pattern_set_matrix(pattern, &m);
@@ -345,7 +353,6 @@ void Image::drawPart(cairo_t* cr, cairo_surface_t* surface, const Rect& source, 
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
     if (tint) {
-        Drawing::setColor(cr, *tint);
         cairo_mask(cr, pattern);
     } else {
         cairo_set_source(cr, pattern);

@@ -1,18 +1,32 @@
 #include "platform/ui/Label.h"
 
 namespace ui {
+namespace {
+
+// Whether a run of the text has a shadow, an outline or a pattern fill: many glyph
+// fills per paint, worth keeping drawn.
+bool costsManyFills(const std::optional<AttributedString>& text) {
+    if (!text) return false;
+    for (const auto& run : text->runs()) {
+        const TextAttributes& a = run.attributes;
+        if (a.shadow || a.strokeWidth.value_or(0) != 0 || a.foregroundPattern) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 Label::Label(Rect frame) : View(frame) { setUserInteractionEnabled(false); }
 
 void Label::setText(const std::string& text) {
-    setNeedsDisplay();
-    text_ = text;
-    attributedText_.reset();
+    std::optional<AttributedString> none;
+    assign(attributedText_, none);
+    assign(text_, text);
 }
 
 void Label::setAttributedText(std::optional<AttributedString> text) {
-    setNeedsDisplay();
-    attributedText_ = std::move(text);
+    // The same text again (a cell bound anew) keeps what is drawn.
+    assign(attributedText_, text);
     text_ = attributedText_ ? attributedText_->string() : std::string();
 }
 
@@ -33,15 +47,22 @@ Size Label::sizeThatFits(Size size) const {
 void Label::draw(cairo_t* cr) const {
     const Rect b = bounds();
     if (text_.empty() || b.width() <= 0) return;
-    const TextLayout layout = textLayout(b.width());
-    const Size used = layout.size();
-    // Centred vertically; a text taller than the label starts at its top.
-    const double y = used.height < b.height() ? b.y() + (b.height() - used.height) / 2 : b.y();
+    const auto drawText = [this, &b](cairo_t* c) {
+        const TextLayout layout = textLayout(b.width());
+        const Size used = layout.size();
+        // Centred vertically; a text taller than the label starts at its top.
+        const double y = used.height < b.height() ? b.y() + (b.height() - used.height) / 2 : b.y();
+        layout.draw(c, {b.x(), y});
+    };
     // The label's content is its bounds, as a layer's backing store would be.
+    if (costsManyFills(attributedText_)) {
+        raster_.paint(cr, b, drawText);
+        return;
+    }
     cairo_save(cr);
     cairo_rectangle(cr, b.x(), b.y(), b.width(), b.height());
     cairo_clip(cr);
-    layout.draw(cr, {b.x(), y});
+    drawText(cr);
     cairo_restore(cr);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/TextRaster.h"
 #include "platform/ui/View.h"
 
 namespace ui {
@@ -27,29 +28,24 @@ public:
 
     const Font& font() const { return font_; }
     void setFont(const Font& font) {
-        font_ = font;
-        setNeedsDisplay();
+        assign(font_, font);
     }
     const Color& textColor() const { return textColor_; }
     void setTextColor(const Color& color) {
-        textColor_ = color;
-        setNeedsDisplay();
+        assign(textColor_, color);
     }
     TextAlignment textAlignment() const { return textAlignment_; }
     void setTextAlignment(TextAlignment alignment) {
-        textAlignment_ = alignment;
-        setNeedsDisplay();
+        assign(textAlignment_, alignment);
     }
     // 0: as many lines as the text needs.
     int numberOfLines() const { return numberOfLines_; }
     void setNumberOfLines(int lines) {
-        numberOfLines_ = lines < 0 ? 0 : lines;
-        setNeedsDisplay();
+        assign(numberOfLines_, lines < 0 ? 0 : lines);
     }
     LineBreakMode lineBreakMode() const { return lineBreakMode_; }
     void setLineBreakMode(LineBreakMode mode) {
-        lineBreakMode_ = mode;
-        setNeedsDisplay();
+        assign(lineBreakMode_, mode);
     }
 
     // The text laid out as the label sets it, lines wrapping at width.
@@ -61,6 +57,14 @@ public:
     std::string accessibilityLabel() const override { return text_; }
 
 private:
+    // Sets a property the drawing depends on; a new value drops the text kept drawn.
+    template <class T>
+    void assign(T& property, const T& value) {
+        if (!(property == value)) raster_.clear();
+        property = value;
+        setNeedsDisplay();
+    }
+
     std::string text_;
     std::optional<AttributedString> attributedText_;
     Font font_ = Font::systemFont(17);
@@ -68,6 +72,8 @@ private:
     TextAlignment textAlignment_ = TextAlignment::Natural;
     LineBreakMode lineBreakMode_ = LineBreakMode::TruncatingTail;
     int numberOfLines_ = 1;
+    // Text with shadows, outlines or a pattern fill, kept drawn.
+    mutable TextRaster raster_;
 };
 
 }  // namespace ui

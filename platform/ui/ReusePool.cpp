@@ -59,7 +59,9 @@ void ReusePool::recycle(const IndexPath& indexPath) {
 void ReusePool::recycleAll() {
     auto cells = std::move(visible_);
     visible_.clear();
-    for (auto& [indexPath, cell] : cells) enqueue(cell);
+    // Last first: the idle cells come out last in, so that a list shown again from
+    // the top gives each slot the cell it had, whose drawn content may still hold.
+    for (auto it = cells.rbegin(); it != cells.rend(); ++it) enqueue(it->second);
 }
 
 void ReusePool::tile(View& host, const std::vector<std::pair<IndexPath, Rect>>& wanted, const CellMaker& make) {

@@ -41,6 +41,8 @@ public:
     void tile(View& host, const std::vector<std::pair<IndexPath, Rect>>& wanted, const CellMaker& make);
     // Sends the cell in view at indexPath (if any) back to its pool.
     void recycle(const IndexPath& indexPath);
+    // Sends every cell in view back to its pool, in the order that gives a reload
+    // of the same slots the same cells again.
     void recycleAll();
 
 private:

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/gfx/Painter.h"
 #include "tests/platform/ui/TestImages.h"
 #include "tests/support/UiTest.h"
@@ -76,6 +80,53 @@ TEST_F(LabelTest, DrawsItsTextCentredVertically) {
     EXPECT_EQ(bottom, 0);
     EXPECT_GT(middle, 50);
     EXPECT_EQ(countPixels(surface.get(), 0, 0, 60, 60, ink), 0);  // centred: nothing at the left
+}
+
+// A shadowed, outlined text: the label keeps it drawn between paints.
+AttributedString outlined(const std::string& text) {
+    ui::TextShadow shadow;
+    shadow.color = ui::Color::rgb(90, 60, 20);
+    shadow.offset = {0, 2};
+    shadow.blurRadius = 2;
+    return AttributedString(text, TextAttributes().withShadow(shadow).withStroke(-2, ui::Color::rgb(190, 90, 30)));
+}
+
+std::string pixels(Label& label) {
+    testsupport::Surface surface(gfx::Painter::render(label, 2, true), &cairo_surface_destroy);
+    const auto* data = reinterpret_cast<const char*>(cairo_image_surface_get_data(surface.get()));
+    return std::string(data, size_t(cairo_image_surface_get_stride(surface.get()) *
+                                    cairo_image_surface_get_height(surface.get())));
+}
+
+TEST_F(LabelTest, AKeptDrawnTextShowsEveryChangeAsAFreshLabelWould) {
+    const std::vector<std::pair<const char*, std::function<void(Label&)>>> changes = {
+        {"text", [](Label& l) { l.setAttributedText(outlined("另一段文字")); }},
+        {"plain text", [](Label& l) { l.setText("普通文字"); }},
+        {"font", [](Label& l) { l.setFont(Font::boldSystemFont(22)); }},
+        {"colour", [](Label& l) { l.setTextColor(ui::Color::rgb(20, 160, 60)); }},
+        {"alignment", [](Label& l) { l.setTextAlignment(ui::TextAlignment::Right); }},
+        {"frame", [](Label& l) { l.setFrame({0, 0, 150.5, 41}); }},
+        {"same text again", [](Label& l) { l.setAttributedText(outlined("购买礼包")); }},
+    };
+    auto make = [] {
+        auto label = std::make_shared<Label>(ui::Rect{0, 0, 180, 40});
+        label->setAttributedText(outlined("购买礼包"));
+        label->setTextAlignment(ui::TextAlignment::Center);
+        return label;
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        auto shown = make();
+        const std::string before = pixels(*shown);  // drawn and kept
+        change(*shown);
+        auto fresh = make();
+        change(*fresh);
+        // Compared whole, not printed: a picture is many bytes.
+        EXPECT_TRUE(pixels(*shown) == pixels(*fresh));
+        if (std::string(name) != "same text again") {
+            EXPECT_FALSE(pixels(*shown) == before);
+        }
+    }
 }
 
 }  // namespace

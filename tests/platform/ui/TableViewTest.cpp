@@ -199,6 +199,11 @@ TEST_F(TableViewTest, TheDataSourceIsReadOnTheFirstLayoutOrQueryAndReloadDataIsI
     int reuses = 0;
     for (const auto& cell : table->visibleCells()) reuses += std::static_pointer_cast<RowCell>(cell)->reuses;
     EXPECT_EQ(reuses, 3);
+    // Each row gets the cell it showed before the reload.
+    const std::vector<std::shared_ptr<ui::TableViewCell>> shown = {rowCell(*table, 0), rowCell(*table, 1),
+                                                                   rowCell(*table, 2)};
+    table->reloadData();
+    for (long row = 0; row < 3; ++row) EXPECT_EQ(rowCell(*table, row), shown[size_t(row)]) << row;
 
     auto other = std::make_shared<Rows>();
     other->count = 2;

@@ -1,0 +1,113 @@
+#include "platform/ui/ImageScaleCache.h"
+
+#include <cmath>
+
+#include "platform/ui/Drawing.h"
+
+namespace ui {
+namespace {
+
+// The copies of the images' parts: a few dozen page backgrounds and buttons at
+// scale 2 or 3 fit many times over.
+constexpr size_t kSharedBytes = size_t(48) << 20;
+
+bool sameLength(double a, double b) { return std::fabs(a - b) < 1e-6; }
+
+}  // namespace
+
+ImageScaleCache& ImageScaleCache::shared() {
+    static ImageScaleCache cache(kSharedBytes);
+    return cache;
+}
+
+ImageScaleCache::ImageScaleCache(size_t maxBytes) : maxBytes_(maxBytes) {}
+
+ImageScaleCache::~ImageScaleCache() {
+    for (auto& [key, entry] : entries_) {
+        cairo_surface_destroy(entry.copy);
+        cairo_surface_destroy(std::get<0>(key));
+    }
+}
+
+void ImageScaleCache::evict(size_t incoming) {
+    while (!uses_.empty() && bytes_ + incoming > maxBytes_) {
+        const auto found = entries_.find(uses_.back());
+        bytes_ -= found->second.bytes;
+        cairo_surface_destroy(found->second.copy);
+        cairo_surface_destroy(std::get<0>(found->first));
+        entries_.erase(found);
+        uses_.pop_back();
+    }
+}
+
+bool ImageScaleCache::paint(cairo_t* cr, cairo_surface_t* surface, const Rect& source, const Rect& target,
+                            bool masked) {
+    cairo_matrix_t ctm;
+    if (!Drawing::pixelMatrix(cr, ctm)) return false;
+    const double x = target.x() * ctm.xx + ctm.x0, y = target.y() * ctm.yy + ctm.y0;
+    const double w = target.width() * ctm.xx, h = target.height() * ctm.yy;
+    if (sameLength(w, source.width()) && sameLength(h, source.height())) return false;
+    if (!std::isfinite(x) || !std::isfinite(y) || w <= 0 || h <= 0) return false;
+    const double left = std::floor(x), top = std::floor(y);
+    const double dx = x - left, dy = y - top;
+    const double width = std::ceil(dx + w), height = std::ceil(dy + h);
+    // A copy bigger than half the cache would push out most of it.
+    if (width * height * 4 > double(maxBytes_) / 2) return false;
+
+    const Key key{surface, source.x(), source.y(), source.width(), source.height(), dx, dy, w, h};
+    auto found = entries_.find(key);
+    if (found == entries_.end()) {
+        cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height));
+        if (cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(copy);
+            return false;
+        }
+        // The part resampled as the caller's pattern would resample it, in pixels
+        // relative to the copy's corner on the pixel grid, its edges padded out to
+        // the copy's; the caller's clip cuts it as it would cut the pattern.
+        cairo_t* c = cairo_create(copy);
+        cairo_surface_t* part =
+            cairo_surface_create_for_rectangle(surface, source.x(), source.y(), source.width(), source.height());
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(part);
+        cairo_surface_destroy(part);
+        cairo_matrix_t m;
+        cairo_matrix_init_scale(&m, source.width() / w, source.height() / h);
+        cairo_matrix_translate(&m, -dx, -dy);
+        cairo_pattern_set_matrix(pattern, &m);
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+        cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+        cairo_set_source(c, pattern);
+        cairo_paint(c);
+        cairo_pattern_destroy(pattern);
+        cairo_destroy(c);
+        cairo_surface_flush(copy);
+
+        const size_t bytes = size_t(cairo_image_surface_get_stride(copy)) * size_t(height);
+        evict(bytes);
+        uses_.push_front(key);
+        found = entries_.emplace(key, Entry{copy, bytes, uses_.begin()}).first;
+        cairo_surface_reference(surface);
+        bytes_ += bytes;
+    } else {
+        uses_.splice(uses_.begin(), uses_, found->second.use);
+    }
+
+    // The copy's pixels land on the pixels they were made for: user space through
+    // the transform to the pixels, less the copy's corner.
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(found->second.copy);
+    cairo_matrix_t m = ctm;
+    m.x0 -= left;
+    m.y0 -= top;
+    cairo_pattern_set_matrix(pattern, &m);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    if (masked) {
+        cairo_mask(cr, pattern);
+    } else {
+        cairo_set_source(cr, pattern);
+        cairo_paint(cr);
+    }
+    cairo_pattern_destroy(pattern);
+    return true;
+}
+
+}  // namespace ui
