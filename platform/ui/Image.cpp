@@ -7,7 +7,9 @@
 #include <utility>
 #include <cmath>
 #include <cstdint>
+#include <list>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "platform/base/Bundle.h"
@@ -145,7 +147,10 @@ std::vector<int> scaleOrder() {
 // again and again, and decoding a PNG costs far more than drawing it; images are
 // immutable, so one decoded image serves every caller. An entry holds the
 // file's identity, size and change time, so a file replaced or rewritten on disk is
-// read again. Main thread only.
+// read again. An image stays known while anything holds it; besides, the most
+// recently used ones are kept, up to kKeptBytes of pixels, so that the frames of an
+// animation and a page opened again are not decoded anew, while the images of the
+// pages closed long ago are let go. Main thread only.
 struct NamedImage {
     struct Version {
         ino_t inode = 0;
@@ -156,11 +161,64 @@ struct NamedImage {
         bool operator==(const Version&) const = default;
     };
     Version version;
-    std::shared_ptr<const Image> image;
+    std::weak_ptr<const Image> image;
 };
-std::map<std::pair<std::string, std::string>, NamedImage>& namedCache() {
-    static std::map<std::pair<std::string, std::string>, NamedImage> cache;
-    return cache;
+
+constexpr size_t kKeptBytes = size_t(8) << 20;
+
+size_t pixelBytes(const Image& image) {
+    auto bytesOf = [](cairo_surface_t* surface) {
+        return static_cast<size_t>(cairo_image_surface_get_stride(surface)) *
+               static_cast<size_t>(cairo_image_surface_get_height(surface));
+    };
+    if (image.frames().empty()) return bytesOf(image.surface());
+    size_t bytes = 0;
+    for (cairo_surface_t* frame : image.frames()) bytes += bytesOf(frame);
+    return bytes;
+}
+
+class NamedImages {
+public:
+    std::shared_ptr<const Image> find(const std::pair<std::string, std::string>& key,
+                                      const NamedImage::Version& version) {
+        const auto found = entries_.find(key);
+        if (found == entries_.end()) return nullptr;
+        auto image = found->second.image.lock();
+        if (!image || !(found->second.version == version)) return nullptr;
+        keep(image);
+        return image;
+    }
+    void add(const std::pair<std::string, std::string>& key, const NamedImage::Version& version,
+             const std::shared_ptr<const Image>& image) {
+        std::erase_if(entries_, [](const auto& entry) { return entry.second.image.expired(); });
+        entries_[key] = {version, image};
+        keep(image);
+    }
+
+private:
+    // Puts image first among the kept ones, letting go of the least recently used
+    // beyond the bound (the newest always stays).
+    void keep(const std::shared_ptr<const Image>& image) {
+        if (auto place = std::find(kept_.begin(), kept_.end(), image); place != kept_.end()) {
+            kept_.splice(kept_.begin(), kept_, place);
+            return;
+        }
+        kept_.push_front(image);
+        keptBytes_ += pixelBytes(*image);
+        while (kept_.size() > 1 && keptBytes_ > kKeptBytes) {
+            keptBytes_ -= pixelBytes(*kept_.back());
+            kept_.pop_back();
+        }
+    }
+
+    std::map<std::pair<std::string, std::string>, NamedImage> entries_;
+    std::list<std::shared_ptr<const Image>> kept_;
+    size_t keptBytes_ = 0;
+};
+
+NamedImages& namedImages() {
+    static NamedImages images;
+    return images;
 }
 
 }  // namespace
@@ -193,16 +251,15 @@ std::shared_ptr<const Image> Image::loadBundleFile(const std::filesystem::path& 
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
     const NamedImage::Version version{status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec,
                                       scale};
-    auto& cache = namedCache();
+    NamedImages& cache = namedImages();
     const auto key = std::make_pair(path.string(), name);
-    if (auto found = cache.find(key); found != cache.end() && found->second.version == version)
-        return found->second.image;
+    if (auto found = cache.find(key, version)) return found;
     auto bytes = base::Files::readFile(path);
     if (!bytes) return nullptr;
     auto image = std::const_pointer_cast<Image>(fromBytes(*bytes, scale));
     if (!image) return nullptr;
     image->name_ = name;
-    cache[key] = {version, image};
+    cache.add(key, version, image);
     return image;
 }
 

@@ -7,9 +7,10 @@
 namespace ui {
 namespace {
 
-// The copies of the images' parts: a few dozen page backgrounds and buttons at
-// scale 2 or 3 fit many times over.
-constexpr size_t kSharedBytes = size_t(48) << 20;
+// The copies of the images' parts: the backgrounds and buttons of the open screen
+// at scale 2 or 3 fit; the long run of play keeps the host's heap under 50 MB with
+// every screen opened, this bound included.
+constexpr size_t kSharedBytes = size_t(8) << 20;
 
 bool sameLength(double a, double b) { return std::fabs(a - b) < 1e-6; }
 

@@ -135,6 +135,29 @@ TEST_F(ImageTest, NamedDecodesAFileOnceUntilItChangesOnDisk) {
     EXPECT_EQ(Image::named("VADUVIVO.bundle/badge"), nullptr);
 }
 
+// Decoded images are kept while held, and the recent ones besides up to a bound of
+// pixels: one let go and pushed out by newer ones is let go by the cache too, one
+// still held is the same image however many came after it.
+TEST_F(ImageTest, NamedKeepsHeldAndRecentImagesOnly) {
+    writeBundleFile("held.png", twoColourPng(8, 8));
+    writeBundleFile("dropped.png", twoColourPng(8, 8));
+    const auto held = Image::named("held");
+    const Image* droppedFirst = Image::named("dropped").get();
+    EXPECT_EQ(Image::named("dropped").get(), droppedFirst) << "a recent image is kept";
+    std::vector<std::string> names;
+    for (int i = 0; i < 8; ++i) {
+        names.push_back("big" + std::to_string(i) + ".png");  // 4 MiB of pixels each
+        writeBundleFile(names.back(), twoColourPng(1024, 1024));
+        Image::named(names.back());
+    }
+    EXPECT_EQ(Image::named("held"), held);
+    const auto recent = Image::named(names.back());
+    EXPECT_EQ(Image::named(names.back()), recent);
+    std::weak_ptr<const Image> oldest = Image::named(names.front());
+    for (int i = 1; i < 8; ++i) Image::named(names[i]);
+    EXPECT_TRUE(oldest.expired()) << "pushed out of the kept ones by newer images";
+}
+
 TEST_F(ImageTest, FromFileAndColourImages) {
     const auto path = tempDir() / "x.png";
     writeBundleFile("x.png", twoColourPng(4, 4));
