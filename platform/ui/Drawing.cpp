@@ -56,4 +56,14 @@ bool Drawing::pixelMatrix(cairo_t* cr, cairo_matrix_t& matrix) {
     return matrix.xy == 0 && matrix.yx == 0 && matrix.xx > 0 && matrix.yy > 0;
 }
 
+void Drawing::paintPattern(cairo_t* cr, cairo_pattern_t* pattern, bool masked) {
+    if (masked) {
+        cairo_mask(cr, pattern);
+    } else {
+        cairo_set_source(cr, pattern);
+        cairo_paint(cr);
+    }
+    cairo_pattern_destroy(pattern);
+}
+
 }  // namespace ui

@@ -21,6 +21,9 @@ public:
     // offset, as bitmaps kept for a place on the pixel grid need; false when it
     // turns or mirrors.
     static bool pixelMatrix(cairo_t* cr, cairo_matrix_t& matrix);
+    // Paints pattern over cr's clip, or uses it as the mask of cr's current source
+    // when masked is set (a tinted image), then lets go of the pattern.
+    static void paintPattern(cairo_t* cr, cairo_pattern_t* pattern, bool masked);
 };
 
 }  // namespace ui

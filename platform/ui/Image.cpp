@@ -409,13 +409,7 @@ void Image::drawPart(cairo_t* cr, cairo_surface_t* surface, const Rect& source, 
     // Stretched edges keep their colour instead of fading out.
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
-    if (tint) {
-        cairo_mask(cr, pattern);
-    } else {
-        cairo_set_source(cr, pattern);
-        cairo_paint(cr);
-    }
-    cairo_pattern_destroy(pattern);
+    Drawing::paintPattern(cr, pattern, tint.has_value());
     cairo_restore(cr);
 }
 

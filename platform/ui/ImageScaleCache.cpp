@@ -101,13 +101,7 @@ bool ImageScaleCache::paint(cairo_t* cr, cairo_surface_t* surface, const Rect& s
     m.y0 -= top;
     cairo_pattern_set_matrix(pattern, &m);
     cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
-    if (masked) {
-        cairo_mask(cr, pattern);
-    } else {
-        cairo_set_source(cr, pattern);
-        cairo_paint(cr);
-    }
-    cairo_pattern_destroy(pattern);
+    Drawing::paintPattern(cr, pattern, masked);
     return true;
 }
 
