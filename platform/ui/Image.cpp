@@ -151,6 +151,8 @@ std::vector<int> scaleOrder() {
 // recently used ones are kept, up to kKeptBytes of pixels, so that the frames of an
 // animation and a page opened again are not decoded anew, while the images of the
 // pages closed long ago are let go. Main thread only.
+using NamedKey = std::pair<std::string, std::string>;  // file, name
+
 struct NamedImage {
     struct Version {
         ino_t inode = 0;
@@ -162,6 +164,9 @@ struct NamedImage {
     };
     Version version;
     std::weak_ptr<const Image> image;
+    // Set while the image is among the kept ones, with its place in their order.
+    std::shared_ptr<const Image> kept;
+    std::list<NamedKey>::iterator use;
 };
 
 constexpr size_t kKeptBytes = size_t(8) << 20;
@@ -179,40 +184,45 @@ size_t pixelBytes(const Image& image) {
 
 class NamedImages {
 public:
-    std::shared_ptr<const Image> find(const std::pair<std::string, std::string>& key,
-                                      const NamedImage::Version& version) {
+    std::shared_ptr<const Image> find(const NamedKey& key, const NamedImage::Version& version) {
         const auto found = entries_.find(key);
-        if (found == entries_.end()) return nullptr;
+        if (found == entries_.end() || !(found->second.version == version)) return nullptr;
         auto image = found->second.image.lock();
-        if (!image || !(found->second.version == version)) return nullptr;
-        keep(image);
+        if (image) keep(found);
         return image;
     }
-    void add(const std::pair<std::string, std::string>& key, const NamedImage::Version& version,
-             const std::shared_ptr<const Image>& image) {
-        std::erase_if(entries_, [](const auto& entry) { return entry.second.image.expired(); });
-        entries_[key] = {version, image};
-        keep(image);
+    void add(const NamedKey& key, const NamedImage::Version& version, const std::shared_ptr<const Image>& image) {
+        if (auto old = entries_.find(key); old != entries_.end()) forget(old);
+        std::erase_if(entries_, [](const auto& entry) { return !entry.second.kept && entry.second.image.expired(); });
+        keep(entries_.insert_or_assign(key, NamedImage{version, image, nullptr, {}}).first);
     }
 
 private:
-    // Puts image first among the kept ones, letting go of the least recently used
-    // beyond the bound (the newest always stays).
-    void keep(const std::shared_ptr<const Image>& image) {
-        if (auto place = std::find(kept_.begin(), kept_.end(), image); place != kept_.end()) {
-            kept_.splice(kept_.begin(), kept_, place);
+    using Entries = std::map<NamedKey, NamedImage>;
+
+    // Puts the entry's image first among the kept ones, letting go of the least
+    // recently used beyond the bound (the newest always stays).
+    void keep(Entries::iterator entry) {
+        if (entry->second.kept) {
+            uses_.splice(uses_.begin(), uses_, entry->second.use);
             return;
         }
-        kept_.push_front(image);
-        keptBytes_ += pixelBytes(*image);
-        while (kept_.size() > 1 && keptBytes_ > kKeptBytes) {
-            keptBytes_ -= pixelBytes(*kept_.back());
-            kept_.pop_back();
-        }
+        entry->second.kept = entry->second.image.lock();
+        uses_.push_front(entry->first);
+        entry->second.use = uses_.begin();
+        keptBytes_ += pixelBytes(*entry->second.kept);
+        while (uses_.size() > 1 && keptBytes_ > kKeptBytes) forget(entries_.find(uses_.back()));
+    }
+    // Takes the entry's image out of the kept ones.
+    void forget(Entries::iterator entry) {
+        if (!entry->second.kept) return;
+        keptBytes_ -= pixelBytes(*entry->second.kept);
+        entry->second.kept.reset();
+        uses_.erase(entry->second.use);
     }
 
-    std::map<std::pair<std::string, std::string>, NamedImage> entries_;
-    std::list<std::shared_ptr<const Image>> kept_;
+    Entries entries_;
+    std::list<NamedKey> uses_;  // the kept ones, most recently used first
     size_t keptBytes_ = 0;
 };
 
@@ -252,7 +262,7 @@ std::shared_ptr<const Image> Image::loadBundleFile(const std::filesystem::path& 
     const NamedImage::Version version{status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec,
                                       scale};
     NamedImages& cache = namedImages();
-    const auto key = std::make_pair(path.string(), name);
+    const NamedKey key{path.string(), name};
     if (auto found = cache.find(key, version)) return found;
     auto bytes = base::Files::readFile(path);
     if (!bytes) return nullptr;
