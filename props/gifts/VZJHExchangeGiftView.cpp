@@ -3,7 +3,6 @@
 #include "platform/base/Dispatch.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
-#include "platform/ui/CollectionViewFlowLayout.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "props/screens/VZJHTurnTableGiftCell.h"
@@ -11,15 +10,7 @@
 VZJHExchangeGiftView::VZJHExchangeGiftView() : PropsPopUp("VADUVIVO.bundle/portrait/frame_bgprops") { drawIt(); }
 
 void VZJHExchangeGiftView::drawIt() {
-    auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
-    layout->setItemSize({s(56), s(65)});
-    layout->setMinimumLineSpacing(0);
-    layout->setMinimumInteritemSpacing(0);
-    collectionView_ = std::make_shared<ui::CollectionView>(s({30, 70, 300, 165}), layout);
-    collectionView_->setShowsHorizontalScrollIndicator(false);
-    collectionView_->setShowsVerticalScrollIndicator(false);
-    collectionView_->setBackgroundColor(ui::Color::clear());
-    collectionView_->registerClass<VZJHTurnTableGiftCell>(VZJHTurnTableGiftCell::kReuseIdentifier);
+    collectionView_ = VZJHTurnTableGiftCell::grid(s({30, 70, 300, 165}), {s(56), s(65)});
     titleBg_ = std::make_shared<ui::ImageView>(s({130, 35, 100, 15}));
     titleBg_->setImage(ui::Image::named("VADUVIVO.bundle/portrait/frame_gifttitle"));
 

@@ -4,7 +4,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewDataSource.h"
-#include "platform/ui/CollectionViewFlowLayout.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "props/screens/VZJHTurnTableGiftCell.h"
@@ -38,15 +37,7 @@ private:
 
 VZTurnTableGiftView::VZTurnTableGiftView() : PropsPopUp(kPanelImage) {
     grid_ = std::make_shared<Grid>(dataArrM_);
-    auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
-    layout->setItemSize({s(56), s(65)});
-    layout->setMinimumLineSpacing(0);
-    layout->setMinimumInteritemSpacing(0);
-    collectionView_ = std::make_shared<ui::CollectionView>(s({30, 70, 300, 165}), layout);
-    collectionView_->setShowsHorizontalScrollIndicator(false);
-    collectionView_->setShowsVerticalScrollIndicator(false);
-    collectionView_->setBackgroundColor(ui::Color::clear());
-    collectionView_->registerClass<VZJHTurnTableGiftCell>(VZJHTurnTableGiftCell::kReuseIdentifier);
+    collectionView_ = VZJHTurnTableGiftCell::grid(s({30, 70, 300, 165}), {s(56), s(65)});
     collectionView_->setDataSource(grid_);
 
     backBg()->setFrame(s({0, 0, 360, 286}));
