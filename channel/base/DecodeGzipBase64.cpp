@@ -8,6 +8,7 @@
 #include "platform/base/Gzip.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/base/ScratchBuffer.h"
 #include "platform/base/Settings.h"
 #include "platform/base/Text.h"
 
@@ -69,6 +70,45 @@ std::optional<std::string> codeText(const base::Value& object, const DecodeGzipB
     return DecodeGzipBase64::scramble(encode(base::Json::writeCompact(object)), table);
 }
 
+// The text of an inflated "x...y" body (see unscramble).
+std::optional<std::string> unscrambleDigits(std::string_view text, const DecodeGzipBase64::KeyTable& table,
+                                            bool dropLineBreaks) {
+    if (text.empty()) return std::nullopt;
+    // The first and the last character are the markers, whatever they are; between
+    // them only digits and "_" are read, so the text is UTF-8 when the markers are.
+    const size_t first = utf8Length(static_cast<unsigned char>(text[0]));
+    size_t last = text.size() - 1;
+    while (last > 0 && (static_cast<unsigned char>(text[last]) & 0xC0) == 0x80) --last;
+    if (last < first || !isOneCharacter(text.substr(0, first)) || !isOneCharacter(text.substr(last))) {
+        return std::nullopt;
+    }
+
+    // One character per number: the separators between the markers, and one.
+    std::string result(static_cast<size_t>(std::count(text.begin() + first, text.begin() + last, '_')) + 1, '\0');
+    char* out = result.data();
+    size_t index = 0;
+    for (size_t i = first;; ++i) {
+        // One number, saturated as a leading-number reading saturates.
+        const size_t start = i;
+        int64_t value = 0;
+        for (; i < last && text[i] >= '0' && text[i] <= '9'; ++i) {
+            if (value <= INT32_MAX) value = value * 10 + (text[i] - '0');
+        }
+        if (i == start || (i < last && text[i] != '_')) return std::nullopt;
+        // Kept wide: a number 65,536 above a character must not wrap round to it.
+        const int64_t code = std::min<int64_t>(value, INT32_MAX) - table[index++ % kTableSize];
+        if (code < 0 || code > 0x7F) return std::nullopt;
+        if (dropLineBreaks && code == '\n' && out != result.data() && out[-1] == '\r') {
+            --out;
+        } else {
+            *out++ = static_cast<char>(code);
+        }
+        if (i == last) break;
+    }
+    result.resize(static_cast<size_t>(out - result.data()));
+    return result;
+}
+
 }  // namespace
 
 std::optional<DecodeGzipBase64::KeyTable> DecodeGzipBase64::keyTableFromText(std::string_view text) {
@@ -91,7 +131,8 @@ std::optional<DecodeGzipBase64::KeyTable> DecodeGzipBase64::getArray() {
 std::string DecodeGzipBase64::scramble(std::string_view text, const KeyTable& table) {
     // Every number is written with its leading "_"; the first one's becomes the
     // opening marker.
-    std::string numbers(text.size() * 7 + 2, '\0');  // "_" and up to six digits each
+    thread_local base::ScratchBuffer digitText;
+    const base::ScratchBuffer::Lease numbers = digitText.borrow(text.size() * 7 + 2);  // "_" and up to six digits each
     char* out = numbers.data();
     if (text.empty()) *out++ = 'x';
     for (size_t i = 0; i < text.size(); ++i) {
@@ -104,10 +145,10 @@ std::string DecodeGzipBase64::scramble(std::string_view text, const KeyTable& ta
             out = std::copy(digits.begin(), digits.end(), out);
         }
     }
-    numbers[0] = 'x';
+    numbers.data()[0] = 'x';
     *out++ = 'y';
-    numbers.resize(static_cast<size_t>(out - numbers.data()));
-    return base::gzipCompress(numbers, kBodyCompression);
+    return base::gzipCompress(std::string_view(numbers.data(), static_cast<size_t>(out - numbers.data())),
+                              kBodyCompression);
 }
 
 std::optional<std::string> DecodeGzipBase64::unscramble(std::string_view body, const KeyTable& table) {
@@ -116,41 +157,12 @@ std::optional<std::string> DecodeGzipBase64::unscramble(std::string_view body, c
 
 std::optional<std::string> DecodeGzipBase64::unscrambleText(std::string_view body, const KeyTable& table,
                                                             bool dropLineBreaks) {
-    const std::optional<std::string> inflated = base::gunzip(body, kMaxDecodedSize);
-    if (!inflated || inflated->empty()) return std::nullopt;
-    const std::string_view text = *inflated;
-    // The first and the last character are the markers, whatever they are; between
-    // them only digits and "_" are read, so the text is UTF-8 when the markers are.
-    const size_t first = utf8Length(static_cast<unsigned char>(text[0]));
-    size_t last = text.size() - 1;
-    while (last > 0 && (static_cast<unsigned char>(text[last]) & 0xC0) == 0x80) --last;
-    if (last < first || !isOneCharacter(text.substr(0, first)) || !isOneCharacter(text.substr(last))) {
-        return std::nullopt;
-    }
-
-    // Each number takes at least two bytes of the text with its separator.
-    std::string result((last - first) / 2 + 1, '\0');
-    char* out = result.data();
-    size_t index = 0;
-    for (size_t i = first;; ++i) {
-        // One number, saturated as a leading-number reading saturates.
-        const size_t start = i;
-        int64_t value = 0;
-        for (; i < last && text[i] >= '0' && text[i] <= '9'; ++i) {
-            if (value <= INT32_MAX) value = value * 10 + (text[i] - '0');
-        }
-        if (i == start || (i < last && text[i] != '_')) return std::nullopt;
-        // Kept wide: a number 65,536 above a character must not wrap round to it.
-        const int64_t code = std::min<int64_t>(value, INT32_MAX) - table[index++ % kTableSize];
-        if (code < 0 || code > 0x7F) return std::nullopt;
-        if (dropLineBreaks && code == '\n' && out != result.data() && out[-1] == '\r') {
-            --out;
-        } else {
-            *out++ = static_cast<char>(code);
-        }
-        if (i == last) break;
-    }
-    result.resize(static_cast<size_t>(out - result.data()));
+    std::optional<std::string> result;
+    // The digit text is about four times the result: it is read where it is inflated
+    // and not kept.
+    base::gunzipAndRead(body, kMaxDecodedSize, [&](std::string_view text) {
+        result = unscrambleDigits(text, table, dropLineBreaks);
+    });
     return result;
 }
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <new>
 
+#include "platform/base/ScratchBuffer.h"
+
 namespace base {
 
 namespace {
@@ -88,38 +90,64 @@ z_stream& inflater() {
     return inflater.reset();
 }
 
-// The size to make room for first: the length a gzip trailer states (modulo 2^32,
-// so only a hint), within what the input can inflate to; a guess for zlib streams.
-size_t firstOutputSize(std::string_view bytes, size_t maxOutput) {
-    const size_t most = std::min(maxOutput, bytes.size() * kMaxInflateRatio);
-    const bool gzip = bytes.size() >= 18 && static_cast<unsigned char>(bytes[0]) == 0x1f &&
-                      static_cast<unsigned char>(bytes[1]) == 0x8b;
-    size_t stated = bytes.size() * kFirstGuessRatio;
-    if (gzip) {
-        const auto* tail = reinterpret_cast<const unsigned char*>(bytes.data() + bytes.size() - 4);
-        stated = size_t{tail[0]} | size_t{tail[1]} << 8 | size_t{tail[2]} << 16 | size_t{tail[3]} << 24;
+// One-call inflate (libdeflate), for a gzip stream whose trailer states its size.
+class Decompressor {
+public:
+    Decompressor() : decompressor_(libdeflate_alloc_decompressor()) {
+        if (!decompressor_) throw std::bad_alloc();
     }
-    return std::min(std::max<size_t>(stated, 64), most);
+    ~Decompressor() { libdeflate_free_decompressor(decompressor_); }
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+
+    libdeflate_decompressor* get() const { return decompressor_; }
+
+private:
+    libdeflate_decompressor* decompressor_;
+};
+
+bool isGzip(std::string_view bytes) {
+    return bytes.size() >= 18 && static_cast<unsigned char>(bytes[0]) == 0x1f &&
+           static_cast<unsigned char>(bytes[1]) == 0x8b;
 }
 
-}  // namespace
-
-std::string gzipCompress(std::string_view bytes, GzipKind kind) {
-    libdeflate_compressor* compressor = compressorFor(kind);
-    std::string out(libdeflate_gzip_compress_bound(compressor, bytes.size()), '\0');
-    // The bound is always room enough.
-    const size_t used = libdeflate_gzip_compress(compressor, bytes.data(), bytes.size(), out.data(), out.size());
-    out.resize(used);
-    return out;
+// The most the input can inflate to within the cap.
+size_t mostOutput(std::string_view bytes, size_t maxOutput) {
+    return std::min(maxOutput, bytes.size() * kMaxInflateRatio);
 }
 
-std::optional<std::string> gunzip(std::string_view bytes, size_t maxOutput) {
-    std::string out;
-    if (bytes.empty()) return out;
+// The length a gzip trailer states (modulo 2^32, so only a hint), when the input
+// can inflate to it within the cap.
+std::optional<size_t> statedSize(std::string_view bytes, size_t maxOutput) {
+    if (!isGzip(bytes)) return std::nullopt;
+    const auto* tail = reinterpret_cast<const unsigned char*>(bytes.data() + bytes.size() - 4);
+    const size_t stated = size_t{tail[0]} | size_t{tail[1]} << 8 | size_t{tail[2]} << 16 | size_t{tail[3]} << 24;
+    if (stated > mostOutput(bytes, maxOutput)) return std::nullopt;
+    return stated;
+}
+
+// Inflates a gzip stream into room bytes at out in one call: the output's length,
+// or nothing when it does not fit or fails for any reason (the streaming inflate
+// then decides, so both paths accept and refuse the same streams).
+std::optional<size_t> inflateWhole(std::string_view bytes, char* out, size_t room) {
+    thread_local Decompressor decompressor;
+    size_t inUsed = 0;
+    size_t outUsed = 0;
+    if (libdeflate_gzip_decompress_ex(decompressor.get(), bytes.data(), bytes.size(), out, room, &inUsed, &outUsed) !=
+        LIBDEFLATE_SUCCESS) {
+        return std::nullopt;
+    }
+    return outUsed;
+}
+
+// Streaming inflate with the cap, for zlib streams and gzip streams whose trailer
+// does not state their size (more than 4 GiB, bytes after the stream) or that fail.
+std::optional<std::string> inflateStreaming(std::string_view bytes, size_t maxOutput) {
     z_stream& stream = inflater();
     // Inflate straight into the result, growing it geometrically up to the cap; one
     // byte of room past the cap tells a stream that would pass it.
-    out.resize(firstOutputSize(bytes, maxOutput) + 1);
+    std::string out(std::max<size_t>(std::min(bytes.size() * kFirstGuessRatio, mostOutput(bytes, maxOutput)), 64) + 1,
+                    '\0');
     size_t inLeft = bytes.size();
     size_t outUsed = 0;
     int rc = Z_OK;
@@ -140,6 +168,50 @@ std::optional<std::string> gunzip(std::string_view bytes, size_t maxOutput) {
     }
     out.resize(outUsed);
     return out;
+}
+
+}  // namespace
+
+std::string gzipCompress(std::string_view bytes, GzipKind kind) {
+    libdeflate_compressor* compressor = compressorFor(kind);
+    // Deflate writes into room of the bound's size (always enough); the result takes
+    // only the bytes used.
+    thread_local ScratchBuffer room;
+    const size_t bound = libdeflate_gzip_compress_bound(compressor, bytes.size());
+    const ScratchBuffer::Lease lease = room.borrow(bound);
+    const size_t used = libdeflate_gzip_compress(compressor, bytes.data(), bytes.size(), lease.data(), bound);
+    return std::string(lease.data(), used);
+}
+
+std::optional<std::string> gunzip(std::string_view bytes, size_t maxOutput) {
+    if (bytes.empty()) return std::string();
+    if (const std::optional<size_t> stated = statedSize(bytes, maxOutput)) {
+        std::string out(*stated, '\0');
+        if (const std::optional<size_t> used = inflateWhole(bytes, out.data(), out.size())) {
+            out.resize(*used);
+            return out;
+        }
+    }
+    return inflateStreaming(bytes, maxOutput);
+}
+
+bool gunzipAndRead(std::string_view bytes, size_t maxOutput, const std::function<void(std::string_view)>& read) {
+    if (bytes.empty()) {
+        read({});
+        return true;
+    }
+    if (const std::optional<size_t> stated = statedSize(bytes, maxOutput)) {
+        thread_local ScratchBuffer room;
+        const ScratchBuffer::Lease lease = room.borrow(*stated);
+        if (const std::optional<size_t> used = inflateWhole(bytes, lease.data(), *stated)) {
+            read(std::string_view(lease.data(), *used));
+            return true;
+        }
+    }
+    const std::optional<std::string> out = inflateStreaming(bytes, maxOutput);
+    if (!out) return false;
+    read(*out);
+    return true;
 }
 
 }  // namespace base

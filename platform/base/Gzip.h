@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +9,8 @@
 namespace base {
 
 // gzip compression for the channel server's bodies and HTTP payloads: whole-buffer
-// deflate (libdeflate), streaming inflate with a cap (zlib).
+// deflate (libdeflate); inflate in one call (libdeflate) where a gzip trailer states
+// the size, streaming with a cap (zlib) otherwise.
 //
 // Each thread keeps one compressor per kind and one decompressor, reused by every
 // call: building fresh compression state costs more than compressing a small body
@@ -32,5 +34,10 @@ constexpr size_t kGunzipDefaultLimit = 16u << 20;
 // never costs more than maxOutput bytes of memory. Bytes after the end of the
 // stream are ignored.
 std::optional<std::string> gunzip(std::string_view bytes, size_t maxOutput = kGunzipDefaultLimit);
+
+// gunzip for a large text read once and dropped: the text goes to read, valid only
+// during the call, from room the thread reuses (see ScratchBuffer). False, and read
+// not called, where gunzip gives nullopt.
+bool gunzipAndRead(std::string_view bytes, size_t maxOutput, const std::function<void(std::string_view)>& read);
 
 }  // namespace base

@@ -7,7 +7,6 @@
 
 #include "platform/base/Gzip.h"
 
-using base::gunzip;
 using base::gzipCompress;
 
 namespace {
@@ -27,6 +26,17 @@ std::string zlibCompress(const std::string& bytes) {
     return out;
 }
 
+// Both ways to inflate, which must agree on every input: gunzip's result, and the
+// text gunzipAndRead hands over (nullopt where it refuses without reading).
+std::optional<std::string> inflated(std::string_view bytes, size_t maxOutput = base::kGunzipDefaultLimit) {
+    std::optional<std::string> read;
+    const bool ok = base::gunzipAndRead(bytes, maxOutput, [&](std::string_view text) { read = std::string(text); });
+    const std::optional<std::string> whole = base::gunzip(bytes, maxOutput);
+    EXPECT_EQ(ok, read.has_value());
+    EXPECT_EQ(read, whole) << bytes.size() << " bytes";
+    return whole;
+}
+
 const std::string kText = "x{\"code\":1,\"msg\":\"ok\",\"data\":[1,2,3]}y and some more text to make a body";
 
 }  // namespace
@@ -38,18 +48,18 @@ TEST(GzipTest, RoundTrips) {
         const std::string compressed = gzipCompress(input);
         ASSERT_GE(compressed.size(), 18u);  // gzip header and trailer
         EXPECT_EQ(compressed.substr(0, 3), "\x1f\x8b\x08");
-        EXPECT_EQ(gunzip(compressed), input) << input.size();
+        EXPECT_EQ(inflated(compressed), input) << input.size();
     }
 }
 
 TEST(GzipTest, EmptyInputGivesEmptyOutput) {
-    auto out = gunzip("");
+    auto out = inflated("");
     ASSERT_TRUE(out);
     EXPECT_EQ(*out, "");
 }
 
 TEST(GzipTest, ZlibHeaderIsAcceptedToo) {
-    EXPECT_EQ(gunzip(zlibCompress(kText)), kText);
+    EXPECT_EQ(inflated(zlibCompress(kText)), kText);
 }
 
 TEST(GzipTest, DamagedOrTruncatedStreamsFail) {
@@ -80,28 +90,28 @@ TEST(GzipTest, DamagedOrTruncatedStreamsFail) {
         {zlibCompress(kText).substr(2), "raw deflate without header"},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(gunzip(c.bytes)) << c.why;
+        EXPECT_FALSE(inflated(c.bytes)) << c.why;
     }
 }
 
 TEST(GzipTest, BytesAfterTheStreamAreIgnored) {
-    EXPECT_EQ(gunzip(gzipCompress(kText) + "trailing"), kText);
+    EXPECT_EQ(inflated(gzipCompress(kText) + "trailing"), kText);
 }
 
 TEST(GzipTest, OutputAboveTheCapFails) {
     const std::string mebibyte(1 << 20, '\0');
     const std::string compressed = gzipCompress(mebibyte);
-    EXPECT_EQ(gunzip(compressed, mebibyte.size()), mebibyte);
-    EXPECT_FALSE(gunzip(compressed, mebibyte.size() - 1));
-    EXPECT_FALSE(gunzip(gzipCompress("ab"), 1));
-    EXPECT_EQ(gunzip(gzipCompress(""), 0), "");
+    EXPECT_EQ(inflated(compressed, mebibyte.size()), mebibyte);
+    EXPECT_FALSE(inflated(compressed, mebibyte.size() - 1));
+    EXPECT_FALSE(inflated(gzipCompress("ab"), 1));
+    EXPECT_EQ(inflated(gzipCompress(""), 0), "");
 }
 
 TEST(GzipTest, ZipBombStopsAtTheDefaultCap) {
     // A little over the 16 MiB cap of zeros compresses to a few KiB.
     const std::string compressed = gzipCompress(std::string(base::kGunzipDefaultLimit + (1 << 20), '\0'));
     EXPECT_LT(compressed.size(), 64u * 1024);
-    EXPECT_FALSE(gunzip(compressed));
+    EXPECT_FALSE(inflated(compressed));
 }
 
 // Each thread reuses its compressors and its decompressor: a call that failed
@@ -110,10 +120,10 @@ TEST(GzipTest, StreamsAreReusedCleanlyAfterAFailure) {
     const std::string big = randomBytes(200 * 1024);
     const std::string compressed = gzipCompress(big);
     for (int round = 0; round < 3; ++round) {
-        EXPECT_FALSE(gunzip(compressed.substr(0, compressed.size() / 2)));
-        EXPECT_FALSE(gunzip(compressed, big.size() - 1));
-        EXPECT_EQ(gunzip(gzipCompress(kText)), kText);
-        EXPECT_EQ(gunzip(compressed), big);
+        EXPECT_FALSE(inflated(compressed.substr(0, compressed.size() / 2)));
+        EXPECT_FALSE(inflated(compressed, big.size() - 1));
+        EXPECT_EQ(inflated(gzipCompress(kText)), kText);
+        EXPECT_EQ(inflated(compressed), big);
     }
 }
 
@@ -144,7 +154,7 @@ TEST(GzipTest, WrongStatedLengthIsOnlyAHint) {
     const std::string input = randomBytes(100 * 1024);
     std::string understated = gzipCompress(input);
     understated.replace(understated.size() - 4, 4, std::string("\x10\0\0\0", 4));
-    EXPECT_FALSE(gunzip(understated));  // zlib checks the length after the data
-    EXPECT_EQ(gunzip(gzipCompress(input) + std::string(4, '\xff')), input);
-    EXPECT_FALSE(gunzip(gzipCompress(input), 1000));
+    EXPECT_FALSE(inflated(understated));  // zlib checks the length after the data
+    EXPECT_EQ(inflated(gzipCompress(input) + std::string(4, '\xff')), input);
+    EXPECT_FALSE(inflated(gzipCompress(input), 1000));
 }
