@@ -29,7 +29,7 @@ Value BootSamples::bootReply() {
     Value menus = Value::array();
     menus.push_back({{"menu_id", "1"}, {"first_times", kLuckSeconds}, {"extend_time", 0}});
     menus.push_back({{"menu_id", "2"}, {"first_times", kShopSeconds}, {"extend_time", 600}});
-    for (const char* id : {"9", "21", "19", "3", "6", "8", "10", "11", "12", "13", "15", "14", "7", "18", "20"}) {
+    for (const char* id : {"9", "21", "19", "3", "4", "5", "6", "8", "10", "11", "12", "13", "15", "14", "7", "18", "20"}) {
         menus.push_back({{"menu_id", id}, {"first_times", 0}, {"extend_time", 0}});
     }
     // The demo page's role (level 12) lies in the first range: its report queues

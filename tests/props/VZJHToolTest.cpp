@@ -52,10 +52,10 @@ TEST_F(VZJHToolTest, TheBootOfARoleUpdateMergesTheCatalogueAndStoresTheExtraMenu
                                                                        {"role_id", "R77"},
                                                                        {"server_id", "s1"},
                                                                        {"player_id", "g5"}}));
-    EXPECT_EQ(menuIds(tool().mDict().at("1")), (Queue{"9", "19", "3", "6", "8", "10"}));
+    EXPECT_EQ(menuIds(tool().mDict().at("1")), (Queue{"9", "19", "3", "4", "6", "8", "10"}));
     EXPECT_EQ(menuIds(tool().mDict().at("2")), (Queue{"11", "15", "12", "13", "14"}));
-    EXPECT_EQ(menuIds(tool().mDict().at("3")), (Queue{"2", "7", "18", "20"}));
-    EXPECT_EQ(tool().kmemuArray().size(), 17u);
+    EXPECT_EQ(menuIds(tool().mDict().at("3")), (Queue{"2", "5", "7", "18", "20"}));
+    EXPECT_EQ(tool().kmemuArray().size(), 19u);
     const auto extra = base::UserDefaults::standard().object(VZJHTool::kExtraMenuArray);
     ASSERT_TRUE(extra);
     ASSERT_EQ(extra->size(), 2u);
@@ -67,7 +67,7 @@ TEST_F(VZJHToolTest, TheBootOfARoleUpdateMergesTheCatalogueAndStoresTheExtraMenu
     // A reply without menus keeps the lists and stores an empty extra list.
     answerSamples({{"code", 200}, {"data", {{"menu_list", base::Value::array()}}}});
     reportRole();
-    EXPECT_EQ(menuIds(tool().mDict().at("1")), (Queue{"9", "19", "3", "6", "8", "10"}));
+    EXPECT_EQ(menuIds(tool().mDict().at("1")), (Queue{"9", "19", "3", "4", "6", "8", "10"}));
     EXPECT_TRUE(base::UserDefaults::standard().object(VZJHTool::kExtraMenuArray)->empty());
 }
 
