@@ -1,6 +1,7 @@
 #include "platform/base/Bundle.h"
 
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "platform/base/Files.h"
@@ -20,16 +21,26 @@ fs::path& mainOverride() {
     return path;
 }
 
-fs::path defaultMainPath() {
-    if (const char* env = std::getenv("GAMEHOST_BUNDLE"); env && *env) return env;
+// The bundle folder in the executable's folder or one of its parents, once found.
+// Every bundle image is looked up through the main bundle, many per screen drawn:
+// the executable does not move, so its folders are searched until the bundle is
+// found and not again.
+std::optional<fs::path> bundleBesideExecutable() {
+    static std::optional<fs::path> found;
+    if (found) return found;
     std::error_code ec;
     const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        for (fs::path dir = executable.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-            if (Files::isDirectory(dir / kBundleFolder)) return dir / kBundleFolder;
-            if (dir == dir.root_path()) break;
-        }
+    if (ec) return std::nullopt;
+    for (fs::path dir = executable.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (Files::isDirectory(dir / kBundleFolder)) return found = dir / kBundleFolder;
+        if (dir == dir.root_path()) break;
     }
+    return std::nullopt;
+}
+
+fs::path defaultMainPath() {
+    if (const char* env = std::getenv("GAMEHOST_BUNDLE"); env && *env) return env;
+    if (auto beside = bundleBesideExecutable()) return *beside;
     return kBundleFolder;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/gfx/Painter.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Presentation.h"
@@ -149,16 +150,33 @@ void paintTree(cairo_t* cr, const ui::View& view) {
     cairo_restore(cr);
 }
 
+// The pixels of an opaque surface, freed with it.
+const cairo_user_data_key_t kOwnPixels{};
+
 cairo_surface_t* newSurface(double width, double height, double scale, bool opaque) {
     const int w = std::max(1, static_cast<int>(std::ceil(width * scale)));
     const int h = std::max(1, static_cast<int>(std::ceil(height * scale)));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    if (opaque) {
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
-        cairo_destroy(cr);
+    if (!opaque) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    // Every pixel of an opaque surface is set to black at once, so its memory is
+    // not cleared first (a cleared surface costs a second pass over some MiB).
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+    void* pixels = stride > 0 ? std::malloc(size_t(stride) * size_t(h)) : nullptr;
+    cairo_surface_t* surface = nullptr;
+    if (pixels) {
+        surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, w,
+                                                      h, stride);
+        if (cairo_surface_set_user_data(surface, &kOwnPixels, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(surface);
+            std::free(pixels);
+            surface = nullptr;
+        }
     }
+    if (!surface) surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
     return surface;
 }
 

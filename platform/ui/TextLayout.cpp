@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/MainThread.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TextLayoutCache.h"
 
 namespace ui {
 namespace {
@@ -139,51 +141,123 @@ struct TextLayout::Impl {
             pango_font_description_free(desc);
             // Drawing is ours, run by run: a distinct marker on each run makes Pango
             // start a new item wherever our attributes change.
-            insert(pango_attr_foreground_alpha_new(static_cast<guint16>(i % 2 + 1)), run);
+            insert(pango_attr_foreground_alpha_new(marker(i)), run);
             if (run.attributes.attachment) {
-                const Rect b = attachmentBounds(*run.attributes.attachment);
-                PangoRectangle rect{0, -pangoUnits(b.y() + b.height()), pangoUnits(b.width()), pangoUnits(b.height())};
+                const PangoRectangle rect = shapeOf(*run.attributes.attachment);
                 insert(pango_attr_shape_new(&rect, &rect), run);
             }
         }
         return list;
     }
 
+    static guint16 marker(size_t run) { return static_cast<guint16>(run % 2 + 1); }
+
+    static PangoRectangle shapeOf(const TextAttachment& attachment) {
+        const Rect b = attachmentBounds(attachment);
+        return {0, -pangoUnits(b.y() + b.height()), pangoUnits(b.width()), pangoUnits(b.height())};
+    }
+
+    // How the lines are set, as Pango is told.
+    struct LineRules {
+        PangoAlignment alignment = PANGO_ALIGN_LEFT;
+        bool justify = false;
+        int spacing = 0;
+        int indent = 0;
+        int width = -1;  // -1: no width
+        PangoWrapMode wrap = PANGO_WRAP_WORD;
+        PangoEllipsizeMode ellipsize = PANGO_ELLIPSIZE_NONE;
+        int height = -1;
+    };
+
+    LineRules lineRules() const {
+        const ParagraphStyle style = paragraph();
+        LineRules rules;
+        rules.alignment = pangoAlignment(*style.alignment);
+        rules.justify = *style.alignment == TextAlignment::Justified;
+        rules.spacing = pangoUnits(std::max(0.0, style.lineSpacing));
+        rules.indent = pangoUnits(style.firstLineHeadIndent);
+        const LineBreakMode mode = *style.lineBreakMode;
+        if (width > 0 && lines != 1) {
+            rules.width = pangoUnits(width);
+            rules.wrap = mode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR;
+            if (isTruncating(mode) && lines > 0) {
+                rules.ellipsize = ellipsizeMode(mode);
+                rules.height = -lines;
+            }
+        } else if (width > 0 && isTruncating(mode)) {
+            rules.width = pangoUnits(width);
+            rules.ellipsize = ellipsizeMode(mode);
+        }
+        return rules;
+    }
+
+    // Every input of the Pango layout, in bytes: the text, each run's range, font
+    // and shape, the text's font and the line rules. Equal keys give equal layouts.
+    std::string layoutKey(const LineRules& rules) const {
+        std::string key;
+        auto put = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+        auto putFont = [&](const Font& f) {
+            put(f.family().size());
+            key += f.family();
+            put(f.weight());
+            put(f.pointSize());
+        };
+        put(textBytes.size());
+        key += textBytes;
+        putFont(font);
+        put(runs.size());
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const ResolvedRun& run = runs[i];
+            put(run.byteBegin);
+            put(run.byteEnd);
+            putFont(*run.attributes.font);
+            put(marker(i));
+            const bool shaped = run.attributes.attachment.has_value();
+            put(shaped);
+            if (shaped) put(shapeOf(*run.attributes.attachment));
+        }
+        put(rules.alignment);
+        put(rules.justify);
+        put(rules.spacing);
+        put(rules.indent);
+        put(rules.width);
+        put(rules.wrap);
+        put(rules.ellipsize);
+        put(rules.height);
+        return key;
+    }
+
+    PangoLayout* makeLayout(const LineRules& rules) const {
+        PangoLayout* made = pango_layout_new(Font::measuringContext());
+        pango_layout_set_text(made, textBytes.data(), static_cast<int>(textBytes.size()));
+        PangoAttrList* list = attributeList();
+        pango_layout_set_attributes(made, list);
+        pango_attr_list_unref(list);
+        PangoFontDescription* desc = font.createPangoDescription();
+        pango_layout_set_font_description(made, desc);
+        pango_font_description_free(desc);
+        pango_layout_set_alignment(made, rules.alignment);
+        pango_layout_set_justify(made, rules.justify);
+        pango_layout_set_spacing(made, rules.spacing);
+        pango_layout_set_indent(made, rules.indent);
+        if (rules.width >= 0) {
+            pango_layout_set_width(made, rules.width);
+            pango_layout_set_wrap(made, rules.wrap);
+            pango_layout_set_ellipsize(made, rules.ellipsize);
+            pango_layout_set_height(made, rules.height);
+        }
+        return made;
+    }
+
+    // The layout: on the main thread the one kept for the same inputs, if any.
     PangoLayout* get() const {
         if (layout) return layout;
         textBytes = pangoText(text.string());
         resolveRuns();
-        layout = pango_layout_new(Font::measuringContext());
-        pango_layout_set_text(layout, textBytes.data(), static_cast<int>(textBytes.size()));
-        PangoAttrList* list = attributeList();
-        pango_layout_set_attributes(layout, list);
-        pango_attr_list_unref(list);
-        PangoFontDescription* desc = font.createPangoDescription();
-        pango_layout_set_font_description(layout, desc);
-        pango_font_description_free(desc);
-
-        const ParagraphStyle style = paragraph();
-        pango_layout_set_alignment(layout, pangoAlignment(*style.alignment));
-        pango_layout_set_justify(layout, *style.alignment == TextAlignment::Justified);
-        pango_layout_set_spacing(layout, pangoUnits(std::max(0.0, style.lineSpacing)));
-        pango_layout_set_indent(layout, pangoUnits(style.firstLineHeadIndent));
-
-        const LineBreakMode mode = *style.lineBreakMode;
-        pangoAligns = false;
-        if (width > 0 && lines != 1) {
-            pango_layout_set_width(layout, pangoUnits(width));
-            pango_layout_set_wrap(layout, mode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
-            if (isTruncating(mode) && lines > 0) {
-                pango_layout_set_ellipsize(layout, ellipsizeMode(mode));
-                pango_layout_set_height(layout, -lines);
-            }
-            pangoAligns = true;
-        } else if (width > 0 && isTruncating(mode)) {
-            pango_layout_set_width(layout, pangoUnits(width));
-            pango_layout_set_ellipsize(layout, ellipsizeMode(mode));
-            pango_layout_set_height(layout, -1);
-            pangoAligns = true;
-        }
+        const LineRules rules = lineRules();
+        pangoAligns = rules.width >= 0;
+        if (!base::MainThread::isCurrent()) return layout = makeLayout(rules);
+        layout = TextLayoutCache::shared().layout(layoutKey(rules), [&] { return makeLayout(rules); });
         return layout;
     }
 

@@ -9,6 +9,9 @@
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/TableViewCell.h"
 #include "props/core/List.h"
+#include "props/screens/PropsPrizeButtons.h"
+
+class VZJHPropsButton;
 
 namespace ui {
 class Button;
@@ -73,5 +76,6 @@ private:
     std::shared_ptr<ui::Label> titleLabel_;
     std::shared_ptr<ui::Label> countLabel_;
     std::shared_ptr<ui::ScrollView> scrollView_;
+    PropsPrizeButtons<VZJHPropsButton> prizeButtons_;
     std::shared_ptr<ui::Button> getBtn_;
 };

@@ -53,18 +53,20 @@ void VZJHShopGiftCoinCell::binShopData(const VZJHShopGiftModel& gift) {
     const auto s = [](double v) { return ui::DesignScale::ofStatusBar(v); };
     listmodel_ = gift;
     titleLabel_->setText(gift.title.value_or("(null)"));
-    for (const auto& view : std::vector<std::shared_ptr<ui::View>>(scrollView_->subviews())) view->removeFromSuperview();
     const std::vector<Items> prizes = gift.items.value_or(std::vector<Items>{});
-    for (size_t i = 0; i < prizes.size(); ++i) {
-        auto button = std::make_shared<VZJHPropsButton>(ui::Rect{s(56) * static_cast<double>(i), 0, s(50), s(65)});
-        button->setModel(prizes[i]);
+    const auto& buttons = prizeButtons_.show(*scrollView_, prizes.size(), [this] {
+        auto button = std::make_shared<VZJHPropsButton>(ui::Rect{});
         std::weak_ptr<VZJHPropsButton> weakButton = button;
         button->addTarget(
             [this, weakButton](ui::Control&) {
                 if (auto tapped = weakButton.lock()) clickFixedBtn(tapped);
             },
             ui::kControlEventTouchUpInside);
-        scrollView_->addSubview(button);
+        return button;
+    });
+    for (size_t i = 0; i < prizes.size(); ++i) {
+        buttons[i]->setFrame({s(56) * static_cast<double>(i), 0, s(50), s(65)});
+        buttons[i]->setModel(prizes[i]);
     }
     scrollView_->setContentSize({s(56) * static_cast<double>(prizes.size()), s(64)});
     const ui::Font font = ui::Font::namedOrSystem(PropsGiftLooks::kTitleFont, s(landscape_ ? 14 : 13));

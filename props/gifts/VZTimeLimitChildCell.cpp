@@ -132,34 +132,40 @@ void VZTimeLimitChildCell::binData(const TLList& pack) {
         PropsGiftLooks::setActive(*buyBtn_, "购 买", titleFont);
     }
 
-    for (const auto& view : std::vector<std::shared_ptr<ui::View>>(fixView_->subviews())) view->removeFromSuperview();
     const std::vector<Slot> slots = slotsOf(pack);
     const size_t fixedCount = countOf(pack.fixed_gift);
     const double step = s(landscape_ ? 56 : 45);
     const double shift = fixedCount > 0 ? s(landscape_ ? 55 : 20) : 0;
-    for (size_t k = 0; k < slots.size(); ++k) {
-        const bool optional = k >= fixedCount;
-        const ui::Rect frame{step * static_cast<double>(k) + (optional ? shift : 0), landscape_ ? 0 : s(5),
-                             s(landscape_ ? 50 : 40), s(65)};
-        auto button = std::make_shared<VZJHFixButton>(frame);
-        if (slots[k].gift) {
-            button->setModel(*slots[k].gift);
-        } else {
-            button->setModel(StateItems{});
-        }
-        button->setTag(slots[k].tag);
+    if (plus_) plus_->removeFromSuperview();
+    const auto& buttons = fixButtons_.show(*fixView_, slots.size(), [this] {
+        auto button = std::make_shared<VZJHFixButton>(ui::Rect{});
         std::weak_ptr<VZJHFixButton> weakButton = button;
         button->addTarget(
             [this, weakButton](ui::Control&) {
                 if (auto tapped = weakButton.lock()) clickFixedBtn(tapped);
             },
             ui::kControlEventTouchUpInside);
-        fixView_->addSubview(button);
+        return button;
+    });
+    for (size_t k = 0; k < slots.size(); ++k) {
+        const bool optional = k >= fixedCount;
+        const ui::Rect frame{step * static_cast<double>(k) + (optional ? shift : 0), landscape_ ? 0 : s(5),
+                             s(landscape_ ? 50 : 40), s(65)};
+        const auto& button = buttons[k];
+        button->setFrame(frame);
+        if (slots[k].gift) {
+            button->setModel(*slots[k].gift);
+        } else {
+            button->setModel(StateItems{});
+        }
+        button->setTag(slots[k].tag);
         if (k + 1 == fixedCount) {
-            auto plus = std::make_shared<ui::ImageView>(
-                ui::Rect{frame.maxX() + s(landscape_ ? 21 : 5), frame.y() + s(landscape_ ? 16 : 12), s(14), s(14)});
-            plus->setImage(ui::Image::named(kPlusImage));
-            fixView_->addSubview(plus);
+            if (!plus_) {
+                plus_ = std::make_shared<ui::ImageView>();
+                plus_->setImage(ui::Image::named(kPlusImage));
+            }
+            plus_->setFrame({frame.maxX() + s(landscape_ ? 21 : 5), frame.y() + s(landscape_ ? 16 : 12), s(14), s(14)});
+            fixView_->addSubview(plus_);
         }
     }
     fixView_->setContentSize({shift + step * static_cast<double>(slots.size()), s(65)});

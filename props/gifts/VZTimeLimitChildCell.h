@@ -10,6 +10,7 @@
 
 #include "platform/ui/TableViewCell.h"
 #include "props/core/TLList.h"
+#include "props/screens/PropsPrizeButtons.h"
 
 namespace ui {
 class Button;
@@ -85,5 +86,8 @@ private:
     std::shared_ptr<ui::Label> giftNameLabel_;
     std::shared_ptr<ui::Button> buyBtn_;
     std::shared_ptr<ui::ScrollView> fixView_;
+    PropsPrizeButtons<VZJHFixButton> fixButtons_;
+    // The plus between the fixed gifts and the optional ones.
+    std::shared_ptr<ui::ImageView> plus_;
     std::shared_ptr<VZJHOptionalGiftView> propsView_;
 };

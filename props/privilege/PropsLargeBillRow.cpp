@@ -86,16 +86,15 @@ void PropsLargeBillRow::binData(const List& pack) {
         PropsGiftLooks::setActive(*getBtn_, "购买", buttonFont);
     }
 
-    for (const auto& view : std::vector<std::shared_ptr<ui::View>>(scrollView_->subviews())) {
-        if (std::dynamic_pointer_cast<VZJHPropsButton>(view)) view->removeFromSuperview();
-    }
     const std::vector<Items> prizes = pack.items.value_or(std::vector<Items>{});
-    for (size_t i = 0; i < prizes.size(); ++i) {
-        auto button = std::make_shared<VZJHPropsButton>(
-            ui::Rect{s(look_.prizeStep) * static_cast<double>(i), 0, s(look_.prizeWidth), s(65)});
+    const auto& buttons = prizeButtons_.show(*scrollView_, prizes.size(), [] {
+        auto button = std::make_shared<VZJHPropsButton>(ui::Rect{});
         button->setUserInteractionEnabled(false);
-        button->setModel(prizes[i]);
-        scrollView_->addSubview(button);
+        return button;
+    });
+    for (size_t i = 0; i < prizes.size(); ++i) {
+        buttons[i]->setFrame({s(look_.prizeStep) * static_cast<double>(i), 0, s(look_.prizeWidth), s(65)});
+        buttons[i]->setModel(prizes[i]);
     }
     scrollView_->setContentSize(
         {s(look_.prizeStep) * static_cast<double>(prizes.size()) + s(look_.stripExtra), s(65)});

@@ -78,19 +78,20 @@ void VZHolidayChildCell::binData(const HGProp_List& tier) {
     titleLabel_->setText(setVerticalText(tier.title.value_or("")));
     ruleLabel_->setText("累计充值" + tier.total_money.value_or("(null)") + "元");
 
-    for (const auto& view : std::vector<std::shared_ptr<ui::View>>(scrollView_->subviews())) view->removeFromSuperview();
     const auto& items = tier.items ? *tier.items : std::vector<HGItems>{};
-    for (size_t i = 0; i < items.size(); ++i) {
-        auto button = std::make_shared<VZJHPropsButton>(
-            ui::Rect{s(i % 2 == 0 ? 20 : 76), s(kItemRow * double(i / 2)), s(50), s(65)});
-        button->setModel(items[i]);
+    const auto& buttons = prizeButtons_.show(*scrollView_, items.size(), [] {
+        auto button = std::make_shared<VZJHPropsButton>(ui::Rect{});
         button->addTarget(
             [](ui::Control& sender) {
                 RewardLooks::showTip(static_cast<const VZJHPropsButton&>(sender),
                                      DesignScale::statusBarIsLandscape(), 40);
             },
             ui::kControlEventTouchUpInside);
-        scrollView_->addSubview(button);
+        return button;
+    });
+    for (size_t i = 0; i < items.size(); ++i) {
+        buttons[i]->setFrame({s(i % 2 == 0 ? 20 : 76), s(kItemRow * double(i / 2)), s(50), s(65)});
+        buttons[i]->setModel(items[i]);
     }
     scrollView_->setContentSize({s(kWidth), s(kItemRow * double(items.size() / 2 + 1))});
 

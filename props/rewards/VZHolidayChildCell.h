@@ -7,6 +7,7 @@
 
 #include "platform/ui/CollectionViewCell.h"
 #include "props/core/HGProp_List.h"
+#include "props/screens/PropsPrizeButtons.h"
 
 namespace ui {
 class Button;
@@ -53,4 +54,5 @@ private:
     std::shared_ptr<ui::Label> ruleLabel_;
     std::shared_ptr<ui::Button> getBtn_;
     std::shared_ptr<ui::ScrollView> scrollView_;
+    PropsPrizeButtons<VZJHPropsButton> prizeButtons_;
 };

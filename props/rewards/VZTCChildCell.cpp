@@ -69,15 +69,17 @@ void VZTCChildCell::binData(const TCSBList& tier) {
     titleLabel_->setText(landscape ? caption + " " + tier.title.value_or("(null)")
                                    : caption + " " + tier.total_money.value_or("(null)") + "元");
 
-    for (const auto& view : std::vector<std::shared_ptr<ui::View>>(scrollView_->subviews())) view->removeFromSuperview();
     const auto& prizes = tier.items ? *tier.items : std::vector<TCItems>{};
-    for (size_t i = 0; i < prizes.size(); ++i) {
-        auto button = std::make_shared<VZJHPropsButton>(ui::Rect{s(kPrizeStep) * double(i), 0, s(50), s(kPrizeHeight)});
-        button->setModel(prizes[i]);
+    const auto& buttons = prizeButtons_.show(*scrollView_, prizes.size(), [this] {
+        auto button = std::make_shared<VZJHPropsButton>(ui::Rect{});
         button->addTarget(
             [this](ui::Control& sender) { clickFixedBtn(static_cast<const VZJHPropsButton&>(sender)); },
             ui::kControlEventTouchUpInside);
-        scrollView_->addSubview(button);
+        return button;
+    });
+    for (size_t i = 0; i < prizes.size(); ++i) {
+        buttons[i]->setFrame({s(kPrizeStep) * double(i), 0, s(50), s(kPrizeHeight)});
+        buttons[i]->setModel(prizes[i]);
     }
     scrollView_->setContentSize({s(kPrizeStep) * double(prizes.size()), s(64)});
 

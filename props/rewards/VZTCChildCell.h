@@ -8,6 +8,7 @@
 
 #include "platform/ui/TableViewCell.h"
 #include "props/core/TCSBList.h"
+#include "props/screens/PropsPrizeButtons.h"
 
 namespace ui {
 class Button;
@@ -52,5 +53,6 @@ private:
     std::shared_ptr<ui::ImageView> contentBg_;
     std::shared_ptr<ui::Label> titleLabel_;
     std::shared_ptr<ui::ScrollView> scrollView_;
+    PropsPrizeButtons<VZJHPropsButton> prizeButtons_;
     std::shared_ptr<ui::Button> getBtn_;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "devserver/MenuSamples.h"
+#include "platform/gfx/Painter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -104,6 +105,46 @@ TEST_F(PropsLimitBuyPageTest, RowStates) {
         ASSERT_TRUE(background) << label;
         EXPECT_EQ(background->name(), c.buyable ? PropsGiftLooks::kActiveImage : PropsGiftLooks::kGreyImage) << label;
         EXPECT_EQ(row->titleLabel()->text(), "礼包g1");
+    }
+}
+
+// The pixels of a view painted alone at scale 2.
+std::vector<unsigned char> pixelsOf(ui::View& view) {
+    cairo_surface_t* surface = gfx::Painter::render(view, 2, true);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<unsigned char> out(data, data + cairo_image_surface_get_stride(surface) *
+                                                    cairo_image_surface_get_height(surface));
+    cairo_surface_destroy(surface);
+    return out;
+}
+
+TEST_F(PropsLimitBuyPageTest, ARowBoundAgainShowsItsPrizesAsAFreshRowDoes) {
+    struct Case {
+        const char* name;
+        int before;
+        int after;
+    };
+    const Case cases[] = {{"as many prizes, other counts", 3, 3}, {"fewer prizes", 4, 1}, {"more prizes", 1, 4}};
+    for (const Case& c : cases) {
+        // The other counts: the prizes of the second bind count from 20.
+        base::Value after = pack("g1", 100, 0, c.after);
+        for (auto& item : after["items"]) item["amount"] = item["amount"].get<int64_t>() + 10;
+        auto check = [&](auto page, auto fresh, const std::string& where) {
+            page->binDataWithEvent("7", packs({pack("g1", 100, 0, c.before)}), 0);
+            rowAt(*page->list(), 0);
+            const auto before = pixelsOf(*page);
+            page->binDataWithEvent("7", packs({after}), 0);
+            rowAt(*page->list(), 0);
+            fresh->binDataWithEvent("7", packs({after}), 0);
+            rowAt(*fresh->list(), 0);
+            EXPECT_TRUE(pixelsOf(*page) == pixelsOf(*fresh)) << c.name << where;
+            EXPECT_FALSE(pixelsOf(*page) == before) << c.name << where;
+            page->removeFromSuperview();
+            fresh->removeFromSuperview();
+        };
+        check(makePage<VZJHLimitBuyCell>(), makePage<VZJHLimitBuyCell>(), ", landscape");
+        const ui::Rect portrait{0, 0, 375, 525};
+        check(makePage<VZPorJHLimitBuyCell>(portrait), makePage<VZPorJHLimitBuyCell>(portrait), ", portrait");
     }
 }
 

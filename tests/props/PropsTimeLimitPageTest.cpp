@@ -17,6 +17,7 @@
 #include "props/gifts/PropsTimeLimitList.h"
 #include "props/gifts/VZJHOptionalGiftView.h"
 #include "props/gifts/VZPorLimiltTimeGiftCell.h"
+#include "platform/gfx/Painter.h"
 #include "props/gifts/VZTimeLimitChildCell.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/VZFloatTipView.h"
@@ -186,6 +187,48 @@ TEST_F(PropsTimeLimitPageTest, ChoosingFillsSlotsOffersOnlyTheRestAndBuysWithThe
     // The choice survives a reload of the table by another row's choice.
     page->list()->tableView()->reloadData();
     EXPECT_EQ(slotsOf(*rowAt(*page, 0))[3]->model()->name, "o0");
+}
+
+// The pixels of a view painted alone at scale 2.
+std::vector<unsigned char> pixelsOf(ui::View& view) {
+    cairo_surface_t* surface = gfx::Painter::render(view, 2, true);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<unsigned char> out(data, data + cairo_image_surface_get_stride(surface) *
+                                                    cairo_image_surface_get_height(surface));
+    cairo_surface_destroy(surface);
+    return out;
+}
+
+TEST_F(PropsTimeLimitPageTest, APageBoundAgainShowsItsSlotsAsAFreshPageDoes) {
+    struct Case {
+        const char* name;
+        base::Value before;
+        base::Value after;
+    };
+    base::Value renamed = pack("g1", 2, 3, 1, 2);
+    renamed["fixed_gift"] = gifts("x", 2);
+    const Case cases[] = {
+        {"as many slots, other gifts", pack("g1", 2, 3, 1, 2), renamed},
+        {"fewer slots", pack("g1", 2, 3, 0, 2), pack("g1", 1, 1, 1, 1)},
+        {"more slots, the plus placed anew", pack("g1", 0, 3, 1, 1), pack("g1", 2, 3, 0, 2)},
+        {"the plus gone", pack("g1", 1, 2, 1, 1), pack("g1", 0, 2, 1, 2)},
+    };
+    for (const Case& c : cases) {
+        auto page = makePage();
+        page->binDataWithEvent("2", modelsOf({c.before}), 0);
+        rowAt(*page, 0);
+        const auto before = pixelsOf(*page);
+        page->binDataWithEvent("2", modelsOf({c.after}), 0);
+        rowAt(*page, 0);
+        auto fresh = makePage();
+        fresh->binDataWithEvent("2", modelsOf({c.after}), 0);
+        rowAt(*fresh, 0);
+        EXPECT_EQ(slotsOf(*rowAt(*page, 0)).size(), slotsOf(*rowAt(*fresh, 0)).size()) << c.name;
+        EXPECT_TRUE(pixelsOf(*page) == pixelsOf(*fresh)) << c.name;
+        EXPECT_FALSE(pixelsOf(*page) == before) << c.name;
+        page->removeFromSuperview();
+        fresh->removeFromSuperview();
+    }
 }
 
 TEST_F(PropsTimeLimitPageTest, FullSlotsRefuseAndIncludedGiftsShowTips) {

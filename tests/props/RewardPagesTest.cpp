@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <any>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Value.h"
+#include "platform/gfx/Painter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/DesignScale.h"
@@ -149,6 +151,70 @@ TEST_F(RewardPagesTest, TierButtonsFollowTheServerState) {
             EXPECT_EQ(button->isUserInteractionEnabled(), c.tappable) << label;
             EXPECT_EQ(textOf(*button), c.title) << label;
             EXPECT_EQ(imageOf(*button), c.image) << label;
+        }
+    }
+}
+
+// The pixels of a view painted alone at scale 2.
+std::vector<unsigned char> pixelsOf(ui::View& view) {
+    cairo_surface_t* surface = gfx::Painter::render(view, 2, true);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<unsigned char> out(data, data + cairo_image_surface_get_stride(surface) *
+                                                    cairo_image_surface_get_height(surface));
+    cairo_surface_destroy(surface);
+    return out;
+}
+
+Value prizesNamed(int count, const std::string& name) {
+    Value list = prizes(count);
+    for (auto& prize : list) prize["name"] = name;
+    return list;
+}
+
+TEST_F(RewardPagesTest, ARowBoundAgainShowsItsPrizesAsAFreshRowDoes) {
+    struct Case {
+        const char* name;
+        int before;
+        int after;
+    };
+    const Case cases[] = {
+        {"as many prizes, other names", 3, 3},
+        {"fewer prizes", 4, 2},
+        {"more prizes", 2, 5},
+        {"no prizes", 3, 0},
+    };
+    for (const Case& c : cases) {
+        Value first = tcTier("1", 1, 0);
+        first["items"] = prizesNamed(c.before, "元宝");
+        Value second = tcTier("1", 1, 0);
+        second["items"] = prizesNamed(c.after, "金币");
+        const Value holidayFirst = {{"id", "1"}, {"is_open", 1}, {"is_get", 0}, {"items", first["items"]}};
+        const Value holidaySecond = {{"id", "1"}, {"is_open", 1}, {"is_get", 0}, {"items", second["items"]}};
+
+        auto row = std::make_shared<VZTCChildCell>();
+        auto freshRow = std::make_shared<VZTCChildCell>();
+        auto card = std::make_shared<VZHolidayChildCell>();
+        auto freshCard = std::make_shared<VZHolidayChildCell>();
+        for (const auto& view : std::vector<std::shared_ptr<ui::View>>{row, freshRow, card, freshCard}) {
+            view->setFrame({0, 0, 300, 280});
+            window_->addSubview(view);
+        }
+        row->binData(TCSBList::fromJson(first));
+        card->binData(HGProp_List::fromJson(holidayFirst));
+        const auto rowBefore = pixelsOf(*row);
+        const auto cardBefore = pixelsOf(*card);
+        row->binData(TCSBList::fromJson(second));
+        card->binData(HGProp_List::fromJson(holidaySecond));
+        freshRow->binData(TCSBList::fromJson(second));
+        freshCard->binData(HGProp_List::fromJson(holidaySecond));
+        EXPECT_EQ(row->scrollView()->subviews().size(), size_t(c.after)) << c.name;
+        EXPECT_EQ(card->scrollView()->subviews().size(), size_t(c.after)) << c.name;
+        EXPECT_TRUE(pixelsOf(*row) == pixelsOf(*freshRow)) << c.name;
+        EXPECT_TRUE(pixelsOf(*card) == pixelsOf(*freshCard)) << c.name;
+        EXPECT_FALSE(pixelsOf(*row) == rowBefore) << c.name;
+        EXPECT_FALSE(pixelsOf(*card) == cardBefore) << c.name;
+        for (const auto& view : std::vector<std::shared_ptr<ui::View>>{row, freshRow, card, freshCard}) {
+            view->removeFromSuperview();
         }
     }
 }

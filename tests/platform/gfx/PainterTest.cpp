@@ -197,3 +197,45 @@ TEST_F(PainterTest, ATranslucentBlurLooksAsItsTintInATranslucentLayer) {
         cairo_surface_destroy(layered);
     }
 }
+
+namespace {
+
+TEST_F(PainterTest, AnOpaqueRenderIsTheTransparentOneOverBlack) {
+    struct Case {
+        const char* name;
+        double scale;
+        Rect frame;
+        Color background;
+    };
+    const Case cases[] = {
+        {"nothing painted", 2, {0, 0, 40, 30}, Color::clear()},
+        {"a translucent view", 2, {0, 0, 40, 30}, Color::rgb(255, 0, 0, 0.5)},
+        {"an opaque view at scale 3", 3, {0, 0, 33, 21}, Color::rgb(20, 200, 90)},
+        {"a view off the pixel grid", 1, {0.5, 0.25, 17.3, 9.6}, Color::rgb(0, 0, 255, 0.7)},
+    };
+    for (const Case& c : cases) {
+        auto view = std::make_shared<View>(c.frame);
+        view->setBackgroundColor(c.background);
+        auto inner = std::make_shared<View>(Rect{3, 4, 10, 5});
+        inner->setBackgroundColor(Color::rgb(250, 250, 0, 0.6));
+        view->addSubview(inner);
+        cairo_surface_t* opaque = gfx::Painter::render(*view, c.scale, true);
+        cairo_surface_t* clear = gfx::Painter::render(*view, c.scale, false);
+        // The transparent render laid over black.
+        const int w = cairo_image_surface_get_width(clear), h = cairo_image_surface_get_height(clear);
+        cairo_surface_t* overBlack = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* cr = cairo_create(overBlack);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_set_source_surface(cr, clear, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        EXPECT_EQ(largestDifference(opaque, overBlack), 0) << c.name;
+        EXPECT_EQ(pixelAt(opaque, 0, h / c.scale - 0.5, c.scale).a, 255) << c.name;
+        cairo_surface_destroy(overBlack);
+        cairo_surface_destroy(clear);
+        cairo_surface_destroy(opaque);
+    }
+}
+
+}  // namespace
