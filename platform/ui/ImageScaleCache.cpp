@@ -1,6 +1,8 @@
 #include "platform/ui/ImageScaleCache.h"
 
 #include <cmath>
+#include <limits>
+#include <memory>
 
 #include "platform/ui/Drawing.h"
 
@@ -24,20 +26,58 @@ ImageScaleCache& ImageScaleCache::shared() {
 ImageScaleCache::ImageScaleCache(size_t maxBytes) : maxBytes_(maxBytes) {}
 
 ImageScaleCache::~ImageScaleCache() {
-    for (auto& [key, entry] : entries_) {
-        cairo_surface_destroy(entry.copy);
-        cairo_surface_destroy(std::get<0>(key));
-    }
+    while (!entries_.empty()) unfollow(std::get<0>(entries_.begin()->first));
 }
 
 void ImageScaleCache::evict(size_t incoming) {
     while (!uses_.empty() && bytes_ + incoming > maxBytes_) {
         const auto found = entries_.find(uses_.back());
+        cairo_surface_t* surface = std::get<0>(found->first);
         bytes_ -= found->second.bytes;
         cairo_surface_destroy(found->second.copy);
-        cairo_surface_destroy(std::get<0>(found->first));
         entries_.erase(found);
         uses_.pop_back();
+        if (!hasCopiesOf(surface)) unfollow(surface);
+    }
+}
+
+bool ImageScaleCache::follow(cairo_surface_t* surface) {
+    if (cairo_surface_get_user_data(surface, &sourceKey_)) return true;
+    auto source = std::make_unique<Source>(Source{this, surface});
+    if (cairo_surface_set_user_data(surface, &sourceKey_, source.get(), &ImageScaleCache::sourceGone) !=
+        CAIRO_STATUS_SUCCESS)
+        return false;
+    source.release();  // the surface owns it now
+    return true;
+}
+
+void ImageScaleCache::unfollow(cairo_surface_t* surface) {
+    // Cairo hands the old user data to sourceGone, which drops the copies.
+    cairo_surface_set_user_data(surface, &sourceKey_, nullptr, nullptr);
+}
+
+void ImageScaleCache::sourceGone(void* source) {
+    const std::unique_ptr<Source> gone(static_cast<Source*>(source));
+    gone->cache->dropCopiesOf(gone->surface);
+}
+
+ImageScaleCache::Key ImageScaleCache::firstKeyOf(cairo_surface_t* surface) {
+    constexpr double least = -std::numeric_limits<double>::infinity();
+    return {surface, least, least, least, least, least, least, least, least};
+}
+
+bool ImageScaleCache::hasCopiesOf(cairo_surface_t* surface) const {
+    const auto first = entries_.lower_bound(firstKeyOf(surface));
+    return first != entries_.end() && std::get<0>(first->first) == surface;
+}
+
+void ImageScaleCache::dropCopiesOf(cairo_surface_t* surface) {
+    auto entry = entries_.lower_bound(firstKeyOf(surface));
+    while (entry != entries_.end() && std::get<0>(entry->first) == surface) {
+        bytes_ -= entry->second.bytes;
+        cairo_surface_destroy(entry->second.copy);
+        uses_.erase(entry->second.use);
+        entry = entries_.erase(entry);
     }
 }
 
@@ -85,9 +125,12 @@ bool ImageScaleCache::paint(cairo_t* cr, cairo_surface_t* surface, const Rect& s
 
         const size_t bytes = size_t(cairo_image_surface_get_stride(copy)) * size_t(height);
         evict(bytes);
+        if (!follow(surface)) {
+            cairo_surface_destroy(copy);
+            return false;
+        }
         uses_.push_front(key);
         found = entries_.emplace(key, Entry{copy, bytes, uses_.begin()}).first;
-        cairo_surface_reference(surface);
         bytes_ += bytes;
     } else {
         uses_.splice(uses_.begin(), uses_, found->second.use);

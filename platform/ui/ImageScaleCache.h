@@ -21,10 +21,13 @@ namespace ui {
 //
 // An entry is keyed by the source surface, the part of it (in pixels) and the
 // target rectangle in device pixels (its size and its offset from the pixel grid),
-// which is all that decides the copy's pixels; it holds a reference to the source
-// surface, so that the key's surface stays the same one. Images are immutable, so
-// nothing else changes a copy. The cache is bounded by the bytes of its copies,
-// the least recently used going first. Main thread only.
+// which is all that decides the copy's pixels. Images are immutable, so nothing
+// else changes a copy. The cache holds no reference to a source: it follows each
+// one through the surface's user data, and the copies of a surface go when the
+// surface is destroyed, so that an image nobody holds any more is let go with
+// its copies (they could never be painted again) and a later surface at the same
+// address starts afresh. The cache is bounded by the bytes of its copies, the
+// least recently used going first. Main thread only.
 class ImageScaleCache {
 public:
     // The cache the images use.
@@ -56,9 +59,29 @@ private:
         std::list<Key>::iterator use;
     };
 
+    // What a followed source carries in its user data.
+    struct Source {
+        ImageScaleCache* cache;
+        cairo_surface_t* surface;
+    };
+
     void evict(size_t incoming);
+    // Starts following the surface, unless it is followed already; false when
+    // Cairo cannot attach the user data.
+    bool follow(cairo_surface_t* surface);
+    // Stops following the surface: its copies go.
+    void unfollow(cairo_surface_t* surface);
+    // The least key of the surface's entries.
+    static Key firstKeyOf(cairo_surface_t* surface);
+    bool hasCopiesOf(cairo_surface_t* surface) const;
+    void dropCopiesOf(cairo_surface_t* surface);
+    // Cairo calls it with the Source when a followed surface is destroyed or no
+    // longer followed.
+    static void sourceGone(void* source);
 
     size_t maxBytes_;
+    // The key of the cache's user data on the surfaces it follows: one per cache.
+    cairo_user_data_key_t sourceKey_{};
     size_t bytes_ = 0;
     std::map<Key, Entry> entries_;
     std::list<Key> uses_;  // most recent first

@@ -13,22 +13,32 @@
 // let every delayed block run. These figures do not depend on timing. Under the sanitizer build, the leak check at exit
 // sees everything still held.
 //
-// The heap in use is printed as well, for scripts/bench, which runs 200 rounds and
-// quotes it: after the first round, after the first round in each orientation (the
-// second: each orientation's bundle images are decoded on first use and kept by the
-// image cache), after the last rounds, and the greatest with a props screen open
-// (each screen once all its pages were visited). It is no pass mark here, since
-// warm-up and a loaded machine move it as much as a leak would.
+// The heap in use after each round is printed as well, for scripts/bench, which runs
+// 200 rounds and quotes it. A round's figure is compared with the figures of rounds
+// in the same orientation once both orientations were walked: the caches the host
+// bounds (the decoded images recently used, up to 8 MiB, and the resampled copies
+// of the images alive) hold what the last screens showed, the portrait screens'
+// images weighing some 4 MB more than the landscape ones', and the first round has
+// not seen the portrait screens at all. So the figures are: after the first round
+// in each orientation (the second, a portrait round) against the least after the
+// last two portrait rounds; the same for the landscape rounds from the third on,
+// whose figure moves by some 0.4 MB with which screen the pop-up scheduler showed
+// last (its images are the most recent ones); after round 1 (landscape only); and
+// the greatest with a props screen open (each screen once all its pages were
+// visited). They are no pass mark here, since warm-up and a loaded machine move
+// them as much as a leak would.
 //
-// GAMEHOST_LONG_RUN_ROUNDS sets the number of rounds (default 10). The heap figure is
-// the sanitizer allocator's in the sanitizer build, else glibc's mallinfo2, which
-// also counts what glibc's per-thread caches hold: its ctest entry turns them off.
+// GAMEHOST_LONG_RUN_ROUNDS sets the number of rounds (default 10, at least 3);
+// GAMEHOST_LONG_RUN_TRACE prints each round's heap figure with the fill of the
+// resampled-copy and URL caches. The heap figure is the sanitizer allocator's in
+// the sanitizer build, else glibc's mallinfo2, which also counts what glibc's
+// per-thread caches hold: its ctest entry turns them off.
 #include <gtest/gtest.h>
 
 #include <malloc.h>
 
 #include <algorithm>
-#include <cstdint>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -42,7 +52,9 @@
 #include "channel/pay/JVPayVC.h"
 #include "platform/base/Device.h"
 #include "platform/base/TestDispatcher.h"
+#include "platform/net/UrlCache.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ImageScaleCache.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
@@ -79,6 +91,20 @@ int rounds() {
     const char* text = std::getenv("GAMEHOST_LONG_RUN_ROUNDS");
     const int value = text ? std::atoi(text) : 0;
     return value > 2 ? value : 10;
+}
+
+// With GAMEHOST_LONG_RUN_TRACE set, prints the round's heap figure and the fill of
+// the caches the host bounds, to see where the heap goes round by round.
+void traceRound(int number, size_t heap) {
+    if (!std::getenv("GAMEHOST_LONG_RUN_TRACE")) return;
+    const ui::ImageScaleCache& copies = ui::ImageScaleCache::shared();
+    const auto urls = net::UrlCache::shared();
+    std::printf("long run: round %d heap %zu B, resampled copies %zu (%zu B), URL cache %zu B\n", number, heap,
+                copies.entryCount(), copies.bytes(), urls ? urls->currentMemoryUsage() : 0);
+}
+
+double percentFrom(size_t from, size_t to) {
+    return (static_cast<double>(to) - static_cast<double>(from)) / static_cast<double>(from) * 100;
 }
 
 size_t viewsUnder(const ui::View& view) {
@@ -134,9 +160,10 @@ protected:
     }
 
     // One round, step by step, keeping weak references to what the round shows; then
-    // the records of the test's own stand-ins are emptied: the servers' request logs
-    // and the scripted page's scripts live in this process too and would otherwise
-    // grow with every round.
+    // the records of the test's own stand-ins are emptied: the servers' request logs,
+    // the scripted page's scripts and the calls on the core's panels live in this
+    // process too and would otherwise grow with every round. The heap figure after
+    // the round is kept.
     void round(int number) {
         turn(number % 2 == 1);
         testsupport::MainRoad& road = this->road();
@@ -169,6 +196,17 @@ protected:
         aggregation_.clearRequests();
         channelServer_.clearRequests();
         gameService_.clearRequests();
+        periphery_->calls.clear();
+        heapAfterRound_.push_back(heapInUse());
+        traceRound(number, heapAfterRound_.back());
+    }
+
+    // The heap figure after the round (counted from 1).
+    size_t heapAfter(int number) const { return heapAfterRound_.at(static_cast<size_t>(number - 1)); }
+    // The least heap figure after the last two rounds in the orientation of the
+    // round, walked once both orientations were.
+    size_t leastOfTheLastTwo(int last) const {
+        return last - 2 >= 2 ? std::min(heapAfter(last), heapAfter(last - 2)) : heapAfter(last);
     }
 
     // Turns the device and the game's window to the orientation, as a player turns
@@ -227,21 +265,16 @@ protected:
     size_t checked_ = 0;
     size_t alive_ = 0;
     size_t heapWithAScreenOpen_ = 0;  // the greatest so far
+    std::vector<size_t> heapAfterRound_;
 };
 
 TEST_F(LongRunIntegrationTest, EveryRoundCompletesAndLetsGoOfWhatItMade) {
     const int count = rounds();
     ASSERT_NO_FATAL_FAILURE(round(1)) << "round 1";
-    const size_t heapAfterRound1 = heapInUse();
     ASSERT_NO_FATAL_FAILURE(round(2)) << "round 2";
-    const size_t heapAfterFirst = heapInUse();
     settle();
     const Holdings second = holdings();
-    size_t heapAfterLast = SIZE_MAX;
-    for (int i = 2; i < count; ++i) {
-        ASSERT_NO_FATAL_FAILURE(round(i + 1)) << "round " << i + 1;
-        if (i >= count - 3) heapAfterLast = std::min(heapAfterLast, heapInUse());
-    }
+    for (int i = 2; i < count; ++i) ASSERT_NO_FATAL_FAILURE(round(i + 1)) << "round " << i + 1;
     settle();
     const Holdings last = holdings();
 
@@ -260,19 +293,25 @@ TEST_F(LongRunIntegrationTest, EveryRoundCompletesAndLetsGoOfWhatItMade) {
     EXPECT_GT(tour_->actions(), 0u);
     std::printf("long run: %zu page visits, %zu main actions taken\n", tour_->visits(), tour_->actions());
 
-    // The heap figures for scripts/bench: after the last rounds, the least of the last
-    // three, so that a connection still closing when a figure is taken does not count;
-    // against the heap after the first round in each orientation.
-    const double growth = (static_cast<double>(heapAfterLast) - static_cast<double>(heapAfterFirst)) /
-                          static_cast<double>(heapAfterFirst);
+    // The heap figures for scripts/bench, each orientation's rounds against each
+    // other; the least of the last two, so that a connection still closing when a
+    // figure is taken does not count.
+    const int lastPortrait = count % 2 == 0 ? count : count - 1;
+    const int lastLandscape = count % 2 == 1 ? count : count - 1;
+    const size_t portraitFirst = heapAfter(2), portraitLast = leastOfTheLastTwo(lastPortrait);
+    const size_t landscapeFirst = heapAfter(3), landscapeLast = leastOfTheLastTwo(lastLandscape);
     std::printf(
         "long run: %d rounds; heap in use after the first round in each orientation %zu B, after the last %zu B "
-        "(%+.2f %%)\n",
-        count, heapAfterFirst, heapAfterLast, growth * 100);
-    std::printf("long run: heap in use after round 1 (landscape only) %zu B, greatest with a props screen open %zu B\n",
-                heapAfterRound1, heapWithAScreenOpen_);
+        "(%+.2f %%), both after a portrait round\n",
+        count, portraitFirst, portraitLast, percentFrom(portraitFirst, portraitLast));
+    std::printf("long run: heap in use after a landscape round: the third %zu B, the last %zu B (%+.2f %%); after "
+                "round 1 (landscape only) %zu B\n",
+                landscapeFirst, landscapeLast, percentFrom(landscapeFirst, landscapeLast), heapAfter(1));
+    std::printf("long run: heap in use, greatest with a props screen open %zu B\n", heapWithAScreenOpen_);
     RecordProperty("rounds", count);
-    RecordProperty("heap_after_first", std::to_string(heapAfterFirst));
-    RecordProperty("heap_after_last", std::to_string(heapAfterLast));
+    RecordProperty("heap_after_first", std::to_string(portraitFirst));
+    RecordProperty("heap_after_last", std::to_string(portraitLast));
+    RecordProperty("heap_after_first_landscape", std::to_string(landscapeFirst));
+    RecordProperty("heap_after_last_landscape", std::to_string(landscapeLast));
     RecordProperty("heap_with_a_screen_open", std::to_string(heapWithAScreenOpen_));
 }

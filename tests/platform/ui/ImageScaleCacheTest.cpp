@@ -159,3 +159,50 @@ TEST(ImageScaleCacheTest, AnotherSizeOrPlaceMakesAnotherCopyAndTheBoundEvictsThe
 }
 
 }  // namespace
+
+TEST(ImageScaleCacheTest, CopiesGoWithTheirSourceWhichTheCacheDoesNotKeep) {
+    Surface first = source();
+    Surface second = source();
+    ImageScaleCache cache(size_t(8) << 20);
+    const Case c{"", {0, 0, 40, 30}, {0, 0, 20, 15}, 1, 1, false};
+    auto paint = [&](cairo_surface_t* surface, Rect target) {
+        canvas(c, [&](cairo_t* cr) { EXPECT_TRUE(cache.paint(cr, surface, c.source, target, false)); });
+    };
+    paint(first.get(), {0, 0, 20, 15});
+    paint(first.get(), {0, 0, 30, 20});
+    paint(second.get(), {0, 0, 20, 15});
+    ASSERT_EQ(cache.entryCount(), 3u);
+    const size_t bytesOfSecond = 20 * 4 * 15;
+    EXPECT_EQ(cairo_surface_get_reference_count(first.get()), 1u);
+
+    first.reset();
+    EXPECT_EQ(cache.entryCount(), 1u);
+    EXPECT_EQ(cache.bytes(), bytesOfSecond);
+    paint(second.get(), {0, 0, 20, 15});  // still a hit
+    EXPECT_EQ(cache.entryCount(), 1u);
+    second.reset();
+    EXPECT_EQ(cache.entryCount(), 0u);
+    EXPECT_EQ(cache.bytes(), 0u);
+}
+
+TEST(ImageScaleCacheTest, ASourceOutlivesTheCacheAndTheCopiesEvictedFromIt) {
+    Surface kept = source();
+    Surface evicted = source();
+    const Case c{"", {0, 0, 40, 30}, {0, 0, 20, 15}, 1, 1, false};
+    {
+        // Room for two copies of 20 x 15 pixels, not three.
+        ImageScaleCache cache(2600);
+        auto paint = [&](cairo_surface_t* surface, Rect target) {
+            canvas(c, [&](cairo_t* cr) { EXPECT_TRUE(cache.paint(cr, surface, c.source, target, false)); });
+        };
+        paint(evicted.get(), {0, 0, 20, 15});
+        paint(kept.get(), {0, 0, 20, 15});
+        paint(kept.get(), {0.5, 0, 20, 15});
+        EXPECT_EQ(cache.entryCount(), 2u);
+        evicted.reset();
+        EXPECT_EQ(cache.entryCount(), 2u);
+    }
+    // The cache is gone: destroying the source must not reach into it.
+    EXPECT_EQ(cairo_surface_get_reference_count(kept.get()), 1u);
+    kept.reset();
+}
