@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "devserver/MenuSamples.h"
-#include "platform/gfx/Painter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -108,16 +107,6 @@ TEST_F(PropsLimitBuyPageTest, RowStates) {
     }
 }
 
-// The pixels of a view painted alone at scale 2.
-std::vector<unsigned char> pixelsOf(ui::View& view) {
-    cairo_surface_t* surface = gfx::Painter::render(view, 2, true);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    std::vector<unsigned char> out(data, data + cairo_image_surface_get_stride(surface) *
-                                                    cairo_image_surface_get_height(surface));
-    cairo_surface_destroy(surface);
-    return out;
-}
-
 TEST_F(PropsLimitBuyPageTest, ARowBoundAgainShowsItsPrizesAsAFreshRowDoes) {
     struct Case {
         const char* name;
@@ -132,13 +121,13 @@ TEST_F(PropsLimitBuyPageTest, ARowBoundAgainShowsItsPrizesAsAFreshRowDoes) {
         auto check = [&](auto page, auto fresh, const std::string& where) {
             page->binDataWithEvent("7", packs({pack("g1", 100, 0, c.before)}), 0);
             rowAt(*page->list(), 0);
-            const auto before = pixelsOf(*page);
+            const auto before = testsupport::pixelsOf(*page);
             page->binDataWithEvent("7", packs({after}), 0);
             rowAt(*page->list(), 0);
             fresh->binDataWithEvent("7", packs({after}), 0);
             rowAt(*fresh->list(), 0);
-            EXPECT_TRUE(pixelsOf(*page) == pixelsOf(*fresh)) << c.name << where;
-            EXPECT_FALSE(pixelsOf(*page) == before) << c.name << where;
+            EXPECT_TRUE(testsupport::pixelsOf(*page) == testsupport::pixelsOf(*fresh)) << c.name << where;
+            EXPECT_FALSE(testsupport::pixelsOf(*page) == before) << c.name << where;
             page->removeFromSuperview();
             fresh->removeFromSuperview();
         };

@@ -17,7 +17,6 @@
 #include "props/gifts/PropsTimeLimitList.h"
 #include "props/gifts/VZJHOptionalGiftView.h"
 #include "props/gifts/VZPorLimiltTimeGiftCell.h"
-#include "platform/gfx/Painter.h"
 #include "props/gifts/VZTimeLimitChildCell.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/VZFloatTipView.h"
@@ -189,16 +188,6 @@ TEST_F(PropsTimeLimitPageTest, ChoosingFillsSlotsOffersOnlyTheRestAndBuysWithThe
     EXPECT_EQ(slotsOf(*rowAt(*page, 0))[3]->model()->name, "o0");
 }
 
-// The pixels of a view painted alone at scale 2.
-std::vector<unsigned char> pixelsOf(ui::View& view) {
-    cairo_surface_t* surface = gfx::Painter::render(view, 2, true);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    std::vector<unsigned char> out(data, data + cairo_image_surface_get_stride(surface) *
-                                                    cairo_image_surface_get_height(surface));
-    cairo_surface_destroy(surface);
-    return out;
-}
-
 TEST_F(PropsTimeLimitPageTest, APageBoundAgainShowsItsSlotsAsAFreshPageDoes) {
     struct Case {
         const char* name;
@@ -217,15 +206,15 @@ TEST_F(PropsTimeLimitPageTest, APageBoundAgainShowsItsSlotsAsAFreshPageDoes) {
         auto page = makePage();
         page->binDataWithEvent("2", modelsOf({c.before}), 0);
         rowAt(*page, 0);
-        const auto before = pixelsOf(*page);
+        const auto before = testsupport::pixelsOf(*page);
         page->binDataWithEvent("2", modelsOf({c.after}), 0);
         rowAt(*page, 0);
         auto fresh = makePage();
         fresh->binDataWithEvent("2", modelsOf({c.after}), 0);
         rowAt(*fresh, 0);
         EXPECT_EQ(slotsOf(*rowAt(*page, 0)).size(), slotsOf(*rowAt(*fresh, 0)).size()) << c.name;
-        EXPECT_TRUE(pixelsOf(*page) == pixelsOf(*fresh)) << c.name;
-        EXPECT_FALSE(pixelsOf(*page) == before) << c.name;
+        EXPECT_TRUE(testsupport::pixelsOf(*page) == testsupport::pixelsOf(*fresh)) << c.name;
+        EXPECT_FALSE(testsupport::pixelsOf(*page) == before) << c.name;
         page->removeFromSuperview();
         fresh->removeFromSuperview();
     }

@@ -1,4 +1,3 @@
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <any>
@@ -7,7 +6,6 @@
 #include <vector>
 
 #include "platform/base/Value.h"
-#include "platform/gfx/Painter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/DesignScale.h"
@@ -155,16 +153,6 @@ TEST_F(RewardPagesTest, TierButtonsFollowTheServerState) {
     }
 }
 
-// The pixels of a view painted alone at scale 2.
-std::vector<unsigned char> pixelsOf(ui::View& view) {
-    cairo_surface_t* surface = gfx::Painter::render(view, 2, true);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    std::vector<unsigned char> out(data, data + cairo_image_surface_get_stride(surface) *
-                                                    cairo_image_surface_get_height(surface));
-    cairo_surface_destroy(surface);
-    return out;
-}
-
 Value prizesNamed(int count, const std::string& name) {
     Value list = prizes(count);
     for (auto& prize : list) prize["name"] = name;
@@ -201,18 +189,18 @@ TEST_F(RewardPagesTest, ARowBoundAgainShowsItsPrizesAsAFreshRowDoes) {
         }
         row->binData(TCSBList::fromJson(first));
         card->binData(HGProp_List::fromJson(holidayFirst));
-        const auto rowBefore = pixelsOf(*row);
-        const auto cardBefore = pixelsOf(*card);
+        const auto rowBefore = testsupport::pixelsOf(*row);
+        const auto cardBefore = testsupport::pixelsOf(*card);
         row->binData(TCSBList::fromJson(second));
         card->binData(HGProp_List::fromJson(holidaySecond));
         freshRow->binData(TCSBList::fromJson(second));
         freshCard->binData(HGProp_List::fromJson(holidaySecond));
         EXPECT_EQ(row->scrollView()->subviews().size(), size_t(c.after)) << c.name;
         EXPECT_EQ(card->scrollView()->subviews().size(), size_t(c.after)) << c.name;
-        EXPECT_TRUE(pixelsOf(*row) == pixelsOf(*freshRow)) << c.name;
-        EXPECT_TRUE(pixelsOf(*card) == pixelsOf(*freshCard)) << c.name;
-        EXPECT_FALSE(pixelsOf(*row) == rowBefore) << c.name;
-        EXPECT_FALSE(pixelsOf(*card) == cardBefore) << c.name;
+        EXPECT_TRUE(testsupport::pixelsOf(*row) == testsupport::pixelsOf(*freshRow)) << c.name;
+        EXPECT_TRUE(testsupport::pixelsOf(*card) == testsupport::pixelsOf(*freshCard)) << c.name;
+        EXPECT_FALSE(testsupport::pixelsOf(*row) == rowBefore) << c.name;
+        EXPECT_FALSE(testsupport::pixelsOf(*card) == cardBefore) << c.name;
         for (const auto& view : std::vector<std::shared_ptr<ui::View>>{row, freshRow, card, freshCard}) {
             view->removeFromSuperview();
         }

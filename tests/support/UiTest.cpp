@@ -158,6 +158,15 @@ std::filesystem::path screenshotOf(ui::View& view, const std::string& name) {
     return path;
 }
 
+std::vector<unsigned char> pixelsOf(ui::View& view) {
+    cairo_surface_t* surface = gfx::Painter::render(view, 2, true);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<unsigned char> out(data, data + cairo_image_surface_get_stride(surface) *
+                                                    cairo_image_surface_get_height(surface));
+    cairo_surface_destroy(surface);
+    return out;
+}
+
 void UiTest::SetUp() {
     PlatformTest::SetUp();
     base::Device::reset();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/TextView.h"
@@ -68,6 +69,9 @@ std::filesystem::path screenshotDir();
 // Writes every visible window as a PNG named name.png and returns its path.
 std::filesystem::path screenshot(const std::string& name);
 std::filesystem::path screenshotOf(ui::View& view, const std::string& name);
+// The pixels of view painted alone at scale 2 on black, row by row, for comparing
+// two drawings of a view.
+std::vector<unsigned char> pixelsOf(ui::View& view);
 
 // Empties the window list; every window that was in it lets go of its root
 // controller, so a screen still open when a test ends is freed with its window.
