@@ -28,6 +28,7 @@
 #include "platform/web/EngineFactory.h"
 #include "platform/web/WebKitEngine.h"
 #include "sdkkit/HttpClientEngine.h"
+#include "tests/support/TestDisplay.h"
 #include "tests/support/UiTest.h"
 
 namespace {
@@ -42,7 +43,7 @@ class VZJHPayViewGuiTest : public testsupport::UiTest, public testing::WithParam
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        if (!gtk_init_check(nullptr, nullptr)) GTEST_SKIP() << "no display: run under xvfb-run";
+        if (!testsupport::openTestDisplay()) GTEST_SKIP() << "no display: run under xvfb-run";
         ASSERT_TRUE(server_.start());
         server_.setSignKey(kSignKey);
         writeBundleFile("Settings.plist", base::Plist::writeXml({{"aggregationBaseURL", server_.baseUrl()},

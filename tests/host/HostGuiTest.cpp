@@ -34,6 +34,7 @@
 #include "platform/web/EngineFactory.h"
 #include "platform/web/WebKitEngine.h"
 #include "platform/web/WebView.h"
+#include "tests/support/TestDisplay.h"
 #include "tests/support/UiTest.h"
 
 namespace {
@@ -134,7 +135,7 @@ uint32_t pixelAt(cairo_surface_t* image, int x, int y) {
 
 class HostGuiTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { displayOpen_ = gtk_init_check(nullptr, nullptr); }
+    static void SetUpTestSuite() { displayOpen_ = testsupport::openTestDisplay(); }
 
     void SetUp() override {
         ASSERT_TRUE(displayOpen_) << "window tests need a display: run them under xvfb-run";

@@ -13,6 +13,7 @@
 #include "platform/ui/Window.h"
 #include "platform/web/EngineFactory.h"
 #include "platform/web/WebKitEngine.h"
+#include "tests/support/TestDisplay.h"
 #include "tests/support/UiTest.h"
 
 namespace testsupport {
@@ -22,7 +23,7 @@ HostSession::HostSession() : dispatcher_(std::make_shared<host::HostDispatcher>(
 HostSession::~HostSession() { close(); }
 
 bool HostSession::open(const host::DeviceProfile& profile) {
-    if (!gtk_init_check(nullptr, nullptr)) return false;
+    if (!openTestDisplay()) return false;
     base::Dispatch::install(dispatcher_);
     web::EngineFactory::setMaker([] { return std::make_unique<web::WebKitEngine>(); });
     profile.install();
