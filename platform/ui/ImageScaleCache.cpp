@@ -117,9 +117,7 @@ bool ImageScaleCache::paint(cairo_t* cr, cairo_surface_t* surface, const Rect& s
         cairo_pattern_set_matrix(pattern, &m);
         cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
         cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
-        cairo_set_source(c, pattern);
-        cairo_paint(c);
-        cairo_pattern_destroy(pattern);
+        Drawing::paintPattern(c, pattern, false);
         cairo_destroy(c);
         cairo_surface_flush(copy);
 

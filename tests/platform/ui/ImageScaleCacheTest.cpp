@@ -55,13 +55,7 @@ void drawDirect(cairo_t* cr, cairo_surface_t* surface, const Rect& source, const
     cairo_pattern_set_matrix(pattern, &m);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
-    if (masked) {
-        cairo_mask(cr, pattern);
-    } else {
-        cairo_set_source(cr, pattern);
-        cairo_paint(cr);
-    }
-    cairo_pattern_destroy(pattern);
+    ui::Drawing::paintPattern(cr, pattern, masked);
     cairo_restore(cr);
 }
 
