@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Dispatch.h"
 #include "platform/ui/Drawing.h"
 
 namespace ui {
 namespace {
-
-constexpr int kSpokes = 12;
 
 Color defaultColor(ActivityIndicatorStyle style) {
     return style == ActivityIndicatorStyle::Gray ? Color::gray() : Color::white();
@@ -43,32 +42,31 @@ void ActivityIndicatorView::setHidesWhenStopped(bool hides) {
 void ActivityIndicatorView::startAnimating() {
     if (animating_) return;
     animating_ = true;
+    startedAt_ = base::Dispatch::dispatcher()->monotonicNow();
+    markedHead_ = 0;
     setHidden(false);
-    LayerAnimation spin;
-    spin.keyPath = "transform.rotation.z";
-    spin.fromValue = 0.0;
-    spin.toValue = 2 * M_PI;
-    spin.duration = 1;
-    spin.repeatCount = LayerAnimation::kRepeatForever;
-    spin.timing = ui::TimingFunction::linear();
-    layer().addAnimation(std::move(spin), kSpinAnimationKey);
+    setNeedsDisplay();
 }
 
 void ActivityIndicatorView::stopAnimating() {
     if (!animating_) return;
     animating_ = false;
-    layer().removeAnimation(kSpinAnimationKey);
+    setNeedsDisplay();
     if (hidesWhenStopped_) setHidden(true);
 }
 
+int ActivityIndicatorView::headSpoke() const {
+    if (!animating_) return 0;
+    const double elapsed = base::Dispatch::dispatcher()->monotonicNow() - startedAt_;
+    return static_cast<int>(std::max(0.0, std::floor(elapsed * kSpokes))) % kSpokes;
+}
+
 void ActivityIndicatorView::markAnimationFrame() {
-    const bool onlySpin = layer().animations().size() == 1 && layer().animationForKey(kSpinAnimationKey) &&
-                          layer().anchorPoint.x == 0.5 && layer().anchorPoint.y == 0.5;
-    if (onlySpin) {
-        setNeedsDisplay();
-    } else {
-        View::markAnimationFrame();
-    }
+    if (!layer().animations().empty()) View::markAnimationFrame();
+    const int head = headSpoke();
+    if (head == markedHead_) return;
+    markedHead_ = head;
+    setNeedsDisplay();
 }
 
 Size ActivityIndicatorView::sizeThatFits(Size) const { return {sideOf(style_), sideOf(style_)}; }
@@ -79,12 +77,14 @@ void ActivityIndicatorView::draw(cairo_t* cr) const {
     if (radius <= 0) return;
     const Point c = b.center();
     const double width = std::max(1.0, radius * 0.2);
+    const int head = headSpoke();
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < kSpokes; ++i) {
         const double angle = 2 * M_PI * i / kSpokes - M_PI / 2;
         const double dx = std::cos(angle), dy = std::sin(angle);
-        // The spoke at the top is solid; the ones behind it fade.
-        const double alpha = 1.0 - 0.75 * ((kSpokes - i) % kSpokes) / double(kSpokes);
+        // The head spoke is solid; the ones behind it fade.
+        const int behind = (head - i + kSpokes) % kSpokes;
+        const double alpha = 1.0 - 0.75 * behind / double(kSpokes);
         Drawing::line(cr, {c.x + dx * radius * 0.45, c.y + dy * radius * 0.45},
                       {c.x + dx * (radius - width / 2), c.y + dy * (radius - width / 2)}, color_.withAlpha(color_.a * alpha),
                       width);

@@ -6,12 +6,13 @@ namespace ui {
 
 enum class ActivityIndicatorStyle { Gray, White, WhiteLarge };
 
-// A spinner: twelve spokes fading round the circle, turned by a keyed rotation
-// animation ("spin") while it animates, so the painter shows it turning. Stopped,
-// it hides itself unless hidesWhenStopped is off.
+// A spinner: twelve spokes fading round the circle. While it animates, the solid
+// spoke steps on one place clockwise every twelfth of a second, a turn a second;
+// a frame between two steps repaints nothing. Stopped, it hides itself unless
+// hidesWhenStopped is off.
 class ActivityIndicatorView : public View {
 public:
-    static constexpr char kSpinAnimationKey[] = "spin";
+    static constexpr int kSpokes = 12;
 
     // 20 x 20 points (37 x 37 for the large style), stopped.
     explicit ActivityIndicatorView(ActivityIndicatorStyle style = ActivityIndicatorStyle::White);
@@ -27,10 +28,14 @@ public:
     void stopAnimating();
     bool isAnimating() const { return animating_; }
 
+    // The spoke drawn solid, 0 at the top counting clockwise.
+    int headSpoke() const;
+
     Size sizeThatFits(Size size) const override;
     void draw(cairo_t* cr) const override;
-    // The spokes lie in the disc inside the bounds, and the spin turns them about the
-    // centre: a frame of the spin repaints the bounds alone.
+    bool animatesContent() const override { return animating_; }
+    // A frame in which the solid spoke stepped on repaints the spinner; its own
+    // layer animations, if any, are marked as any view's.
     void markAnimationFrame() override;
 
 private:
@@ -38,6 +43,8 @@ private:
     Color color_;
     bool hidesWhenStopped_ = true;
     bool animating_ = false;
+    double startedAt_ = 0;  // monotonic time of startAnimating
+    int markedHead_ = 0;    // the solid spoke of the last frame marked
 };
 
 }  // namespace ui

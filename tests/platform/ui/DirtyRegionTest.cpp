@@ -50,19 +50,25 @@ protected:
     std::shared_ptr<ui::View> background_;
 };
 
-TEST_F(DirtyRegionTest, SpinnerFrameRepaintsNoMoreThanTheSpinner) {
+TEST_F(DirtyRegionTest, SpinnerStepRepaintsTheSpinnerAndOtherFramesNothing) {
     auto spinner = std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorStyle::WhiteLarge);
     spinner->setCenter({150, 200});
     add(spinner)->startAnimating();
     const Rect onScreen = spinner->frame().offsetBy(10, 20);
     EXPECT_EQ(DirtyRegion::bounds(), onScreen);  // it showed up
 
-    for (int frame = 0; frame < 3; ++frame) {
+    // Frames at 60 a second: the spoke steps on every fifth, and only those repaint.
+    advance(0.001);
+    for (int frame = 1; frame <= 10; ++frame) {
         DirtyRegion::take();
         advance(1.0 / 60);
-        ASSERT_TRUE(DirtyRegion::markAnimationFrames());
-        ASSERT_EQ(DirtyRegion::areas().size(), 1u);
-        EXPECT_EQ(DirtyRegion::bounds(), onScreen);
+        ASSERT_TRUE(DirtyRegion::markAnimationFrames()) << frame;
+        if (frame % 5 == 0) {
+            ASSERT_EQ(DirtyRegion::areas().size(), 1u) << frame;
+            EXPECT_EQ(DirtyRegion::bounds(), onScreen) << frame;
+        } else {
+            EXPECT_TRUE(DirtyRegion::isEmpty()) << frame;
+        }
     }
 
     DirtyRegion::take();
@@ -93,9 +99,8 @@ TEST_F(DirtyRegionTest, AnimatedImageRepaintsItselfEveryFrame) {
     EXPECT_EQ(DirtyRegion::bounds(), Rect(60, 80, 20, 20));
 }
 
-// Running animations other than the spinner's mark the whole course they may
-// paint in: a turn the circle about the anchor, a scale its largest size, a move
-// both ends.
+// Running layer animations mark the whole course they may paint in: a turn the
+// circle about the anchor, a scale its largest size, a move both ends.
 TEST_F(DirtyRegionTest, AnimationFramesMarkTheirWholeCourse) {
     struct Case {
         const char* keyPath;
