@@ -7,6 +7,7 @@
 #include <utility>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <list>
 #include <map>
 #include <memory>
@@ -110,8 +111,43 @@ void readAnimation(GdkPixbufAnimation* animation, size_t count, Decoded& out) {
     G_GNUC_END_IGNORE_DEPRECATIONS
 }
 
+// A PNG read by Cairo's own reader straight into a premultiplied ARGB32 surface:
+// no pixel buffer between, no copy, and no loader module to load for the first
+// image. Nothing when the bytes are not a PNG Cairo reads.
+cairo_surface_t* readPng(std::string_view bytes) {
+    constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.substr(0, kSignature.size()) != kSignature) return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(
+        [](void* closure, unsigned char* data, unsigned int length) {
+            auto* rest = static_cast<std::string_view*>(closure);
+            if (rest->size() < length) return CAIRO_STATUS_READ_ERROR;
+            std::memcpy(data, rest->data(), length);
+            rest->remove_prefix(length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &bytes);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32) return surface;
+    // An opaque PNG comes as RGB24; every decoded image is ARGB32.
+    cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface),
+                                                       cairo_image_surface_get_height(surface));
+    cairo_t* cr = cairo_create(argb);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    if (cairo_surface_status(argb) == CAIRO_STATUS_SUCCESS) return argb;
+    cairo_surface_destroy(argb);
+    return nullptr;
+}
+
 std::optional<Decoded> decode(std::string_view bytes) {
     if (bytes.empty()) return std::nullopt;
+    if (cairo_surface_t* png = readPng(bytes)) return Decoded{{png}, 0};
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
     GError* error = nullptr;
     bool ok = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), &error);

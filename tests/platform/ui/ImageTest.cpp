@@ -62,6 +62,43 @@ TEST_F(ImageTest, PngRoundTripKeepsThePixels) {
     EXPECT_TRUE(pixelAt(again->surface(), 6, 1).near(Color::blue()));
 }
 
+// Every kind of PNG comes out premultiplied ARGB32: translucent colour, opaque
+// colour and grey (both of which Cairo's reader hands over as RGB24); Cairo
+// writes an A8 surface as a grey PNG of its alpha.
+TEST_F(ImageTest, PngsOfEveryKindDecodeToPremultipliedArgb) {
+    struct Case {
+        const char* name;
+        cairo_format_t format;
+        double alpha;
+        Color want;
+    };
+    for (const Case& c : {Case{"translucent", CAIRO_FORMAT_ARGB32, 0.5, Color(0.2, 0.4, 0.6, 0.5)},
+                          Case{"opaque", CAIRO_FORMAT_RGB24, 1, Color(0.2, 0.4, 0.6, 1)},
+                          Case{"grey", CAIRO_FORMAT_A8, 0.6, Color(0.6, 0.6, 0.6, 1)}}) {
+        cairo_surface_t* source = cairo_image_surface_create(c.format, 3, 2);
+        cairo_t* cr = cairo_create(source);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(cr, 0.2, 0.4, 0.6, c.alpha);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        std::string png;
+        cairo_surface_write_to_png_stream(
+            source,
+            [](void* out, const unsigned char* data, unsigned int length) {
+                static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
+                return CAIRO_STATUS_SUCCESS;
+            },
+            &png);
+        cairo_surface_destroy(source);
+
+        const auto image = Image::fromBytes(png);
+        ASSERT_TRUE(image) << c.name;
+        EXPECT_EQ(cairo_image_surface_get_format(image->surface()), CAIRO_FORMAT_ARGB32) << c.name;
+        EXPECT_EQ(image->size(), (Size{3, 2})) << c.name;
+        EXPECT_TRUE(pixelAt(image->surface(), 2, 1).near(c.want, 2)) << c.name;
+    }
+}
+
 TEST_F(ImageTest, AnimatedGifKeepsEveryFrameOnce) {
     const auto animated = Image::fromBytes(gif({0, 1, 0}, 10));
     ASSERT_TRUE(animated);
