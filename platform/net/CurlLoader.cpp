@@ -6,9 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include <curl/curl.h>
-
 #include "platform/base/Dispatch.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/UrlCache.h"
 #include "platform/net/UrlError.h"
 
@@ -22,10 +21,7 @@ constexpr double kLongestTimeoutMs = 86'400'000;
 // new request or the loader's destruction wakes it at once.
 constexpr int kIdleWaitMilliseconds = INT_MAX;
 
-void initCurlOnce() {
-    static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
-    (void)result;  // a failed init shows as failing transfers
-}
+const CurlLibrary& curl() { return CurlLibrary::get(); }
 
 std::string_view trimBlanks(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t");
@@ -48,8 +44,8 @@ class Exchange {
 public:
     explicit Exchange(Request request) : request_(std::move(request)) {}
     ~Exchange() {
-        if (easy_) curl_easy_cleanup(easy_);
-        curl_slist_free_all(headerList_);
+        if (easy_) curl().easy_cleanup(easy_);
+        if (headerList_) curl().slist_free_all(headerList_);
     }
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
@@ -73,7 +69,7 @@ private:
 };
 
 bool Exchange::prepare() {
-    easy_ = curl_easy_init();
+    easy_ = curl().easy_init();
     return easy_ && configure();
 }
 
@@ -82,36 +78,36 @@ bool Exchange::configure() {
         if (name.empty()) continue;
         // libcurl reads "Name:" as "remove this header" and "Name;" as "send it empty".
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        curl_slist* extended = curl_slist_append(headerList_, line.c_str());
+        curl_slist* extended = curl().slist_append(headerList_, line.c_str());
         if (!extended) return false;
         headerList_ = extended;
     }
     // Servers that do not answer "100 Continue" would otherwise delay large bodies.
     if (!request_.header("Expect")) {
-        curl_slist* extended = curl_slist_append(headerList_, "Expect:");
+        curl_slist* extended = curl().slist_append(headerList_, "Expect:");
         if (!extended) return false;
         headerList_ = extended;
     }
 
     const long timeoutMs = static_cast<long>(std::clamp(request_.effectiveTimeout() * 1000, 1.0, kLongestTimeoutMs));
     // Quick exit: a timed-out or cancelled request does not wait for a slow name lookup.
-    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
-    bool ok = curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str()) == CURLE_OK &&
-              curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-              curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-              curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
-              curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK &&
-              curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
-              curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
-              curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-              curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, timeoutMs) == CURLE_OK &&
-              curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "") == CURLE_OK &&
-              curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_) == CURLE_OK &&
-              curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_) == CURLE_OK &&
-              curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Exchange::onBody) == CURLE_OK &&
-              curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this) == CURLE_OK &&
-              curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &Exchange::onHeader) == CURLE_OK &&
-              curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this) == CURLE_OK;
+    curl().easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+    bool ok = curl().easy_setopt(easy_, CURLOPT_URL, request_.url.c_str()) == CURLE_OK &&
+              curl().easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+              curl().easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+              curl().easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
+              curl().easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK &&
+              curl().easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
+              curl().easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
+              curl().easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+              curl().easy_setopt(easy_, CURLOPT_TIMEOUT_MS, timeoutMs) == CURLE_OK &&
+              curl().easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "") == CURLE_OK &&
+              curl().easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_) == CURLE_OK &&
+              curl().easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_) == CURLE_OK &&
+              curl().easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Exchange::onBody) == CURLE_OK &&
+              curl().easy_setopt(easy_, CURLOPT_WRITEDATA, this) == CURLE_OK &&
+              curl().easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &Exchange::onHeader) == CURLE_OK &&
+              curl().easy_setopt(easy_, CURLOPT_HEADERDATA, this) == CURLE_OK;
 
     // libcurl silently sends a request again on a new connection when a reused one
     // closes before any byte of the reply: harmless for idempotent methods, but a
@@ -121,21 +117,21 @@ bool Exchange::configure() {
     // transport failure instead. (Forbidding reuse after the request would not be
     // enough: the retry is decided by how the connection was obtained.)
     const std::string& method = request_.method;
-    if (!isIdempotent(method)) ok = ok && curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L) == CURLE_OK;
+    if (!isIdempotent(method)) ok = ok && curl().easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L) == CURLE_OK;
 
     // A body is sent whenever there is one; POST always sends one, if empty.
     if (method == "GET" && request_.body.empty()) {
-        ok = ok && curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+        ok = ok && curl().easy_setopt(easy_, CURLOPT_HTTPGET, 1L) == CURLE_OK;
     } else if (method == "HEAD" && request_.body.empty()) {
-        ok = ok && curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L) == CURLE_OK;
+        ok = ok && curl().easy_setopt(easy_, CURLOPT_NOBODY, 1L) == CURLE_OK;
     } else {
         if (method == "POST" || !request_.body.empty()) {
             ok = ok &&
-                 curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE,
-                                  static_cast<curl_off_t>(request_.body.size())) == CURLE_OK &&
-                 curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data()) == CURLE_OK;
+                 curl().easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE,
+                                    static_cast<curl_off_t>(request_.body.size())) == CURLE_OK &&
+                 curl().easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data()) == CURLE_OK;
         }
-        if (method != "POST") ok = ok && curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str()) == CURLE_OK;
+        if (method != "POST") ok = ok && curl().easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str()) == CURLE_OK;
     }
     return ok;
 }
@@ -168,12 +164,12 @@ size_t Exchange::onHeader(char* data, size_t size, size_t count, void* self) {
 Response Exchange::finish(CURLcode result) {
     if (result != CURLE_OK) {
         long osErrno = 0;
-        curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &osErrno);
-        const std::string detail = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(result);
+        curl().easy_getinfo(easy_, CURLINFO_OS_ERRNO, &osErrno);
+        const std::string detail = errorBuffer_[0] ? errorBuffer_ : curl().easy_strerror(result);
         return Response::failure(UrlError::fromCurlCode(result, osErrno), detail);
     }
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     response_.status = static_cast<int>(status);
     return std::move(response_);
 }
@@ -192,8 +188,7 @@ struct CurlLoader::Task {
 };
 
 CurlLoader::CurlLoader() {
-    initCurlOnce();
-    multi_ = curl_multi_init();
+    if (curl().available()) multi_ = curl().multi_init();
 }
 
 CurlLoader::~CurlLoader() {
@@ -201,9 +196,9 @@ CurlLoader::~CurlLoader() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    if (multi_) curl_multi_wakeup(multi_);
+    if (multi_) curl().multi_wakeup(multi_);
     if (thread_.joinable()) thread_.join();
-    if (multi_) curl_multi_cleanup(multi_);
+    if (multi_) curl().multi_cleanup(multi_);
 }
 
 void CurlLoader::dataTask(Request request, base::Queue& completionQueue, std::function<void(Response)> completion) {
@@ -231,14 +226,15 @@ void CurlLoader::dataTask(Request request, base::Queue& completionQueue, std::fu
         incoming_.push_back(std::move(task));
         if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     }
-    curl_multi_wakeup(multi_);
+    curl().multi_wakeup(multi_);
 }
 
 Response CurlLoader::fetchSync(Request request) {
     if (auto refusal = refusalFor(request)) return std::move(*refusal);
+    if (!curl().available()) return setUpFailure();
     Exchange exchange(std::move(request));
     if (!exchange.prepare()) return setUpFailure();
-    return exchange.finish(curl_easy_perform(exchange.easy()));
+    return exchange.finish(curl().easy_perform(exchange.easy()));
 }
 
 void CurlLoader::run() {
@@ -256,7 +252,7 @@ void CurlLoader::run() {
         }
         for (auto& task : arrived) {
             CURL* easy = task->exchange.easy();
-            if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+            if (curl().multi_add_handle(multi_, easy) != CURLM_OK) {
                 complete(*task, Response::failure(UrlError::kUnknown, "the transfer could not be started"));
                 continue;
             }
@@ -264,26 +260,26 @@ void CurlLoader::run() {
         }
 
         int running = 0;
-        curl_multi_perform(multi_, &running);
+        curl().multi_perform(multi_, &running);
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+        while (CURLMsg* message = curl().multi_info_read(multi_, &queued)) {
             if (message->msg != CURLMSG_DONE) continue;
             const auto found = active.find(message->easy_handle);
             if (found == active.end()) continue;
             const CURLcode result = message->data.result;
-            curl_multi_remove_handle(multi_, found->first);
+            curl().multi_remove_handle(multi_, found->first);
             complete(*found->second, found->second->exchange.finish(result));
             active.erase(found);
         }
         // Sleep until a socket is ready, libcurl's next timer is due, or a wakeup.
         long nextTimer = -1;
-        curl_multi_timeout(multi_, &nextTimer);
+        curl().multi_timeout(multi_, &nextTimer);
         const int waitMs = nextTimer < 0 ? kIdleWaitMilliseconds : static_cast<int>(std::min<long>(nextTimer, INT_MAX));
-        curl_multi_poll(multi_, nullptr, 0, waitMs, nullptr);
+        curl().multi_poll(multi_, nullptr, 0, waitMs, nullptr);
     }
 
     for (auto& [easy, task] : active) {
-        curl_multi_remove_handle(multi_, easy);
+        curl().multi_remove_handle(multi_, easy);
         complete(*task, shutDownFailure());
     }
     std::lock_guard lock(mutex_);

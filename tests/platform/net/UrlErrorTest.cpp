@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/UrlError.h"
 
 using net::UrlError;
@@ -37,7 +38,8 @@ TEST(UrlErrorTest, MapsLibcurlResults) {
         {CURLE_OUT_OF_MEMORY, 0, UrlError::kUnknown},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(UrlError::fromCurlCode(c.result, c.osErrno), c.expected) << curl_easy_strerror(c.result);
+        EXPECT_EQ(UrlError::fromCurlCode(c.result, c.osErrno), c.expected)
+            << net::CurlLibrary::get().easy_strerror(c.result);
 }
 
 TEST(UrlErrorTest, EveryCodeHasItsOwnDescription) {
