@@ -30,6 +30,7 @@
 #include "props/screens/PropsPageCell.h"
 #include "props/screens/PropsPopUp.h"
 #include "props/screens/VZJHMenuSubView.h"
+#include "props/screens/VZPorPrivilegeMenuController.h"
 #include "props/screens/VZPorContentMallCell.h"
 #include "props/screens/VZPropsRightBaseCell.h"
 #include "tests/app/support/MainRoad.h"
@@ -217,7 +218,40 @@ bool PropsPageTour::visit(const PropsMenuScreen& screen, const std::string& menu
     if (std::find(shown_.begin(), shown_.end(), page) == shown_.end()) shown_.push_back(page);
     layOutAndPaint();
     if (takeMainAction(page)) ++actions_;
-    return closePopUps() || fail("a pop-up over the page of menu " + menuId + " stays");
+    if (!closePopUps()) return fail("a pop-up over the page of menu " + menuId + " stays");
+    return visitPageList(screen, menuId);
+}
+
+bool PropsPageTour::visitPageList(const PropsMenuScreen& screen, const std::string& menuId) {
+    // The list as the page shows it now: a claim's reply binds the page again.
+    auto pageList = [&]() -> std::shared_ptr<ui::TableView> {
+        const auto page = boundPage(screen, menuId);
+        if (!page) return nullptr;
+        return findView<ui::TableView>(page, [](const ui::TableView& table) {
+            return std::dynamic_pointer_cast<VZPorPrivilegeMenuController>(table.dataSource()) != nullptr;
+        });
+    };
+    const auto list = pageList();
+    if (!list) return true;
+    const long rows = list->numberOfRowsInSection(0);
+    const auto first = list->indexPathForSelectedRow();
+    for (long row = 0; row < rows; ++row) {
+        if (first && first->row == row) continue;
+        const auto shown = pageList();
+        if (!shown || row >= shown->numberOfRowsInSection(0)) return fail("the list of menu " + menuId + " went away");
+        if (!tapRow(*shown, row) || !road_.waitUntil([&] {
+                const auto selected = shown->indexPathForSelectedRow();
+                return !isOpen(screen) || (selected && selected->row == row && quiet_());
+            }) ||
+            !isOpen(screen)) {
+            return fail("row " + std::to_string(row) + " of the list of menu " + menuId + " did not show");
+        }
+        ++visits_;
+        layOutAndPaint();
+        if (takeMainAction(boundPage(screen, menuId))) ++actions_;
+        if (!closePopUps()) return fail("a pop-up over row " + std::to_string(row) + " of menu " + menuId + " stays");
+    }
+    return true;
 }
 
 std::vector<std::shared_ptr<ui::View>> PropsPageTour::takeShownViews() {

@@ -24,7 +24,8 @@ class MainRoad;
 // sub-menu, or the questionnaire behind the day-welfare page's switch), its page
 // bound to the pane, everything on screen laid out and painted, the page's main
 // action taken where it has one (a draw on a turntable, the first claimable row,
-// tier or sign-in stage), then every pop-up the visit raised closed. The entries are
+// tier or sign-in stage), then every pop-up the visit raised closed; the same for
+// each row of a portrait page's own tier or activity list. The entries are
 // the screen's, so a page added to the menus joins by itself. The pop-ups that come
 // due meanwhile are taken as the road takes them; when the pop-up scheduler
 // replaces the screen with one on its own menu, the visit goes on in the new one.
@@ -60,6 +61,10 @@ private:
     // Waits for the page of the menu (at the sub index, when given) to show, then
     // paints it, takes its main action and closes the pop-ups.
     bool visit(const PropsMenuScreen& screen, const std::string& menuId, std::optional<long> subIndex);
+    // The other rows of the page's own list of tiers or activities (the portrait
+    // privilege and total-charge pages), each chosen in turn, painted and its main
+    // action taken, as the landscape sub-menu's rows are.
+    bool visitPageList(const PropsMenuScreen& screen, const std::string& menuId);
     bool tapEntry(PropsMenuScreen& screen, long row);
     // Whether a landscape screen's sub-menu is open under an entry.
     static bool subMenuShown(const PropsMenuScreen& screen);
