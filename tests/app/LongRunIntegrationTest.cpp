@@ -1,7 +1,8 @@
 // A long run of play in one process: the main road (login, role, an order paid in
 // the channel pay centre, each props screen opened, every page it lists visited as
 // a player does (PropsPageTour: tapped in the menu, painted, its draw, claim or
-// sign-in taken, its pop-ups closed) and the screen closed, logout) walked many
+// sign-in taken or its mini-game played, its pop-ups closed, the rows of its own
+// tier list likewise) and the screen closed, logout) walked many
 // times, odd rounds in landscape and even rounds in portrait. Every round must
 // complete, and what one round makes must be let go: the
 // test holds weak references to each round's login window (its controller, window

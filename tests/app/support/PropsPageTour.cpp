@@ -17,6 +17,10 @@
 #include "platform/ui/Window.h"
 #include "props/core/PropsMainWindow.h"
 #include "props/core/VZJHLuckyGiftView.h"
+#include "props/games/InfiniteRecharge.h"
+#include "props/games/LuckyCard.h"
+#include "props/games/VZJHBuyLuckFlopView.h"
+#include "props/games/VZJHThumbCardView.h"
 #include "props/gifts/PropsDaySwitch.h"
 #include "props/gifts/VZDayChildBtn.h"
 #include "props/mall/BugTurnTable.h"
@@ -30,6 +34,7 @@
 #include "props/screens/PropsPageCell.h"
 #include "props/screens/PropsPopUp.h"
 #include "props/screens/VZJHMenuSubView.h"
+#include "props/screens/VZJHPopTipsView.h"
 #include "props/screens/VZPorPrivilegeMenuController.h"
 #include "props/screens/VZPorContentMallCell.h"
 #include "props/screens/VZPropsRightBaseCell.h"
@@ -105,6 +110,16 @@ std::shared_ptr<ui::Button> mainActionOf(const std::shared_ptr<ui::View>& page) 
     };
     for (const Finder finder : finders) {
         if (auto button = finder(page)) return button;
+    }
+    return nullptr;
+}
+
+// The first view of type T in any window, front window first; nullptr when none.
+template <class T>
+std::shared_ptr<T> onWindows() {
+    const auto windows = ui::Window::windows();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+        if (auto found = findView<T>(*window)) return found;
     }
     return nullptr;
 }
@@ -217,7 +232,9 @@ bool PropsPageTour::visit(const PropsMenuScreen& screen, const std::string& menu
     ++visits_;
     if (std::find(shown_.begin(), shown_.end(), page) == shown_.end()) shown_.push_back(page);
     layOutAndPaint();
-    if (takeMainAction(page)) ++actions_;
+    bool acted = takeMainAction(page);
+    if (!acted && !playGame(page, acted)) return false;
+    if (acted) ++actions_;
     if (!closePopUps()) return fail("a pop-up over the page of menu " + menuId + " stays");
     return visitPageList(screen, menuId);
 }
@@ -292,6 +309,62 @@ void PropsPageTour::layOutAndPaint() {
 bool PropsPageTour::takeMainAction(const std::shared_ptr<PropsPageCell>& page) {
     const auto button = mainActionOf(page);
     return button && isOrIsUnder(tap(button), *button);
+}
+
+bool PropsPageTour::playGame(const std::shared_ptr<PropsPageCell>& page, bool& played) {
+    if (auto cards = std::dynamic_pointer_cast<VZJHLuckyCardCell>(page)) return playCards(cards->startBtn(), played);
+    if (auto cards = std::dynamic_pointer_cast<VZJHPorLuckyCardCell>(page)) return playCards(cards->startBtn(), played);
+    if (auto recharge = std::dynamic_pointer_cast<VZJHInfiniteRechargeCell>(page)) {
+        return playRecharge(*recharge, played);
+    }
+    if (auto recharge = std::dynamic_pointer_cast<VZJHPorInfiniteRechargeCell>(page)) {
+        return playRecharge(*recharge, played);
+    }
+    return true;
+}
+
+bool PropsPageTour::playCards(const std::shared_ptr<ui::Button>& startButton, bool& played) {
+    // The intro and the shuffle; the flip of the card and the result after the reply.
+    constexpr double kShuffle = 4;
+    constexpr double kResult = 4;
+    if (!startButton || !usable(*startButton)) return true;
+    if (!isOrIsUnder(tap(startButton), *startButton)) return fail("the start button of the lucky card took no tap");
+    if (!road_.waitUntil(quiet_)) return fail("the lucky card's start did not end");
+    if (const auto shop = onWindows<VZJHBuyLuckFlopView>()) {
+        shown_.push_back(shop);
+        tap(shop->closeBtn());
+        return road_.waitUntil([&] { return !shop->window() && quiet_(); }) || fail("the token shop stays open");
+    }
+    const auto game = onWindows<VZJHThumbCardView>();
+    if (!game) return fail("the lucky card's start opened neither the game nor the shop");
+    shown_.push_back(game);
+    clock_.advance(kShuffle);
+    played = usable(*game->cardRight()) && isOrIsUnder(tap(game->cardRight()), *game->cardRight());
+    if (!road_.waitUntil(quiet_)) return fail("the card's flop did not end");
+    clock_.advance(kResult);
+    // The prizes of a right guess show over the game.
+    if (!takePopUps()) return fail("a pop-up over the card game stays");
+    const ui::Rect window = game->window() ? game->window()->frame() : ui::Rect{};
+    tapAt({window.x() + 4, window.y() + 4});
+    return road_.waitUntil([&] { return !game->window() && quiet_(); }) || fail("the card game stays open");
+}
+
+template <class Page>
+bool PropsPageTour::playRecharge(Page& page, bool& played) {
+    const auto& target = page.tapTarget();
+    if (!target || page.step() != 1 || !isOrIsUnder(tap(target), *target)) return true;
+    if (!road_.waitUntil(quiet_)) return fail("the recharge game's tap did not end");
+    // With no chance left the page says so instead of asking.
+    const auto confirmation = onWindows<VZJHPopTipsView>();
+    if (!confirmation) return true;
+    tap(confirmation->sureBtn());
+    if (!road_.waitUntil(quiet_)) return fail("the recharge game's start did not end");
+    clock_.advance(Page::kCountdownSeconds + 0.5);
+    for (int i = 0; i < 3 && page.isTapWindowOpen(); ++i) {
+        played = isOrIsUnder(tap(target), *target) || played;
+    }
+    clock_.advance(Page::kWindowSeconds + 0.5);
+    return road_.waitUntil(quiet_) || fail("the recharge game's end did not end");
 }
 
 bool PropsPageTour::closePopUps() {

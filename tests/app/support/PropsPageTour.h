@@ -24,8 +24,8 @@ class MainRoad;
 // sub-menu, or the questionnaire behind the day-welfare page's switch), its page
 // bound to the pane, everything on screen laid out and painted, the page's main
 // action taken where it has one (a draw on a turntable, the first claimable row,
-// tier or sign-in stage), then every pop-up the visit raised closed; the same for
-// each row of a portrait page's own tier or activity list. The entries are
+// tier or sign-in stage, a mini-game played), then every pop-up the visit raised
+// closed; the same for each row of a portrait page's own tier or activity list. The entries are
 // the screen's, so a page added to the menus joins by itself. The pop-ups that come
 // due meanwhile are taken as the road takes them; when the pop-up scheduler
 // replaces the screen with one on its own menu, the visit goes on in the new one.
@@ -72,6 +72,18 @@ private:
     static void layOutAndPaint();
     // Taps the page's main action when it shows one; whether it did.
     static bool takeMainAction(const std::shared_ptr<PropsPageCell>& page);
+    // Plays the page's mini-game when it is one (the lucky card, the infinite
+    // recharge) as a player plays it, setting played when a game was played; false
+    // when the game went wrong (failure() says how).
+    bool playGame(const std::shared_ptr<PropsPageCell>& page, bool& played);
+    // The card-flip game from the start button: a card tapped once the cards have
+    // shuffled, the game closed with a tap beside the cards (or the token shop
+    // closed when it opened instead).
+    bool playCards(const std::shared_ptr<ui::Button>& startButton, bool& played);
+    // The tapping game: the amount tapped, the start confirmed, the amount tapped in
+    // the tapping window; the count goes to the server when the window closes.
+    template <class Page>
+    bool playRecharge(Page& page, bool& played);
     // Lets the action's replies, animations and delayed steps run, closing every
     // pop-up that shows meanwhile, until none is left.
     bool closePopUps();
