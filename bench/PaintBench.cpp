@@ -1,7 +1,8 @@
 // One frame of the loading spinner over a game screen (a full-window background,
-// a title, the spinner in the middle), painted the way the host paints: only the
-// areas the views marked, against the whole window as before. The counter "area"
-// is the repainted area in square points, "window" the window's.
+// a title, the spinner in the middle), a frame in which its solid spoke steps on
+// (the frames between two steps repaint nothing), painted the way the host paints:
+// only the areas the views marked, against the whole window. The counter "area" is
+// the repainted area in square points, "window" the window's.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -50,7 +51,8 @@ public:
         base::Dispatch::install(nullptr);
     }
 
-    void nextFrame() { clock_->advance(1.0 / 60); }
+    // The next frame in which the spoke steps on.
+    void nextFrame() { clock_->advance(1.0 / ui::ActivityIndicatorView::kSpokes); }
 
     // Repaints areas as the host does: clipped, cleared, every window painted.
     double paint(const std::vector<ui::Rect>& areas) {

@@ -440,6 +440,27 @@ void Image::drawPart(cairo_t* cr, cairo_surface_t* surface, const Rect& source, 
         cairo_restore(cr);
         return;
     }
+    // A part drawn at its own size on whole pixels needs no resampling: the image
+    // moved by whole pixels and cut by the clip gives the same pixels, which Cairo
+    // copies in one plain pass instead of sampling a padded part.
+    cairo_matrix_t ctm;
+    if (Drawing::pixelMatrix(cr, ctm)) {
+        const double x = target.x() * ctm.xx + ctm.x0, y = target.y() * ctm.yy + ctm.y0;
+        auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-6; };
+        if (std::fabs(target.width() * ctm.xx - pixels.width()) < 1e-6 &&
+            std::fabs(target.height() * ctm.yy - pixels.height()) < 1e-6 && whole(x) && whole(y) &&
+            whole(pixels.x()) && whole(pixels.y())) {
+            cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
+            cairo_matrix_t m;
+            cairo_matrix_init(&m, ctm.xx, 0, 0, ctm.yy, ctm.x0 - std::round(x) + pixels.x(),
+                              ctm.y0 - std::round(y) + pixels.y());
+            cairo_pattern_set_matrix(pattern, &m);
+            cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+            Drawing::paintPattern(cr, pattern, tint.has_value());
+            cairo_restore(cr);
+            return;
+        }
+    }
     // The source part on its own, so that smoothing at its edges never mixes in the
     // pixels next to it (a neighbouring slice).
     cairo_surface_t* part =

@@ -256,6 +256,47 @@ TEST_F(ImageTest, ContentModesPlaceTheImage) {
     }
 }
 
+// An image drawn at its own size on whole pixels lands pixel for pixel, at 1x and
+// at 2x alike (where half a point is a whole pixel), with nothing of it outside
+// its place.
+TEST_F(ImageTest, AnImageAtItsOwnSizeLandsPixelForPixel) {
+    // Four columns of pixels: red, green, blue, white; two rows.
+    auto columns = drawn(4, 2, [](cairo_t* cr) {
+        const double rgb[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}};
+        for (int x = 0; x < 4; ++x) {
+            cairo_set_source_rgb(cr, rgb[x][0], rgb[x][1], rgb[x][2]);
+            cairo_rectangle(cr, x, 0, 1, 2);
+            cairo_fill(cr);
+        }
+    });
+    const Color colours[] = {Color::red(), Color(0, 1, 0, 1), Color::blue(), Color::white()};
+    struct Case {
+        int deviceScale;
+        double imageScale;
+        double x;  // the image's left edge, in points
+    };
+    for (const Case& c : {Case{1, 1, 3}, Case{2, 2, 3}, Case{2, 2, 2.5}}) {
+        const auto image = Image::fromSurface(columns.get(), c.imageScale);
+        const int pixelWidth = 16 * c.deviceScale;
+        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth, 4 * c.deviceScale);
+        cairo_surface_set_device_scale(target, c.deviceScale, c.deviceScale);
+        cairo_t* cr = cairo_create(target);
+        const Size size = image->size();
+        image->drawInRect(cr, {c.x, 1, size.width, size.height}, ContentMode::ScaleToFill);
+        cairo_destroy(cr);
+        cairo_surface_flush(target);
+        const int left = static_cast<int>(c.x * c.deviceScale), top = c.deviceScale;
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_TRUE(pixelAt(target, left + column, top).near(colours[column], 1))
+                << c.deviceScale << "x at " << c.x << ", column " << column;
+        }
+        EXPECT_TRUE(pixelAt(target, left - 1, top).isClear()) << c.deviceScale << "x at " << c.x;
+        EXPECT_TRUE(pixelAt(target, left + 4, top).isClear()) << c.deviceScale << "x at " << c.x;
+        EXPECT_TRUE(pixelAt(target, left, top - 1).isClear()) << c.deviceScale << "x at " << c.x;
+        cairo_surface_destroy(target);
+    }
+}
+
 TEST_F(ImageTest, CapInsetsStretchOnlyTheMiddle) {
     // A 12 x 12 image: a 4 point red frame around a blue middle.
     auto source = drawn(12, 12, [](cairo_t* cr) {
