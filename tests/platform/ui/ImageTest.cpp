@@ -81,14 +81,7 @@ TEST_F(ImageTest, PngsOfEveryKindDecodeToPremultipliedArgb) {
         cairo_set_source_rgba(cr, 0.2, 0.4, 0.6, c.alpha);
         cairo_paint(cr);
         cairo_destroy(cr);
-        std::string png;
-        cairo_surface_write_to_png_stream(
-            source,
-            [](void* out, const unsigned char* data, unsigned int length) {
-                static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
-                return CAIRO_STATUS_SUCCESS;
-            },
-            &png);
+        const std::string png = Image::fromSurface(source, 1)->pngData();
         cairo_surface_destroy(source);
 
         const auto image = Image::fromBytes(png);
