@@ -84,14 +84,14 @@ void NotificationCenter::removeWhere(const std::function<bool(const Observer&)>&
     });
 }
 
-void NotificationCenter::post(std::string_view name, Value userInfo) {
+void NotificationCenter::post(std::string_view name, Value userInfo, const void* object) {
     BASE_ASSERT_MAIN_THREAD();
     std::vector<std::shared_ptr<Observer>> targets;
     for (const auto& o : observers_) {
         if (o->name.empty() || o->name == name) targets.push_back(o);
     }
     // Handlers run over a copy of the list, so they can add, remove and post.
-    const Notification notification{std::string(name), std::move(userInfo)};
+    const Notification notification{std::string(name), std::move(userInfo), object};
     for (const auto& o : targets) {
         if (!o->removed) o->handler(notification);
     }

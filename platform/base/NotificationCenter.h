@@ -11,11 +11,13 @@
 
 namespace base {
 
-// What an observer receives: the posted name and the poster's user info (null when
-// none was given).
+// What an observer receives: the posted name, the poster's user info (null when
+// none was given) and the object the notification is about (null when none was
+// given; for telling posters apart, never dereferenced here).
 struct Notification {
     std::string name;
     Value userInfo;
+    const void* object = nullptr;
 };
 
 // Names the application posts on the default centre.
@@ -78,7 +80,7 @@ public:
     void removeObserver(const void* owner);
     void removeAllObservers();
 
-    void post(std::string_view name, Value userInfo = {});
+    void post(std::string_view name, Value userInfo = {}, const void* object = nullptr);
 
 private:
     struct Observer {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Dispatch.h"
+#include "platform/base/NotificationCenter.h"
 #include "platform/base/Text.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Label.h"
@@ -23,7 +24,6 @@ struct MessageOverlay::State {
     std::shared_ptr<Label> icon;
     std::shared_ptr<ActivityIndicatorView> spinner;
     std::shared_ptr<Label> text;
-    std::vector<std::string> shown;
     base::Cancellable hideLater;
 
     ~State() {
@@ -106,10 +106,10 @@ double MessageOverlay::displayDuration(const std::string& text) {
 }
 
 void MessageOverlay::showError(const std::string& text) {
-    base::Dispatch::main().async([weak = std::weak_ptr<State>(state_), text] {
+    base::Dispatch::main().async([weak = std::weak_ptr<State>(state_), text, self = static_cast<const void*>(this)] {
         auto state = weak.lock();
         if (!state) return;
-        state->shown.push_back(text);
+        base::NotificationCenter::defaultCenter().post(kMessageOverlayTookMessage, base::Value{{"text", text}}, self);
         if (!state->present(false, text)) return;
         state->hideLater = base::Dispatch::main().after(displayDuration(text), [weak] {
             if (auto s = weak.lock()) s->hide();
@@ -130,8 +130,6 @@ void MessageOverlay::dismiss() {
 }
 
 bool MessageOverlay::isVisible() const { return state_->cover && state_->cover->superview() != nullptr; }
-
-const std::vector<std::string>& MessageOverlay::shownTexts() const { return state_->shown; }
 
 std::shared_ptr<View> MessageOverlay::view() const { return isVisible() ? state_->cover : nullptr; }
 

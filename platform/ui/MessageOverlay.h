@@ -2,11 +2,15 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace ui {
 
 class View;
+
+// Posted on the default notification centre each time an overlay takes a message
+// to show, on a window or not (there may be no key window): the message as
+// userInfo "text", the overlay as the object.
+inline constexpr char kMessageOverlayTookMessage[] = "MessageOverlayTookMessage";
 
 // The progress-and-message overlay over the key window: a dark rounded box in the
 // middle of the window with either a message in the error style (a cross above the
@@ -31,9 +35,6 @@ public:
     static double displayDuration(const std::string& text);
     // Whether the overlay is on a window now.
     bool isVisible() const;
-    // Every message shown so far, oldest first (a test hook; loading statuses are
-    // not messages).
-    const std::vector<std::string>& shownTexts() const;
     // The overlay's view while it is on a window.
     std::shared_ptr<View> view() const;
 

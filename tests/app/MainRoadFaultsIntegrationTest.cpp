@@ -204,7 +204,7 @@ protected:
     // Whether the player sees text: on screen or among the core's overlay messages.
     bool shown(const std::string& text) {
         if (testsupport::findByText(text)) return true;
-        const std::vector<std::string>& overlay = coreMessageOverlay().shownTexts();
+        const std::vector<std::string> overlay = messagesOf(coreMessageOverlay());
         return std::find(overlay.begin(), overlay.end(), text) != overlay.end();
     }
     bool stateIsStored() {

@@ -2,16 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/ui/Label.h"
+#include "tests/support/OverlayMessages.h"
 #include "tests/support/UiTest.h"
 
 namespace {
 
 using ui::MessageOverlay;
 
-class MessageOverlayTest : public testsupport::UiTest {};
+class MessageOverlayTest : public testsupport::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        taken_.emplace();
+    }
+    void TearDown() override {
+        taken_.reset();
+        UiTest::TearDown();
+    }
+    // The messages overlay took in this test.
+    std::vector<std::string> taken(const MessageOverlay& overlay) const { return taken_->of(overlay); }
+
+private:
+    std::optional<testsupport::OverlayMessages> taken_;
+};
 
 TEST_F(MessageOverlayTest, ErrorsFromAnyThreadShowOnTheMainQueue) {
     auto window = makeKeyWindow();
@@ -21,7 +40,7 @@ TEST_F(MessageOverlayTest, ErrorsFromAnyThreadShowOnTheMainQueue) {
     EXPECT_FALSE(overlay.isVisible());  // not before the main queue runs
     drain();
     ASSERT_TRUE(overlay.isVisible());
-    EXPECT_EQ(overlay.shownTexts(), (std::vector<std::string>{"区服ID为空"}));
+    EXPECT_EQ(taken(overlay), (std::vector<std::string>{"区服ID为空"}));
     EXPECT_EQ(overlay.view()->superview(), window);
     EXPECT_NE(testsupport::findByText("区服ID为空"), nullptr);
     // It lets touches through to what lies below.
@@ -45,7 +64,7 @@ TEST_F(MessageOverlayTest, ALaterMessageReplacesAndRestartsTheTimer) {
     EXPECT_NE(testsupport::findByText("领取成功"), nullptr);
     advance(1.0);
     EXPECT_FALSE(overlay.isVisible());
-    EXPECT_EQ(overlay.shownTexts(), (std::vector<std::string>{"第一条", "领取成功"}));
+    EXPECT_EQ(taken(overlay), (std::vector<std::string>{"第一条", "领取成功"}));
 }
 
 TEST_F(MessageOverlayTest, LoadingStaysUntilDismissedAndInstancesAreIndependent) {
@@ -59,19 +78,20 @@ TEST_F(MessageOverlayTest, LoadingStaysUntilDismissedAndInstancesAreIndependent)
     advance(10);
     EXPECT_TRUE(core.isVisible());
     EXPECT_FALSE(props.isVisible());
-    EXPECT_TRUE(core.shownTexts().empty());  // a status is no message
+    EXPECT_TRUE(taken(core).empty());  // a status is no message
+    EXPECT_EQ(taken(props), (std::vector<std::string>{"您暂未安装微信"}));
     core.dismiss();
     core.dismiss();
     drain();
     EXPECT_FALSE(core.isVisible());
 }
 
-TEST_F(MessageOverlayTest, WithoutAKeyWindowTheMessageIsStillRecorded) {
+TEST_F(MessageOverlayTest, WithoutAKeyWindowTheMessageIsStillTaken) {
     MessageOverlay overlay;
     overlay.showError("请求失败");
     drain();
     EXPECT_FALSE(overlay.isVisible());
-    EXPECT_EQ(overlay.shownTexts(), (std::vector<std::string>{"请求失败"}));
+    EXPECT_EQ(taken(overlay), (std::vector<std::string>{"请求失败"}));
 }
 
 TEST_F(MessageOverlayTest, DurationGrowsWithTheTextWithinBounds) {

@@ -1,8 +1,5 @@
 #include "tests/sdkkit/support/LayerTest.h"
 
-#include <algorithm>
-#include <cstddef>
-
 #include "platform/base/Base64.h"
 #include "platform/base/Device.h"
 #include "platform/base/Plist.h"
@@ -13,6 +10,7 @@ namespace testsupport {
 
 void LayerTest::SetUp() {
     UiTest::SetUp();
+    messages_.emplace();
     writeSettings();
     writeBundleFile("VZJHPLIST.plist", base::Plist::writeXml({{"game_id", kGameId}}));
     base::DeviceInfo device = base::Device::current();
@@ -23,6 +21,7 @@ void LayerTest::SetUp() {
 
 void LayerTest::TearDown() {
     window_.reset();
+    messages_.reset();
     UiTest::TearDown();
 }
 
@@ -52,13 +51,11 @@ base::Value LayerTest::formOf(const net::Request& request) {
     return fields;
 }
 
-void LayerTest::watch(const ui::MessageOverlay& overlay) { watched_[&overlay] = overlay.shownTexts().size(); }
+void LayerTest::watch(const ui::MessageOverlay& overlay) { watched_[&overlay] = messages_->count(overlay); }
 
 std::vector<std::string> LayerTest::messagesOf(const ui::MessageOverlay& overlay) const {
-    const std::vector<std::string>& all = overlay.shownTexts();
     auto found = watched_.find(&overlay);
-    const size_t start = std::min(found == watched_.end() ? 0 : found->second, all.size());
-    return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(start), all.end());
+    return messages_->of(overlay, found == watched_.end() ? 0 : found->second);
 }
 
 }  // namespace testsupport

@@ -10,6 +10,7 @@
 #include "platform/net/Request.h"
 #include "platform/ui/MessageOverlay.h"
 #include "platform/ui/Window.h"
+#include "tests/support/OverlayMessages.h"
 #include "tests/support/UiTest.h"
 
 namespace testsupport {
@@ -42,14 +43,15 @@ protected:
     // The fields of a form request, in order.
     static base::Value formOf(const net::Request& request);
     // Overlays live for the process: watch() notes how many messages one has shown
-    // so far, and messagesOf() gives those shown since (all of them for an overlay
-    // never watched).
+    // in this test so far, and messagesOf() gives those shown since (all of this
+    // test's for an overlay never watched).
     void watch(const ui::MessageOverlay& overlay);
     std::vector<std::string> messagesOf(const ui::MessageOverlay& overlay) const;
 
     std::shared_ptr<ui::Window> window_;
 
 private:
+    std::optional<OverlayMessages> messages_;  // while the test runs
     std::map<const ui::MessageOverlay*, size_t> watched_;
 };
 
