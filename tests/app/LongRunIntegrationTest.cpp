@@ -162,8 +162,9 @@ protected:
 
     // One round, step by step, keeping weak references to what the round shows; then
     // the records of the test's own stand-ins are emptied: the servers' request logs,
-    // the scripted page's scripts and the calls on the core's panels live in this
-    // process too and would otherwise grow with every round. The heap figure after
+    // the scripted page's scripts, the calls on the core's panels and the overlay
+    // messages recorded live in this process too and would otherwise grow with every
+    // round. The heap figure after
     // the round is kept.
     void round(int number) {
         turn(number % 2 == 1);
@@ -198,6 +199,7 @@ protected:
         channelServer_.clearRequests();
         gameService_.clearRequests();
         periphery_->calls.clear();
+        forgetMessages();
         heapAfterRound_.push_back(heapInUse());
         traceRound(number, heapAfterRound_.back());
     }

@@ -23,6 +23,8 @@ public:
     std::vector<std::string> of(const ui::MessageOverlay& overlay, size_t from = 0) const;
     // How many messages overlay took.
     size_t count(const ui::MessageOverlay& overlay) const { return of(overlay).size(); }
+    // Forgets the messages recorded so far.
+    void clear() { taken_.clear(); }
 
 private:
     std::vector<std::pair<const void*, std::string>> taken_;  // overlay, message

@@ -58,4 +58,9 @@ std::vector<std::string> LayerTest::messagesOf(const ui::MessageOverlay& overlay
     return messages_->of(overlay, found == watched_.end() ? 0 : found->second);
 }
 
+void LayerTest::forgetMessages() {
+    messages_->clear();
+    watched_.clear();
+}
+
 }  // namespace testsupport

@@ -47,6 +47,9 @@ protected:
     // test's for an overlay never watched).
     void watch(const ui::MessageOverlay& overlay);
     std::vector<std::string> messagesOf(const ui::MessageOverlay& overlay) const;
+    // Forgets the messages recorded so far and what watch() noted, as a long test
+    // does between its rounds.
+    void forgetMessages();
 
     std::shared_ptr<ui::Window> window_;
 
