@@ -164,8 +164,7 @@ protected:
     // the records of the test's own stand-ins are emptied: the servers' request logs,
     // the scripted page's scripts, the calls on the core's panels and the overlay
     // messages recorded live in this process too and would otherwise grow with every
-    // round. The heap figure after
-    // the round is kept.
+    // round. The heap figure after the round is kept.
     void round(int number) {
         turn(number % 2 == 1);
         testsupport::MainRoad& road = this->road();
