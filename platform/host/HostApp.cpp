@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/base/Dispatch.h"
@@ -18,7 +17,6 @@
 #include "platform/host/HostDispatcher.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostWindow.h"
-#include "platform/net/CurlLibrary.h"
 #include "platform/net/Url.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ApplicationDelegate.h"
@@ -91,9 +89,6 @@ int HostApp::main(int argc, char** argv, const DelegateMaker& makeDelegate, cons
         }
         walkSteps = std::move(*steps);
     }
-    // libcurl and its libraries load while GTK starts, on another core, instead of
-    // before main; the first request waits for them if it comes sooner.
-    const std::jthread curlOpening([] { net::CurlLibrary::get(); });
     if (!gtk_init_check(&argc, &argv)) {
         std::fprintf(stderr, "gamehost: cannot open a display (set DISPLAY, or run under xvfb-run)\n");
         return 1;

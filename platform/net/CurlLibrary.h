@@ -8,9 +8,9 @@ namespace net {
 
 // libcurl, opened at run time rather than linked: loading it and the dozen
 // libraries it needs takes about 20 ms, which a program that links it spends
-// before main, on the way to its first window. The host opens it on a thread of
-// its own while GTK starts (see preload); the first user that comes before that is
-// done waits for it.
+// before main, on the way to its first window. CurlLoader opens it on its I/O
+// thread at the first request, which comes after the game page's; a thread that
+// needs it sooner waits for it.
 //
 // The functions are libcurl's, under their names without the "curl_" prefix. When
 // the library cannot be opened, or lacks one of them, available() is false and

@@ -187,16 +187,16 @@ struct CurlLoader::Task {
     std::function<void(Response)> completion;
 };
 
-CurlLoader::CurlLoader() {
-    if (curl().available()) multi_ = curl().multi_init();
-}
+CurlLoader::CurlLoader() = default;
 
 CurlLoader::~CurlLoader() {
+    void* multi = nullptr;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
+        multi = multi_;
     }
-    if (multi_) curl().multi_wakeup(multi_);
+    if (multi) curl().multi_wakeup(multi);
     if (thread_.joinable()) thread_.join();
     if (multi_) curl().multi_cleanup(multi_);
 }
@@ -214,19 +214,27 @@ void CurlLoader::dataTask(Request request, base::Queue& completionQueue, std::fu
             if (completion) completion(std::move(response));
         };
     }
-    std::optional<Response> refusal = refusalFor(request);
-    auto task = std::make_unique<Task>(std::move(request), completionQueue, std::move(completion));
-    if (!refusal && (!multi_ || !task->exchange.prepare())) refusal = setUpFailure();
-    if (refusal) {
-        deliver(completionQueue, std::move(task->completion), std::move(*refusal));
+    if (std::optional<Response> refusal = refusalFor(request)) {
+        deliver(completionQueue, std::move(completion), std::move(*refusal));
         return;
     }
+    auto task = std::make_unique<Task>(std::move(request), completionQueue, std::move(completion));
+    void* multi = nullptr;
     {
         std::lock_guard lock(mutex_);
-        incoming_.push_back(std::move(task));
-        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        if (!unusable_) {
+            incoming_.push_back(std::move(task));
+            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+            multi = multi_;
+        }
     }
-    curl().multi_wakeup(multi_);
+    if (task) {
+        deliver(completionQueue, std::move(task->completion), setUpFailure());
+        return;
+    }
+    // Before the I/O thread has its multi handle it has not looked at the incoming
+    // requests yet, and needs no wakeup.
+    if (multi) curl().multi_wakeup(multi);
 }
 
 Response CurlLoader::fetchSync(Request request) {
@@ -238,11 +246,25 @@ Response CurlLoader::fetchSync(Request request) {
 }
 
 void CurlLoader::run() {
-    std::unordered_map<CURL*, std::unique_ptr<Task>> active;
     auto complete = [](Task& task, Response response) {
         deliver(task.queue, std::move(task.completion), std::move(response));
     };
+    // libcurl is opened here, off the caller's thread: the first request does not
+    // hold up the main thread while the library and its dependencies load.
+    void* multi = curl().available() ? curl().multi_init() : nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        multi_ = multi;
+        if (!multi_) {
+            // Every request fails as it comes, this one and the later ones alike.
+            unusable_ = true;
+            for (auto& task : incoming_) complete(*task, setUpFailure());
+            incoming_.clear();
+            return;
+        }
+    }
 
+    std::unordered_map<CURL*, std::unique_ptr<Task>> active;
     for (;;) {
         std::vector<std::unique_ptr<Task>> arrived;
         {
@@ -251,6 +273,10 @@ void CurlLoader::run() {
             arrived.swap(incoming_);
         }
         for (auto& task : arrived) {
+            if (!task->exchange.prepare()) {
+                complete(*task, setUpFailure());
+                continue;
+            }
             CURL* easy = task->exchange.easy();
             if (curl().multi_add_handle(multi_, easy) != CURLM_OK) {
                 complete(*task, Response::failure(UrlError::kUnknown, "the transfer could not be started"));

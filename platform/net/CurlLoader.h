@@ -11,7 +11,8 @@ namespace net {
 
 // The real loader: libcurl's multi interface on one I/O thread, started by the
 // first request, so any number of requests run at once; each completion is posted
-// from that thread to the caller's queue.
+// from that thread to the caller's queue. libcurl is opened, and each request's
+// transfer set up, on that thread.
 //
 // HTTP and HTTPS only (other schemes fail with UrlError::kUnsupportedUrl, as do
 // malformed URLs, methods and headers). Certificates and host names are always
@@ -37,10 +38,12 @@ private:
     struct Task;
     void run();
 
-    void* multi_;  // the CURLM handle, used only by the I/O thread (and to wake it)
     std::mutex mutex_;
+    // The CURLM handle, made by the I/O thread and used only there (and to wake it).
+    void* multi_ = nullptr;
     std::vector<std::unique_ptr<Task>> incoming_;  // handed to the I/O thread
     bool stopping_ = false;
+    bool unusable_ = false;  // libcurl could not be opened: every request fails
     std::thread thread_;
 };
 
