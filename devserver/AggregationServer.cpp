@@ -125,6 +125,11 @@ void AggregationServer::setOrdersPaid(bool paid) {
     ordersPaid_ = paid;
 }
 
+void AggregationServer::forgetOrders() {
+    std::lock_guard lock(mutex_);
+    orders_.clear();
+}
+
 bool AggregationServer::signMatches(const Recorded& request, std::initializer_list<const char*> fields) const {
     std::string joined;
     for (const char* name : fields) joined += field(request, name);
@@ -158,7 +163,7 @@ base::Value AggregationServer::order(const Recorded& request) {
         return refusal(403, "签名错误");
     }
     std::lock_guard lock(mutex_);
-    const std::string orderId = std::to_string(kFirstOrderId + orders_.size());
+    const std::string orderId = std::to_string(kFirstOrderId + ordersMade_++);
     orders_[orderId] = field(request, "game_order_sn");
     return {{"code", 200},
             {"msg", "下单成功"},

@@ -67,6 +67,9 @@ public:
     void setOrderExtendStatus(std::string status);
     // Whether "/checkorder/index" reports the known orders as paid.
     void setOrdersPaid(bool paid);
+    // Forgets the orders made so far (they are unknown from then on); later orders
+    // still take new ids.
+    void forgetOrders();
     // The demo's start-up notice: a text ending in a link (kind "3") to link.
     static base::Value demoNotice(const std::string& link);
 
@@ -95,4 +98,5 @@ private:
     bool ordersPaid_ = false;
     std::map<std::string, std::string> roleIds_;  // user, server and game role to platform role id
     std::map<std::string, std::string> orders_;   // order id to the game's order number
+    unsigned long ordersMade_ = 0;
 };

@@ -111,6 +111,11 @@ void ChannelServer::setWeChatPaidAfterPolls(int polls) {
     wechatPaidAfterPolls_ = polls;
 }
 
+void ChannelServer::forgetOrders() {
+    std::lock_guard lock(mutex_);
+    orders_.clear();
+}
+
 void ChannelServer::handle(const httplib::Request& request, httplib::Response& response) {
     if (!base::hasPrefix(request.path, prefix_)) {
         response.status = 404;

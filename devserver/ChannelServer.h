@@ -93,6 +93,8 @@ public:
     void clearRequests() { requests_.clear(); }
     // A WeChat order becomes paid at the n-th status poll for it (0: never).
     void setWeChatPaidAfterPolls(int polls);
+    // Forgets the orders made so far (they are unknown from then on).
+    void forgetOrders();
     // The platform coins of a sample or registered account; none for an unknown one.
     std::optional<base::Decimal> coinsOf(const std::string& userName);
 

@@ -161,10 +161,10 @@ protected:
     }
 
     // One round, step by step, keeping weak references to what the round shows; then
-    // the records of the test's own stand-ins are emptied: the servers' request logs,
-    // the scripted page's scripts, the calls on the core's panels and the overlay
-    // messages recorded live in this process too and would otherwise grow with every
-    // round. The heap figure after the round is kept.
+    // the records of the test's own stand-ins are emptied: the servers' request logs
+    // and order books, the scripted page's scripts, the calls on the core's panels and
+    // the overlay messages recorded live in this process too and would otherwise grow
+    // with every round. The heap figure after the round is kept.
     void round(int number) {
         turn(number % 2 == 1);
         testsupport::MainRoad& road = this->road();
@@ -195,7 +195,9 @@ protected:
         current_.clear();
         road.engine().forgetRecords();
         aggregation_.clearRequests();
+        aggregation_.forgetOrders();
         channelServer_.clearRequests();
+        channelServer_.forgetOrders();
         gameService_.clearRequests();
         periphery_->calls.clear();
         forgetMessages();

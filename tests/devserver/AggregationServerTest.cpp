@@ -245,3 +245,12 @@ TEST_F(AggregationServerIntegrationTest, CheckOrderReportsPaidOnlyWhenSet) {
     EXPECT_EQ(get("/checkorder/index?order_id=" + orderId)["code"], 200);
     EXPECT_EQ(get("/checkorder/index?order_id=70099")["code"], 404);
 }
+
+TEST_F(AggregationServerIntegrationTest, ForgottenOrdersAreUnknownAndTheirIdsAreNotTakenAgain) {
+    server_.setOrdersPaid(true);
+    EXPECT_EQ(post("/order/index", order("X1"))["data"]["order_id"], "70001");
+    server_.forgetOrders();
+    EXPECT_EQ(get("/checkorder/index?order_id=70001")["code"], 404);
+    EXPECT_EQ(post("/order/index", order("X2"))["data"]["order_id"], "70002");
+    EXPECT_EQ(get("/checkorder/index?order_id=70002")["code"], 200);
+}
