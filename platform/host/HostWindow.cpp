@@ -204,12 +204,14 @@ std::vector<cairo_rectangle_int_t> HostWindow::paintWindows(cairo_surface_t*& ta
     const int width = static_cast<int>(std::lround(profile_.size().width));
     const int height = static_cast<int>(std::lround(profile_.size().height));
     std::vector<cairo_rectangle_int_t> repainted;
+    bool fresh = false;
     if (!target || cairo_image_surface_get_width(target) != width * scale ||
         cairo_image_surface_get_height(target) != height * scale) {
         if (target) cairo_surface_destroy(target);
         target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale);
         cairo_surface_set_device_scale(target, scale, scale);
         repainted.push_back({0, 0, width, height});
+        fresh = true;
     } else {
         // Whole points, so that no pixel is left half painted.
         for (const ui::Rect& area : areas) {
@@ -224,9 +226,13 @@ std::vector<cairo_rectangle_int_t> HostWindow::paintWindows(cairo_surface_t*& ta
     cairo_t* cr = cairo_create(target);
     for (const cairo_rectangle_int_t& r : repainted) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
     cairo_clip(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    // A new surface starts out transparent; clearing it would only touch every
+    // page of its memory, a page fault each, where no view draws.
+    if (!fresh) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
     gfx::Painter::paintWindows(cr, ui::Window::windows());
     cairo_destroy(cr);
     return repainted;

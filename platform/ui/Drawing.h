@@ -24,6 +24,11 @@ public:
     // Paints pattern over cr's clip, or uses it as the mask of cr's current source
     // when masked is set (a tinted image), then lets go of the pattern.
     static void paintPattern(cairo_t* cr, cairo_pattern_t* pattern, bool masked);
+    // A pattern of the part of an image surface given in its pixels, which samples
+    // nothing outside the part. A part that is the whole image is the image itself:
+    // Cairo copies a part that a smoothing filter or padding reaches past before it
+    // draws it, which for a large background is a fresh copy of all its pixels.
+    static cairo_pattern_t* partPattern(cairo_surface_t* image, const Rect& part);
 };
 
 }  // namespace ui

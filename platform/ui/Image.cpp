@@ -463,10 +463,7 @@ void Image::drawPart(cairo_t* cr, cairo_surface_t* surface, const Rect& source, 
     }
     // The source part on its own, so that smoothing at its edges never mixes in the
     // pixels next to it (a neighbouring slice).
-    cairo_surface_t* part =
-        cairo_surface_create_for_rectangle(surface, pixels.x(), pixels.y(), pixels.width(), pixels.height());
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(part);
-    cairo_surface_destroy(part);
+    cairo_pattern_t* pattern = Drawing::partPattern(surface, pixels);
     // Pattern space is the part's pixels; user space maps the part onto target.
     cairo_matrix_t m;
     const double sx = pixels.width() / target.width(), sy = pixels.height() / target.height();

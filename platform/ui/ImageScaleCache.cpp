@@ -107,10 +107,7 @@ bool ImageScaleCache::paint(cairo_t* cr, cairo_surface_t* surface, const Rect& s
         // relative to the copy's corner on the pixel grid, its edges padded out to
         // the copy's; the caller's clip cuts it as it would cut the pattern.
         cairo_t* c = cairo_create(copy);
-        cairo_surface_t* part =
-            cairo_surface_create_for_rectangle(surface, source.x(), source.y(), source.width(), source.height());
-        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(part);
-        cairo_surface_destroy(part);
+        cairo_pattern_t* pattern = Drawing::partPattern(surface, source);
         cairo_matrix_t m;
         cairo_matrix_init_scale(&m, source.width() / w, source.height() / h);
         cairo_matrix_translate(&m, -dx, -dy);
