@@ -73,6 +73,8 @@ bool SecureStore::add(std::string_view service, std::string_view account, std::s
         return false;
     }
     BASE_ASSERT_MAIN_THREAD();
+    // Storing what is stored changes nothing, and writes nothing.
+    if (const std::optional<std::string> kept = load(service, account); kept && *kept == bytes) return !unreadable_;
     std::vector<Item> items = items_;
     std::erase_if(items, itemOf(service, account));
     items.push_back({std::string(service), std::string(account), std::string(bytes)});

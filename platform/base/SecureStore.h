@@ -34,7 +34,7 @@ public:
     // Stores bytes under (service, account), replacing an item that is there. False
     // when the file could not be written (nothing changes then; a store whose file
     // could not be read keeps the change for this run) or a name holds a NUL
-    // character.
+    // character. Storing the bytes an item already holds leaves the file as it is.
     bool add(std::string_view service, std::string_view account, std::string_view bytes);
     std::optional<std::string> load(std::string_view service, std::string_view account) const;
     // True when an item was there and is deleted from the file.

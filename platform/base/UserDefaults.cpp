@@ -32,6 +32,25 @@ bool holdsNul(const Value& value) {
     return false;
 }
 
+// Whether a and b are the same value down to the kinds of their numbers: an
+// integer stored where a real was is a change, though the two compare equal.
+bool identical(const Value& a, const Value& b) {
+    if (a.type() != b.type() || a.size() != b.size()) return false;
+    if (a.is_object()) {
+        for (auto left = a.begin(), right = b.begin(); left != a.end(); ++left, ++right) {
+            if (left.key() != right.key() || !identical(*left, *right)) return false;
+        }
+        return true;
+    }
+    if (a.is_array()) {
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (!identical(a[i], b[i])) return false;
+        }
+        return true;
+    }
+    return a == b;
+}
+
 }  // namespace
 
 UserDefaults& UserDefaults::standard() {
@@ -129,6 +148,12 @@ bool UserDefaults::store(std::string_view key, Value value) {
     if (value.is_null()) {
         if (values_.erase(std::string(key)) == 0) return true;
     } else {
+        // Storing what is stored changes nothing, and writes nothing but what an
+        // earlier failed write left unsaved.
+        if (const Value* old = lookup(key); old && identical(*old, value)) {
+            writeIfDirty();
+            return true;
+        }
         values_[std::string(key)] = std::move(value);
     }
     dirty_ = true;

@@ -62,6 +62,20 @@ TEST_F(SecureStoreTest, ItemsSurviveAReopen) {
     EXPECT_FALSE(SecureStore(storeFile()).load("plain", "plain!"));
 }
 
+// The device identifier is stored again on every request; storing what an item
+// holds already must not rewrite the file each time.
+TEST_F(SecureStoreTest, StoringAnItemAgainAsItIsLeavesTheFileAlone) {
+    SecureStore store(storeFile());
+    ASSERT_TRUE(store.add("svc", "acct", "same"));
+    // A marker in place of the file shows whether the store wrote it again.
+    ASSERT_TRUE(Files::writeAtomically(storeFile(), "marker"));
+    EXPECT_TRUE(store.add("svc", "acct", "same"));
+    EXPECT_EQ(Files::readFile(storeFile()), "marker");
+
+    EXPECT_TRUE(store.add("svc", "acct", "changed"));
+    EXPECT_EQ(SecureStore(storeFile()).load("svc", "acct"), "changed");
+}
+
 TEST_F(SecureStoreTest, SharedStoreLivesInTheDataFolder) {
     ASSERT_TRUE(SecureStore::shared().add("device-id", "device-id", "id"));
     EXPECT_TRUE(Files::isRegularFile(tempDir() / "data/Library/securestore.plist"));
@@ -122,6 +136,7 @@ TEST_F(SecureStoreTest, AnUnreadableFileIsLeftAlone) {
         testsupport::NoFileAccessOverride asAUser;
         SecureStore store(storeFile());
         EXPECT_FALSE(store.load("svc", "token"));
+        EXPECT_FALSE(store.add("svc", "token", "another"));
         EXPECT_FALSE(store.add("svc", "token", "another"));
         EXPECT_EQ(store.load("svc", "token"), "another");
         EXPECT_FALSE(store.remove("svc", "token"));

@@ -101,6 +101,25 @@ TEST_F(UserDefaultsTest, EveryChangeIsWrittenAtOnce) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
+// Storing what is stored writes nothing; a number of another kind is a change.
+TEST_F(UserDefaultsTest, StoringAValueAgainAsItIsLeavesTheFileAlone) {
+    const fs::path file = tempDir() / "prefs.plist";
+    UserDefaults defaults(file);
+    defaults.setObject("queue", Value::array({"7", 3}));
+    defaults.setInteger("count", 1);
+    // A marker in place of the file shows whether the defaults wrote it again.
+    ASSERT_TRUE(base::Files::writeAtomically(file, "marker"));
+    EXPECT_TRUE(defaults.setObject("queue", Value::array({"7", 3})));
+    EXPECT_TRUE(defaults.setInteger("count", 1));
+    EXPECT_EQ(base::Files::readFile(file), "marker");
+
+    EXPECT_TRUE(defaults.setDouble("count", 1.0));
+    const std::optional<Value> count = UserDefaults(file).object("count");
+    ASSERT_TRUE(count);
+    EXPECT_TRUE(count->is_number_float());
+    EXPECT_EQ(UserDefaults(file).object("queue"), Value::array({"7", 3}));
+}
+
 TEST_F(UserDefaultsTest, TextsWithANulAreRefusedNotCut) {
     const fs::path file = tempDir() / "prefs.plist";
     const std::string withNul("before\0after", 12);
@@ -182,6 +201,8 @@ TEST_F(UserDefaultsTest, FailedWriteIsReportedBySynchronize) {
     EXPECT_FALSE(defaults.synchronize());
 
     base::Files::removeItem(blocked);
-    EXPECT_TRUE(defaults.synchronize());
+    // Storing the same value again writes what the failed write left unsaved.
+    EXPECT_TRUE(defaults.setString("kept", "in memory"));
     EXPECT_EQ(UserDefaults(blocked / "prefs.plist").string("kept"), "in memory");
+    EXPECT_TRUE(defaults.synchronize());
 }
