@@ -95,6 +95,13 @@ Size TextView::contentSize() const {
 
 void TextView::setContentOffset(Point offset) {
     setNeedsDisplay();
+    // An offset at or above the top is the top, however tall the text: no lay-out
+    // is needed. A text set before the view has its width would otherwise be laid
+    // out here a character a line.
+    if (offset.y <= 0) {
+        contentOffset_ = {0, 0};
+        return;
+    }
     const double maxY = std::max(0.0, contentSize().height - bounds().height());
     contentOffset_ = {0, std::clamp(offset.y, 0.0, maxY)};
 }
