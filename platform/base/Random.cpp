@@ -1,8 +1,9 @@
 #include "platform/base/Random.h"
 
-#include <openssl/rand.h>
+#include <sys/random.h>
 
 #include <array>
+#include <cerrno>
 #include <random>
 
 #include "platform/base/MainThread.h"
@@ -14,10 +15,16 @@ namespace {
 
 std::function<uint32_t()> injectedSource;
 
+// The kernel's generator, which cryptographic libraries seed theirs from; asking
+// it directly spares setting up such a library's generator before the game page
+// is requested.
 uint32_t systemNext32() {
     uint32_t value = 0;
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(&value), sizeof value) == 1) return value;
-    // The library's generator could not be seeded; the kernel's is the next best.
+    ssize_t got = 0;
+    do {
+        got = ::getrandom(&value, sizeof value, 0);
+    } while (got < 0 && errno == EINTR);
+    if (got == static_cast<ssize_t>(sizeof value)) return value;
     static std::random_device device;
     return device();
 }

@@ -6,8 +6,8 @@
 
 namespace base {
 
-// The process's source of random numbers: uniform 32-bit values from the crypto
-// library's generator, replaceable in tests. Main thread only.
+// The process's source of random numbers: uniform 32-bit values from the kernel's
+// generator, replaceable in tests. Main thread only.
 class Random {
 public:
     static uint32_t next32();
