@@ -67,10 +67,10 @@ void Drawing::paintPattern(cairo_t* cr, cairo_pattern_t* pattern, bool masked) {
 }
 
 cairo_pattern_t* Drawing::partPattern(cairo_surface_t* image, const Rect& part) {
-    if (cairo_surface_get_type(image) == CAIRO_SURFACE_TYPE_IMAGE && part.x() == 0 && part.y() == 0 && part.width() == cairo_image_surface_get_width(image) &&
-        part.height() == cairo_image_surface_get_height(image)) {
-        return cairo_pattern_create_for_surface(image);
-    }
+    const bool whole = cairo_surface_get_type(image) == CAIRO_SURFACE_TYPE_IMAGE && part.x() == 0 && part.y() == 0 &&
+                       part.width() == cairo_image_surface_get_width(image) &&
+                       part.height() == cairo_image_surface_get_height(image);
+    if (whole) return cairo_pattern_create_for_surface(image);
     cairo_surface_t* sub = cairo_surface_create_for_rectangle(image, part.x(), part.y(), part.width(), part.height());
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(sub);
     cairo_surface_destroy(sub);

@@ -122,6 +122,20 @@ TEST(ImageScaleCacheTest, PaintsWhatTheDirectDrawingPaintsAndReusesTheCopy) {
     }
 }
 
+// A whole image is sampled from itself, not from a part that Cairo would copy.
+TEST(ImageScaleCacheTest, AWholeImageIsItsOwnPartAndAPartIsCutOut) {
+    const Surface image = source();
+    cairo_surface_t* sampled = nullptr;
+    cairo_pattern_t* whole = ui::Drawing::partPattern(image.get(), {0, 0, 40, 30});
+    ASSERT_EQ(cairo_pattern_get_surface(whole, &sampled), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(sampled, image.get());
+    cairo_pattern_destroy(whole);
+    cairo_pattern_t* part = ui::Drawing::partPattern(image.get(), {0, 0, 40, 29});
+    ASSERT_EQ(cairo_pattern_get_surface(part, &sampled), CAIRO_STATUS_SUCCESS);
+    EXPECT_NE(sampled, image.get());
+    cairo_pattern_destroy(part);
+}
+
 TEST(ImageScaleCacheTest, LeavesToTheCallerWhatNeedsNoResamplingOrIsTurned) {
     const Surface image = source();
     ImageScaleCache cache(size_t(8) << 20);
