@@ -17,12 +17,14 @@ TEST(GLibDispatcherTest, RunsBlocksOnTheGLibLoopInOrder) {
     GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
 
     std::string order;
+    base::Dispatch::main().async([&] { order += "a"; });
+    std::thread([&] { base::Dispatch::global().async([&] { order += "b"; }); }).join();
+    // Posted last: on a busy machine starting the thread can take longer than the
+    // delay, and a delay counted from before it would fall due before "b".
     base::Dispatch::main().after(0.02, [&] {
         order += "c";
         g_main_loop_quit(loop);
     });
-    base::Dispatch::main().async([&] { order += "a"; });
-    std::thread([&] { base::Dispatch::global().async([&] { order += "b"; }); }).join();
     base::Dispatch::main().after(10, [&] { order += "never"; }).cancel();
 
     g_main_loop_run(loop);
