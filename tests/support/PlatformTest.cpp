@@ -1,6 +1,7 @@
 #include "tests/support/PlatformTest.h"
 
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/base/AppData.h"
 #include "platform/base/Bundle.h"
@@ -60,7 +61,15 @@ void PlatformTest::TearDown() {
 }
 
 void PlatformTest::writeBundleFile(const std::string& relativePath, const std::string& contents) {
-    ASSERT_TRUE(base::Files::writeAtomically(tempDir_ / "GameHost.app" / relativePath, contents));
+    // A plain write: the bundle is the test's own and goes with it, so it needs
+    // neither the atomic rename nor the flushes to disk that cost a test dozens of
+    // milliseconds when it writes many files.
+    const std::filesystem::path path = tempDir_ / "GameHost.app" / relativePath;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    file.close();
+    ASSERT_TRUE(file) << "cannot write " << path;
 }
 
 void PlatformTest::installSettings(const base::Value& settings) {
