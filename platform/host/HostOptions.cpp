@@ -65,7 +65,9 @@ HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
         } else if (options.openUrl) {
             return fail("only one address may be given");
         } else if (!net::Url::parse(argument)) {
-            return fail("not an address: " + argument);
+            // The address itself is never repeated: the return addresses of other
+            // applications carry account names and passwords.
+            return fail("not an address (no complete URL; the text is not shown, as it may hold account data)");
         } else {
             options.openUrl = argument;
         }

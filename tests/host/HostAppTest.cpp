@@ -37,3 +37,31 @@ TEST(HostAppTest, AnOpenUrlEventLogsOnlyTheSchemeTheKindAndTheOutcome) {
         EXPECT_EQ(line.find("SECRETPW1"), std::string::npos) << c.url;
     }
 }
+
+// An address the command line refuses is named by its fault only: what main prints
+// holds no part of it, as the return addresses of other applications carry
+// account names and passwords.
+TEST(HostAppTest, ARefusedAddressIsNeverPrinted) {
+    const char* const refused[] = {
+        "QelBixAliPayScheme1001://QEL_QUICK&player9&SECRET PW2",
+        "QelBixAliPayScheme1001://QEL_QUICK&player9&SECRET%PW2",
+        "QelBixAliPayScheme1001://QEL_QUICK&player9&SECRETPW2&<>",
+        "QelBixAliPayScheme1001://QEL_QUICK&player9&SECRETPW2密",
+        "QEL_QUICK&player9&SECRETPW2",
+        "://player9:SECRETPW2@example.test/",
+    };
+    for (const char* address : refused) {
+        std::string program = "gamehost";
+        std::string argument = address;
+        char* argv[] = {program.data(), argument.data(), nullptr};
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        const int status = host::HostApp::main(2, argv, nullptr, nullptr);
+        const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 2) << address;
+        EXPECT_NE(printed.find("gamehost: not an address (no complete URL"), std::string::npos) << printed;
+        for (const char* secret : {"QelBix", "player9", "SECRET", "PW2", "QEL_QUICK"}) {
+            EXPECT_EQ(printed.find(secret), std::string::npos) << secret << " in: " << printed;
+        }
+    }
+}
