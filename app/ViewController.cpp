@@ -1,5 +1,6 @@
 #include "app/ViewController.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -28,12 +29,10 @@ std::optional<std::string> originOf(std::string_view address) {
     return url ? url->origin() : std::nullopt;
 }
 
-// Whether the page at this address (or of this origin) may talk with the core: its
-// origin must be one of the allowed origins, which default to the game page's own.
-// Messages from the page and calls into it are held to the same list.
-bool isAllowedOrigin(std::string_view address) {
-    const std::optional<std::string> origin = originOf(address);
-    if (!origin) return false;
+// The origins of the pages that may talk with the core: the allowedPageOrigins
+// setting, else the game page's own. Messages from the page and calls into it are
+// held to the same list.
+std::vector<std::string> allowedOrigins() {
     std::vector<std::string> allowed;
     if (std::optional<base::Value> list = base::Settings::value(kAllowedOriginsSetting); list && list->is_array()) {
         for (const base::Value& entry : *list) {
@@ -46,10 +45,31 @@ bool isAllowedOrigin(std::string_view address) {
             allowed.push_back(*page);
         }
     }
-    for (const std::string& entry : allowed) {
-        if (entry == *origin) return true;
+    return allowed;
+}
+
+// Whether the page at this address (or of this origin) may talk with the core.
+bool isAllowedOrigin(std::string_view address) {
+    const std::optional<std::string> origin = originOf(address);
+    if (!origin) return false;
+    const std::vector<std::string> allowed = allowedOrigins();
+    return std::ranges::find(allowed, *origin) != allowed.end();
+}
+
+// The script that hands json to the page's CallbackFromIOS. WebKit runs a script in
+// whatever document is committed when it gets to it, which may be a page of another
+// origin that the game page navigated to after the call was queued; so the script
+// itself compares the running document's location.origin (which no page can
+// redefine) with each allowed origin before it calls. The origins and the JSON are
+// escaped string literals: no setting or text can change what the script does.
+std::string pageCallScript(const std::string& json) {
+    std::string guard;
+    for (const std::string& origin : allowedOrigins()) {
+        if (!guard.empty()) guard += " || ";
+        guard += "location.origin === '" + web::escapeForSingleQuotes(origin) + "'";
     }
-    return false;
+    if (guard.empty()) guard = "false";
+    return "(" + guard + ") && CallbackFromIOS('" + web::escapeForSingleQuotes(json) + "')";
 }
 
 // Required role fields: neither empty nor "(null)" (a JSON null, "<null>", passes).
@@ -267,24 +287,26 @@ void ViewController::logOutCallBack(const std::string&) {
 void ViewController::rechargeCallBack(const std::string&) { callJS({{"action", "goPay"}}); }
 
 void ViewController::callJS(const base::Value& dic) {
-    const std::string script = "CallbackFromIOS('" + web::escapeForSingleQuotes(base::Json::writeCompact(dic)) + "')";
+    const std::string json = base::Json::writeCompact(dic);
     const std::string action = base::describeKey(dic, "action");
     auto weak = std::weak_ptr<ui::ViewController>(shared_from_this());
-    base::Dispatch::main().async([weak, script, action] {
+    base::Dispatch::main().async([weak, json, action] {
         auto self = std::static_pointer_cast<ViewController>(weak.lock());
         if (!self || !self->wkWebView_) return;
         // The page may have navigated away since the call was queued: a page of
         // another origin never receives the callback (a login token among others).
-        // Only the action goes to the log.
+        // Checked here, where a refusal can be logged (only the action goes to the
+        // log), and again by the script in the document that runs it.
         const std::string address = self->wkWebView_->url();
         if (!isAllowedOrigin(address)) {
             base::logf("ViewController: dropped the page call \"%@\" for the origin \"%@\"", action,
                        originOf(address).value_or("none"));
             return;
         }
-        self->wkWebView_->evaluateJavaScript(script, [](base::Value result, std::optional<web::WebError> error) {
-            if (error) base::logf("CallbackFromIOS failed: %@", error->description);
-            else base::logf("CallbackFromIOS returned %@", result);
-        });
+        self->wkWebView_->evaluateJavaScript(pageCallScript(json),
+                                             [](base::Value result, std::optional<web::WebError> error) {
+                                                 if (error) base::logf("CallbackFromIOS failed: %@", error->description);
+                                                 else base::logf("CallbackFromIOS returned %@", result);
+                                             });
     });
 }

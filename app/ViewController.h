@@ -73,7 +73,9 @@ public:
     // on the main queue. The JSON is escaped for the single-quoted string, so the
     // page's function receives exactly that JSON text. When the block runs, the
     // main frame's current origin must be an allowed one (as for messages);
-    // otherwise the call is dropped and its action logged.
+    // otherwise the call is dropped and its action logged. The script makes the
+    // same check in the document that runs it (a page committed after the block
+    // ran): it calls CallbackFromIOS only when location.origin is an allowed one.
     void callJS(const base::Value& dic);
 
     // Outlets.

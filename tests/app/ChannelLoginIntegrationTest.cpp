@@ -28,6 +28,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/web/ScriptedEngine.h"
 #include "platform/web/WebView.h"
+#include "tests/app/support/PageCall.h"
 #include "tests/core/support/CoreTest.h"
 #include "tests/support/UiTest.h"
 
@@ -105,13 +106,7 @@ protected:
 
 // The page calls so far, as {action, data}.
 std::vector<Value> ChannelLoginIntegrationTest::pageCalls() {
-    std::vector<Value> calls;
-    const std::string prefix = "CallbackFromIOS('";
-    for (const std::string& script : engine().scripts()) {
-        calls.push_back(
-            base::Json::parse(script.substr(prefix.size(), script.size() - prefix.size() - 2)).value_or(Value()));
-    }
-    return calls;
+    return testsupport::pageCallArguments(engine().scripts());
 }
 
 void ChannelLoginIntegrationTest::logInThroughTheWindow() {
@@ -144,7 +139,7 @@ TEST_F(ChannelLoginIntegrationTest, PageLoginThroughTheChannelLoginWindowEndsInL
     logInThroughTheWindow();
 
     const std::string script = engine().scripts().at(0);
-    const auto call = base::Json::parse(script.substr(17, script.size() - 19));
+    const auto call = testsupport::pageCallArgument(script);
     ASSERT_TRUE(call) << script;
     EXPECT_EQ((*call)["action"], "loginNotify");
     EXPECT_EQ((*call)["data"]["super_user_id"], "9001");

@@ -16,6 +16,7 @@
 #include "platform/ui/Pasteboard.h"
 #include "platform/web/ScriptedEngine.h"
 #include "platform/web/WebView.h"
+#include "tests/app/support/PageCall.h"
 #include "tests/core/support/CoreTest.h"
 
 using base::Value;
@@ -42,16 +43,7 @@ protected:
         channel_->succeedLogin();
     }
     // The arguments the page's CallbackFromIOS received, as JSON.
-    std::vector<Value> pageCalls() {
-        std::vector<Value> calls;
-        const std::string prefix = "CallbackFromIOS('";
-        for (const std::string& script : engine().scripts()) {
-            EXPECT_TRUE(script.starts_with(prefix) && script.ends_with("')")) << script;
-            calls.push_back(base::Json::parse(script.substr(prefix.size(), script.size() - prefix.size() - 2))
-                                .value_or(Value()));
-        }
-        return calls;
-    }
+    std::vector<Value> pageCalls() { return testsupport::pageCallArguments(engine().scripts()); }
     // The index of the newest request to the aggregation server's path.
     std::optional<size_t> lastRequestTo(const std::string& path) {
         for (size_t i = loader().requests().size(); i-- > 0;) {

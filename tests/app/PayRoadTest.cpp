@@ -14,6 +14,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/web/ScriptedEngine.h"
 #include "platform/web/WebView.h"
+#include "tests/app/support/PageCall.h"
 #include "tests/core/support/CoreTest.h"
 
 using base::Value;
@@ -45,15 +46,7 @@ protected:
                                        {true, kGamePageOrigin}));
     }
     // The page calls so far, as {action, data}.
-    std::vector<Value> pageCalls() {
-        std::vector<Value> calls;
-        const std::string prefix = "CallbackFromIOS('";
-        for (const std::string& script : page().scripts()) {
-            calls.push_back(base::Json::parse(script.substr(prefix.size(), script.size() - prefix.size() - 2))
-                                .value_or(Value()));
-        }
-        return calls;
-    }
+    std::vector<Value> pageCalls() { return testsupport::pageCallArguments(page().scripts()); }
     bool waitForPageCalls(size_t count) {
         return clock().runUntil([this, count] { return page().scripts().size() >= count; }, 10);
     }

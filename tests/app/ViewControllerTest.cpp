@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <jsc/jsc.h>
 
 #include "app/ViewController.h"
 #include "platform/base/Json.h"
@@ -9,20 +10,39 @@
 #include "platform/web/ScriptedEngine.h"
 #include "platform/web/WebView.h"
 #include "tests/app/support/FakeCore.h"
+#include "tests/app/support/PageCall.h"
 #include "tests/sdkkit/support/LayerTest.h"
-#include "tests/support/ScriptLiteral.h"
 
 namespace {
 
-constexpr char kPrefix[] = "CallbackFromIOS('";
-
 // The JSON argument the page's CallbackFromIOS receives from a script.
 base::Value pageArgument(const std::string& script) {
-    bool endsAtTheEnd = false;
-    const std::optional<std::string> literal = testsupport::singleQuotedLiteral(script, kPrefix, &endsAtTheEnd);
-    EXPECT_TRUE(literal) << script;
-    EXPECT_TRUE(endsAtTheEnd) << script;
-    return literal ? base::Json::parse(*literal).value_or(base::Value()) : base::Value();
+    const std::optional<base::Value> argument = testsupport::pageCallArgument(script);
+    EXPECT_TRUE(argument) << script;
+    return argument.value_or(base::Value());
+}
+
+// Runs script in a bare script engine as the page whose location.origin is origin
+// would, with a CallbackFromIOS that keeps its arguments; the arguments it got.
+// A script that fails to run fails the test.
+std::vector<std::string> runAsPage(const std::string& script, const std::string& origin) {
+    JSCContext* context = jsc_context_new();
+    const std::string page = "var location = {origin: " + base::Json::writeCompact(base::Value(origin)) +
+                             "}; var received = []; function CallbackFromIOS(json) { received.push(json); }";
+    g_object_unref(jsc_context_evaluate(context, page.c_str(), static_cast<gssize>(page.size())));
+    g_object_unref(jsc_context_evaluate(context, script.c_str(), static_cast<gssize>(script.size())));
+    if (JSCException* exception = jsc_context_get_exception(context)) {
+        ADD_FAILURE() << jsc_exception_get_message(exception) << " in " << script;
+    }
+    JSCValue* received = jsc_context_evaluate(context, "JSON.stringify(received)", -1);
+    char* text = jsc_value_to_string(received);
+    const base::Value list = base::Json::parse(text).value_or(base::Value::array());
+    g_free(text);
+    g_object_unref(received);
+    g_object_unref(context);
+    std::vector<std::string> arguments;
+    for (const base::Value& argument : list) arguments.push_back(argument.get<std::string>());
+    return arguments;
 }
 
 }  // namespace
@@ -304,6 +324,44 @@ TEST_F(ViewControllerTest, CallbacksGoOnlyToAPageOfAnAllowedOrigin) {
     EXPECT_EQ(engine().scripts().size(), before);
 }
 
+// WebKit runs a script in whatever document is committed when it gets to it: a
+// page the game page navigated to after the native check. The script itself calls
+// CallbackFromIOS only when the running document's origin is an allowed one, and no
+// setting can change what it does.
+TEST_F(ViewControllerTest, ThePageCallItselfChecksTheOriginOfTheDocumentThatRunsIt) {
+    const char* const injection = "https://x.test');CallbackFromIOS('pwned";
+    struct Case {
+        base::Value settings;  // overrides of the fixture's settings
+        const char* origin;    // of the document that runs the script
+        bool reaches;
+    };
+    const Case cases[] = {
+        {base::Value::object(), "https://game.test", true},
+        {base::Value::object(), "https://evil.test", false},
+        {base::Value::object(), "http://game.test", false},
+        {base::Value::object(), "https://game.test:8443", false},
+        {base::Value::object(), "https://game.test.evil.test", false},
+        {base::Value::object(), "null", false},
+        {base::Value::object(), "", false},
+        {{{"allowedPageOrigins", {"https://game.test", "HTTPS://CDN.game.test:8443/play"}}},
+         "https://cdn.game.test:8443", true},
+        {{{"allowedPageOrigins", {"https://game.test", "https://cdn.game.test:8443"}}}, "https://evil.test", false},
+        {{{"allowedPageOrigins", {"https://game.test", "https://o'neil.test"}}}, "https://o'neil.test", true},
+        {{{"allowedPageOrigins", {"https://game.test", injection}}}, "https://evil.test", false},
+    };
+    for (const Case& c : cases) {
+        writeSettings(c.settings);
+        login({{"super_user_id", "u1"}, {"token", "SECRET-TOKEN-1"}});
+        const std::string& script = engine().scripts().back();
+        const std::vector<std::string> received = runAsPage(script, c.origin);
+        ASSERT_EQ(received.size(), c.reaches ? 1u : 0u) << c.origin << " " << script;
+        if (c.reaches) {
+            EXPECT_EQ(base::Json::parse(received[0]),
+                      base::Value({{"action", "loginNotify"}, {"data", {{"super_user_id", "u1"}, {"token", "SECRET-TOKEN-1"}}}}));
+        }
+    }
+}
+
 TEST_F(ViewControllerTest, OnlyReadableJsonTextsReachTheCore) {
     base::Value deepObject = {{"action", "login"}};
     base::Value* level = &deepObject;
@@ -340,6 +398,7 @@ TEST_F(ViewControllerTest, CoreCallbacksBecomePageCalls) {
     drain();
     ASSERT_EQ(engine().scripts().size(), 1u);
     EXPECT_EQ(engine().scripts()[0],
+              R"((location.origin === 'https://game.test') && )"
               R"(CallbackFromIOS('{"action":"loginNotify","data":{"super_user_id":"u1","token":"t1"}}'))");
 
     listener->getUpdateRoleCallBack({{"code", 200}});
@@ -355,7 +414,7 @@ TEST_F(ViewControllerTest, CoreCallbacksBecomePageCalls) {
                                      {"data", {{"status", "1"}, {"order_id", "o1"}, {"channel_order", "o1"}, {"cp_order", "c1"}}}}));
     EXPECT_EQ(calls[3], base::Value({{"action", "payNotify"},
                                      {"data", {{"status", "2"}, {"order_id", "9"}, {"channel_order", "9"}, {"cp_order", "(null)"}}}}));
-    EXPECT_EQ(engine().scripts()[4], R"(CallbackFromIOS('{"action":"goPay"}'))");
+    EXPECT_EQ(engine().scripts()[4], R"((location.origin === 'https://game.test') && CallbackFromIOS('{"action":"goPay"}'))");
 }
 
 TEST_F(ViewControllerTest, LogoutReloadsThePageBeforeThePageHearsOfIt) {

@@ -24,6 +24,7 @@
 #include "props/gifts/VZJHLimitTimePopView.h"
 #include "props/privilege/VZJHQuestionPopView.h"
 #include "props/screens/PropsMenuScreen.h"
+#include "tests/app/support/PageCall.h"
 #include "tests/support/UiTest.h"
 
 using base::Value;
@@ -47,15 +48,7 @@ bool MainRoad::post(const std::string& action, const Value& data) {
                                 {true, pageOrigin_});
 }
 
-std::vector<Value> MainRoad::pageCalls() const {
-    std::vector<Value> calls;
-    const std::string prefix = "CallbackFromIOS('";
-    for (const std::string& script : engine().scripts()) {
-        calls.push_back(
-            base::Json::parse(script.substr(prefix.size(), script.size() - prefix.size() - 2)).value_or(Value()));
-    }
-    return calls;
-}
+std::vector<Value> MainRoad::pageCalls() const { return pageCallArguments(engine().scripts()); }
 
 std::vector<std::string> MainRoad::pageActions() const {
     std::vector<std::string> actions;

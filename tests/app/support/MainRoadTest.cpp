@@ -16,6 +16,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/web/ScriptedEngine.h"
 #include "platform/web/WebView.h"
+#include "tests/app/support/PageCall.h"
 
 namespace testsupport {
 
@@ -71,10 +72,9 @@ void MainRoadTest::post(const std::string& action, const base::Value& data) {
 
 std::string MainRoadTest::pageAnswersFrom(size_t index) {
     std::vector<std::string> answers;
-    const std::string prefix = "CallbackFromIOS('";
     const std::vector<std::string>& scripts = page().scripts();
     for (size_t i = index; i < scripts.size(); ++i) {
-        const auto call = base::Json::parse(scripts[i].substr(prefix.size(), scripts[i].size() - prefix.size() - 2));
+        const auto call = pageCallArgument(scripts[i]);
         if (!call) continue;
         std::string answer = base::describeKey(*call, "action");
         if (answer == "payNotify") answer += " " + base::describeKey((*call)["data"], "status");
