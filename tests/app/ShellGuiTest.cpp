@@ -4,6 +4,7 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 #include "app/AppDelegate.h"
@@ -24,6 +25,7 @@
 #include "platform/web/WebView.h"
 #include "tests/app/support/FakeCore.h"
 #include "tests/app/support/HostSession.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/UiTest.h"
 
 class ShellGuiTest : public testsupport::UiTest {
@@ -167,10 +169,18 @@ TEST_F(ShellGuiTest, ThePlayTimeLimitAndTheLoginWindowKeepKeysAndTapsFromTheGame
     EXPECT_TRUE(runUntil([&] { return keysSeen() == 2; }, 10));
 }
 
-// A page that navigates itself to another origin gets no callback: the login's
-// token stays with the game's own page.
-TEST_F(ShellGuiTest, ACallbackNeverReachesAPageOfAnotherOrigin) {
-    PageServer foreign;
+// The page calls go on while the game page navigates itself to a page of another
+// origin that defines CallbackFromIOS in its head: WebKit runs each call in
+// whatever document is committed by then, and none reaches the foreign page (the
+// login's token stays with the game's own page), during the navigation or after.
+TEST_F(ShellGuiTest, NoCallbackReachesAPageOfAnotherOriginThroughoutANavigation) {
+    testsupport::LoopbackServer foreign;
+    foreign.get("/index.html", testsupport::LoopbackServer::reply(200, R"(<!doctype html>
+<html><head><script>
+window.__received = [];
+function CallbackFromIOS(json) { window.__received.push(json); }
+</script></head><body>another origin</body></html>)",
+                                                                   "text/html"));
     ASSERT_TRUE(foreign.start());
     ASSERT_NE(foreign.baseUrl(), pages_.baseUrl());
     ASSERT_TRUE(ui::Application::shared().run(std::make_shared<AppDelegate>(core_)));
@@ -178,21 +188,27 @@ TEST_F(ShellGuiTest, ACallbackNeverReachesAPageOfAnotherOrigin) {
     ASSERT_TRUE(shell);
     ASSERT_TRUE(runUntil([&] { return !shell->activityIndicator()->isAnimating(); }, 30));
 
-    // The game page leaves for the other origin, which has a CallbackFromIOS of its own.
-    evaluate("location.href = '" + foreign.baseUrl() + "/index.html'; true");
-    ASSERT_TRUE(runUntil(
-        [&] {
-            return shell->wkWebView()->url().starts_with(foreign.baseUrl()) && !shell->wkWebView()->isLoading() &&
-                   evaluate("typeof window.__callbacks") == base::Value("object");
-        },
-        20));
-    ASSERT_FALSE(foreign.requests().empty());
-
-    core_->listener()->vzjh_LightGetChannelLoginCallBack(
-        {{"channel_id", "256"}, {"super_user_id", "9001"}, {"token", "t-secret"}});
+    // A login answer every 3 ms for 3 s; the game page leaves after the first 0.3 s.
+    int fired = 0;
+    int firedAway = 0;  // while the web view showed the other origin's address
+    bool left = false;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto now = start; now - start < std::chrono::seconds(3); now = std::chrono::steady_clock::now()) {
+        if (!left && now - start > std::chrono::milliseconds(300)) {
+            shell->wkWebView()->evaluateJavaScript("location.href = '" + foreign.baseUrl() + "/index.html'; true",
+                                                   [](base::Value, std::optional<web::WebError>) {});
+            left = true;
+        }
+        core_->listener()->vzjh_LightGetChannelLoginCallBack(
+            {{"channel_id", "256"}, {"super_user_id", "9001"}, {"token", "t-secret-" + std::to_string(fired)}});
+        ++fired;
+        if (shell->wkWebView()->url().starts_with(foreign.baseUrl())) ++firedAway;
+        host_.runFor(0.003);
+    }
     host_.runFor(1);
-    // Scripts run in order: a callback evaluated before this one would show here.
-    EXPECT_EQ(evaluate("JSON.stringify(window.__callbacks)"), base::Value("[]"));
-    EXPECT_EQ(evaluate("location.origin"), base::Value(foreign.baseUrl()));
-    EXPECT_EQ(shell->serviceToken(), "t-secret") << "the login itself is kept";
+    ASSERT_EQ(evaluate("location.origin"), base::Value(foreign.baseUrl()));
+    EXPECT_GT(firedAway, 0) << fired << " fired";
+    EXPECT_LT(firedAway, fired) << "some fired before the page left";
+    EXPECT_EQ(evaluate("String(window.__received.length)"), base::Value("0")) << "page calls received of " << fired;
+    EXPECT_EQ(shell->serviceToken(), "t-secret-" + std::to_string(fired - 1)) << "the login itself is kept";
 }
