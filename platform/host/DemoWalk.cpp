@@ -7,6 +7,7 @@
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
+#include "platform/host/InputRouter.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/KeyInput.h"
 #include "platform/ui/ScrollView.h"
@@ -56,6 +57,45 @@ std::shared_ptr<ui::View> viewReading(const std::shared_ptr<ui::View>& view, con
                    (!onScreen || !shownRect(*view).isEmpty())
                ? view
                : nullptr;
+}
+
+// Whether view lies in front of target, over it where they overlap: in a window
+// above target's, or later in the tree of the same window without holding target or
+// being held by it. A view in front that takes a touch keeps it from target; one
+// behind (or holding it) gets only touches that target lets through, as a label
+// lets them through to its button or row.
+bool liesInFront(const ui::View& view, const ui::View& target) {
+    if (&view == &target || view.isDescendantOf(&target) || target.isDescendantOf(&view)) return false;
+    const ui::Window* viewWindow = view.window();
+    const ui::Window* targetWindow = target.window();
+    if (viewWindow != targetWindow) {
+        for (const auto& window : ui::Window::windows()) {  // back to front
+            if (window.get() == targetWindow) return true;  // target's window lies behind
+            if (window.get() == viewWindow) return false;
+        }
+        return false;
+    }
+    // Below their nearest common ancestor, the later of the two branches lies in front.
+    const ui::View* viewBranch = &view;
+    while (viewBranch->superviewPointer() && !target.isDescendantOf(viewBranch->superviewPointer())) {
+        viewBranch = viewBranch->superviewPointer();
+    }
+    const ui::View* common = viewBranch->superviewPointer();
+    if (!common) return false;
+    const ui::View* targetBranch = &target;
+    while (targetBranch->superviewPointer() != common) targetBranch = targetBranch->superviewPointer();
+    for (const auto& sub : common->subviews()) {  // back to front
+        if (sub.get() == targetBranch) return true;
+        if (sub.get() == viewBranch) return false;
+    }
+    return false;
+}
+
+// A view as a failure names it: its type, and what it reads if anything.
+std::string describe(const ui::View& view) {
+    const std::string reads =
+        !view.accessibilityLabel().empty() ? view.accessibilityLabel() : view.accessibilityIdentifier();
+    return reads.empty() ? view.typeName() : view.typeName() + " \"" + reads + "\"";
 }
 
 // The offset along one axis that brings [start, end) into [offset, offset + size).
@@ -159,6 +199,8 @@ void DemoWalk::attempt(const Step& step, double deadline) {
     }
     if (base::Dispatch::dispatcher()->monotonicNow() >= deadline) {
         if (step.verb == "page-loaded") fail(step, "no web page finished loading in time");
+        else if (step.verb == "tap" && !coveredBy_.empty())
+            fail(step, coveredBy_ + " in front of \"" + step.argument + "\" takes the touch");
         else if (step.verb == "tap" || step.verb == "see")
             fail(step, "nothing on screen reads \"" + step.argument + "\"");
         else if (step.verb == "scroll") fail(step, "nothing in a scrolling view reads \"" + step.argument + "\"");
@@ -211,6 +253,7 @@ void DemoWalk::clickPageElement(const Step& step, double deadline) {
 }
 
 bool DemoWalk::tapNativeText(const std::string& text) {
+    coveredBy_.clear();
     const auto windows = ui::Window::windows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         auto view = viewReading(*it, text);
@@ -219,6 +262,11 @@ bool DemoWalk::tapNativeText(const std::string& text) {
         const ui::Point inWindow = shownRect(*view).center();
         const ui::Rect frame = window->frame();
         const ui::Point onScreen{inWindow.x + frame.x() - window->bounds().x(), inWindow.y + frame.y() - window->bounds().y()};
+        // The touch goes where a click there would go: not to a view in front.
+        if (const auto hit = InputRouter::viewAt(onScreen); hit && liesInFront(*hit, *view)) {
+            coveredBy_ = describe(*hit);
+            return false;
+        }
         ui::Window::routeTouch(ui::TouchPhase::Began, onScreen);
         ui::Window::routeTouch(ui::TouchPhase::Ended, onScreen);
         return true;

@@ -20,7 +20,9 @@ namespace host {
 //   page ELEMENT-ID     click an element of the game page (the first shown web view)
 //   tap TEXT            tap the frontmost native view on screen that reads TEXT, or
 //                       whose accessibility identifier is TEXT, in the middle of
-//                       its part that shows
+//                       its part that shows; only once the touch there reaches it, as
+//                       a click would (InputRouter::viewAt), not a view in front of
+//                       it (a cover, a window above) that would take the touch
 //   see TEXT            wait until a native view on screen reads TEXT (as tap finds
 //                       it), touching nothing: for a screenshot of what comes by itself
 //   scroll TEXT         scroll the scroll view that holds the native view reading
@@ -36,8 +38,9 @@ namespace host {
 //   exit                end the application
 //
 // Blank lines and lines starting with "#" are skipped. A step acts as soon as its
-// target shows, checked every tenth of a second, so a walk holds on a slow machine.
-// A step whose target has not shown when its time is up ends the application with
+// target shows (and a tap's is uncovered), checked every tenth of a second, so a
+// walk holds on a slow machine and waits out an animation. A step whose target has
+// not shown, or is still covered, when its time is up ends the application with
 // status 1 and logs "walk: failed at line N: ..." (as does a page that never
 // finishes loading), so that whoever runs the walk learns which line went wrong.
 class DemoWalk {
@@ -71,6 +74,7 @@ private:
     bool tryStep(const Step& step);
     void clickPageElement(const Step& step, double deadline);
     bool pageHasLoaded() const;
+    // Sets coveredBy_ when the target shows but a view in front of it takes the touch.
     bool tapNativeText(const std::string& text);
     bool seesNativeText(const std::string& text) const;
     bool scrollToNativeText(const std::string& text);
@@ -81,6 +85,7 @@ private:
     size_t next_ = 0;
     bool underWay_ = false;
     double timeout_ = kDefaultTimeout;
+    std::string coveredBy_;  // of the last try of a tap: what takes the touch in front of its target
     Screenshooter screenshot_;
 };
 

@@ -39,6 +39,17 @@ InputRouter::~InputRouter() {
     g_object_unref(inputMethod_);
 }
 
+std::shared_ptr<ui::View> InputRouter::viewAt(ui::Point screenPoint) {
+    // Front to back, as ui::Window::routeTouch offers a touch to the windows.
+    const auto windows = ui::Window::windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        const auto& window = *it;
+        const ui::Point windowPoint = window->fromScreen(screenPoint);
+        if (auto hit = window->hitTest(window->convertPointFromView(windowPoint, nullptr))) return hit;
+    }
+    return nullptr;
+}
+
 bool InputRouter::buttonEvent(GdkEventButton* event) {
     const ui::Point point{event->x, event->y};
     auto* raw = reinterpret_cast<GdkEvent*>(event);

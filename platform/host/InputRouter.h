@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+
+#include "platform/ui/Geometry.h"
 
 typedef struct _GdkEventButton GdkEventButton;
 typedef struct _GdkEventKey GdkEventKey;
@@ -9,6 +12,10 @@ typedef struct _GdkEventScroll GdkEventScroll;
 typedef struct _GtkIMContext GtkIMContext;
 typedef struct _GtkWidget GtkWidget;
 typedef union _GdkEvent GdkEvent;
+
+namespace ui {
+class View;
+}  // namespace ui
 
 namespace host {
 
@@ -32,6 +39,11 @@ public:
     ~InputRouter();
     InputRouter(const InputRouter&) = delete;
     InputRouter& operator=(const InputRouter&) = delete;
+
+    // The view a press at a screen point reaches: the deepest view that takes
+    // touches there in the frontmost window that has one (a web view: the press goes
+    // to its page); nullptr when no window takes it.
+    static std::shared_ptr<ui::View> viewAt(ui::Point screenPoint);
 
     // Each returns true when the event was used. Coordinates are screen points (the
     // events of a surface that covers the whole window).

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "platform/host/InputRouter.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebKitEngine.h"
 #include "platform/web/WebView.h"
@@ -110,16 +111,9 @@ void PagePlacer::place(ui::View& view, ui::Point windowOrigin, Walk& walk) {
 }
 
 web::WebKitEngine* PagePlacer::pageAt(ui::Point screenPoint) const {
-    const auto windows = ui::Window::windows();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        const auto& window = *it;
-        const ui::Point windowPoint = window->fromScreen(screenPoint);
-        auto hit = window->hitTest(window->convertPointFromView(windowPoint, nullptr));
-        if (!hit) continue;
-        web::WebKitEngine* engine = engineOf(hit.get());
-        return engine && engine->drawsInNativeWidget() ? engine : nullptr;
-    }
-    return nullptr;
+    const auto hit = InputRouter::viewAt(screenPoint);
+    web::WebKitEngine* engine = hit ? engineOf(hit.get()) : nullptr;
+    return engine && engine->drawsInNativeWidget() ? engine : nullptr;
 }
 
 std::vector<web::WebKitEngine*> PagePlacer::shownPages() const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/base/Process.h"
 #include "platform/host/DemoWalk.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "tests/support/UiTest.h"
@@ -204,4 +206,101 @@ TEST_F(DemoWalkRunTest, ScrollAndTypeActOnTargetsThatCameLate) {
     EXPECT_EQ(exitStatus_, 0);
     EXPECT_TRUE(walk_->finished());
     EXPECT_EQ(walk_->currentLine(), 0);
+}
+
+// A tap acts only when the touch at its target reaches it, as a click there would:
+// a view in front that takes the touch keeps it from the target. The step keeps
+// trying (a cover may leave when an animation ends), then fails naming its line.
+TEST_F(DemoWalkRunTest, ATapWaitsUntilNothingInFrontTakesItsTouch) {
+    int taps = 0;
+    addButton("立即支付", &taps);
+    auto cover = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 100});
+    window_->addSubview(cover);
+    startWalk("tap 立即支付\nexit\n");
+    advance(3);
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(walk_->currentLine(), 1);
+    cover->removeFromSuperview();
+    advance(0.2);
+    stopCapture();
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(exitStatus_, 0);
+}
+
+TEST_F(DemoWalkRunTest, ATapOnACoveredTargetFailsNamingItsLine) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<ui::View>(ui::View& parent)> cover;  // what goes in front
+        const char* logged;  // "" when the tap reaches the button
+    };
+    const Case cases[] = {
+        {"a plain view in front",
+         [](ui::View& parent) {
+             auto view = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 100});
+             parent.addSubview(view);
+             return view;
+         },
+         "walk: failed at line 2: tap 立即支付: ui::View in front of \"立即支付\" takes the touch within 2 s"},
+        {"another button over the middle",
+         [](ui::View& parent) {
+             auto other = std::make_shared<ui::Button>();
+             other->setTitle("关闭");
+             other->setFrame({60, 30, 40, 20});
+             parent.addSubview(other);
+             return other;
+         },
+         "walk: failed at line 2: tap 立即支付: ui::Button \"关闭\" in front of \"立即支付\" takes the touch within 2 s"},
+        {"a window above",
+         [](ui::View&) {
+             auto above = std::make_shared<ui::Window>(ui::Rect{0, 0, 300, 300});
+             above->makeKeyAndVisible();
+             return above;
+         },
+         "walk: failed at line 2: tap 立即支付: ui::Window in front of \"立即支付\" takes the touch within 2 s"},
+        {"a view in front that takes no touches",
+         [](ui::View& parent) {
+             auto view = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 100});
+             view->setUserInteractionEnabled(false);
+             parent.addSubview(view);
+             return view;
+         },
+         ""},
+        {"a label in front reading the same text, over the button",
+         [](ui::View& parent) {
+             auto label = std::make_shared<ui::Label>(ui::Rect{20, 20, 120, 40});
+             label->setText("立即支付");
+             parent.addSubview(label);
+             return label;
+         },
+         ""},
+        {"a view behind",
+         [](ui::View& parent) {
+             auto view = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 100});
+             parent.insertSubviewAt(view, 0);
+             return view;
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        exitStatus_.reset();
+        int taps = 0;
+        auto button = addButton("立即支付", &taps);
+        const auto cover = c.cover(*window_);
+        startWalk("timeout 2\ntap 立即支付\nexit\n");
+        advance(1.5);
+        const bool endedEarly = exitStatus_.has_value() && exitStatus_ != 0;
+        advance(1);
+        const std::string log = stopCapture();
+        const bool reaches = std::string(c.logged).empty();
+        EXPECT_FALSE(endedEarly) << c.name;
+        EXPECT_EQ(taps, reaches ? 1 : 0) << c.name;
+        EXPECT_EQ(exitStatus_, reaches ? 0 : 1) << c.name;
+        if (!reaches) {
+            EXPECT_NE(log.find(c.logged), std::string::npos) << c.name << "\n" << log;
+        }
+        if (auto window = std::dynamic_pointer_cast<ui::Window>(cover)) window->setHidden(true);
+        cover->removeFromSuperview();
+        button->removeFromSuperview();
+        window_->makeKeyAndVisible();
+    }
 }
