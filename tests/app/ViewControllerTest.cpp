@@ -357,7 +357,8 @@ TEST_F(ViewControllerTest, ThePageCallItselfChecksTheOriginOfTheDocumentThatRuns
         ASSERT_EQ(received.size(), c.reaches ? 1u : 0u) << c.origin << " " << script;
         if (c.reaches) {
             EXPECT_EQ(base::Json::parse(received[0]),
-                      base::Value({{"action", "loginNotify"}, {"data", {{"super_user_id", "u1"}, {"token", "SECRET-TOKEN-1"}}}}));
+                      base::Value({{"action", "loginNotify"},
+                                   {"data", {{"super_user_id", "u1"}, {"token", "SECRET-TOKEN-1"}}}}));
         }
     }
 }
