@@ -228,64 +228,41 @@ TEST_F(DemoWalkRunTest, ATapWaitsUntilNothingInFrontTakesItsTouch) {
 }
 
 TEST_F(DemoWalkRunTest, ATapOnACoveredTargetFailsNamingItsLine) {
+    // A view over the whole button.
+    const auto area = [](bool takesTouches) {
+        auto view = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 100});
+        view->setUserInteractionEnabled(takesTouches);
+        return view;
+    };
+    auto closeButton = std::make_shared<ui::Button>();
+    closeButton->setTitle("关闭");
+    closeButton->setFrame({60, 30, 40, 20});
+    auto sameText = std::make_shared<ui::Label>(ui::Rect{20, 20, 120, 40});
+    sameText->setText("立即支付");
     struct Case {
         const char* name;
-        std::function<std::shared_ptr<ui::View>(ui::View& parent)> cover;  // what goes in front
-        const char* logged;  // "" when the tap reaches the button
+        std::shared_ptr<ui::View> cover;  // a window is shown above; a view goes in front of the button
+        bool behind;                      // the view goes behind the button instead
+        const char* logged;               // "" when the tap reaches the button
     };
     const Case cases[] = {
-        {"a plain view in front",
-         [](ui::View& parent) {
-             auto view = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 100});
-             parent.addSubview(view);
-             return view;
-         },
+        {"a plain view in front", area(true), false,
          "walk: failed at line 2: tap 立即支付: ui::View in front of \"立即支付\" takes the touch within 2 s"},
-        {"another button over the middle",
-         [](ui::View& parent) {
-             auto other = std::make_shared<ui::Button>();
-             other->setTitle("关闭");
-             other->setFrame({60, 30, 40, 20});
-             parent.addSubview(other);
-             return other;
-         },
+        {"another button over the middle", closeButton, false,
          "walk: failed at line 2: tap 立即支付: ui::Button \"关闭\" in front of \"立即支付\" takes the touch within 2 s"},
-        {"a window above",
-         [](ui::View&) {
-             auto above = std::make_shared<ui::Window>(ui::Rect{0, 0, 300, 300});
-             above->makeKeyAndVisible();
-             return above;
-         },
+        {"a window above", std::make_shared<ui::Window>(ui::Rect{0, 0, 300, 300}), false,
          "walk: failed at line 2: tap 立即支付: ui::Window in front of \"立即支付\" takes the touch within 2 s"},
-        {"a view in front that takes no touches",
-         [](ui::View& parent) {
-             auto view = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 100});
-             view->setUserInteractionEnabled(false);
-             parent.addSubview(view);
-             return view;
-         },
-         ""},
-        {"a label in front reading the same text, over the button",
-         [](ui::View& parent) {
-             auto label = std::make_shared<ui::Label>(ui::Rect{20, 20, 120, 40});
-             label->setText("立即支付");
-             parent.addSubview(label);
-             return label;
-         },
-         ""},
-        {"a view behind",
-         [](ui::View& parent) {
-             auto view = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 100});
-             parent.insertSubviewAt(view, 0);
-             return view;
-         },
-         ""},
+        {"a view in front that takes no touches", area(false), false, ""},
+        {"a label in front reading the same text, over the button", sameText, false, ""},
+        {"a view behind", area(true), true, ""},
     };
     for (const Case& c : cases) {
         exitStatus_.reset();
         int taps = 0;
         auto button = addButton("立即支付", &taps);
-        const auto cover = c.cover(*window_);
+        if (auto above = std::dynamic_pointer_cast<ui::Window>(c.cover)) above->makeKeyAndVisible();
+        else if (c.behind) window_->insertSubviewAt(c.cover, 0);
+        else window_->addSubview(c.cover);
         startWalk("timeout 2\ntap 立即支付\nexit\n");
         advance(1.5);
         const bool endedEarly = exitStatus_.has_value() && exitStatus_ != 0;
@@ -298,8 +275,8 @@ TEST_F(DemoWalkRunTest, ATapOnACoveredTargetFailsNamingItsLine) {
         if (!reaches) {
             EXPECT_NE(log.find(c.logged), std::string::npos) << c.name << "\n" << log;
         }
-        if (auto window = std::dynamic_pointer_cast<ui::Window>(cover)) window->setHidden(true);
-        cover->removeFromSuperview();
+        if (auto above = std::dynamic_pointer_cast<ui::Window>(c.cover)) above->setHidden(true);
+        c.cover->removeFromSuperview();
         button->removeFromSuperview();
         window_->makeKeyAndVisible();
     }
