@@ -13,20 +13,6 @@ namespace {
 
 constexpr char kSecretsName[] = "org.freedesktop.secrets";
 
-// The store's items as the keyring holds them: its schema and attributes.
-const SecretSchema& storeSchema() {
-    static const SecretSchema made = [] {
-        SecretSchema schema{};
-        schema.name = "com.gamehost.SecureStore";
-        schema.flags = SECRET_SCHEMA_NONE;
-        schema.attributes[0] = {"service", SECRET_SCHEMA_ATTRIBUTE_STRING};
-        schema.attributes[1] = {"account", SECRET_SCHEMA_ATTRIBUTE_STRING};
-        schema.attributes[2] = {"folder", SECRET_SCHEMA_ATTRIBUTE_STRING};
-        return schema;
-    }();
-    return made;
-}
-
 // A connection of its own to the Secret Service, or none.
 SecretService* openService() {
     return secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, nullptr, nullptr);
@@ -95,9 +81,11 @@ std::map<std::pair<std::string, std::string>, std::string> TestKeyring::items(co
     if (!service) return items;
     GHashTable* attributes = g_hash_table_new(g_str_hash, g_str_equal);
     const std::string folderName = folder.string();
+    // The store's items as the keyring holds them: its schema's name and the folder.
+    g_hash_table_insert(attributes, const_cast<char*>("xdg:schema"), const_cast<char*>("com.gamehost.SecureStore"));
     g_hash_table_insert(attributes, const_cast<char*>("folder"), const_cast<char*>(folderName.c_str()));
     GList* found = secret_service_search_sync(
-        service, &storeSchema(), attributes,
+        service, nullptr, attributes,
         static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS), nullptr, nullptr);
     for (GList* link = found; link; link = link->next) {
         auto* item = static_cast<SecretItem*>(link->data);
