@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "platform/base/AppData.h"
-#include "platform/base/Registry.h"
-#include "platform/base/Base64.h"
-#include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainThread.h"
-#include "platform/base/Plist.h"
+#include "platform/base/Registry.h"
+#include "platform/base/SecretFileBackend.h"
+#include "platform/base/SecretServiceBackend.h"
 #include "platform/base/Text.h"
-#include "platform/base/Value.h"
 
 namespace base {
 namespace fs = std::filesystem;
@@ -27,115 +25,96 @@ constexpr std::string_view kArchiveMagic{"GHAR\x01", 5};
 constexpr char kTextTag = 'T';
 constexpr size_t kArchiveHeaderLength = kArchiveMagic.size() + 1 + 4;
 
-// The store file is an XML property list: an array of dictionaries with the texts
-// "service" and "account" and the data "bytes".
-constexpr char kServiceKey[] = "service";
-constexpr char kAccountKey[] = "account";
-constexpr char kBytesKey[] = "bytes";
-
-// Matches the item stored under (service, account).
-auto itemOf(std::string_view service, std::string_view account) {
-    return [service, account](const auto& item) { return item.service == service && item.account == account; };
+// Matches the entry of (service, account).
+auto entryUnder(std::string_view service, std::string_view account) {
+    return [service, account](const auto& entry) { return entry.item.isUnder(service, account); };
 }
 
 }  // namespace
 
 SecureStore& SecureStore::shared() {
     BASE_ASSERT_MAIN_THREAD();
-    return Registry::instance<SecureStore>(
-        [] { return std::make_shared<SecureStore>(AppData::library() / "securestore.plist"); });
+    return Registry::instance<SecureStore>([] {
+        const fs::path file = AppData::library() / "securestore.plist";
+        std::string absence;
+        if (std::unique_ptr<SecretBackend> keyring = SecretServiceBackend::open(AppData::root(), absence)) {
+            return std::make_shared<SecureStore>(std::move(keyring), std::make_unique<SecretFileBackend>(file));
+        }
+        logf("SecureStore: no Secret Service in this session (%@); secrets are kept in %@, readable by the user only",
+             absence, file.string());
+        return std::make_shared<SecureStore>(file);
+    });
 }
 
 void SecureStore::resetShared() { Registry::replace<SecureStore>(nullptr); }
 
-SecureStore::SecureStore(fs::path file) : file_(std::move(file)) {
-    const Files::ReadResult read = Files::read(file_);
-    if (read.status == Files::ReadStatus::Missing) return;  // nothing stored yet
-    if (read.status == Files::ReadStatus::Unreadable) {
-        // Replacing it would lose the secrets it holds: it is left alone.
-        unreadable_ = true;
-        logf("SecureStore: %@ exists but cannot be read; left alone, no change will be written to it",
-             file_.string());
-        return;
+SecureStore::SecureStore(std::unique_ptr<SecretBackend> backend, std::unique_ptr<SecretBackend> earlier)
+    : backend_(std::move(backend)), earlier_(std::move(earlier)) {
+    std::optional<std::vector<SecretBackend::Item>> items = backend_->items();
+    if (items) {
+        for (SecretBackend::Item& item : *items) setEntry({std::move(item), true});
     }
-    if (std::optional<std::vector<Item>> items = parseFile(read.bytes)) {
-        items_ = std::move(*items);
-        return;
+    if (earlier_) moveEarlierItems(items.has_value());
+}
+
+SecureStore::SecureStore(fs::path file) : SecureStore(std::make_unique<SecretFileBackend>(std::move(file))) {}
+
+void SecureStore::moveEarlierItems(bool backendReadable) {
+    std::optional<std::vector<SecretBackend::Item>> items = earlier_->items();
+    bool left = !items;  // an unreadable place keeps what it holds
+    for (SecretBackend::Item& item : items.value_or(std::vector<SecretBackend::Item>{})) {
+        // An item still in the earlier place was written there after the last move,
+        // by a run without the backend: it is the newer one. A backend that could not
+        // be read (locked) is not asked to keep anything.
+        const bool moved = backendReadable && backend_->put(item);
+        if (!moved || !earlier_->erase(item.service, item.account)) left = true;
+        setEntry({std::move(item), moved});
     }
-    // Keep the unreadable file instead of overwriting it with the next change.
-    Files::moveAside(file_, ".damaged");
-    logf("SecureStore: %@ could not be read; kept as .damaged, starting empty", file_.string());
+    if (!left) earlier_.reset();
 }
 
 bool SecureStore::add(std::string_view service, std::string_view account, std::string_view bytes) {
-    // Names are stored as property-list texts, which end at a NUL.
+    // Names are texts in every backend, which end at a NUL.
     if (contains(service, std::string_view("\0", 1)) || contains(account, std::string_view("\0", 1))) {
         return false;
     }
     BASE_ASSERT_MAIN_THREAD();
-    // Storing what is stored changes nothing, and writes nothing.
-    if (const std::optional<std::string> kept = load(service, account); kept && *kept == bytes) return !unreadable_;
-    std::vector<Item> items = items_;
-    std::erase_if(items, itemOf(service, account));
-    items.push_back({std::string(service), std::string(account), std::string(bytes)});
-    return commit(std::move(items));
+    // Storing what is stored asks nothing of the backend (the device identifier is
+    // stored again on every request).
+    if (const Entry* entry = entryOf(service, account); entry && entry->item.bytes == bytes) return entry->kept;
+    SecretBackend::Item item{std::string(service), std::string(account), std::string(bytes)};
+    const bool kept = backend_->put(item);
+    // Kept by the backend, the item has moved out of the earlier place.
+    if (kept && earlier_) earlier_->erase(service, account);
+    setEntry({std::move(item), kept});
+    return kept;
 }
 
 std::optional<std::string> SecureStore::load(std::string_view service, std::string_view account) const {
     BASE_ASSERT_MAIN_THREAD();
-    const auto it = std::find_if(items_.begin(), items_.end(), itemOf(service, account));
-    if (it == items_.end()) return std::nullopt;
-    return it->bytes;
+    const auto it = std::find_if(entries_.begin(), entries_.end(), entryUnder(service, account));
+    if (it == entries_.end()) return std::nullopt;
+    return it->item.bytes;
 }
 
 bool SecureStore::remove(std::string_view service, std::string_view account) {
     BASE_ASSERT_MAIN_THREAD();
-    std::vector<Item> items = items_;
-    if (std::erase_if(items, itemOf(service, account)) == 0) return false;
-    return commit(std::move(items));
+    if (!entryOf(service, account)) return false;
+    const bool erased = backend_->erase(service, account);
+    // A removed item must not come back from the earlier place on the next run.
+    if (earlier_) earlier_->erase(service, account);
+    std::erase_if(entries_, entryUnder(service, account));
+    return erased;
 }
 
-bool SecureStore::commit(std::vector<Item> items) {
-    if (unreadable_) {
-        // The change holds for this run; the file keeps what it holds.
-        items_ = std::move(items);
-        return false;  // refused, as logged when the file was found unreadable
-    }
-    if (!Files::writeAtomically(file_, serialize(items), 0600)) {
-        logf("SecureStore: could not write %@", file_.string());
-        return false;
-    }
-    items_ = std::move(items);
-    return true;
+SecureStore::Entry* SecureStore::entryOf(std::string_view service, std::string_view account) {
+    const auto it = std::find_if(entries_.begin(), entries_.end(), entryUnder(service, account));
+    return it == entries_.end() ? nullptr : &*it;
 }
 
-std::optional<std::vector<SecureStore::Item>> SecureStore::parseFile(std::string_view bytes) {
-    const std::optional<Value> root = Plist::parse(bytes);
-    if (!root || !root->is_array()) return std::nullopt;
-    std::vector<Item> items;
-    for (const Value& entry : *root) {
-        const Value* service = find(entry, kServiceKey);
-        const Value* account = find(entry, kAccountKey);
-        const Value* data = find(entry, kBytesKey);
-        if (!service || !service->is_string() || !account || !account->is_string() || !data || !data->is_string()) {
-            return std::nullopt;
-        }
-        // Plist reads data as its Base64 text.
-        std::optional<std::string> decoded = Base64::decodeStrict(data->get_ref<const std::string&>());
-        if (!decoded) return std::nullopt;
-        items.push_back({service->get<std::string>(), account->get<std::string>(), std::move(*decoded)});
-    }
-    return items;
-}
-
-std::string SecureStore::serialize(const std::vector<Item>& items) {
-    Value root = Value::array();
-    for (const Item& item : items) {
-        root.push_back({{kServiceKey, item.service},
-                        {kAccountKey, item.account},
-                        {kBytesKey, Value::binary(std::vector<uint8_t>(item.bytes.begin(), item.bytes.end()))}});
-    }
-    return Plist::writeXml(root);
+void SecureStore::setEntry(Entry entry) {
+    if (Entry* kept = entryOf(entry.item.service, entry.item.account)) *kept = std::move(entry);
+    else entries_.push_back(std::move(entry));
 }
 
 std::optional<std::string> SecureStore::archiveText(std::string_view text) {

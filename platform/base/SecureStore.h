@@ -1,43 +1,63 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/base/SecretBackend.h"
+
 namespace base {
 
 // The store for secrets (passwords, tokens, device identifiers): generic-password
-// items, each a (service, account) pair holding bytes. All items live in one file in
-// the data folder that only the user can read (mode 0600); every change rewrites it
-// atomically, so a failed write leaves the previous file as it was. Main thread
-// only. Nothing here logs a stored value.
+// items, each a (service, account) pair holding bytes, kept by a SecretBackend.
+// Main thread only. Nothing here logs a stored value.
+//
+// The shared store keeps its items in the session's Secret Service when the session
+// has one, else in a file only the user can read (saying so once in the log, when
+// the store is made). Its items are read once, when the store is made: a load()
+// never waits for the backend. A change goes through to the backend.
+//
+// When the backend does not keep a change (a locked or refusing keyring, a keyring
+// gone in mid-run, a file that cannot be written or read), the change still holds in
+// memory for the rest of the run, so that the player stays logged in, and add() or
+// remove() returns false. The secret is then written nowhere else: never into a file
+// in the keyring's place, never into the log. The store never makes the keyring ask
+// the user anything (no unlock prompt): a locked keyring counts as refusing, and its
+// items are not read for the run.
 class SecureStore {
 public:
-    // The store in AppData::library()/securestore.plist.
+    // The store of AppData::library(): in the session's Secret Service, items that an
+    // earlier run left in the file securestore.plist moving into it; without a
+    // Secret Service, in that file.
     static SecureStore& shared();
-    // Drops the shared store (tests); the next shared() reads the file of the then
+    // Drops the shared store (tests); the next shared() makes it again for the then
     // current data folder. References to the old store become invalid.
     static void resetShared();
 
-    // A store kept in file. A file that cannot be read as a store is renamed to
-    // "<file>.damaged" and the store starts empty. A file that is there but cannot be
-    // read at all (no permission, a folder in its place) is left alone, so that the
-    // secrets in it are not replaced: the store starts empty and keeps changes in
-    // memory for this run only.
+    // A store on backend. earlier, when given, holds items that an earlier run left
+    // in another place (the file, before there was a keyring): each moves into
+    // backend, and leaves earlier only once backend has kept it. An item that does
+    // not move stays where it is and is read from there for this run; it is never
+    // written into backend's place by anything but backend.
+    explicit SecureStore(std::unique_ptr<SecretBackend> backend, std::unique_ptr<SecretBackend> earlier = nullptr);
+    // A store kept in file (SecretFileBackend: a damaged file is kept aside, an
+    // unreadable one is left alone).
     explicit SecureStore(std::filesystem::path file);
 
     SecureStore(const SecureStore&) = delete;
     SecureStore& operator=(const SecureStore&) = delete;
 
-    // Stores bytes under (service, account), replacing an item that is there. False
-    // when the file could not be written (nothing changes then; a store whose file
-    // could not be read keeps the change for this run) or a name holds a NUL
-    // character. Storing the bytes an item already holds leaves the file as it is.
+    // Stores bytes under (service, account), replacing an item that is there. True
+    // when the backend keeps it; false when it did not (the change holds for this
+    // run) or a name holds a NUL character (nothing changes). Storing the bytes an
+    // item already holds asks nothing of the backend and says whether it keeps them.
     bool add(std::string_view service, std::string_view account, std::string_view bytes);
     std::optional<std::string> load(std::string_view service, std::string_view account) const;
-    // True when an item was there and is deleted from the file.
+    // True when an item was there and the backend deleted it; the item is gone for
+    // this run either way, and from the earlier place too.
     bool remove(std::string_view service, std::string_view account);
 
     // Items hold archived texts: a tagged encoding of a UTF-8 text, so that reading
@@ -48,21 +68,20 @@ public:
     static std::optional<std::string> unarchiveText(std::string_view bytes);
 
 private:
-    struct Item {
-        std::string service;
-        std::string account;
-        std::string bytes;
+    struct Entry {
+        SecretBackend::Item item;
+        bool kept;  // the backend holds these bytes (else they hold for this run only)
     };
 
-    // The items of a store file; no value when it is damaged.
-    static std::optional<std::vector<Item>> parseFile(std::string_view bytes);
-    static std::string serialize(const std::vector<Item>& items);
-    // Writes items to file_ and makes them the store's items on success.
-    bool commit(std::vector<Item> items);
+    // Moves the earlier place's items into the backend; every one is read from memory.
+    void moveEarlierItems(bool backendReadable);
+    // The entry of (service, account), or none.
+    Entry* entryOf(std::string_view service, std::string_view account);
+    void setEntry(Entry entry);
 
-    std::filesystem::path file_;
-    std::vector<Item> items_;
-    bool unreadable_ = false;  // the file is there but could not be read: never written
+    std::unique_ptr<SecretBackend> backend_;
+    std::unique_ptr<SecretBackend> earlier_;  // none once every item has moved
+    std::vector<Entry> entries_;
 };
 
 }  // namespace base

@@ -37,15 +37,17 @@ TEST_F(VZJHKeyChainTest, ItemThatHoldsNoArchiveReadsAsNothing) {
     EXPECT_FALSE(VZJHKeyChain::getDataWithServiceDomain("D"));
 }
 
-TEST_F(VZJHKeyChainTest, FailedWriteKeepsTheEarlierItem) {
+TEST_F(VZJHKeyChainTest, AFailedWriteIsReportedAndHoldsForTheRunOnly) {
     ASSERT_TRUE(VZJHKeyChain::setData("kept", "D"));
-    // A text that cannot be archived.
+    // A text that cannot be archived changes nothing.
     EXPECT_FALSE(VZJHKeyChain::setData("\xff\xfe", "D"));
     EXPECT_EQ(VZJHKeyChain::getDataWithServiceDomain("D"), "kept");
-    // A store file that cannot be replaced.
+    // A store file that cannot be replaced: the store holds the change for this run
+    // (as it does for a keyring that refuses it) and says that it did not keep it.
     const std::filesystem::path file = base::AppData::library() / "securestore.plist";
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
     EXPECT_FALSE(VZJHKeyChain::setData("new", "D"));
-    EXPECT_EQ(VZJHKeyChain::getDataWithServiceDomain("D"), "kept");
+    EXPECT_EQ(VZJHKeyChain::getDataWithServiceDomain("D"), "new");
+    EXPECT_TRUE(std::filesystem::is_directory(file)) << "nothing was written in the file's place";
 }

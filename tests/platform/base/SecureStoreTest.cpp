@@ -2,17 +2,26 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/base/Files.h"
+#include "platform/base/SecretFileBackend.h"
 #include "platform/base/SecureStore.h"
+#include "tests/platform/support/FakeSecretBackend.h"
 #include "tests/support/NoFileAccessOverride.h"
 #include "tests/support/PlatformTest.h"
 
 using base::Files;
 using base::SecureStore;
+using testsupport::FakeSecretBackend;
+using Item = base::SecretBackend::Item;
+using Items = std::vector<Item>;
 namespace fs = std::filesystem;
 
 class SecureStoreTest : public testsupport::PlatformTest {
@@ -83,7 +92,9 @@ TEST_F(SecureStoreTest, SharedStoreLivesInTheDataFolder) {
     EXPECT_EQ(SecureStore::shared().load("device-id", "device-id"), "id");
 }
 
-TEST_F(SecureStoreTest, FailedWriteChangesNothing) {
+// A change that the file did not take holds for the run, as it would with a keyring
+// that refuses it; the file keeps what it held.
+TEST_F(SecureStoreTest, AFailedWriteHoldsForThisRunOnly) {
     SecureStore store(storeFile());
     ASSERT_TRUE(store.add("svc", "acct", "old"));
     // Put a file where the store's folder was, so that every write fails.
@@ -93,9 +104,11 @@ TEST_F(SecureStoreTest, FailedWriteChangesNothing) {
     ASSERT_TRUE(Files::writeAtomically(folder, "blocker"));
 
     EXPECT_FALSE(store.add("svc", "acct", "new"));
+    EXPECT_FALSE(store.add("svc", "acct", "new")) << "still not kept";
     EXPECT_FALSE(store.add("svc", "second", "new"));
-    EXPECT_FALSE(store.remove("svc", "acct"));
-    EXPECT_EQ(store.load("svc", "acct"), "old");
+    EXPECT_EQ(store.load("svc", "acct"), "new");
+    EXPECT_EQ(store.load("svc", "second"), "new");
+    EXPECT_TRUE(store.remove("svc", "second")) << "the file never held it";
     EXPECT_FALSE(store.load("svc", "second"));
 
     Files::removeItem(folder);
@@ -181,4 +194,86 @@ TEST_F(SecureStoreTest, OnlyArchivedTextsUnarchive) {
         badUtf8,
     };
     for (const auto& bytes : cases) EXPECT_FALSE(SecureStore::unarchiveText(bytes)) << bytes.size();
+}
+
+// A backend that refuses (a locked keyring, one gone in mid-run): a change holds for
+// the run, is offered to the backend once, and is written nowhere else.
+TEST_F(SecureStoreTest, ChangesARefusingBackendDidNotKeepHoldForTheRunOnly) {
+    auto made = std::make_unique<FakeSecretBackend>(Items{{"svc", "token", "old"}});
+    FakeSecretBackend& backend = *made;
+    SecureStore store(std::move(made));
+    backend.setLocked(true);
+
+    EXPECT_EQ(store.load("svc", "token"), "old") << "read from memory";
+    EXPECT_FALSE(store.add("svc", "token", "new"));
+    EXPECT_FALSE(store.add("svc", "token", "new"));
+    EXPECT_EQ(backend.puts(), 1) << "an unchanged item is not offered again";
+    EXPECT_EQ(store.load("svc", "token"), "new");
+    EXPECT_FALSE(store.remove("svc", "token"));
+    EXPECT_FALSE(store.load("svc", "token"));
+    EXPECT_EQ(backend.held(), (Items{{"svc", "token", "old"}}));
+    EXPECT_FALSE(Files::exists(storeFile()));
+}
+
+// Items that an earlier run left in the file move into the backend and leave the file
+// only once the backend kept them; what stays is read from the file for the run.
+TEST_F(SecureStoreTest, ItemsLeaveTheEarlierFileOnlyOnceTheBackendKeptThem) {
+    struct Case {
+        const char* name;
+        bool locked;
+        const char* refusedService;
+        Items inBackend;
+        std::optional<Items> leftInFile;  // none: the file is removed
+    };
+    const Item password{"pwd", "pwd", "password"};
+    const Item device{"device", "device", "id"};
+    const Item older{"pwd", "pwd", "older password"};
+    const Case cases[] = {
+        {"every item moves, the file's over the backend's", false, "", {device, password}, std::nullopt},
+        {"a refused item stays", false, "device", {password}, Items{device}},
+        {"a locked backend is not asked", true, "", {older}, Items{password, device}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            SecureStore earlier(storeFile());
+            ASSERT_TRUE(earlier.add(password.service, password.account, password.bytes));
+            ASSERT_TRUE(earlier.add(device.service, device.account, device.bytes));
+        }
+        auto made = std::make_unique<FakeSecretBackend>(Items{older});
+        FakeSecretBackend& backend = *made;
+        backend.setLocked(c.locked);
+        if (*c.refusedService) backend.refuseService(c.refusedService);
+        SecureStore store(std::move(made), std::make_unique<base::SecretFileBackend>(storeFile()));
+
+        EXPECT_EQ(store.load("pwd", "pwd"), "password");
+        EXPECT_EQ(store.load("device", "device"), "id");
+        Items inBackend = backend.held();
+        std::sort(inBackend.begin(), inBackend.end(), [](const Item& a, const Item& b) { return a.service < b.service; });
+        EXPECT_EQ(inBackend, c.inBackend);
+        if (c.locked) {
+            EXPECT_EQ(backend.puts(), 0);
+        }
+        if (c.leftInFile) {
+            EXPECT_EQ(base::SecretFileBackend(storeFile()).items(), c.leftInFile);
+        } else {
+            EXPECT_FALSE(Files::exists(storeFile()));
+        }
+        Files::removeItem(storeFile());
+    }
+}
+
+// An item removed in a run must not come back from the earlier file in the next.
+TEST_F(SecureStoreTest, ARemovedItemLeavesTheEarlierFileToo) {
+    {
+        SecureStore earlier(storeFile());
+        ASSERT_TRUE(earlier.add("pwd", "pwd", "password"));
+        ASSERT_TRUE(earlier.add("device", "device", "id"));
+    }
+    auto made = std::make_unique<FakeSecretBackend>();
+    made->setLocked(true);
+    SecureStore store(std::move(made), std::make_unique<base::SecretFileBackend>(storeFile()));
+    EXPECT_FALSE(store.remove("pwd", "pwd")) << "the backend did not delete it";
+    EXPECT_FALSE(store.load("pwd", "pwd"));
+    EXPECT_EQ(base::SecretFileBackend(storeFile()).items(), (Items{{"device", "device", "id"}}));
 }
