@@ -17,7 +17,7 @@ namespace {
 
 // The game-service server's pictures, fetched over loopback from a server on an
 // ephemeral port.
-class StaticPicturesTest : public ::testing::Test {
+class StaticPicturesIntegrationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server_.start());
@@ -38,7 +38,7 @@ protected:
     std::unique_ptr<httplib::Client> client_;
 };
 
-TEST_F(StaticPicturesTest, APlainIdNamesAPictureAndNothingElseDoes) {
+TEST_F(StaticPicturesIntegrationTest, APlainIdNamesAPictureAndNothingElseDoes) {
     struct Case {
         const char* path;
         int status;
@@ -75,7 +75,7 @@ TEST_F(StaticPicturesTest, APlainIdNamesAPictureAndNothingElseDoes) {
     }
 }
 
-TEST_F(StaticPicturesTest, EachIdHasAPictureOfItsOwnColourAndTheSameOneEachTime) {
+TEST_F(StaticPicturesIntegrationTest, EachIdHasAPictureOfItsOwnColourAndTheSameOneEachTime) {
     std::set<std::string> pictures;
     for (int id = 2000; id < 2008; ++id) {
         const std::string path = "/static/props/" + std::to_string(id) + ".png";
@@ -94,7 +94,7 @@ TEST_F(StaticPicturesTest, EachIdHasAPictureOfItsOwnColourAndTheSameOneEachTime)
         << "an item and a game of one id look different";
 }
 
-TEST(StaticPicturesAddressTest, StaticPathsBecomeAddressesOnTheServerAndOtherTextsStay) {
+TEST(StaticPicturesTest, StaticPathsBecomeAddressesOnTheServerAndOtherTextsStay) {
     const base::Value reply = {
         {"icon", "/static/props/2001.png"},
         {"list", {{{"prop_img", "/static/props/111.png"}}, {{"game_bigico", "/static/games/3001.png"}}}},
