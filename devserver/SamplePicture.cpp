@@ -178,8 +178,8 @@ void drawNumber(cairo_t* cr, uint64_t id) {
 
 ui::Color SamplePicture::colour(uint64_t id) {
     // Hues 135 degrees apart: any eight ids in a row get eight hues 45 degrees
-    // apart, and ids of one symbol (five apart) are far apart too. Saturation and
-    // value of a bright game tile.
+    // apart, so ids five apart, which share a symbol, differ in colour too.
+    // Saturation and value of a bright game tile.
     const double hue = static_cast<double>(id % 8 * 135 % 360) / 60.0;
     const double value = 0.86, saturation = 0.62;
     const double chroma = value * saturation;
