@@ -18,6 +18,22 @@ constexpr time_t kKeepAliveSeconds = 1;
 
 base::Value okReply() { return {{"code", 200}, {"msg", "ok"}, {"data", base::Value::object()}}; }
 
+// The handler of path in handlers: its own, or else that of the longest path ending
+// in "/" that path starts with; an empty handler when there is none.
+template <typename Handler>
+Handler handlerOf(const std::map<std::string, Handler>& handlers, const std::string& path) {
+    if (auto found = handlers.find(path); found != handlers.end()) return found->second;
+    Handler handler;
+    size_t longest = 0;
+    for (const auto& [prefix, below] : handlers) {
+        if (base::hasSuffix(prefix, "/") && base::hasPrefix(path, prefix) && prefix.size() > longest) {
+            longest = prefix.size();
+            handler = below;
+        }
+    }
+    return handler;
+}
+
 }  // namespace
 
 ApiServer::ApiServer(std::string cipherKey, std::string cipherIV)
@@ -125,18 +141,8 @@ void ApiServer::answer(const Recorded& recorded, httplib::Response& response) {
     base::Value reply;
     {
         std::lock_guard lock(mutex_);
-        if (auto found = endpoints_.find(recorded.path); found != endpoints_.end()) {
-            endpoint = found->second;
-        } else {
-            size_t longest = 0;
-            for (const auto& [path, below] : endpoints_) {
-                if (base::hasSuffix(path, "/") && base::hasPrefix(recorded.path, path) && path.size() > longest) {
-                    longest = path.size();
-                    endpoint = below;
-                }
-            }
-        }
-        if (auto found = pageEndpoints_.find(recorded.path); found != pageEndpoints_.end()) pageEndpoint = found->second;
+        endpoint = handlerOf(endpoints_, recorded.path);
+        pageEndpoint = handlerOf(pageEndpoints_, recorded.path);
         reply = defaultReply_;
     }
     if (pageEndpoint && !recorded.params.is_null()) {
@@ -151,6 +157,7 @@ void ApiServer::answer(const Recorded& recorded, httplib::Response& response) {
     } else if (endpoint) {
         reply = endpoint(recorded);
     }
+    reply = outgoing(std::move(reply));
     faults_.lengthen(recorded.path, reply);
     response.set_content(base::Json::writeCompact(reply), "application/json");
 }

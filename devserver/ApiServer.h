@@ -71,7 +71,8 @@ public:
     // own (the longest such path wins).
     void setEndpoint(const std::string& path, Endpoint endpoint);
     // Answers path with the page endpoint's page from now on (before any JSON
-    // endpoint of that path); an empty endpoint removes it.
+    // endpoint of that path); an empty endpoint removes it. A path ending in "/"
+    // also answers the paths below it, as for setEndpoint.
     void setPageEndpoint(const std::string& path, PageEndpoint endpoint);
     // Makes every later request of path fail this way; Fault::None removes it.
     // delaySeconds is used by Fault::Delay.
@@ -84,6 +85,10 @@ public:
     static std::optional<int> portOfSetting(std::string_view key);
 
 protected:
+    // The JSON reply as it is sent: a server that names its own files by path in
+    // its replies gives their full addresses here. Runs on the server's threads.
+    virtual base::Value outgoing(base::Value reply) const { return reply; }
+
     // Starts server on the port of the setting key and prints its address under
     // name; nullptr (after printing why) when it cannot.
     template <typename Server>

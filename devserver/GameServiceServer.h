@@ -6,12 +6,14 @@
 #include "devserver/BootEndpoints.h"
 #include "devserver/CorePeripheryEndpoints.h"
 #include "devserver/PropsEndpoints.h"
+#include "devserver/StaticPictures.h"
 
 // The local stand-in of the game-service server (notices, menus, the props SDK's
 // requests), on the port of the gameServiceBaseURL setting. The props SDK's
 // endpoints are PropsEndpoints' and, for boot and pop-ups, BootEndpoints'; the
 // aggregation core's panels' are CorePeripheryEndpoints'; other paths answer the
-// default reply until they are given their own.
+// default reply until they are given their own. The pictures of items and games
+// are StaticPictures', and every reply names them by full address on this server.
 class GameServiceServer : public ApiServer {
 public:
     using ApiServer::ApiServer;
@@ -25,8 +27,14 @@ public:
     // "scheme://host:port" that serves the sample replacement images.
     void setImageBaseUrl(std::string url) { periphery_.setImageBaseUrl(std::move(url)); }
 
+protected:
+    base::Value outgoing(base::Value reply) const override {
+        return StaticPictures::withAddresses(std::move(reply), baseUrl());
+    }
+
 private:
     PropsEndpoints props_{*this};
     CorePeripheryEndpoints periphery_{*this};
     BootEndpoints boot_{*this};
+    StaticPictures pictures_{*this};
 };

@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "devserver/GameServiceServer.h"
 #include "devserver/MenuSamples.h"
 #include "devserver/MiniGameState.h"
+#include "devserver/StaticPictures.h"
 #include "platform/base/Json.h"
 #include "platform/base/Files.h"
 #include "platform/base/Md5.h"
 #include "platform/base/Plist.h"
+#include "platform/base/Text.h"
 #include "platform/net/CurlLoader.h"
+#include "platform/ui/Image.h"
 #include "props/core/PropsSignedRequest.h"
 #include "props/core/VZJHNetworkManager.h"
 #include "props/core/VZJHPropsGiftsViewModel.h"
@@ -73,11 +80,50 @@ TEST_F(PropsEndpointsIntegrationTest, EveryMenuKindIsServed) {
         const Value expected = id == "19"   ? MiniGameState().luckFlopMenu()
                                : id == "20" ? MiniGameState().infiniteRechargeMenu()
                                             : MenuSamples::data(id);
-        EXPECT_EQ(reply["data"], expected) << id;
+        EXPECT_EQ(reply["data"], StaticPictures::withAddresses(expected, server_.baseUrl())) << id;
     }
     EXPECT_EQ(get("/newmenu/index", Value::object())["code"], 403);
     const Value dots = get("/boot/redlist", {{"role_id", "R77"}});
     EXPECT_EQ(dots["data"]["list"].size(), MenuSamples::menuIds().size());
+}
+
+// Items, prizes, wheel sectors, mall cabinets, game cards and pop-up gifts: every
+// picture a reply names is a full address on this server that serves a PNG.
+TEST_F(PropsEndpointsIntegrationTest, EveryPictureOfTheRepliesIsAPngOnThisServer) {
+    std::vector<Value> replies;
+    for (const std::string& id : MenuSamples::menuIds()) replies.push_back(get("/newmenu/index", {{"menu_id", id}}));
+    replies.push_back(post("/shop/gift", PropsSignedRequest::shortForm(role_, "1")));
+    replies.push_back(post("/shop/loopgift", PropsSignedRequest::longForm(role_, "9", "1", "1")));
+    replies.push_back(post("/getprop/superwelfare", PropsSignedRequest::longForm(role_, "13", "1", "5")));
+    replies.push_back(post("/getprop/luckflop", PropsSignedRequest::longForm(role_, "19", "1", "1")));
+    replies.push_back(cryptPost("/plat/256/1001", Value::object()));
+    replies.push_back(get("/question/index", {{"theme_id", "1"}}));
+    std::set<std::string> fields;
+    std::set<std::string> addresses;
+    const std::function<void(const Value&)> collect = [&](const Value& value) {
+        if (!value.is_structured()) return;
+        for (const auto& [key, element] : value.items()) {
+            if (element.is_string() && base::hasSuffix(element.get<std::string>(), ".png")) {
+                fields.insert(key);
+                addresses.insert(element.get<std::string>());
+            }
+            collect(element);
+        }
+    };
+    for (const Value& reply : replies) {
+        EXPECT_EQ(reply["code"], 200) << reply.dump();
+        collect(reply);
+    }
+    EXPECT_EQ(fields, (std::set<std::string>{"game_bigico", "icon", "prop_img"}));
+    httplib::Client client("127.0.0.1", server_.port());
+    for (const std::string& address : addresses) {
+        ASSERT_TRUE(base::hasPrefix(address, server_.baseUrl() + "/static/")) << address;
+        const httplib::Result picture = client.Get(address.substr(server_.baseUrl().size()));
+        ASSERT_TRUE(picture) << address;
+        EXPECT_EQ(picture->status, 200) << address;
+        EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png") << address;
+        EXPECT_TRUE(ui::Image::fromBytes(picture->body)) << address;
+    }
 }
 
 TEST_F(PropsEndpointsIntegrationTest, EveryMenuOfTheAppsThreeScreensHasASamplePage) {
