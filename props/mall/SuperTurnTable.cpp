@@ -71,8 +71,10 @@ template <class Base>
 void SuperTurnTable<Base>::bindProgress(int64_t used, int64_t needed) {
     constexpr bool landscape = MallTurnTable<Base>::kLandscape;
     const float ratio = static_cast<float>(used) / static_cast<float>(needed);
-    // Nothing needed, nothing to fill, in either orientation.
-    const double fill = needed == 0 ? 0 : this->s(ratio < 1 ? kBarLength * ratio : kBarLength);
+    // A ratio that is not below 1 fills the bar, so does one without a number (0/0)
+    // or of nothing needed in landscape; the upright portrait bar stays empty when
+    // nothing is needed.
+    const double fill = !landscape && needed == 0 ? 0 : this->s(ratio < 1 ? kBarLength * ratio : kBarLength);
     const double thickness = this->s(14);
     const double length = this->s(kBarLength);
     progress_->setFrame(landscape ? ui::Rect{0, 0, fill, thickness} : ui::Rect{0, length - fill, thickness, fill});
