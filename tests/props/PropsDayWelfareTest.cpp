@@ -150,7 +150,8 @@ TEST_F(PropsDayWelfareTest, OnlyExactlyFourStagesAreBound) {
     const Case cases[] = {
         {{{"coins", "80"}, {"gift", stages({1, 1, 1})}}, "Vozu币:80"},
         {{{"coins", "80"}, {"gift", stages({1, 1, 1, 1, 1})}}, "Vozu币:80"},
-        {{{"gift", stages({1, 1, 1, 1})}}, "Vozu币:(null)"},
+        {{{"gift", stages({1, 1, 1, 1})}}, "Vozu币:"},
+        {{{"coins", nullptr}, {"gift", stages({1, 1, 1})}}, "Vozu币:"},
         {base::Value(), "Vozu币:(null)"},
     };
     for (const Case& c : cases) {
