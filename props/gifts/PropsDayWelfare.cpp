@@ -215,7 +215,7 @@ void PropsDayWelfare::showHeader() {
         const ui::Size size = title.sizeThatFits({1e6, 1e6});
         title.setFrame({s(30), s(62), size.width, size.height});
     } else if (auto page = std::dynamic_pointer_cast<VZPorContentGiftCell>(page_.lock())) {
-        PropsGiftLooks::showHeader(*page, model_.get());
+        PropsGiftLooks::showHeader(*page, model_.get(), PropsGiftLooks::BottomTip::Base);
         title.setText(kTitle);
     }
     rule.setNumberOfLines(0);

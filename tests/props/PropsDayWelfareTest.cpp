@@ -417,6 +417,8 @@ TEST_F(PropsDayWelfareTest, ThePortraitPageSwitchesToTheQuestionnaire) {
         drain();
         EXPECT_EQ(!page->daySwitch()->switchBg()->isHidden(), c.shown);
         EXPECT_EQ(page->titleLabel()->text(), PropsDayWelfare::kTitle);
+        EXPECT_TRUE(near(page->bottomTipLabel()->frame(), ui::DesignScale::P({22, 484, 320, 22})))
+            << "the base cell's place";
         testsupport::tap(page->daySwitch()->switchBtn0());
         testsupport::tap(page->daySwitch()->switchBtn1());
         if (c.shown) {

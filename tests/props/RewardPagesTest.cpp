@@ -28,6 +28,7 @@
 #include "props/rewards/VZOnlineWelfareCell.h"
 #include "props/rewards/VZPorHolidayWelfareCell.h"
 #include "props/rewards/VZPorOWChildCell.h"
+#include "props/rewards/VZPorOnlineWelfareCell.h"
 #include "props/rewards/VZPorTotalChargeCell.h"
 #include "props/rewards/VZPorTotalChargeRightCell.h"
 #include "props/rewards/VZTCChildCell.h"
@@ -37,6 +38,7 @@
 #include "props/screens/PropsGiftLooks.h"
 #include "props/screens/VZCommonGiftView.h"
 #include "props/screens/VZJHPropsButton.h"
+#include "props/screens/VZPorContentGiftCell.h"
 #include "props/screens/VZPorPrivilegeMenuController.h"
 #include "props/screens/VZPorPrivilegeRightVc.h"
 #include "tests/props/support/PropsWidgetTest.h"
@@ -341,6 +343,28 @@ TEST_F(RewardPagesTest, AClaimSendsOneRequestUntilItsReply) {
         EXPECT_TRUE(loader().respondJson(c.reply));
         drain();
         page->removeFromSuperview();
+    }
+}
+
+// The portrait reward pages show rule_1 in the bottom tip where the base cell puts
+// it; only other pages raise it by two points.
+TEST_F(RewardPagesTest, PortraitBottomTipsStayAtTheBaseCellsPlace) {
+    const ui::Rect base = ui::DesignScale::P({22, 484, 320, 22});
+    const ui::Rect frame{0, 0, 375, 525};
+    std::vector<std::shared_ptr<VZPorContentGiftCell>> pages;
+    auto total = makePage<VZPorTotalChargeCell>(frame);
+    total->binDataWithEvent("6", activities({activity("61", 0)}), 0);
+    pages.push_back(total);
+    auto online = makePage<VZPorOnlineWelfareCell>(frame);
+    online->binDataWithEvent("8", modelsOf("8", {{"list", Value::array()}}), 0);
+    pages.push_back(online);
+    auto holiday = makePage<VZPorHolidayWelfareCell>(frame);
+    holiday->binDataWithEvent("10", modelsOf("10", {{"list", {{"id", "100"}, {"prop_list", Value::array()}}}}), 0);
+    pages.push_back(holiday);
+    for (const auto& page : pages) {
+        ASSERT_TRUE(page->bottomTipLabel()->attributedText());
+        EXPECT_EQ(page->bottomTipLabel()->attributedText()->string(), "提示");
+        EXPECT_TRUE(near(page->bottomTipLabel()->frame(), base)) << page->bottomTipLabel()->frame().y();
     }
 }
 
