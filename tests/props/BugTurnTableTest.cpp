@@ -123,7 +123,9 @@ TEST_P(BugTurnTableTest, ATouchLiftedOutsideTheDrawButtonDrawsOnlyInPortrait) {
             const bool draws = lifted == ui::kControlEventTouchUpInside || !landscape();
             EXPECT_EQ(sent("/getprop/bug"), before + (draws ? 1 : 0)) << lifted;
             EXPECT_EQ(page.lotteryBtn()->isUserInteractionEnabled(), !draws) << lifted;
-            if (draws) ASSERT_TRUE(answer("/getprop/bug", prizeReply({0})));
+            if (draws) {
+                ASSERT_TRUE(answer("/getprop/bug", prizeReply({0})));
+            }
             advance(0.5);
             drain();
         });
