@@ -215,7 +215,7 @@ void PropsDayWelfare::showHeader() {
         const ui::Size size = title.sizeThatFits({1e6, 1e6});
         title.setFrame({s(30), s(62), size.width, size.height});
     } else if (auto page = std::dynamic_pointer_cast<VZPorContentGiftCell>(page_.lock())) {
-        PropsGiftLooks::showHeader(*page, model_.get());
+        PropsGiftLooks::showHeader(*page, model_.get(), PropsGiftLooks::BottomTip::Base);
         title.setText(kTitle);
     }
     rule.setNumberOfLines(0);
@@ -276,7 +276,11 @@ void PropsDayWelfare::bind(const std::string& menuId, const std::shared_ptr<VZJH
 }
 
 void PropsDayWelfare::bindCoins(const base::Value& data) {
-    coinLabel_->setText("Vozu币:" + base::describeKey(data, "coins"));
+    // A missing or null balance shows nothing after the colon; a reply without data
+    // shows the text of a missing value.
+    const base::Value* coins = base::find(data, "coins");
+    const bool noBalance = data.is_object() && (!coins || coins->is_null());
+    coinLabel_->setText("Vozu币:" + (noBalance ? std::string() : base::describeKey(data, "coins")));
     std::vector<base::Value> stages;
     for (const base::Value& entry : base::Json::array(data, "gift")) {
         if (entry.is_object()) stages.push_back(entry);

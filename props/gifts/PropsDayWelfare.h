@@ -79,6 +79,9 @@ public:
     const std::shared_ptr<ui::ImageView>& progressImg() const { return progressImg_; }
     const std::shared_ptr<ui::Button>& recordBtn() const { return recordBtn_; }
     const std::shared_ptr<ui::Button>& shopBtn() const { return shopBtn_; }
+    // The tabs' title pictures: landscape only, nullptr in portrait.
+    const std::shared_ptr<ui::ImageView>& recoTitleBg() const { return recoTitleBg_; }
+    const std::shared_ptr<ui::ImageView>& shopTitleBg() const { return shopTitleBg_; }
     const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
     const std::shared_ptr<ui::CollectionView>& collectionView() const { return collectionView_; }
 

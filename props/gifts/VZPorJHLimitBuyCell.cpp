@@ -22,7 +22,7 @@ void VZPorJHLimitBuyCell::binDataWithEvent(const std::string& menuId, const Menu
     if (menuId != kMenuId) return;
     model_ = modelFor<VZJHPropsModel>(menuId, data);
     PropsDailyGiftBadge::bindLater(dayGiftImage(), model_ ? model_->day_gift_get : 0, false);
-    PropsGiftLooks::showHeader(*this, model_.get());
+    PropsGiftLooks::showHeader(*this, model_.get(), PropsGiftLooks::BottomTip::Raised);
     list_->bind(model_);
 }
 

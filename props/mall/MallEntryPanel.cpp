@@ -11,6 +11,7 @@ namespace {
 
 const ui::Color kTitleColor = ui::Color::rgb(183, 97, 12);
 const ui::Color kDescColor = ui::Color::rgb(164, 100, 36);
+const ui::Color kStateTitleColor = ui::Color::rgb(143, 62, 13);
 
 std::shared_ptr<ui::Label> label(const ui::Font& font, ui::Color color, int lines) {
     auto view = std::make_shared<ui::Label>();
@@ -32,7 +33,7 @@ MallEntryPanel::MallEntryPanel(const Style& style, ui::View& buttonParent, ui::V
     buttonParent.addSubview(countLabel_);
     stateBtn_ = std::make_shared<ui::Button>();
     stateBtn_->setBackgroundImage(ui::Image::named(std::string(style.imageFolder) + "btn_lottery_normal"));
-    stateBtn_->setTitleColor(ui::Color::rgb(143, 62, 13));
+    stateBtn_->setTitleColor(kStateTitleColor);
     stateBtn_->titleLabel()->setFont(buttonFont);
     buttonParent.addSubview(stateBtn_);
     disableBtn_ = std::make_shared<ui::Button>();
@@ -62,12 +63,12 @@ void MallEntryPanel::showState(const RPList& entry, const Places& places) {
             disableBtn_->setHidden(false);
             break;
         case MallEntry::State::Claim:
-            stateBtn_->setTitle("一键领取");
+            setStateTitle("一键领取");
             stateBtn_->setFrame(places.centre);
             stateBtn_->setHidden(false);
             break;
         case MallEntry::State::Buy:
-            stateBtn_->setTitle(MallEntry::buyTitle(entry));
+            setStateTitle(MallEntry::buyTitle(entry));
             stateBtn_->setFrame(places.buy);
             stateBtn_->setHidden(false);
             disableBtn_->setTitle("免费激活");
@@ -77,6 +78,18 @@ void MallEntryPanel::showState(const RPList& entry, const Places& places) {
             countLabel_->setHidden(!MallEntry::countsDown(entry));
             break;
     }
+}
+
+void MallEntryPanel::setStateTitle(const std::string& title) {
+    if (!style_.shadowedTitles) {
+        stateBtn_->setTitle(title);
+        return;
+    }
+    stateBtn_->setAttributedTitle(ui::AttributedString(
+        title, ui::TextAttributes()
+                   .withFont(ui::Font::namedOrSystem("FZCuYuan-M03S", style_.buttonFontSize))
+                   .withForegroundColor(kStateTitleColor)
+                   .withShadow({ui::Color::rgb(252, 232, 109), {0, 1}, 0})));
 }
 
 double MallEntryPanel::fillItemTexts(const RPList& entry, double scrollWidth, double firstDailyY) {

@@ -26,6 +26,9 @@ public:
         double titleInset, descInset;  // their widths: the scroll view's minus these
         double lineHeight;        // height of a title, points
         double scale;             // design points to points
+        // The action button's titles as styled text with a light shadow one point
+        // down (the sponsor cards), or plain (the cabinet).
+        bool shadowedTitles;
     };
     // Where the state's views go: 1: one button; 2: buy, free and countdown.
     struct Places {
@@ -54,6 +57,8 @@ public:
     const std::shared_ptr<ui::Label>& getdayDesc() const { return getdayDesc_; }
 
 private:
+    void setStateTitle(const std::string& title);
+
     Style style_;
     std::shared_ptr<ui::Label> countLabel_;
     std::shared_ptr<ui::Button> stateBtn_;

@@ -60,6 +60,9 @@ void MallTurnTable<Base>::drawIt() {
     Base::drawIt();
     const Look& lk = look();
     auto content = this->contentView();
+    if constexpr (kLandscape) {
+        this->cellContentImage()->setImage(ui::Image::named("VADUVIVO.bundle/mall/bg_con_turnable"));
+    }
     const auto titleFont = ui::Font::namedOrSystem("Helvetica", s(13));
     const auto textColor = ui::Color::rgb(164, 70, 56);
 

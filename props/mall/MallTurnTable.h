@@ -7,6 +7,7 @@
 
 #include "platform/ui/Geometry.h"
 #include "props/core/Items.h"
+#include "props/core/PropsPageModel.h"
 #include "props/mall/MallHighlightRun.h"
 
 namespace ui {
@@ -19,9 +20,10 @@ class VZPieceTurnView;
 class VZTurnTableGiftView;
 
 // What the welfare (menu 12) and super (13) turntables share, on the landscape
-// (VZPropsRightBaseCell) or portrait (VZPorContentMallCell) mall base: the wheel of
-// eight sectors around a centre prize, the draws-left counter, the title and rules
-// panel, the single and five-draw buttons, the highlight run (0.06 s a step, 16
+// (VZPropsRightBaseCell) or portrait (VZPorContentMallCell) mall base: the landscape
+// panel picture, the wheel of eight sectors around a centre prize and its binding
+// from the page model, the draws-left counter, the title and rules panel, the
+// single and five-draw buttons, the highlight run (0.06 s a step, 16
 // steps for one draw, 24 for five, always ending on sector 0), the prize pop-up,
 // the centre prize's tip and the daily gift. One draw at a time: a tap switches
 // both draw buttons off at once, and a tap while a draw is in flight sends nothing.
@@ -85,6 +87,12 @@ protected:
     };
 
     virtual const Look& look() const = 0;
+    // What a binding of model shows: its header and, from its content, the prizes,
+    // title and rules, the draws left and the centre prize the page names (nothing
+    // without a model).
+    template <class Info, class Centre>
+    static Wheel wheelOf(const PropsPageModel<Info>* model, int64_t Info::*drawsLeft,
+                         std::optional<Centre> Info::*centre);
     void drawIt() override;
     // Shows the wheel, or the ended notice when it has no prizes; false then.
     bool bindWheel(const Wheel& wheel);
@@ -120,3 +128,25 @@ private:
     std::shared_ptr<ui::ImageView> centerPropsBg_;
     std::shared_ptr<ui::ImageView> centerImg_;
 };
+
+template <class Base>
+template <class Info, class Centre>
+typename MallTurnTable<Base>::Wheel MallTurnTable<Base>::wheelOf(const PropsPageModel<Info>* model,
+                                                                 int64_t Info::*drawsLeft,
+                                                                 std::optional<Centre> Info::*centre) {
+    Wheel wheel;
+    if (!model) return wheel;
+    wheel.menuId = model->menu_id.value_or("");
+    wheel.day_gift_get = model->day_gift_get;
+    wheel.tip = (kLandscape ? model->rule_1 : model->rule_2).value_or("");
+    if (const auto& info = model->menu_info) {
+        wheel.drawsLeft = static_cast<long>((*info).*drawsLeft);
+        wheel.items = info->items;
+        const std::optional<Centre>& prize = (*info).*centre;
+        wheel.centrePrize = prize;
+        wheel.centreIcon = prize ? prize->icon.value_or("") : "";
+        wheel.title = info->title.value_or("");
+        wheel.rules = info->rule_content.value_or("");
+    }
+    return wheel;
+}

@@ -53,8 +53,8 @@ struct ResourceCabinetPanel {
         const double k = Base::kLandscapeMall ? DesignScale::landscapeScale() : DesignScale::portraitScale();
         return Base::kLandscapeMall
                    ? MallEntryPanel::Style{11 * k, 10 * k, "VADUVIVO.bundle/mall/", 5 * k, 12 * k, 8 * k, 24 * k,
-                                           10 * k, k}
-                   : MallEntryPanel::Style{13 * k, 13 * k, "VADUVIVO.bundle/portrait/", 0, 0, 0, 0, 0, k};
+                                           10 * k, k, false}
+                   : MallEntryPanel::Style{13 * k, 13 * k, "VADUVIVO.bundle/portrait/", 0, 0, 0, 0, 0, k, false};
     }
 };
 

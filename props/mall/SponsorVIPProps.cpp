@@ -15,6 +15,7 @@
 #include "props/mall/VZPorSponsorItemsCell.h"
 #include "props/mall/VZSponsorItemsView.h"
 #include "props/screens/PropsEventType.h"
+#include "props/screens/PropsPlainTable.h"
 
 namespace {
 
@@ -83,9 +84,7 @@ void SponsorVIPProps<Base>::drawIt() {
     } else {
         rows_ = std::make_shared<Rows>(*this);
         tableView_ = std::make_shared<ui::TableView>(DesignScale::P(ui::Rect{40, 2, 300, 380}));
-        tableView_->setBackgroundColor(ui::Color::clear());
-        tableView_->setShowsVerticalScrollIndicator(false);
-        tableView_->setBounces(false);
+        PropsPlainTable::style(*tableView_);
         tableView_->setRowHeight(DesignScale::P(kRowHeight));
         tableView_->setEstimatedRowHeight(DesignScale::P(kRowHeight));
         tableView_->registerClass<VZPorSponsorItemsCell>(VZPorSponsorItemsCell::kReuseIdentifier);
@@ -132,8 +131,9 @@ void SponsorVIPProps<Base>::showEntries(const std::shared_ptr<VZResourcesPropsMo
     while (list) {
         const size_t comma = ids.find(',', start);
         const std::string id = ids.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        // An entry without an id matches no id of the list, not even an empty one.
         for (const RPList& entry : *list) {
-            if (entry.ID.value_or("") == id) {
+            if (entry.ID && *entry.ID == id) {
                 entries.push_back(entry);
                 break;
             }

@@ -26,10 +26,7 @@ void SuperTurnTable<Base>::drawIt() {
     const ui::Rect panel = this->welfareBg()->frame();
     const ui::Rect wheel = this->turnableBg()->frame();
     double top = 0;
-    if constexpr (landscape) {
-        this->cellContentImage()->setImage(ui::Image::named("VADUVIVO.bundle/mall/bg_con_turnable"));
-        top = this->cellContentImage()->frame().y();
-    }
+    if constexpr (landscape) top = this->cellContentImage()->frame().y();
     progressBg_ = std::make_shared<ui::ImageView>(ui::Image::named(
         landscape ? "VADUVIVO.bundle/mall/progress_super_bg" : "VADUVIVO.bundle/portrait/progress_super_bg"));
     progressBg_->setFrame(landscape ? ui::Rect{panel.x() + this->s(18), top + this->s(23), this->s(146), this->s(14)}
@@ -71,8 +68,10 @@ template <class Base>
 void SuperTurnTable<Base>::bindProgress(int64_t used, int64_t needed) {
     constexpr bool landscape = MallTurnTable<Base>::kLandscape;
     const float ratio = static_cast<float>(used) / static_cast<float>(needed);
-    // Nothing needed, nothing to fill, in either orientation.
-    const double fill = needed == 0 ? 0 : this->s(ratio < 1 ? kBarLength * ratio : kBarLength);
+    // A ratio that is not below 1 fills the bar, so does one without a number (0/0)
+    // or of nothing needed in landscape; the upright portrait bar stays empty when
+    // nothing is needed.
+    const double fill = !landscape && needed == 0 ? 0 : this->s(ratio < 1 ? kBarLength * ratio : kBarLength);
     const double thickness = this->s(14);
     const double length = this->s(kBarLength);
     progress_->setFrame(landscape ? ui::Rect{0, 0, fill, thickness} : ui::Rect{0, length - fill, thickness, fill});
@@ -92,26 +91,11 @@ template <class Base>
 void SuperTurnTable<Base>::binDataWithEvent(const std::string& menuId, const PropsPageCell::MenuModels& data) {
     if (menuId != kMenuId) return;
     model_ = PropsPageCell::modelFor<VZSuperTurnTableModel>(kMenuId, data);
-    typename MallTurnTable<Base>::Wheel wheel;
-    if (!model_) {
-        this->bindWheel(wheel);
-        return;
-    }
-    wheel.menuId = model_->menu_id.value_or("");
-    wheel.day_gift_get = model_->day_gift_get;
-    wheel.tip = (MallTurnTable<Base>::kLandscape ? model_->rule_1 : model_->rule_2).value_or("");
-    const auto& info = model_->menu_info;
-    if (info) {
-        wheel.drawsLeft = static_cast<long>(info->super_welfare_nums);
-        wheel.items = info->items;
-        wheel.centrePrize = info->select_extra_items;
-        wheel.centreIcon = info->select_extra_items ? info->select_extra_items->icon.value_or("") : "";
-        wheel.title = info->title.value_or("");
-        wheel.rules = info->rule_content.value_or("");
-    }
+    const auto wheel =
+        this->wheelOf(model_.get(), &STMenu_Info::super_welfare_nums, &STMenu_Info::select_extra_items);
     if (!this->bindWheel(wheel)) return;
     centerGift_->setImageURL(wheel.centreIcon);
-    bindProgress(info->super_welfare_nums_use, info->extra_items_nums);
+    bindProgress(model_->menu_info->super_welfare_nums_use, model_->menu_info->extra_items_nums);
 }
 
 template <class Base>

@@ -9,9 +9,10 @@
 
 // The super turntable, the mall page of menu 13: the wheel of MallTurnTable with
 // the super draws ("/getprop/superwelfare"), the extra prize in the centre and its
-// bar of draws made against draws needed (empty when none are needed), and the
-// extra prize's claim icon ("/getprop/superprop"), which takes taps only while the
-// wheel shows. The server decides whether the extra prize may be claimed.
+// bar of draws made against draws needed (with none needed: full in landscape,
+// empty on the upright portrait bar), and the extra prize's claim icon
+// ("/getprop/superprop"), which takes taps only while the wheel shows. The server
+// decides whether the extra prize may be claimed.
 template <class Base>
 class SuperTurnTable : public MallTurnTable<Base> {
 public:

@@ -62,7 +62,7 @@ VZSponsorItemsView::VZSponsorItemsView(ui::Rect frame, bool landscape) : ui::Vie
     descBg_->addSubview(scrollView_);
     const double size = landscape ? 7 * k : 10 * k;
     panel_ = std::make_shared<MallEntryPanel>(
-        MallEntryPanel::Style{size, size, "VADUVIVO.bundle/mall/", 2 * k, 5 * k, 4 * k, 10 * k, 10 * k, k}, *descBg_,
+        MallEntryPanel::Style{size, size, "VADUVIVO.bundle/mall/", 2 * k, 5 * k, 4 * k, 10 * k, 10 * k, k, true}, *descBg_,
         scrollView_.get());
     const double SW = scrollView_->frame().width();
     panel_->getnowTitle()->setFrame({2 * k, 5 * k, SW - 4 * k, 10 * k});

@@ -79,8 +79,9 @@ void VZPorPrivilegeCell::binDataWithEvent(const std::string& menuId, const MenuM
     const long menu = Rules::menuNumber(menuId);
     propsmodel_ = modelFor<VZJHPropsModel>(menuId, data);
     currentindex_ = subViewIndex;
-    PropsGiftLooks::showHeader(*this, propsmodel_.get());
-    if (!Rules::isSponsorMenu(menu)) bottomTipLabel()->setFrame(DesignScale::P({22, 484, 320, 22}));
+    PropsGiftLooks::showHeader(*this, propsmodel_.get(),
+                               Rules::isSponsorMenu(menu) ? PropsGiftLooks::BottomTip::Raised
+                                                          : PropsGiftLooks::BottomTip::Base);
     PropsDailyGiftBadge::bindLater(dayGiftImage(), propsmodel_ ? propsmodel_->day_gift_get : 0, false);
 
     const List* tier = Rules::tierAt(propsmodel_.get(), currentindex_);

@@ -25,7 +25,7 @@ void VZPorHolidayWelfareCell::binDataWithEvent(const std::string& menuId, const 
     if (menuId != kMenuId) return;
     hgmodel_ = modelFor<VZHolidayGiftModel>(menuId, data);
     PropsDailyGiftBadge::bindLater(dayGiftImage(), hgmodel_ ? hgmodel_->day_gift_get : 0, false);
-    PropsGiftLooks::showHeader(*this, hgmodel_.get());
+    PropsGiftLooks::showHeader(*this, hgmodel_.get(), PropsGiftLooks::BottomTip::Base);
     ruleLabel()->setText("");  // the page shows no rules
     nosetLabel()->setHidden(board_->bind(hgmodel_));
 }

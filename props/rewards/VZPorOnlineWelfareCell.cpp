@@ -18,7 +18,7 @@ void VZPorOnlineWelfareCell::binDataWithEvent(const std::string& menuId, const M
     if (menuId != kMenuId) return;
     otmodel_ = modelFor<VZOnlineTimeModel>(menuId, data);
     PropsDailyGiftBadge::bindLater(dayGiftImage(), otmodel_ ? otmodel_->day_gift_get : 0, false);
-    PropsGiftLooks::showHeader(*this, otmodel_.get());
+    PropsGiftLooks::showHeader(*this, otmodel_.get(), PropsGiftLooks::BottomTip::Base);
     const bool empty = !otmodel_ || !otmodel_->menu_info || !otmodel_->menu_info->list || otmodel_->menu_info->list->empty();
     nosetLabel()->setHidden(!empty);
     grid_->bind(otmodel_);

@@ -57,7 +57,7 @@ void VZPorTotalChargeCell::binDataWithEvent(const std::string& menuId, const Men
     if (menuId != kMenuId) return;
     tcmodel_ = modelFor<VZTotalChargeModel>(menuId, data);
     PropsDailyGiftBadge::bindLater(dayGiftImage(), tcmodel_ ? tcmodel_->day_gift_get : 0, false);
-    PropsGiftLooks::showHeader(*this, tcmodel_.get());
+    PropsGiftLooks::showHeader(*this, tcmodel_.get(), PropsGiftLooks::BottomTip::Base);
     ruleLabel()->setFrame(DesignScale::P({30, 57, 200, 40}));
     const auto* activities =
         tcmodel_ && tcmodel_->menu_info && tcmodel_->menu_info->list ? &*tcmodel_->menu_info->list : nullptr;

@@ -64,12 +64,12 @@ void PropsGiftLooks::showHeader(VZRightViewCell& page, const PropsPageHeader* mo
     page.ruleLabel()->setText(model ? model->rule_2.value_or("") : "");
 }
 
-void PropsGiftLooks::showHeader(VZPorContentGiftCell& page, const PropsPageHeader* model) {
+void PropsGiftLooks::showHeader(VZPorContentGiftCell& page, const PropsPageHeader* model, BottomTip tip) {
     const double k = ui::DesignScale::portraitScale();
     ui::TextShadow shadow;
     shadow.color = ui::Color::rgb(244, 241, 233);
     shadow.offset = {0, 1};
-    page.bottomTipLabel()->setFrame(ui::DesignScale::P({22, 482, 320, 22}));
+    page.bottomTipLabel()->setFrame(ui::DesignScale::P({22, tip == BottomTip::Raised ? 482.0 : 484.0, 320, 22}));
     page.bottomTipLabel()->setAttributedText(ui::AttributedString(
         model ? model->rule_1.value_or("") : "", ui::TextAttributes()
                                                      .withFont(ui::Font::namedOrSystem("Helvetica", 10 * k))

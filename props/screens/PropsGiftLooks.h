@@ -50,8 +50,11 @@ public:
     // The header texts of a landscape gift page: rule_1 as the top tip, the title
     // at (30, 62) sized to its text, rule_2 as the rules; empty without a model.
     static void showHeader(VZRightViewCell& page, const PropsPageHeader* model);
-    // The portrait ones: rule_1 as the bottom tip at (22, 482, 320, 22) in Helvetica
-    // 10 with a light shadow one point down, the title, rule_2 as the rules at
+    // Where a portrait page's bottom tip stands: at the base cell's place
+    // (22, 484, 320, 22), or raised two points to (22, 482, 320, 22).
+    enum class BottomTip { Base, Raised };
+    // The portrait ones: rule_1 as the bottom tip at tip in Helvetica 10 with a
+    // light shadow one point down, the title, rule_2 as the rules at
     // (30, 57, 320, 40) with the props rule paragraph style.
-    static void showHeader(VZPorContentGiftCell& page, const PropsPageHeader* model);
+    static void showHeader(VZPorContentGiftCell& page, const PropsPageHeader* model, BottomTip tip);
 };

@@ -26,7 +26,7 @@ public:
     static constexpr int kSectorCount = 8;
     static constexpr double kSectorHeight = 118;  // design points
     static constexpr char kChosenImage[] = "VADUVIVO.bundle/mall/frame_turnable_choose";
-    static constexpr char kSpecialSlotImage[] = "VADUVIVO.bundle/mall/frame_featureditem";
+    static constexpr char kSpecialSlotImage[] = "VADUVIVO.bundle/mall/frame_specialitem";
     // How far up and left of the sector its tip goes over the portrait mall, in
     // design points.
     static constexpr double kTipDistance = 20;

@@ -110,6 +110,28 @@ TEST_P(BugTurnTableTest, ADrawListsEachPieceOnceAndRunsThirtyTwoStepsToSectorZer
     });
 }
 
+// A touch lifted outside the draw button draws in portrait only; a touch lifted
+// inside draws in both.
+TEST_P(BugTurnTableTest, ATouchLiftedOutsideTheDrawButtonDrawsOnlyInPortrait) {
+    for (const unsigned lifted : {ui::kControlEventTouchUpOutside, ui::kControlEventTouchUpInside}) {
+        withPage(sample(), [&](auto& page) {
+            const size_t before = sent("/getprop/bug");
+            // The pane's table would take a real drag as a scroll, so the control
+            // event is sent.
+            page.lotteryBtn()->sendActions(lifted);
+            drain();
+            const bool draws = lifted == ui::kControlEventTouchUpInside || !landscape();
+            EXPECT_EQ(sent("/getprop/bug"), before + (draws ? 1 : 0)) << lifted;
+            EXPECT_EQ(page.lotteryBtn()->isUserInteractionEnabled(), !draws) << lifted;
+            if (draws) {
+                ASSERT_TRUE(answer("/getprop/bug", prizeReply({0})));
+            }
+            advance(0.5);
+            drain();
+        });
+    }
+}
+
 TEST_P(BugTurnTableTest, NothingWonOrNoPrizeListEndsWithoutAPopUp) {
     struct Case {
         Value reply;

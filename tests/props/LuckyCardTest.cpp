@@ -145,6 +145,32 @@ TEST_P(LuckyCardTest, StartOpensTheGameOrTheShop) {
     }
 }
 
+// While one kind's streak runs, a tap on the other kind's card does nothing at all,
+// and neither does a tap on the chosen platinum card while the supreme streak runs:
+// no choice changes, no game and no shop open.
+TEST_P(LuckyCardTest, ACardTapIsRefusedWhileTheOtherKindsStreakRuns) {
+    struct Case {
+        int64_t p, z;
+        bool tapPlatinum;
+        bool platinumChosen;  // by the binding, and still after the tap
+    };
+    const Case cases[] = {{0, 2, true, false}, {2, 2, true, true}, {1, 0, false, true}, {2, 2, false, true}};
+    for (const Case& c : cases) {
+        withPage(data(1, 1, c.p, c.z), [&](auto& page) {
+            const std::string label = std::to_string(c.p) + "/" + std::to_string(c.z) +
+                                      (c.tapPlatinum ? " platinum" : " supreme");
+            ASSERT_EQ(page.baijinButton()->isSelected(), c.platinumChosen) << label;
+            page.cardButtonClick(c.tapPlatinum ? *page.baijinButton() : *page.zhizunButton());
+            drain();
+            EXPECT_EQ(page.baijinButton()->isSelected(), c.platinumChosen) << label;
+            EXPECT_EQ(page.zhizunButton()->isSelected(), !c.platinumChosen) << label;
+            EXPECT_EQ(page.isChoosebj(), c.platinumChosen ? 1 : 0) << label;
+            EXPECT_TRUE(onWindow<VZJHThumbCardView>().empty()) << label;
+            EXPECT_TRUE(onWindow<VZJHBuyLuckFlopView>().empty()) << label;
+        });
+    }
+}
+
 // A flop reply makes the page ask for a reload of its menu; the rules open with
 // the configuration's text.
 TEST_P(LuckyCardTest, AFlopReplyReloadsAndTheRulesShowTheirText) {

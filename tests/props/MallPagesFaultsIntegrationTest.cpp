@@ -238,7 +238,8 @@ public:
         std::shared_ptr<ui::Button> button;
         clock().runUntil([&] {
             for (const auto& card : page->cards()) {
-                if (!card->isHidden() && card->panel()->stateBtn()->accessibilityLabel() == "一键领取") {
+                const auto title = card->panel()->stateBtn()->attributedTitle(ui::kControlStateNormal);
+                if (!card->isHidden() && title && title->string() == "一键领取") {
                     button = card->panel()->stateBtn();
                 }
             }

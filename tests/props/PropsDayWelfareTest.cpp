@@ -150,7 +150,8 @@ TEST_F(PropsDayWelfareTest, OnlyExactlyFourStagesAreBound) {
     const Case cases[] = {
         {{{"coins", "80"}, {"gift", stages({1, 1, 1})}}, "Vozu币:80"},
         {{{"coins", "80"}, {"gift", stages({1, 1, 1, 1, 1})}}, "Vozu币:80"},
-        {{{"gift", stages({1, 1, 1, 1})}}, "Vozu币:(null)"},
+        {{{"gift", stages({1, 1, 1, 1})}}, "Vozu币:"},
+        {{{"coins", nullptr}, {"gift", stages({1, 1, 1})}}, "Vozu币:"},
         {base::Value(), "Vozu币:(null)"},
     };
     for (const Case& c : cases) {
@@ -218,6 +219,63 @@ TEST_F(PropsDayWelfareTest, AMenuOtherThanNineOnlyShowsTheClaimedBadge) {
     EXPECT_FALSE(page->dayGiftImage()->isUserInteractionEnabled());
     EXPECT_EQ(page->dayGiftImage()->backgroundImage(ui::kControlStateNormal)->name(), PropsDailyGiftBadge::kClaimedImage);
     EXPECT_EQ(page->dayGiftImage()->frame(), PropsDailyGiftBadge::frameOf(true, true));
+}
+
+// The two tabs swap places and pictures: the tab of the list shown stands larger on
+// the selected picture (in landscape both tabs take the shop tab's pictures, the
+// title pictures telling them apart).
+TEST_F(PropsDayWelfareTest, TheTabsTakeTheFramesAndPicturesOfTheListShown) {
+    struct Look {
+        bool games;
+        ui::Rect record;
+        const char* recordImage;
+        ui::Rect shop;
+        const char* shopImage;
+        ui::Rect recoTitle, shopTitle;  // landscape only
+    };
+    const Look landscape[] = {
+        {true, {130, 180, 130, 30}, "gifts/btn_shop_select", {260, 182, 105, 25}, "gifts/btn_shop_normal",
+         {30, 2, 72, 18}, {25, 2, 55, 15}},
+        {false, {130, 182, 105, 25}, "gifts/btn_shop_normal", {235, 180, 130, 30}, "gifts/btn_shop_select",
+         {25, 2, 55, 15}, {30, 2, 72, 18}},
+    };
+    const Look portrait[] = {
+        {true, {30, 100, 100, 58}, "portrait/btn_reco_select", {118, 100, 100, 58}, "portrait/btn_shop_normal", {}, {}},
+        {false, {18, 100, 100, 58}, "portrait/btn_reco_normal", {104, 100, 100, 58}, "portrait/btn_shop_select", {}, {}},
+    };
+    const auto picture = [](const ui::Button& button) {
+        const auto image = button.backgroundImage(ui::kControlStateNormal);
+        return image ? image->name() : "";
+    };
+    const auto check = [&](PropsDayWelfare& welfare, const Look& look, bool isLandscape) {
+        const auto s = [isLandscape](ui::Rect r) {
+            return isLandscape ? ui::DesignScale::L(r) : ui::DesignScale::P(r);
+        };
+        testsupport::tap(look.games ? welfare.recordBtn() : welfare.shopBtn());
+        const std::string label = std::string(isLandscape ? "landscape " : "portrait ") + (look.games ? "games" : "shop");
+        EXPECT_EQ(welfare.collectionView()->isHidden(), !look.games) << label;
+        EXPECT_TRUE(near(welfare.recordBtn()->frame(), s(look.record))) << label;
+        EXPECT_EQ(picture(*welfare.recordBtn()), std::string("VADUVIVO.bundle/") + look.recordImage) << label;
+        EXPECT_TRUE(near(welfare.shopBtn()->frame(), s(look.shop))) << label;
+        EXPECT_EQ(picture(*welfare.shopBtn()), std::string("VADUVIVO.bundle/") + look.shopImage) << label;
+        if (isLandscape) {
+            EXPECT_TRUE(near(welfare.recoTitleBg()->frame(), s(look.recoTitle))) << label;
+            EXPECT_TRUE(near(welfare.shopTitleBg()->frame(), s(look.shopTitle))) << label;
+        }
+    };
+    answerAll({{"coins", "1"}, {"gift", stages({1, 1, 1, 1})}});
+    auto page = boundPage();
+    for (const Look& look : landscape) check(*page->welfare(), look, true);
+    page->removeFromSuperview();
+
+    turnToPortrait();
+    auto portraitPage = std::make_shared<VZPorDayWelfareCell>();
+    portraitPage->setFrame(ui::DesignScale::P(ui::Rect{0, 0, 375, 525}));
+    portraitPage->setUserInfo(role());
+    window_->addSubview(portraitPage);
+    portraitPage->binDataWithEvent("9", menu9(), 0);
+    drain();
+    for (const Look& look : portrait) check(*portraitPage->welfare(), look, false);
 }
 
 TEST_F(PropsDayWelfareTest, ABindKeepsTheOldRowsUntilTheirRepliesReplaceThem) {
@@ -416,6 +474,8 @@ TEST_F(PropsDayWelfareTest, ThePortraitPageSwitchesToTheQuestionnaire) {
         drain();
         EXPECT_EQ(!page->daySwitch()->switchBg()->isHidden(), c.shown);
         EXPECT_EQ(page->titleLabel()->text(), PropsDayWelfare::kTitle);
+        EXPECT_TRUE(near(page->bottomTipLabel()->frame(), ui::DesignScale::P({22, 484, 320, 22})))
+            << "the base cell's place";
         testsupport::tap(page->daySwitch()->switchBtn0());
         testsupport::tap(page->daySwitch()->switchBtn1());
         if (c.shown) {

@@ -7,7 +7,9 @@
 #include "devserver/BootSamples.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DesignScale.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/gifts/VZJHLimitBuyPopView.h"
@@ -147,6 +149,26 @@ TEST_F(PropsGiftPopUpsTest, TheTimeLimitedPopUpClosesItselfOnce) {
     EXPECT_EQ(views, 1);
     EXPECT_EQ(closes, 0);
     EXPECT_EQ(VZJHCountdown::shareInstance().timerDictionary().count(VZJHLimitTimePopView::kCloseKey), 0u);
+}
+
+// The time-limited pop-up stands in the upper middle of the screen in either
+// orientation, in the design points of that orientation.
+TEST_F(PropsGiftPopUpsTest, TheTimeLimitedPopUpsFrameFollowsTheOrientation) {
+    for (const bool landscape : {true, false}) {
+        if (!landscape) turnToPortrait();
+        auto popUp = std::make_shared<VZJHLimitTimePopView>();
+        popUp->show();
+        drain();
+        const ui::Rect expected =
+            landscape ? ui::Rect{ui::Screen::bounds().width() / 2 - ui::DesignScale::L(147), ui::DesignScale::L(75),
+                                 ui::DesignScale::L(295), ui::DesignScale::L(133)}
+                      : ui::DesignScale::P(ui::Rect{375.0 / 2 - 147, 260, 295, 133});
+        EXPECT_TRUE(near(popUp->frame(), expected)) << (landscape ? "landscape" : "portrait");
+        EXPECT_TRUE(near(popUp->closeBtn()->frame(), landscape ? ui::DesignScale::L(ui::Rect{235, 0, 36, 36})
+                                                               : ui::DesignScale::P(ui::Rect{235, 0, 36, 36})));
+        popUp->dissmiss();
+        drain();
+    }
 }
 
 TEST_F(PropsGiftPopUpsTest, TheSchedulerShowsThemInQueueOrderOneAfterTheOther) {

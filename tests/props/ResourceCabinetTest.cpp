@@ -101,14 +101,17 @@ TEST_P(ResourceCabinetTest, OneToFourEntriesShowTheirButtonsAndMoreShowTheEndedN
 }
 
 TEST_P(ResourceCabinetTest, ClaimBuyAndTheCountdownsEnd) {
-    withPage(withEntries({entry(1, 1, 0, 0, 0), entry(2, 0, 0, 0, 3), entry(3, 0, 0, 0, 0)}), [&](auto& page) {
+    Value data = withEntries({entry(1, 1, 0, 0, 0), entry(2, 0, 0, 0, 3), entry(3, 0, 0, 0, 0)});
+    data["menu_id"] = "1101";  // the claim and its reload name the model's menu, not the page kind
+    withPage(data, [&](auto& page) {
         // Claim, also when the finger leaves the button before lifting (the pane's
         // table would take a real drag as a scroll, so the control event is sent).
         page.stateBtn()->sendActions(ui::kControlEventTouchUpOutside);
         ASSERT_EQ(sent("/getprop/infinite"), 1u);
         EXPECT_EQ(formOf(requestsTo("/getprop/infinite")[0])["good_id"], "e1");
+        EXPECT_EQ(formOf(requestsTo("/getprop/infinite")[0])["menu_id"], "1101");
         ASSERT_TRUE(answer("/getprop/infinite", {{"code", 200}, {"msg", "ok"}, {"data", Value::object()}}));
-        EXPECT_EQ(events_, (Events{{PropsEventReload, "11"}}));
+        EXPECT_EQ(events_, (Events{{PropsEventReload, "1101"}}));
 
         // Buy: the entry goes to the container.
         events_.clear();

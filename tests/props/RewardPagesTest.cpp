@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/base/Value.h"
+#include "platform/net/UrlError.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/DesignScale.h"
@@ -18,6 +21,7 @@
 #include "props/core/VZJHCountdown.h"
 #include "props/rewards/HolidayWelfareBoard.h"
 #include "props/rewards/OnlineWelfareGrid.h"
+#include "props/rewards/OnlineWelfareRow.h"
 #include "props/rewards/RewardLooks.h"
 #include "props/rewards/TotalChargeLines.h"
 #include "props/rewards/TotalChargeTiers.h"
@@ -28,6 +32,7 @@
 #include "props/rewards/VZOnlineWelfareCell.h"
 #include "props/rewards/VZPorHolidayWelfareCell.h"
 #include "props/rewards/VZPorOWChildCell.h"
+#include "props/rewards/VZPorOnlineWelfareCell.h"
 #include "props/rewards/VZPorTotalChargeCell.h"
 #include "props/rewards/VZPorTotalChargeRightCell.h"
 #include "props/rewards/VZTCChildCell.h"
@@ -37,6 +42,7 @@
 #include "props/screens/PropsGiftLooks.h"
 #include "props/screens/VZCommonGiftView.h"
 #include "props/screens/VZJHPropsButton.h"
+#include "props/screens/VZPorContentGiftCell.h"
 #include "props/screens/VZPorPrivilegeMenuController.h"
 #include "props/screens/VZPorPrivilegeRightVc.h"
 #include "tests/props/support/PropsWidgetTest.h"
@@ -312,35 +318,112 @@ TEST_F(RewardPagesTest, ASelectionPastTheListFallsBackToTheFirstActivity) {
 }
 
 // One tap, one request until its reply; only an accepted reply tells the player and
-// reloads. Every reward page claims this way.
+// reloads. A refusal or a lost request leaves the claim button usable: the next tap
+// sends again. Every reward page claims this way.
 TEST_F(RewardPagesTest, AClaimSendsOneRequestUntilItsReply) {
-    struct Case {
-        Value reply;
-        bool accepted;
+    struct Page {
+        const char* path;
+        std::function<std::shared_ptr<ui::Button>(std::shared_ptr<ui::View>& page)> open;
     };
-    const Case cases[] = {{kAccepted, true}, {{{"code", 400}, {"msg", "条件未达成"}}, false}};
-    for (const Case& c : cases) {
-        events.clear();
-        watch(propsMessageOverlay());
-        auto page = makePage<VZTotalChargeCell>();
-        page->binDataWithEvent("6", activities({activity("61", 0)}), 0);
-        auto button = rowOf<VZTCChildCell>(*page->tiers()->tableView(), 0)->getBtn();
-        const size_t before = requestsTo("/getprop/cumulative").size();
-        testsupport::tap(button);
-        testsupport::tap(button);
-        drain();
-        EXPECT_EQ(requestsTo("/getprop/cumulative").size(), before + 1);
-        EXPECT_TRUE(loader().respondJson(c.reply));
-        drain();
-        EXPECT_EQ(events.size(), c.accepted ? 1u : 0u);
-        const auto messages = messagesOf(propsMessageOverlay());
-        EXPECT_EQ(messages, std::vector<std::string>{c.accepted ? "领取成功" : "条件未达成"});
-        testsupport::tap(button);
-        drain();
-        EXPECT_EQ(requestsTo("/getprop/cumulative").size(), before + 2) << "a tap after the reply sends again";
-        EXPECT_TRUE(loader().respondJson(c.reply));
-        drain();
-        page->removeFromSuperview();
+    const Page pages[] = {
+        {"/getprop/cumulative",
+         [this](std::shared_ptr<ui::View>& opened) {
+             auto page = makePage<VZTotalChargeCell>();
+             page->binDataWithEvent("6", activities({activity("61", 0)}), 0);
+             opened = page;
+             return rowOf<VZTCChildCell>(*page->tiers()->tableView(), 0)->getBtn();
+         }},
+        {"/getprop/online",
+         [this](std::shared_ptr<ui::View>& opened) {
+             const Value rule = {{"is_open", 1}, {"is_get", 0}, {"items", {{"name", "金币"}}}};
+             const Value row = {{"tid", "801"}, {"online_times", "30"}, {"pay_rules", Value::array({rule})}};
+             auto page = makePage<VZOnlineWelfareCell>();
+             page->binDataWithEvent("8",
+                                    modelsOf("8", {{"horizontal_title", Value::array({{{"id", "c"}, {"title", "档"}}})},
+                                                   {"list", Value::array({row})}}),
+                                    0);
+             opened = page;
+             return rowOf<OnlineWelfareRow>(*page->grid()->tableView(), 0)->getBtn();
+         }},
+        {"/getprop/holiday",
+         [this](std::shared_ptr<ui::View>& opened) {
+             const Value tier = {{"id", "1001"}, {"title", "冬至礼包"}, {"total_money", "688"},
+                                 {"is_open", 1},   {"is_get", 0},         {"items", prizes(1)}};
+             auto page = makePage<VZHolidayWelfareCell>();
+             page->binDataWithEvent(
+                 "10", modelsOf("10", {{"list", {{"id", "100"}, {"title", "元旦"}, {"prop_list", Value::array({tier})}}}}),
+                 0);
+             opened = page;
+             page->board()->collectionView()->layoutIfNeeded();
+             auto card = std::dynamic_pointer_cast<VZHolidayChildCell>(
+                 page->board()->collectionView()->cellForItemAtIndexPath({0, 0}));
+             return card ? card->getBtn() : nullptr;
+         }},
+    };
+    enum class Reply { Accepted, Refused, Lost };
+    for (const Page& p : pages) {
+        for (const Reply reply : {Reply::Accepted, Reply::Refused, Reply::Lost}) {
+            const std::string label = std::string(p.path) + " " + std::to_string(static_cast<int>(reply));
+            events.clear();
+            watch(propsMessageOverlay());
+            std::shared_ptr<ui::View> page;
+            const auto button = p.open(page);
+            ASSERT_TRUE(button) << label;
+            const size_t before = requestsTo(p.path).size();
+            testsupport::tap(button);
+            testsupport::tap(button);
+            drain();
+            EXPECT_EQ(requestsTo(p.path).size(), before + 1) << label;
+            switch (reply) {
+                case Reply::Accepted:
+                    EXPECT_TRUE(loader().respondJson(kAccepted));
+                    break;
+                case Reply::Refused:
+                    EXPECT_TRUE(loader().respondJson({{"code", 400}, {"msg", "条件未达成"}}));
+                    break;
+                case Reply::Lost:
+                    EXPECT_TRUE(loader().fail(net::UrlError::kNotConnectedToInternet));
+                    break;
+            }
+            drain();
+            EXPECT_EQ(events.size(), reply == Reply::Accepted ? 1u : 0u) << label;
+            const auto messages = messagesOf(propsMessageOverlay());
+            if (reply == Reply::Lost) {
+                EXPECT_EQ(std::count(messages.begin(), messages.end(), "领取成功"), 0) << label;
+            } else {
+                EXPECT_EQ(messages, std::vector<std::string>{reply == Reply::Accepted ? "领取成功" : "条件未达成"})
+                    << label;
+            }
+            EXPECT_TRUE(button->isUserInteractionEnabled()) << label;
+            testsupport::tap(button);
+            drain();
+            EXPECT_EQ(requestsTo(p.path).size(), before + 2) << label << ": a tap after the reply sends again";
+            EXPECT_TRUE(loader().respondJson(kAccepted));
+            drain();
+            page->removeFromSuperview();
+        }
+    }
+}
+
+// The portrait reward pages show rule_1 in the bottom tip where the base cell puts
+// it; only other pages raise it by two points.
+TEST_F(RewardPagesTest, PortraitBottomTipsStayAtTheBaseCellsPlace) {
+    const ui::Rect base = ui::DesignScale::P({22, 484, 320, 22});
+    const ui::Rect frame{0, 0, 375, 525};
+    std::vector<std::shared_ptr<VZPorContentGiftCell>> pages;
+    auto total = makePage<VZPorTotalChargeCell>(frame);
+    total->binDataWithEvent("6", activities({activity("61", 0)}), 0);
+    pages.push_back(total);
+    auto online = makePage<VZPorOnlineWelfareCell>(frame);
+    online->binDataWithEvent("8", modelsOf("8", {{"list", Value::array()}}), 0);
+    pages.push_back(online);
+    auto holiday = makePage<VZPorHolidayWelfareCell>(frame);
+    holiday->binDataWithEvent("10", modelsOf("10", {{"list", {{"id", "100"}, {"prop_list", Value::array()}}}}), 0);
+    pages.push_back(holiday);
+    for (const auto& page : pages) {
+        ASSERT_TRUE(page->bottomTipLabel()->attributedText());
+        EXPECT_EQ(page->bottomTipLabel()->attributedText()->string(), "提示");
+        EXPECT_TRUE(near(page->bottomTipLabel()->frame(), base)) << page->bottomTipLabel()->frame().y();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "devserver/MenuSamples.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DesignScale.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
@@ -22,13 +23,23 @@ using Events = std::vector<std::pair<long, std::string>>;
 class SponsorVIPPropsTest : public testsupport::MallPageTest, public ::testing::WithParamInterface<bool> {
 protected:
     static bool landscape() { return GetParam(); }
+    // The page of the orientation, bound to data (the devserver's sample when none
+    // is given).
     template <typename Check>
-    void withPage(Check check) {
+    void withPage(Check check, const base::Value& data = {}) {
         if (landscape()) {
-            check(*open<VZSponsorVIPPropsCell>("14", true));
+            check(*open<VZSponsorVIPPropsCell>("14", true, data));
         } else {
-            check(*open<VZPorSponsorVIPPropsCell>("14", false));
+            check(*open<VZPorSponsorVIPPropsCell>("14", false, data));
         }
+    }
+    // The card showing entry i: landscape the page's card, portrait the row's.
+    template <typename Page>
+    std::shared_ptr<VZSponsorItemsView> cardOf(Page& page, size_t i) {
+        if (landscape()) return page.cards()[i];
+        auto cell = std::dynamic_pointer_cast<VZPorSponsorItemsCell>(
+            page.tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(static_cast<long>(i))));
+        return cell ? cell->card() : nullptr;
     }
     bool answerIds(const std::string& ids) {
         return answer("/api/v1/privileges/api/findPrivilege4", {{"code", 200}, {"msg", "ok"}, {"data", ids}});
@@ -101,12 +112,7 @@ TEST_P(SponsorVIPPropsTest, OnlyTheLatestBindsListIsShown) {
 TEST_P(SponsorVIPPropsTest, CardsClaimBuyAndCountDown) {
     withPage([&](auto& page) {
         ASSERT_TRUE(answerIds("141,143,145"));
-        auto cardOf = [&](size_t i) {
-            if (landscape()) return page.cards()[i];
-            auto cell = std::dynamic_pointer_cast<VZPorSponsorItemsCell>(
-                page.tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(static_cast<long>(i))));
-            return cell->card();
-        };
+        const auto cardOf = [&](size_t i) { return this->cardOf(page, i); };
         // 141: activated, claim through the sponsor path.
         cardOf(0)->stateBtnClick();
         ASSERT_EQ(sent("/getprop/supportpower"), 1u);
@@ -128,6 +134,57 @@ TEST_P(SponsorVIPPropsTest, CardsClaimBuyAndCountDown) {
         advance(3600);
         drain();
         EXPECT_EQ(events_, (Events{{PropsEventReload, "14"}})) << "the menu id, not the entry's";
+    });
+}
+
+// An entry without an id (absent or null) matches no id of the list, not even an
+// empty one: its claim would name no entry.
+TEST_P(SponsorVIPPropsTest, AnEntryWithoutAnIdMatchesNoId) {
+    Value data = MenuSamples::data("14");
+    data["menu_info"]["list"][0].erase("id");
+    data["menu_info"]["list"][1]["id"] = nullptr;
+    struct Case {
+        const char* ids;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {{"", {}}, {",", {}}, {"999", {}}, {",143", {"143"}}};
+    for (const Case& c : cases) {
+        withPage(
+            [&](auto& page) {
+                ASSERT_TRUE(answerIds(c.ids)) << c.ids;
+                EXPECT_EQ(shownIds(page), c.shown) << c.ids;
+                EXPECT_EQ(page.nosetLabel()->isHidden(), !c.shown.empty()) << c.ids;
+                if (landscape()) {
+                    EXPECT_EQ(page.scrollView()->isHidden(), c.shown.empty()) << c.ids;
+                } else {
+                    EXPECT_EQ(page.tableView()->isHidden(), c.shown.empty()) << c.ids;
+                }
+            },
+            data);
+    }
+}
+
+// The state button's title is styled text with a light shadow one point down; the
+// portrait list draws no lines between its rows.
+TEST_P(SponsorVIPPropsTest, TheStateTitleIsShadowedAndThePortraitListHasNoLines) {
+    withPage([&](auto& page) {
+        ASSERT_TRUE(answerIds("141,145"));
+        const double size = landscape() ? ui::DesignScale::L(7) : ui::DesignScale::P(10);
+        const char* titles[] = {"一键领取", "150元激活"};
+        for (size_t i = 0; i < 2; ++i) {
+            auto card = cardOf(page, i);
+            ASSERT_TRUE(card) << i;
+            const auto title = card->panel()->stateBtn()->attributedTitle(ui::kControlStateNormal);
+            ASSERT_TRUE(title) << i;
+            EXPECT_EQ(title->string(), titles[i]);
+            const ui::TextAttributes attributes = title->attributesAt(0);
+            EXPECT_EQ(attributes.font, ui::Font::namedOrSystem("FZCuYuan-M03S", size)) << i;
+            EXPECT_EQ(attributes.foregroundColor, ui::Color::rgb(143, 62, 13)) << i;
+            EXPECT_EQ(attributes.shadow, (ui::TextShadow{ui::Color::rgb(252, 232, 109), {0, 1}, 0})) << i;
+        }
+        if (!landscape()) {
+            EXPECT_EQ(page.tableView()->separatorStyle(), ui::TableView::SeparatorStyle::None);
+        }
     });
 }
 

@@ -38,23 +38,26 @@ protected:
     static double s(double v) { return landscape() ? DesignScale::L(v) : DesignScale::P(v); }
 };
 
-TEST_P(SuperTurnTableTest, TheBarFillsWithTheDrawsMadeAndIsEmptyWhenNoneAreNeeded) {
+// The bar fills with the draws made against the draws needed; with none needed it
+// is full in landscape and empty in portrait.
+TEST_P(SuperTurnTableTest, TheBarFillsWithTheDrawsMadeAgainstTheDrawsNeeded) {
     struct Case {
         int64_t used, needed;
-        double fill;  // design points
+        double landscapeFill, portraitFill;  // design points
         const char* label;
     };
     const Case cases[] = {
-        {3, 10, 146 * 0.3f, "3/10"}, {12, 10, 146, "10/10"}, {0, 0, 0, "0/0"}, {5, 0, 0, "0/0"}, {0, 7, 0, "0/7"},
+        {3, 10, 146 * 0.3f, 146 * 0.3f, "3/10"}, {12, 10, 146, 146, "10/10"}, {0, 0, 146, 0, "0/0"},
+        {5, 0, 146, 0, "0/0"},                    {0, 7, 0, 0, "0/7"},
     };
     for (const Case& c : cases) {
         withPage(withProgress(c.used, c.needed), [&](auto& page) {
             const ui::Rect bar = page.progress()->frame();
             if (landscape()) {
-                EXPECT_NEAR(bar.width(), s(c.fill), 1e-3) << c.label;
+                EXPECT_NEAR(bar.width(), s(c.landscapeFill), 1e-3) << c.label;
                 EXPECT_NEAR(bar.x(), 0, 1e-9);
             } else {
-                EXPECT_NEAR(bar.height(), s(c.fill), 1e-3) << c.label;
+                EXPECT_NEAR(bar.height(), s(c.portraitFill), 1e-3) << c.label;
                 EXPECT_NEAR(bar.maxY(), s(146), 1e-3) << "fills upward from the bottom";
             }
             EXPECT_EQ(page.progressLabel()->text(), c.label);

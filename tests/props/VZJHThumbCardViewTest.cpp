@@ -104,8 +104,9 @@ TEST_F(VZJHThumbCardViewTest, OneTapOneRequestAndARightGuessGoesOn) {
     EXPECT_EQ(sent("/getprop/luckflop"), 2u) << "the second guess spends the second token";
 }
 
-// A wrong guess (any code but 200) shows the empty face and ends the game; a
-// transport failure changes nothing and lets the player guess again.
+// A wrong guess (any code but 200) shows the empty face and ends the game, and no
+// prizes even when its reply carries a list; a transport failure changes nothing
+// and lets the player guess again.
 TEST_F(VZJHThumbCardViewTest, AWrongGuessEndsTheGameAndAFailureLetsThePlayerTryAgain) {
     auto game = showGame(0);
     advance(4);
@@ -118,7 +119,10 @@ TEST_F(VZJHThumbCardViewTest, AWrongGuessEndsTheGameAndAFailureLetsThePlayerTryA
     ASSERT_TRUE(game->cardRight()->isUserInteractionEnabled());
 
     testsupport::tap(game->cardRight());
-    ASSERT_TRUE(answer("/getprop/luckflop", {{"code", 400}, {"msg", "令牌不足"}}));
+    base::Value wrong = prizeReply({1, 2});
+    wrong["code"] = 400;
+    wrong["msg"] = "令牌不足";
+    ASSERT_TRUE(answer("/getprop/luckflop", wrong));
     EXPECT_EQ(flops, 1);
     EXPECT_EQ(picture(game->cardRight()), "VADUVIVO.bundle/gifts/card_zhizun_emptybg");
     advance(1.5);

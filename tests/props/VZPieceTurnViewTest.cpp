@@ -99,7 +99,9 @@ TEST_F(VZPieceTurnViewTest, TheFirstSectorStartsHighlightedAndAStepMovesTheHighl
                !s.selectBtn()->backgroundImage(ui::kControlStateNormal);
     };
     EXPECT_TRUE(chosen(*sectors_[0]));
-    EXPECT_EQ(sectors_[0]->iconBg()->image()->name(), VZPieceTurnView::kSpecialSlotImage);
+    // The highlighted slot's frame is the bundle's frame_specialitem, and the bundle holds it.
+    ASSERT_TRUE(sectors_[0]->iconBg()->image()) << VZPieceTurnView::kSpecialSlotImage;
+    EXPECT_EQ(sectors_[0]->iconBg()->image()->name(), "VADUVIVO.bundle/mall/frame_specialitem");
     for (size_t i = 1; i < sectors_.size(); ++i) EXPECT_TRUE(plain(*sectors_[i])) << i;
     EXPECT_EQ(sectors_[3]->arrow()->image()->name(), "VADUVIVO.bundle/mall/arrow_welfare");
 
