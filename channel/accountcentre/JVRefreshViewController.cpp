@@ -153,6 +153,9 @@ void JVRefreshViewController::finishNow(bool header, bool reload) {
             if (more) footer->resetNoMoreData();
             else footer->endRefreshingWithNoMoreData();
         }
+        // A first page that replaced the rows is a new list: it shows from its top,
+        // not where the player had scrolled the old one to.
+        if (reload) table->setContentOffset({table->contentOffset().x, -table->contentInset().top});
         return;
     }
     if (!footer) return;

@@ -26,8 +26,9 @@ class View;
 // first page (tableViewDidTriggerHeaderRefresh, also called once for the initial
 // load) and the next page (tableViewDidTriggerFooterRefresh), usually through
 // requestFirstPage and requestNextPage, which keep the paging rules:
-// - a first page that succeeds replaces the rows and both counters and switches
-//   the footer on; a refused one shows its message and keeps what was shown;
+// - a first page that succeeds replaces the rows and both counters, switches the
+//   footer on and shows the list from its top; a refused one shows its message
+//   and keeps what was shown;
 // - a first page asked for again (a pull, a tab, filter or sort change) makes the
 //   replies of every earlier request of the list stale: they are dropped, and a
 //   next page still under way is given up;
@@ -103,7 +104,8 @@ public:
     // Ends the refresh that a hook started, on a later turn of the main queue (also
     // when called there, and safe to call from another thread); the screen is kept
     // alive until then. reload reloads the table first. A first-page end (header)
-    // also sets the footer: loadable while page < totalPage, else no more data; a
+    // also sets the footer: loadable while page < totalPage, else no more data, and
+    // with reload (the rows were replaced) scrolls the table to its top; a
     // next-page end leaves the footer idle or with no more data by the same test.
     void tableViewDidFinishTriggerHeader(bool header, bool reload);
     // Runs the header hook when the header is attached.

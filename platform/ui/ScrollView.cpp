@@ -47,6 +47,9 @@ void ScrollView::setContentSize(Size size) {
     contentSize_ = {std::fmax(0, size.width), std::fmax(0, size.height)};
     if (contentSize_ == old) return;
     forEachRefreshComponent([this](RefreshComponent& c) { c.scrollViewLayoutDidChange(*this); });
+    // Content that shrank leaves no offset past its end: the view would show nothing.
+    if ((contentSize_.width < old.width || contentSize_.height < old.height) && !dragging_)
+        setContentOffset(offsetWithinContent(contentOffset(), bounds().size));
 }
 
 void ScrollView::setRefreshHeader(std::shared_ptr<RefreshHeader> header) {
@@ -117,13 +120,25 @@ std::shared_ptr<View> ScrollView::hitTest(Point point) {
 void ScrollView::setFrame(Rect frame) {
     const Rect old = bounds();
     View::setFrame(frame);
+    const Rect now = bounds();
+    if (grewAtRest(old.size, now.size)) View::setBounds({offsetWithinContent(now.origin, now.size), now.size});
     boundsDidChange(old);
 }
 
 void ScrollView::setBounds(Rect bounds) {
     const Rect old = this->bounds();
+    if (grewAtRest(old.size, bounds.size)) bounds.origin = offsetWithinContent(bounds.origin, bounds.size);
     View::setBounds(bounds);
     boundsDidChange(old);
+}
+
+bool ScrollView::grewAtRest(Size old, Size now) const {
+    return (now.width > old.width || now.height > old.height) && !dragging_;
+}
+
+Point ScrollView::offsetWithinContent(Point offset, Size size) const {
+    const Point high = maximumContentOffset(size);
+    return {std::fmin(offset.x, high.x), std::fmin(offset.y, high.y)};
 }
 
 void ScrollView::boundsDidChange(const Rect& old) {
@@ -139,9 +154,10 @@ void ScrollView::boundsDidChange(const Rect& old) {
 
 Point ScrollView::minimumContentOffset() const { return {-contentInset_.left, -contentInset_.top}; }
 
-Point ScrollView::maximumContentOffset() const {
+Point ScrollView::maximumContentOffset() const { return maximumContentOffset(bounds().size); }
+
+Point ScrollView::maximumContentOffset(Size size) const {
     const Point low = minimumContentOffset();
-    const Size size = bounds().size;
     return {std::fmax(low.x, contentSize_.width + contentInset_.right - size.width),
             std::fmax(low.y, contentSize_.height + contentInset_.bottom - size.height)};
 }

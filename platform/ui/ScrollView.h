@@ -22,7 +22,9 @@ class RefreshHeader;
 // the content settles at once (clamped, or on a page boundary when paging) and the
 // delegate hears scrollViewDidEndDecelerating after kDecelerationDuration on the
 // main queue. A drag that begins inside another scroll view that is itself dragging
-// belongs to the inner one.
+// belongs to the inner one. As on a phone, content that shrinks or a view that
+// grows takes the offset back to the largest one the content and insets allow, so
+// the view never rests beyond its content (not while a finger drags it).
 class ScrollView : public View {
 public:
     // How long an animated offset change and the settling after a drag take.
@@ -103,6 +105,11 @@ protected:
     Point clampedContentOffset(Point offset) const;
 
 private:
+    Point maximumContentOffset(Size size) const;
+    // offset, moved back where it lies beyond the largest offset for a view of size.
+    Point offsetWithinContent(Point offset, Size size) const;
+    // Whether the view's size grew from old to now while no finger drags it.
+    bool grewAtRest(Size old, Size now) const;
     void boundsDidChange(const Rect& old);
     void ensurePanRecognizer();
     void handlePan(GestureRecognizer& recognizer);

@@ -32,7 +32,8 @@ std::shared_ptr<ui::ImageView> imageView(const std::string& name, ui::Rect frame
 
 VZJHLimitBuyPopView::VZJHLimitBuyPopView()
     : PropsPopUp(ui::DesignScale::statusBarIsLandscape() ? "VADUVIVO.bundle/gifts/pop_limitbuy_bg"
-                                                         : "VADUVIVO.bundle/portrait/pop_limitbuy_bg") {
+                                                         : "VADUVIVO.bundle/portrait/pop_limitbuy_bg",
+                 Owner::Scheduler) {
     drawIt();
 }
 

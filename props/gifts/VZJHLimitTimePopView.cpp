@@ -23,7 +23,7 @@ std::shared_ptr<ui::ImageView> imageView(const char* name, ui::Rect frame) {
 
 }  // namespace
 
-VZJHLimitTimePopView::VZJHLimitTimePopView() : PropsPopUp("VADUVIVO.bundle/gifts/pop_litime_bg") {
+VZJHLimitTimePopView::VZJHLimitTimePopView() : PropsPopUp("VADUVIVO.bundle/gifts/pop_litime_bg", Owner::Scheduler) {
     drawIt();
 }
 

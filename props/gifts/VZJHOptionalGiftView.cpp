@@ -17,7 +17,6 @@ void VZJHOptionalGiftView::drawIt() {
     scrollView_ = std::make_shared<ui::ScrollView>(s(landscape_ ? ui::Rect{43, 40, 260, 150} : ui::Rect{43, 40, 260, 145}));
     scrollView_->setContentSize({s(260), s(145)});
     backBg()->addSubview(scrollView_);
-    closeBtn()->addTarget([this](ui::Control&) { dissmiss(); }, ui::kControlEventTouchUpInside);
 }
 
 void VZJHOptionalGiftView::setGiftArray(const std::vector<Optional_Gift>& gifts) {
@@ -45,7 +44,14 @@ void VZJHOptionalGiftView::show() {
     auto window = ui::Window::keyWindow();
     if (!window) return;
     closeBtn()->setFrame({frame().maxX() - s(40), frame().y() - s(10), s(36), s(36)});
-    window->addSubview(closeBtn());
+    // The close button lies on the window, outside the chooser: it holds it weakly.
+    closeBtn()->removeAllTargets();
+    closeBtn()->addTarget(
+        [weak = weak_from_this()](ui::Control&) {
+            if (auto self = std::static_pointer_cast<VZJHOptionalGiftView>(weak.lock())) self->dissmiss();
+        },
+        ui::kControlEventTouchUpInside);
+    putOnWindow(*window, closeBtn());
 }
 
 void VZJHOptionalGiftView::dissmiss() {
@@ -54,6 +60,9 @@ void VZJHOptionalGiftView::dissmiss() {
 
 void VZJHOptionalGiftView::ClickFixView(const VZJHFixButton& button) {
     const std::optional<StateItems> gift = button.model();
+    // Off the window, the chooser may be held by nothing else: it stays alive
+    // until its choose block has run.
+    auto keep = shared_from_this();
     removeAll();
     if (gift && chooseBlock_) chooseBlock_(*gift);
 }

@@ -200,14 +200,18 @@ void VZTimeLimitChildCell::clickFixedBtn(const std::shared_ptr<VZJHFixButton>& b
     std::weak_ptr<VZJHFixButton> weakButton = button;
     auto& chooser = propsView();
     chooser->setGiftArray(offered);
-    chooser->setChooseBlock([this, weakButton, slotKey](const Optional_Gift& choice) {
+    // The chooser lies on the key window and may outlive the row: it holds it weakly.
+    chooser->setChooseBlock([weakRow = weak_from_this(), weakButton, slotKey](const Optional_Gift& choice) {
+        auto row = std::static_pointer_cast<VZTimeLimitChildCell>(weakRow.lock());
+        if (!row) return;
         Optional_Gift chosen = choice;
         chosen.state = 2;
         if (auto tapped = weakButton.lock()) tapped->setModel(chosen);
-        if (!listModel_) return;
-        if (!listModel_->temporaryDic) listModel_->temporaryDic.emplace();
-        (*listModel_->temporaryDic)[slotKey] = chosen;
-        if (selectBlock_) selectBlock_(*listModel_->temporaryDic);
+        auto& pack = row->listModel_;
+        if (!pack) return;
+        if (!pack->temporaryDic) pack->temporaryDic.emplace();
+        (*pack->temporaryDic)[slotKey] = chosen;
+        if (row->selectBlock_) row->selectBlock_(*pack->temporaryDic);
     });
     chooser->show();
 }

@@ -16,7 +16,7 @@ std::shared_ptr<const ui::Image> gifts(const std::string& name) { return ui::Ima
 
 }  // namespace
 
-VZJHQuestionPopView::VZJHQuestionPopView() : PropsPopUp(std::string(kFolder) + "pop_question_bg") {
+VZJHQuestionPopView::VZJHQuestionPopView() : PropsPopUp(std::string(kFolder) + "pop_question_bg", Owner::Scheduler) {
     drawIt();
 }
 

@@ -561,6 +561,7 @@ void PropsMenuScreen::close(int code, bool runsPopUpQueue) {
                                                        base::Value{{"isopen", "0"}});
         if (self->coverView_) self->coverView_->removeFromSuperview();
         self->removeFromSuperview();
+        self->removeViewsOnWindows();
         if (runsPopUpQueue) {
             base::Dispatch::main().after(kPopLogicDelay, [] { VZJHTool::sharedInstance().popLogic(); });
         }

@@ -5,8 +5,9 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
 #include "props/core/PropsCover.h"
+#include "props/screens/PropsScreenContainer.h"
 
-PropsPopUp::PropsPopUp(const std::string& backImage) {
+PropsPopUp::PropsPopUp(const std::string& backImage, Owner owner) : owner_(owner) {
     backBg_ = std::make_shared<ui::ImageView>(ui::Image::named(backImage));
     backBg_->setUserInteractionEnabled(true);
     closeBtn_ = std::make_shared<ui::Button>();
@@ -36,11 +37,20 @@ void PropsPopUp::showOnKeyWindow(ui::Size designSize, ui::Color coverColor) {
 }
 
 void PropsPopUp::showOnWindow(ui::View& window, ui::Rect frame, ui::Color coverColor) {
+    screen_ = owner_ == Owner::Page ? PropsScreenContainer::front() : nullptr;
     coverView_ = PropsCover::make(window.bounds());
     coverView_->setBackgroundColor(coverColor);
-    window.addSubview(coverView_);
+    putOnWindow(window, coverView_);
     setFrame(frame);
-    window.addSubview(shared_from_this());
+    putOnWindow(window, shared_from_this());
+}
+
+void PropsPopUp::putOnWindow(ui::View& window, const std::shared_ptr<ui::View>& view) {
+    if (auto screen = screen_.lock()) {
+        screen->putOnWindow(window, view);
+    } else {
+        window.addSubview(view);
+    }
 }
 
 void PropsPopUp::removeAll() {

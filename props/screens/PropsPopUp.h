@@ -11,13 +11,17 @@ namespace ui {
 class Button;
 class ImageView;
 }  // namespace ui
+class PropsScreenContainer;
 
 // What the props pop-ups over the game share: a frame image (backBg, which takes
 // touches), a close button with the round close image, a confirm button on the
 // yellow button image, and the way they show: a blurred cover over the key window's
-// bounds that swallows every touch, the pop-up centred on it above. Lengths are
-// design points of the status-bar orientation at the moment of the call (s()).
-// Main queue only.
+// bounds that swallows every touch, the pop-up centred on it above. A page's pop-up
+// belongs to the props screen in front when it shows: what it puts on the window
+// leaves with that screen (PropsScreenContainer::putOnWindow), so it never stays
+// over the game once its page is gone. The pop-up scheduler's own pop-ups show over
+// the game and belong to no screen. Lengths are design points of the status-bar
+// orientation at the moment of the call (s()). Main queue only.
 class PropsPopUp : public ui::View {
 public:
     static constexpr char kCloseImage[] = "VADUVIVO.bundle/gifts/time_gift_selectclose";
@@ -33,9 +37,11 @@ public:
     static ui::AttributedString sureTitle(const std::string& text, double fontSize);
 
 protected:
+    enum class Owner { Page, Scheduler };
+
     // Makes backBg with the image, the close button and the confirm button; the
     // subclass adds and frames them.
-    explicit PropsPopUp(const std::string& backImage);
+    explicit PropsPopUp(const std::string& backImage, Owner owner = Owner::Page);
 
     static double s(double v) { return ui::DesignScale::ofStatusBar(v); }
     static ui::Rect s(const ui::Rect& r) { return ui::DesignScale::ofStatusBar(r); }
@@ -46,10 +52,16 @@ protected:
     void showOnKeyWindow(ui::Size designSize, ui::Color coverColor = ui::Color::clear());
     // Lays the cover over window and this pop-up at frame (points) above it.
     void showOnWindow(ui::View& window, ui::Rect frame, ui::Color coverColor = ui::Color::clear());
+    // Adds view to window in front, as a part of this pop-up shown: for a page's
+    // pop-up, a part of the screen it showed over.
+    void putOnWindow(ui::View& window, const std::shared_ptr<ui::View>& view);
     // Takes cover, close button and pop-up off their superviews.
     void removeAll();
 
 private:
+    Owner owner_;
+    // The screen a page's pop-up showed over, found when it shows.
+    std::weak_ptr<PropsScreenContainer> screen_;
     std::shared_ptr<ui::Button> coverView_;
     std::shared_ptr<ui::ImageView> backBg_;
     std::shared_ptr<ui::Button> closeBtn_;

@@ -32,3 +32,25 @@ std::vector<std::shared_ptr<PropsScreenContainer>> PropsScreenContainer::openCon
     }
     return open;
 }
+
+std::shared_ptr<PropsScreenContainer> PropsScreenContainer::front() {
+    const auto open = openContainers();
+    return open.empty() ? nullptr : open.back();
+}
+
+void PropsScreenContainer::putOnWindow(ui::View& window, const std::shared_ptr<ui::View>& view) {
+    std::erase_if(viewsOnWindows_, [&view](const std::weak_ptr<ui::View>& kept) {
+        const auto shown = kept.lock();
+        return !shown || shown == view;
+    });
+    viewsOnWindows_.push_back(view);
+    window.addSubview(view);
+}
+
+void PropsScreenContainer::removeViewsOnWindows() {
+    const auto views = std::move(viewsOnWindows_);
+    viewsOnWindows_.clear();
+    for (const auto& kept : views) {
+        if (auto view = kept.lock()) view->removeFromSuperview();
+    }
+}

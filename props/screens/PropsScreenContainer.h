@@ -19,8 +19,10 @@
 // runs the close block (code 0 where the block takes one, 1 when a gift page asked
 // for the recharge page), cancels the countdowns of the pages (every key but the
 // four global ones), then on the main queue posts the same notification with
-// {"isopen": "0"} and takes cover and screen off. The six containers share their
-// logic in PropsMenuScreen. Main queue only.
+// {"isopen": "0"} and takes cover and screen off, and with them whatever its pages
+// put on a window outside the screen (their pop-ups, the pop-ups' covers and close
+// buttons). The six containers share their logic in PropsMenuScreen. Main queue
+// only.
 class PropsScreenContainer : public ui::View {
 public:
     using PropsCloseBlock = std::function<void(int code)>;
@@ -31,6 +33,9 @@ public:
     // The containers among the subviews of the main window and of its root
     // controller's view.
     static std::vector<std::shared_ptr<PropsScreenContainer>> openContainers();
+    // The open container in front (the last of openContainers()); nullptr when none
+    // is open.
+    static std::shared_ptr<PropsScreenContainer> front();
 
     PropsScreenContainer(std::string type, bool landscape) : type_(std::move(type)), landscape_(landscape) {}
 
@@ -51,7 +56,16 @@ public:
     virtual void showWithIndex(size_t index, size_t subIndex = 0) = 0;
     virtual void dissmiss() = 0;
 
+    // Adds view to window, in front of what is there, as a part of this screen that
+    // lies outside it (a page's pop-up on the key window): it leaves with the screen.
+    void putOnWindow(ui::View& window, const std::shared_ptr<ui::View>& view);
+
+protected:
+    // Takes every view put on a window for this screen off its window.
+    void removeViewsOnWindows();
+
 private:
     std::string type_;
     bool landscape_;
+    std::vector<std::weak_ptr<ui::View>> viewsOnWindows_;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <any>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,7 +22,13 @@
 #include "props/core/PropsMainWindow.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHCountdown.h"
+#include "props/gifts/VZJHLimitTimePopView.h"
+#include "props/gifts/VZJHOptionalGiftView.h"
+#include "props/gifts/VZTimeLimitChildCell.h"
 #include "props/screens/PropsEventType.h"
+#include "props/screens/VZCommonGiftView.h"
+#include "props/screens/VZFloatTipView.h"
+#include "props/screens/VZJHFixButton.h"
 #include "props/screens/VZJHMenuSubView.h"
 #include "props/sdk/VZJHTool.h"
 #include "props/sdk/VZPropsSDK.h"
@@ -606,6 +613,101 @@ TEST_F(PropsMenuScreenTest, AFailedOrRefusedMenuLoadLeavesTheScreenAsItWas) {
         EXPECT_EQ(screen->topTipLabel()->attributedText()->string(), tip);
         screen->dissmiss();
         drain();
+    }
+}
+
+TEST_F(PropsMenuScreenTest, AnOptionalGiftChooserLeavesWithItsScreenAtLogoutAndATapThereReachesNoFreedRow) {
+    reportRole();
+    const size_t onWindowBefore = window_->subviews().size();
+    std::weak_ptr<VZTimeLimitChildCell> weakRow;
+    std::weak_ptr<VZJHOptionalGiftView> weakChooser;
+    ui::Point option;
+    {
+        // The discount screen opens on the time-limited page; its first pack picks two
+        // of its optional gifts into the slots tagged 100 and 101.
+        auto screen = open("3", true);
+        drain();
+        auto row = testsupport::findView<VZTimeLimitChildCell>(screen, [](const VZTimeLimitChildCell& r) {
+            return r.listModel() && r.listModel()->is_all_fixed == 1 && r.listModel()->fixed_gift &&
+                   !r.listModel()->fixed_gift->empty();
+        });
+        ASSERT_TRUE(row);
+        const auto slotTagged = [&row](int tag) {
+            return testsupport::findView<VZJHFixButton>(row->fixView(),
+                                                        [tag](const VZJHFixButton& b) { return b.tag() == tag; });
+        };
+        ASSERT_EQ(testsupport::tap(slotTagged(0)), slotTagged(0)) << "a fixed gift shows its tip";
+        EXPECT_TRUE(testsupport::findView<VZFloatTipView>(screen));
+        // The second optional slot, clear of the tip beside the first gift.
+        const int optionalSlot = VZTimeLimitChildCell::kFirstOptionalTag + 1;
+        ASSERT_EQ(testsupport::tap(slotTagged(optionalSlot)), slotTagged(optionalSlot));
+        const auto chooser = onWindow<VZJHOptionalGiftView>();
+        ASSERT_EQ(chooser.size(), 1u);
+        const auto first = testsupport::findView<VZJHFixButton>(chooser[0]->scrollView());
+        ASSERT_TRUE(first);
+        option = first->convertPointToView(first->bounds().center(), nullptr);
+        weakRow = row;
+        weakChooser = chooser[0];
+    }
+
+    VZPropsSDK::sharedInstance().props_logout();
+    drain();
+    EXPECT_TRUE(containers().empty());
+    EXPECT_TRUE(weakRow.expired()) << "the screen's rows are freed";
+    EXPECT_TRUE(onWindow<VZJHOptionalGiftView>().empty());
+    EXPECT_FALSE(testsupport::findView<VZFloatTipView>(window_));
+    EXPECT_EQ(window_->subviews().size(), onWindowBefore) << "no cover or close button stays over the game";
+    // A chooser left on the window would hand this tap to its choose block, which
+    // would write the choice into the freed row.
+    testsupport::tapAt(option);
+    drain();
+    EXPECT_TRUE(weakChooser.expired());
+}
+
+TEST_F(PropsMenuScreenTest, APagesPopUpLeavesWithTheScreenInFrontAndTheSchedulersStays) {
+    struct Case {
+        const char* name;
+        bool scheduled;      // the pop-up scheduler's pop-up, else a page's
+        bool overTheScreen;  // shown while the screen is open
+        bool staysAfterClose;
+    };
+    const Case cases[] = {
+        {"a page's pop-up over the screen", false, true, false},
+        {"a page's pop-up shown with no screen open", false, false, true},
+        {"the scheduler's pop-up over the screen", true, true, true},
+    };
+    // The pop-up, and how its close button takes it off.
+    const auto show = [](bool scheduled) -> std::pair<std::shared_ptr<ui::View>, std::function<void()>> {
+        if (scheduled) {
+            auto popUp = std::make_shared<VZJHLimitTimePopView>();
+            popUp->show();
+            return {popUp, [popUp] { popUp->dissmiss(); }};
+        }
+        Items gold;
+        gold.name = "金币";
+        gold.amount = 10;
+        auto popUp = std::make_shared<VZCommonGiftView>();
+        popUp->binData({gold});
+        popUp->show();
+        return {popUp, [popUp] { popUp->dissmiss(); }};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t onWindowBefore = window_->subviews().size();
+        std::pair<std::shared_ptr<ui::View>, std::function<void()>> popUp;
+        if (!c.overTheScreen) popUp = show(c.scheduled);
+        auto screen = open("1", true);
+        drain();
+        if (c.overTheScreen) popUp = show(c.scheduled);
+        ASSERT_TRUE(popUp.first->superview());
+        screen->dissmiss();
+        drain();
+        EXPECT_EQ(popUp.first->superview() != nullptr, c.staysAfterClose);
+        const size_t popUpViews = c.staysAfterClose ? 2 : 0;  // the pop-up over its cover
+        EXPECT_EQ(window_->subviews().size(), onWindowBefore + popUpViews);
+        popUp.second();
+        drain();
+        EXPECT_EQ(window_->subviews().size(), onWindowBefore);
     }
 }
 

@@ -188,6 +188,30 @@ TEST_F(PropsTimeLimitPageTest, ChoosingFillsSlotsOffersOnlyTheRestAndBuysWithThe
     EXPECT_EQ(slotsOf(*rowAt(*page, 0))[3]->model()->name, "o0");
 }
 
+TEST_F(PropsTimeLimitPageTest, AChoiceInAChooserThatOutlivedItsPageChangesNothing) {
+    std::weak_ptr<VZTimeLimitChildCell> weakRow;
+    std::shared_ptr<VZJHFixButton> option;
+    {
+        auto page = makePage();
+        page->binDataWithEvent("2", modelsOf({pack("g1", 1, 2, 1, 1)}), 0);
+        drain();
+        auto row = rowAt(*page, 0);
+        testsupport::tap(slotsOf(*row)[1]);
+        ASSERT_TRUE(chooser());
+        option = chooser()->scrollView()->subviewsOfType<VZJHFixButton>()[0];
+        weakRow = row;
+        page->removeFromSuperview();
+    }
+    ASSERT_TRUE(weakRow.expired()) << "the page and its rows are gone; the window holds the chooser";
+    std::weak_ptr<VZJHOptionalGiftView> weakChooser = chooser();
+    // The chooser, held by the window alone, leaves it and runs its choose block.
+    EXPECT_EQ(testsupport::tap(option), option);
+    drain();
+    EXPECT_FALSE(chooser());
+    EXPECT_TRUE(weakChooser.expired());
+    EXPECT_TRUE(events.empty());
+}
+
 TEST_F(PropsTimeLimitPageTest, APageBoundAgainShowsItsSlotsAsAFreshPageDoes) {
     struct Case {
         const char* name;

@@ -19,6 +19,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextView.h"
 #include "tests/channel/support/ChannelWalletTest.h"
+#include "tests/support/UiTest.h"
 
 namespace {
 
@@ -120,6 +121,47 @@ TEST_F(JVPingVCTest, ReviewsPageFollowsThePagingRules) {
     replyTo(ChannelPaths::kSdkcommentsGet, reviews(60, 5, 1, 1));
     ASSERT_EQ(screen->records.size(), 2u);
     EXPECT_EQ(screen->records[0]->Id, 50);
+}
+
+TEST_F(JVPingVCTest, ASortChosenDeepInTheListShowsTheNewFirstPageFromItsTop) {
+    auto screen = open();
+    const auto& table = screen->tableView();
+    // The player scrolls to the end of the list, as far as it goes, which loads the
+    // next page while there is one.
+    const auto scrollToTheEnd = [this, &table] {
+        table->layoutIfNeeded();
+        table->setContentOffset(
+            {0, table->contentSize().height + table->contentInset().bottom - table->bounds().height()});
+        drain();
+    };
+    replyTo(ChannelPaths::kSdkcommentsGet, reviews(1, 10, 1, 3));
+    for (int page = 2; page <= 3; ++page) {
+        scrollToTheEnd();
+        ASSERT_EQ(requestsTo(ChannelPaths::kSdkcommentsGet).back()["pagecode"], std::to_string(page));
+        replyTo(ChannelPaths::kSdkcommentsGet, reviews(10 * page - 9, 10, page, 3));
+    }
+    scrollToTheEnd();
+    ASSERT_EQ(screen->records.size(), 30u);
+    const double deep = table->contentOffset().y;
+
+    testsupport::tap(screen->menu());
+    ASSERT_TRUE(screen->menu()->isOpen());
+    testsupport::tap(screen->menu()->optionRows()[1]);  // "按热度"
+    const base::Value sent = requestsTo(ChannelPaths::kSdkcommentsGet).back();
+    EXPECT_EQ(sent["px"], "1");
+    EXPECT_EQ(sent["pagecode"], "1");
+    replyTo(ChannelPaths::kSdkcommentsGet, reviews(101, 6, 1, 1));
+    ASSERT_EQ(screen->records.size(), 6u);
+    gameWindow->layoutIfNeeded();
+
+    const auto shown = table->visibleCells();
+    ASSERT_FALSE(shown.empty()) << "offset " << table->contentOffset().y << " (was " << deep << ") in content "
+                                << table->contentSize().height;
+    EXPECT_EQ(table->indexPathForCell(shown.front().get())->row, 0);
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, -table->contentInset().top) << "the new list shows from its top";
+    EXPECT_TRUE(table->bounds().intersects(shown.front()->frame()));
+    EXPECT_EQ(std::dynamic_pointer_cast<JVPingCell>(shown.front())->review->nameL->text(), "玩家101");
+    testsupport::screenshot("channel_reviews_sorted_again_deep_in_the_list");
 }
 
 TEST_F(JVPingVCTest, ARowShowsItsBadgesAndPlainText) {

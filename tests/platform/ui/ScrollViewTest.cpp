@@ -130,6 +130,54 @@ TEST_F(ScrollViewTest, InsetsWidenTheRangeAndDisabledScrollingIgnoresDrags) {
     EXPECT_FALSE(scroll->panGestureRecognizer()->isEnabled());
 }
 
+TEST_F(ScrollViewTest, ContentThatShrinksOrAViewThatGrowsKeepsTheOffsetWithinTheContent) {
+    // The view is 300 x 200 over content of 900 x 1000, with insets (top, left,
+    // bottom, right).
+    struct Case {
+        const char* name;
+        ui::EdgeInsets insets;
+        Point offset;
+        ui::Size content;  // the content's new size
+        Rect frame;        // the view's new frame
+        Point kept;
+    };
+    const Case cases[] = {
+        {"shorter content", {}, {0, 800}, {900, 300}, {0, 0, 300, 200}, {0, 100}},
+        {"shorter content with a bottom inset", {0, 0, 44, 0}, {0, 800}, {900, 300}, {0, 0, 300, 200}, {0, 144}},
+        {"content shorter than the view", {10, 0, 44, 0}, {0, 800}, {900, 60}, {0, 0, 300, 200}, {0, -10}},
+        {"narrower content with a right inset", {0, 0, 0, 20}, {600, 0}, {500, 1000}, {0, 0, 300, 200}, {220, 0}},
+        {"both axes", {}, {600, 800}, {400, 500}, {0, 0, 300, 200}, {100, 300}},
+        {"an offset inside the shrunk content", {}, {0, 50}, {900, 300}, {0, 0, 300, 200}, {0, 50}},
+        {"an offset above the top (a header pulled)", {}, {0, -60}, {900, 300}, {0, 0, 300, 200}, {0, -60}},
+        {"larger content", {}, {600, 800}, {1200, 1200}, {0, 0, 300, 200}, {600, 800}},
+        {"a taller view", {}, {0, 800}, {900, 1000}, {0, 0, 300, 500}, {0, 500}},
+        {"a wider view with a right inset", {0, 0, 0, 20}, {600, 0}, {900, 1000}, {0, 0, 450, 200}, {470, 0}},
+        {"a smaller view", {}, {600, 800}, {900, 1000}, {0, 0, 100, 100}, {600, 800}},
+    };
+    for (const Case& c : cases) {
+        scroll->setFrame({0, 0, 300, 200});
+        scroll->setContentSize({900, 1000});
+        scroll->setContentInset(c.insets);
+        scroll->setContentOffset(c.offset);
+        recorder->calls.clear();
+        scroll->setContentSize(c.content);
+        scroll->setFrame(c.frame);
+        EXPECT_EQ(scroll->contentOffset(), c.kept) << c.name;
+        if (c.kept != c.offset) {
+            EXPECT_EQ(recorder->calls, (std::vector<std::string>{"scroll " + std::to_string(int(c.kept.x)) + "," +
+                                                                 std::to_string(int(c.kept.y))}))
+                << c.name << ": the delegate hears the move once";
+        }
+    }
+
+    // Bounds that grow with the same origin keep it within the content too.
+    scroll->setFrame({0, 0, 300, 200});
+    scroll->setContentInset({});
+    scroll->setContentOffset({0, 800});
+    scroll->setBounds({0, 800, 300, 600});
+    EXPECT_EQ(scroll->contentOffset(), Point(0, 400));
+}
+
 TEST_F(ScrollViewTest, RealTouchesDragTheContentAndTapsDoNot) {
     auto window = makeKeyWindow();
     window->addSubview(scroll);
