@@ -1,9 +1,9 @@
 #include "props/core/VZJHNetworkManager.h"
 
 #include "platform/base/Text.h"
+#include "props/core/PropsEntry.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHProgressView.h"
-#include "props/sdk/VZPropsSDK.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ bool isQuiet(std::string_view address, bool isGet) {
 
 HttpClientEngine::Profile VZJHNetworkManager::profile() {
     Profile profile;
-    profile.platformId = [] { return VZPropsSDK::sharedInstance().platformId(); };
-    profile.devicesInfo = [] { return VZPropsSDK::sharedInstance().devicesInfo(); };
+    profile.platformId = [] { return PropsEntry::current().platformId(); };
+    profile.devicesInfo = [] { return PropsEntry::current().devicesInfo(); };
     profile.messageOverlay = &propsMessageOverlay();
     profile.loading.shownFor = [](std::string_view address, bool isGet) { return !isQuiet(address, isGet); };
     profile.loading.show = [] { VZJHProgressView::show(); };

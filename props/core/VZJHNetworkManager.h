@@ -5,9 +5,10 @@
 #include "sdkkit/HttpClientEngine.h"
 
 // The props SDK's client of the game-service server. Its requests carry the
-// platform id and device identifier that VZPropsSDK was given at launch, and show
-// the props loading overlay (VZJHProgressView) while they run, except on the quiet
-// paths; the encrypted body holds compact JSON. Class operations only, no state.
+// platform id and device identifier the props entry was set up with (PropsEntry),
+// and show the props loading overlay (VZJHProgressView) while they run, except on
+// the quiet paths; the encrypted body holds compact JSON. Class operations only, no
+// state.
 class VZJHNetworkManager : public HttpClientEngine {
 public:
     // url followed by "?" and the parameter text, unless params is null. address:

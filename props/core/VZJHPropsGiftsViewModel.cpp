@@ -3,13 +3,13 @@
 #include "platform/base/Json.h"
 #include "platform/base/Percent.h"
 #include "platform/base/UserDefaults.h"
+#include "props/core/PropsEntry.h"
 #include "props/core/PropsPageModelTable.h"
 #include "props/core/VZJHDataFormat.h"
 #include "props/core/VZJHNetworkManager.h"
 #include "props/core/VZJHPropsModel.h"
 #include "props/core/VZRedlistData.h"
 #include "props/core/ZYRSafe.h"
-#include "props/sdk/VZPropsSDK.h"
 
 namespace {
 
@@ -321,7 +321,7 @@ void VZJHPropsGiftsViewModel::submitQuestionAireWithInfoModel(const VZJSuperRole
     put(body, "playerId", role.role_id);
     put(body, "roleName", role.role_name);
     body["gameId"] = VZJHDataFormat::VZJHGetGameID();
-    put(body, "platformId", VZPropsSDK::sharedInstance().platformId());
+    put(body, "platformId", PropsEntry::current().platformId());
     put(body, "serviceId", role.service_id);
     postQuestionnaire("/api/v1/question/answer/select/" + base::encodePathSegment(steps), body, std::move(success),
                       std::move(failure), ended);

@@ -6,8 +6,6 @@
 #include "props/gifts/VZPorDayWelfareCell.h"
 #include "props/gifts/VZPorJHLimitBuyCell.h"
 #include "props/gifts/VZPorLimiltTimeGiftCell.h"
-#include "props/privilege/VZPorQuestionnAireCell.h"
-#include "props/privilege/VZQuestionnAireCell.h"
 #include "props/screens/PropsPageRegistry.h"
 
 void PropsGiftPages::registerPages(PropsPageRegistry& registry) {
@@ -19,6 +17,4 @@ void PropsGiftPages::registerPages(PropsPageRegistry& registry) {
                  PropsPageRegistry::page<VZPorLimiltTimeGiftCell>("VZPorLimiltTimeGiftCell"));
     registry.add(Kind::Gifts, true, {9}, PropsPageRegistry::page<VZDayWelfareCell>("VZDayWelfareCell"));
     registry.add(Kind::Gifts, false, {9}, PropsPageRegistry::page<VZPorDayWelfareCell>("VZPorDayWelfareCell"));
-    registry.setQuestionnaire(true, PropsPageRegistry::page<VZQuestionnAireCell>("VZQuestionnAireCell"));
-    registry.setQuestionnaire(false, PropsPageRegistry::page<VZPorQuestionnAireCell>("VZPorQuestionnAireCell"));
 }

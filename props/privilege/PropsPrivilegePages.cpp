@@ -5,6 +5,8 @@
 #include "props/privilege/VZJHPrivilegeCell.h"
 #include "props/privilege/VZPorPrivilegeCell.h"
 #include "props/privilege/VZPorPrivilegeRightCell.h"
+#include "props/privilege/VZPorQuestionnAireCell.h"
+#include "props/privilege/VZQuestionnAireCell.h"
 #include "props/screens/PropsPageRegistry.h"
 #include "props/screens/PropsTierCells.h"
 
@@ -15,5 +17,7 @@ void PropsPrivilegePages::registerPages(PropsPageRegistry& registry, PropsTierCe
     registry.add(Kind::Gifts, false, {3, 4, 5}, Registry::page<VZPorPrivilegeCell>("VZPorPrivilegeCell"));
     registry.add(Kind::Gifts, true, {18}, Registry::page<VZJHLargeBillCell>("VZJHLargeBillCell"));
     registry.add(Kind::Gifts, false, {18}, Registry::page<VZJHPorLargeBillCell>("VZJHPorLargeBillCell"));
+    registry.setQuestionnaire(true, Registry::page<VZQuestionnAireCell>("VZQuestionnAireCell"));
+    registry.setQuestionnaire(false, Registry::page<VZPorQuestionnAireCell>("VZPorQuestionnAireCell"));
     tierCells.setPrivilege(Registry::page<VZPorPrivilegeRightCell>("VZPorPrivilegeRightCell"));
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 #include "props/core/PropsCover.h"
+#include "props/core/PropsEntry.h"
 #include "props/core/PropsMainWindow.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHDataFormat.h"
@@ -26,8 +27,6 @@
 #include "props/screens/VZPorContentViewController.h"
 #include "props/screens/VZPorMallContentController.h"
 #include "props/screens/VZPorMallMenuView.h"
-#include "props/sdk/VZJHTool.h"
-#include "props/sdk/VZPropsSDK.h"
 #include "props/screens/VZPropsMallRightBaseController.h"
 #include "sdkkit/HttpClientEngine.h"
 
@@ -277,8 +276,8 @@ void PropsMenuScreen::showWithIndex(size_t index, size_t subIndex) {
     activeObserver_ = center.observe(base::kApplicationDidBecomeActive, [weak](const base::Notification&) {
         if (auto self = weak.lock()) self->refreshData();
     });
-    center.post(VZPropsSDK::kOpenPropsNotification, base::Value{{"isopen", "1"}});
-    paidObserver_ = center.observe(VZPropsSDK::kPaySuccessNotification, [weak](const base::Notification&) {
+    center.post(PropsEntry::kOpenPropsNotification, base::Value{{"isopen", "1"}});
+    paidObserver_ = center.observe(PropsEntry::kPaySuccessNotification, [weak](const base::Notification&) {
         if (auto self = weak.lock()) self->refreshData();
     });
 }
@@ -537,7 +536,7 @@ std::string PropsMenuScreen::orderJson(const VZJSuperRoleModel& role, const std:
 }
 
 void PropsMenuScreen::handOver(const std::string& json) {
-    if (auto delegate = VZPropsSDK::sharedInstance().delegate()) delegate->props_order(json);
+    PropsEntry::current().props_order(json);
 }
 
 void PropsMenuScreen::closeClick() { close(0, look_.popsAfterCloseClick); }
@@ -557,13 +556,13 @@ void PropsMenuScreen::close(int code, bool runsPopUpQueue) {
     paidObserver_.reset();
     auto self = std::static_pointer_cast<PropsMenuScreen>(shared_from_this());
     base::Dispatch::main().async([self, runsPopUpQueue] {
-        base::NotificationCenter::defaultCenter().post(VZPropsSDK::kOpenPropsNotification,
+        base::NotificationCenter::defaultCenter().post(PropsEntry::kOpenPropsNotification,
                                                        base::Value{{"isopen", "0"}});
         if (self->coverView_) self->coverView_->removeFromSuperview();
         self->removeFromSuperview();
         self->removeViewsOnWindows();
         if (runsPopUpQueue) {
-            base::Dispatch::main().after(kPopLogicDelay, [] { VZJHTool::sharedInstance().popLogic(); });
+            base::Dispatch::main().after(kPopLogicDelay, [] { PropsEntry::current().popLogic(); });
         }
     });
 }

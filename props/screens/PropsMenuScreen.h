@@ -40,9 +40,11 @@ class VZJHMenuSubView;
 // of the page bound last (keys "<menu id>-..."); the page restarts its own when it
 // binds again. Pages report through the pane: reload (1), buy (0, 8; the mall 7),
 // close for the recharge page (9). A buy creates the order at "/neworder/index"
-// and hands the order JSON to the props SDK's delegate (props_order) on the queue
-// the reply came on; one order at a time is in flight. Becoming active and a paid
-// order reload the current menu. Main queue only, except the order hand-over.
+// and hands the order JSON to the host through the props entry (PropsEntry's
+// props_order) on the queue the reply came on; one order at a time is in flight.
+// Becoming active and a paid order reload the current menu; the closes that run the
+// pop-up scheduler ask the props entry for it. Main queue only, except the order
+// hand-over.
 class PropsMenuScreen : public PropsScreenContainer {
 public:
     using Menus = PropsMenu::Menus;

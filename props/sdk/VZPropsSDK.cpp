@@ -19,6 +19,7 @@
 #include "props/screens/PropsScreenContainer.h"
 #include "props/screens/PropsTierCells.h"
 #include "props/sdk/PropsCrashReports.h"
+#include "props/sdk/PropsEntryBinding.h"
 #include "props/sdk/VZJHTool.h"
 
 namespace {
@@ -55,6 +56,7 @@ void VZPropsSDK::props_initDatasWithDevicesInfo(const std::string& devicesInfo, 
     isOpenDiscountProps_ = false;
     devicesInfo_ = devicesInfo;
     platformId_ = platformId;
+    PropsEntry::install(std::make_shared<PropsEntryBinding>());
     VZJHTool::storePopQueue({});
     registerWithCrashGuard();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "props/core/PropsEntry.h"
 #include "props/core/VZDetectParam.h"
 #include "props/core/VZJHMenuItem.h"
 #include "props/core/VZPropsSDKDelegate.h"
@@ -27,9 +28,9 @@ class VZPropsSDK : public std::enable_shared_from_this<VZPropsSDK> {
 public:
     // Posted by the screen containers as they show ({"isopen": "1"}) and close
     // ({"isopen": "0"}); by postOrderNotification() (no user info); by props_logout()
-    // ({"islogout": "1"}).
-    static constexpr char kOpenPropsNotification[] = "VZPROPSOPENPROPSNotification";
-    static constexpr char kPaySuccessNotification[] = "VZPROPSPAYSUCCESSNotification";
+    // ({"islogout": "1"}). The first two are the screens' too (PropsEntry).
+    static constexpr const char* kOpenPropsNotification = PropsEntry::kOpenPropsNotification;
+    static constexpr const char* kPaySuccessNotification = PropsEntry::kPaySuccessNotification;
     static constexpr char kLogoutNotification[] = "VZPROPSLOGOUTNotification";
     // How long a public opener swallows repeated calls for its type.
     static constexpr double kOpenGuardSeconds = 2;
@@ -38,9 +39,10 @@ public:
     static VZPropsSDK& sharedInstance();
 
     // Clears the opening and timer flags, keeps both texts for the requests of the
-    // props client, empties the pop-up queue and becomes the crash guard's handler
-    // for the kinds of kGuardedMisuse; each catch is reported on the main queue with
-    // the role of the last accepted role report.
+    // props client, installs its side of PropsEntry (PropsEntryBinding) for the
+    // client and the screens, empties the pop-up queue and becomes the crash guard's
+    // handler for the kinds of kGuardedMisuse; each catch is reported on the main
+    // queue with the role of the last accepted role report.
     void props_initDatasWithDevicesInfo(const std::string& devicesInfo, const std::string& platformId);
     std::shared_ptr<VZPropsSDKDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<VZPropsSDKDelegate> delegate) { delegate_ = std::move(delegate); }

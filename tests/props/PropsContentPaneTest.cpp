@@ -119,6 +119,19 @@ TEST(PropsPageRegistryTest, ListsTheBaseFirstAndEveryPageOnce) {
     EXPECT_EQ(names, (std::vector<std::string>{"LandscapeGiftBase", "LandscapePrivilege", "LandscapeCharge"}));
 }
 
+TEST(PropsPageRegistryTest, TheQuestionnaireIsRegisteredByThePrivilegeFamily) {
+    const PropsPageRegistry::Page none = PropsPageRegistry::page<PropsPageCell>("none");
+    PropsTierCells tierCells(none, none);
+    PropsPageRegistry gifts;
+    PropsGiftPages::registerPages(gifts);
+    PropsPageRegistry privilege;
+    PropsPrivilegePages::registerPages(privilege, tierCells);
+    EXPECT_EQ(gifts.questionnaire(true).name, "PropsPageCell") << "the gift screens' bare base";
+    EXPECT_EQ(gifts.questionnaire(false).name, "PropsPageCell");
+    EXPECT_EQ(privilege.questionnaire(true).name, "VZQuestionnAireCell");
+    EXPECT_EQ(privilege.questionnaire(false).name, "VZPorQuestionnAireCell");
+}
+
 TEST(PropsPageRegistryTest, StandardTableShowsEveryFamilysPages) {
     PropsPageRegistry& registry = PropsPageRegistry::standard();
     PropsGiftPages::registerPages(registry);
@@ -143,6 +156,8 @@ TEST(PropsPageRegistryTest, StandardTableShowsEveryFamilysPages) {
     EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "18").name, "VZJHLargeBillCell");
     EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "18").name, "VZJHPorLargeBillCell");
     EXPECT_EQ(PropsTierCells::standard().privilege().name, "VZPorPrivilegeRightCell");
+    EXPECT_EQ(registry.questionnaire(true).name, "VZQuestionnAireCell");
+    EXPECT_EQ(registry.questionnaire(false).name, "VZPorQuestionnAireCell");
     registerGamePages(registry);
     EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "19").name, "VZJHLuckyCardCell");
     EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "19").name, "VZJHPorLuckyCardCell");
@@ -150,8 +165,6 @@ TEST(PropsPageRegistryTest, StandardTableShowsEveryFamilysPages) {
     EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "20").name, "VZJHPorInfiniteRechargeCell");
     EXPECT_EQ(registry.pageFor(Kind::Gifts, true, "9").name, "VZDayWelfareCell");
     EXPECT_EQ(registry.pageFor(Kind::Gifts, false, "9").name, "VZPorDayWelfareCell");
-    EXPECT_EQ(registry.questionnaire(true).name, "VZQuestionnAireCell");
-    EXPECT_EQ(registry.questionnaire(false).name, "VZPorQuestionnAireCell");
     for (bool landscape : {true, false}) {
         std::vector<std::string> names;
         for (const auto& page : registry.pages(Kind::Gifts, landscape)) names.push_back(page.name);

@@ -19,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/VisualEffectView.h"
 #include "platform/ui/Window.h"
+#include "props/core/PropsEntry.h"
 #include "props/core/PropsMainWindow.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHCountdown.h"
@@ -179,7 +180,7 @@ TEST_F(PropsMenuScreenTest, APaidOrderAndBecomingActiveReloadTheCurrentMenuWhile
     auto screen = open("1", true, 0, 1);
     drain();
     const size_t before = menuLoads().size();
-    base::NotificationCenter::defaultCenter().post(VZPropsSDK::kPaySuccessNotification);
+    base::NotificationCenter::defaultCenter().post(PropsEntry::kPaySuccessNotification);
     base::NotificationCenter::defaultCenter().post(base::kApplicationDidBecomeActive);
     drain();
     EXPECT_EQ(menuLoads().size(), before + 2);
@@ -188,7 +189,7 @@ TEST_F(PropsMenuScreenTest, APaidOrderAndBecomingActiveReloadTheCurrentMenuWhile
 
     screen->closeClick();
     drain();
-    base::NotificationCenter::defaultCenter().post(VZPropsSDK::kPaySuccessNotification);
+    base::NotificationCenter::defaultCenter().post(PropsEntry::kPaySuccessNotification);
     drain();
     EXPECT_EQ(menuLoads().size(), before + 2) << "a closed screen loads nothing";
 }
@@ -231,7 +232,7 @@ TEST_F(PropsMenuScreenTest, EveryCloseRunsItsBlockCancelsThePagesCountdownsPosts
         auto screen = open(c.type, c.landscape);
         drain();
         startCountdown("9-day");
-        VZJHTool::storePopQueue({"18"});
+        propsEntry().popLogicRuns = 0;
         isopen_.clear();
         closeCodes_.clear();
         if (c.byButton) {
@@ -249,8 +250,9 @@ TEST_F(PropsMenuScreenTest, EveryCloseRunsItsBlockCancelsThePagesCountdownsPosts
         EXPECT_FALSE(screen->superview());
         EXPECT_FALSE(screen->coverView()->superview());
         EXPECT_EQ(isopen_, Menus{"0"});
+        EXPECT_EQ(propsEntry().popLogicRuns, 0);
         advance(PropsMenuScreen::kPopLogicDelay);
-        EXPECT_EQ(VZJHTool::popQueue().empty(), c.pops);
+        EXPECT_EQ(propsEntry().popLogicRuns, c.pops ? 1 : 0);
         screen->dissmiss();
         EXPECT_EQ(closeCodes_.size(), 1u) << "a second close does nothing";
         for (auto& other : containers()) other->dissmiss();
@@ -272,7 +274,7 @@ TEST_F(PropsMenuScreenTest, ARechargeButtonClosesTheGiftScreensAndThePortraitDis
         auto screen = open(c.type, c.landscape);
         drain();
         startCountdown("9-day");
-        VZJHTool::storePopQueue({"18"});
+        propsEntry().popLogicRuns = 0;
         isopen_.clear();
         closeCodes_.clear();
         screen->handleSubviewEvenType(PropsEventRecharge, std::string("charge"));
@@ -283,18 +285,26 @@ TEST_F(PropsMenuScreenTest, ARechargeButtonClosesTheGiftScreensAndThePortraitDis
             EXPECT_EQ(closeCodes_, std::vector<int>{1});
             EXPECT_EQ(isopen_, Menus{"0"}) << "the scheduler's gate opens as on every close";
             for (const std::string& key : timerKeys()) EXPECT_NE(key, "9-day");
-            EXPECT_FALSE(VZJHTool::popQueue().empty()) << "no pop-up queue run";
+            EXPECT_EQ(propsEntry().popLogicRuns, 0) << "no pop-up queue run";
         } else {
             EXPECT_TRUE(closeCodes_.empty());
             EXPECT_TRUE(isopen_.empty());
             screen->dissmiss();
         }
         drain();
-        VZJHTool::storePopQueue({});
     }
 }
 
 TEST_F(PropsMenuScreenTest, TheGiftScreenOpenedByTheSdkAsksTheHostForItsRechargePage) {
+    // The host as the real entry meets it: the recharge pages asked for.
+    struct Host : VZPropsSDKDelegate {
+        void props_order(const std::string&) override {}
+        void props_rechargeCallBack(const std::string& message) override { recharges.push_back(message); }
+        Menus recharges;
+    };
+    auto host = std::make_shared<Host>();
+    setUpEntry();
+    VZPropsSDK::sharedInstance().setDelegate(host);
     reportRole();
     VZPropsSDK::sharedInstance().props_openPropsShop();
     drain();
@@ -302,7 +312,7 @@ TEST_F(PropsMenuScreenTest, TheGiftScreenOpenedByTheSdkAsksTheHostForItsRecharge
     containers()[0]->handleSubviewEvenType(PropsEventRecharge, std::string("charge"));
     drain();
     EXPECT_TRUE(containers().empty());
-    EXPECT_EQ(delegate_->recharges, Menus{"openChargeView"});
+    EXPECT_EQ(host->recharges, Menus{"openChargeView"});
     EXPECT_EQ(VZJHTool::sharedInstance().isopen(), "0") << "scheduled pop-ups may show again";
     VZPropsSDK::sharedInstance().props_openPropsShop();
     drain();
@@ -319,12 +329,12 @@ TEST_F(PropsMenuScreenTest, ABuyCreatesTheOrderAndHandsTheTenKeyJsonToTheHost) {
     EXPECT_EQ(form["good_id"], "701");
     EXPECT_EQ(form["remarks"], "701");
     EXPECT_EQ(form["role_id"], "R77") << "the props requests send the platform role id";
-    EXPECT_TRUE(delegate_->orders.empty());
+    EXPECT_TRUE(propsEntry().orders.empty());
 
     answerOrder(orderIndices().back(), orderReply({{"order_id", "P20001"}, {"remark", "701"}}));
     drain();
-    ASSERT_EQ(delegate_->orders.size(), 1u);
-    const std::optional<base::Value> order = base::Json::parse(delegate_->orders[0]);
+    ASSERT_EQ(propsEntry().orders.size(), 1u);
+    const std::optional<base::Value> order = base::Json::parse(propsEntry().orders[0]);
     ASSERT_TRUE(order);
     EXPECT_EQ(*order, base::Value({{"super_user_id", "9001"},
                                    {"good_id", "701"},
@@ -336,7 +346,7 @@ TEST_F(PropsMenuScreenTest, ABuyCreatesTheOrderAndHandsTheTenKeyJsonToTheHost) {
                                    {"role_id", "g5"},
                                    {"role_name", "张三 & Co"},
                                    {"remark", "701"}}));
-    EXPECT_NE(delegate_->orders[0].find('\n'), std::string::npos) << "pretty-printed";
+    EXPECT_NE(propsEntry().orders[0].find('\n'), std::string::npos) << "pretty-printed";
 }
 
 // A missing source value leaves its key out of the order JSON; the order request
@@ -355,15 +365,15 @@ TEST_F(PropsMenuScreenTest, ADatumWithoutAGoodsIdOrANameLeavesTheKeyOutOfTheOrde
     for (const Case& c : cases) {
         base::Value datum = pack("701", "限购礼包1", "6");
         datum.erase(c.missing);
-        delegate_->orders.clear();
+        propsEntry().orders.clear();
         screen->handleSubviewEvenType(PropsEventBuy, datum);
         ASSERT_FALSE(orderIndices().empty()) << c.name;
         EXPECT_EQ(lastOrderForm()["good_id"], std::string(c.missing) == "good_id" ? "" : "701") << c.name;
         answerOrder(orderIndices().back(), orderReply({{"order_id", "P20002"}, {"remark", "r"}}));
         drain();
-        ASSERT_EQ(delegate_->orders.size(), 1u) << c.name;
-        const base::Value order = base::Json::parse(delegate_->orders[0]).value_or(base::Value());
-        EXPECT_FALSE(order.contains(c.jsonKey)) << c.name << ": " << delegate_->orders[0];
+        ASSERT_EQ(propsEntry().orders.size(), 1u) << c.name;
+        const base::Value order = base::Json::parse(propsEntry().orders[0]).value_or(base::Value());
+        EXPECT_FALSE(order.contains(c.jsonKey)) << c.name << ": " << propsEntry().orders[0];
         EXPECT_EQ(order.size(), 9u) << c.name;
         EXPECT_EQ(order["game_order_sn"], "P20002") << c.name;
     }
@@ -383,8 +393,8 @@ TEST_F(PropsMenuScreenTest, APrivilegeBuyOrdersTheChosenRowAndAMissingReplyValue
     EXPECT_EQ(form["remarks"], "42");
     answerOrder(orderIndices().back(), orderReply(base::Value::object()));
     drain();
-    ASSERT_EQ(delegate_->orders.size(), 1u);
-    const base::Value order = base::Json::parse(delegate_->orders[0]).value_or(base::Value());
+    ASSERT_EQ(propsEntry().orders.size(), 1u);
+    const base::Value order = base::Json::parse(propsEntry().orders[0]).value_or(base::Value());
     EXPECT_EQ(order["good_name"], "黄金特权");
     EXPECT_EQ(order["money"], "328");
     EXPECT_EQ(order["game_order_sn"], "");
@@ -406,14 +416,14 @@ TEST_F(PropsMenuScreenTest, AMallBuyOrdersTheEntryAndARefusalHandsNothingOver) {
     EXPECT_EQ(lastOrderForm()["remarks"], "112");
     answerOrder(orderIndices().back(), {{"code", 500}, {"msg", "库存不足"}});
     drain();
-    EXPECT_TRUE(delegate_->orders.empty());
+    EXPECT_TRUE(propsEntry().orders.empty());
     EXPECT_TRUE(messagesOf(propsMessageOverlay()).empty()) << "the mall shows nothing";
 
     screen->handleSubviewEvenType(PropsEventMallBuy, entry);
     answerOrder(orderIndices().back(), orderReply({{"order_id", "P7"}, {"remark", "112"}}));
     drain();
-    ASSERT_EQ(delegate_->orders.size(), 1u);
-    const base::Value order = base::Json::parse(delegate_->orders[0]).value_or(base::Value());
+    ASSERT_EQ(propsEntry().orders.size(), 1u);
+    const base::Value order = base::Json::parse(propsEntry().orders[0]).value_or(base::Value());
     EXPECT_EQ(order["good_id"], "112");
     EXPECT_EQ(order["good_name"], "资源柜2");
     EXPECT_EQ(order["money"], "60");
@@ -451,7 +461,7 @@ TEST_F(PropsMenuScreenTest, AGiftRefusalShowsTheServersMessage) {
     screen->handleSubviewEvenType(PropsEventBuy, pack("191", "白金令牌", "30"));
     answerOrder(orderIndices().back(), {{"code", 500}, {"msg", "<b>已售罄</b>"}});
     drain();
-    EXPECT_TRUE(delegate_->orders.empty());
+    EXPECT_TRUE(propsEntry().orders.empty());
     EXPECT_EQ(messagesOf(propsMessageOverlay()), Menus{"<b>已售罄</b>"});
 }
 
@@ -473,8 +483,8 @@ TEST_F(PropsMenuScreenTest, OneOrderIsInFlightAtATimeAndOneAnsweredAfterTheClose
     EXPECT_FALSE(weak.expired()) << "the order in flight holds the screen";
     answerOrder(orderIndices().back(), orderReply({{"order_id", "P9"}, {"remark", "192"}}));
     drain();
-    ASSERT_EQ(delegate_->orders.size(), 1u);
-    EXPECT_EQ(base::Json::parse(delegate_->orders[0]).value_or(base::Value())["good_id"], "192");
+    ASSERT_EQ(propsEntry().orders.size(), 1u);
+    EXPECT_EQ(base::Json::parse(propsEntry().orders[0]).value_or(base::Value())["good_id"], "192");
     EXPECT_TRUE(weak.expired());
 }
 

@@ -94,8 +94,8 @@ TEST_P(PropsPrivilegePagesGuiTest, ASponsorBuyReachesTheOrderRoadOnce) {
     ASSERT_EQ(orderIndices().size(), 1u) << "one order at a time";
     answerOrder(orderIndices().back(), {{"code", 200}, {"msg", "ok"}, {"data", {{"order_id", "P9"}, {"remark", "44"}}}});
     drain();
-    ASSERT_EQ(delegate_->orders.size(), 1u);
-    const base::Value order = base::Json::parse(delegate_->orders[0]).value_or(base::Value());
+    ASSERT_EQ(propsEntry().orders.size(), 1u);
+    const base::Value order = base::Json::parse(propsEntry().orders[0]).value_or(base::Value());
     EXPECT_EQ(order["good_id"], "44");
     EXPECT_EQ(order["good_name"], "赞助特权4");
     EXPECT_EQ(order["money"], "400");
@@ -120,8 +120,8 @@ TEST_P(PropsPrivilegePagesGuiTest, TheLargeBillPageAndItsBuy) {
     ASSERT_EQ(orderIndices().size(), 1u);
     answerOrder(orderIndices().back(), {{"code", 200}, {"msg", "ok"}, {"data", {{"order_id", "P10"}, {"remark", "1801"}}}});
     drain();
-    ASSERT_EQ(delegate_->orders.size(), 1u);
-    const base::Value order = base::Json::parse(delegate_->orders[0]).value_or(base::Value());
+    ASSERT_EQ(propsEntry().orders.size(), 1u);
+    const base::Value order = base::Json::parse(propsEntry().orders[0]).value_or(base::Value());
     EXPECT_EQ(order["good_id"], "1801");
     EXPECT_EQ(order["money"], "648");
     EXPECT_EQ(order["good_name"], "大额礼包1");

@@ -25,6 +25,7 @@ class VZJHToolIntegrationTest : public testsupport::PropsBootTest {
 protected:
     void SetUp() override {
         PropsBootTest::SetUp();
+        setUpEntry();
         ASSERT_TRUE(server_.start());
         writeSettings({{"gameServiceBaseURL", server_.baseUrl()}, {"gameServiceSignKey", testsupport::kPropsSignKey}});
         previousLoader_ = net::UrlLoader::setShared(std::make_shared<net::CurlLoader>());

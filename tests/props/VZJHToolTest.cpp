@@ -22,6 +22,10 @@ using Queue = std::vector<std::string>;
 
 class VZJHToolTest : public testsupport::PropsBootTest {
 protected:
+    void SetUp() override {
+        PropsBootTest::SetUp();
+        setUpEntry();
+    }
     VZJHTool& tool() { return VZJHTool::sharedInstance(); }
     // A role update, its boot answered.
     void reportRole(const std::string& level = "15") {

@@ -27,6 +27,10 @@ TEST_F(VZPropsSDKTest, EachTestStartsWithoutTheSetUpTexts) {
 
 class VZPropsSDKCrashTest : public testsupport::PropsTest {
 protected:
+    void SetUp() override {
+        PropsTest::SetUp();
+        setUpEntry();
+    }
     std::vector<net::Request> crashRequests() {
         std::vector<net::Request> found;
         for (const net::Request& request : loader().requests()) {
@@ -66,6 +70,10 @@ TEST_F(VZPropsSDKCrashTest, ACaughtFaultIsReportedOnceARoleIsKnownAndNeverSentAg
 
 class VZPropsSDKOpenTest : public testsupport::PropsBootTest {
 protected:
+    void SetUp() override {
+        PropsBootTest::SetUp();
+        setUpEntry();
+    }
     VZPropsSDK& sdk() { return VZPropsSDK::sharedInstance(); }
     void reportRole(const VZJSuperRoleModel& model = role()) {
         sdk().props_roleUpdateWithRoleModel(model);

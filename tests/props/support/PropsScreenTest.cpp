@@ -6,8 +6,8 @@
 #include "platform/base/Percent.h"
 #include "platform/ui/CollectionViewController.h"
 #include "platform/ui/TableViewController.h"
+#include "props/core/PropsEntry.h"
 #include "props/core/VZJHCountdown.h"
-#include "props/sdk/VZPropsSDK.h"
 
 namespace testsupport {
 
@@ -50,9 +50,8 @@ base::Value menuReply(const std::string& menuId) {
 
 void PropsScreenTest::SetUp() {
     PropsBootTest::SetUp();
-    VZPropsSDK::sharedInstance().setDelegate(delegate_);
     isopenObserver_ = base::NotificationCenter::defaultCenter().observe(
-        VZPropsSDK::kOpenPropsNotification,
+        PropsEntry::kOpenPropsNotification,
         [this](const base::Notification& note) { isopen_.push_back(base::describeKey(note.userInfo, "isopen")); });
     holdMenus(false);
 }

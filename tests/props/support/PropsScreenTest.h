@@ -6,29 +6,17 @@
 
 #include "platform/base/NotificationCenter.h"
 #include "platform/net/Request.h"
-#include "props/core/VZPropsSDKDelegate.h"
 #include "props/screens/PropsMenuScreen.h"
 #include "tests/props/support/PropsBootTest.h"
 
 namespace testsupport {
-
-// What the props SDK's delegate was asked: the order JSON texts and the recharge
-// requests, in order.
-class RecordingPropsDelegate : public VZPropsSDKDelegate {
-public:
-    void props_order(const std::string& orderJson) override { orders.push_back(orderJson); }
-    void props_rechargeCallBack(const std::string& message) override { recharges.push_back(message); }
-
-    std::vector<std::string> orders;
-    std::vector<std::string> recharges;
-};
 
 // PropsBootTest with a props screen container opened straight (as the SDK's entry
 // opens one) on the menus of the app's catalogue: gifts 9, 19, 3, 4, 6, 8, 10;
 // mall 11 to 15; discount 2, 7, 5, 18, 20. The game-service server answers the boot
 // samples, an empty red list, the day-welfare page's requests with nothing to show
 // and, unless held, "/newmenu/index" with the
-// devserver's sample of the asked menu; orders wait for the test. The delegate
+// devserver's sample of the asked menu; orders wait for the test. The fake entry
 // records hand-overs; every "isopen" notification and close-block call is noted.
 class PropsScreenTest : public PropsBootTest {
 protected:
@@ -59,7 +47,6 @@ protected:
     static std::vector<VZJHMenuItem> menusOf(const std::string& type);
     static std::vector<std::string> timerKeys();
 
-    std::shared_ptr<RecordingPropsDelegate> delegate_ = std::make_shared<RecordingPropsDelegate>();
     std::vector<std::string> isopen_;
     std::vector<int> closeCodes_;  // -1: the close block without a code
     base::NotificationCenter::Registration isopenObserver_;

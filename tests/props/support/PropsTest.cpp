@@ -8,8 +8,16 @@ namespace testsupport {
 
 void PropsTest::SetUp() {
     LayerTest::SetUp();
-    VZPropsSDK::sharedInstance().props_initDatasWithDevicesInfo(kPropsDeviceId, kPropsPlatformId);
+    // The entry as the app makes it at start, which registers the page families; not
+    // set up, so the fake answers the client and the screens.
+    VZPropsSDK::sharedInstance();
+    entry_ = std::make_shared<FakePropsEntry>(kPropsDeviceId, kPropsPlatformId);
+    PropsEntry::install(entry_);
     watch(propsMessageOverlay());
+}
+
+void PropsTest::setUpEntry() {
+    VZPropsSDK::sharedInstance().props_initDatasWithDevicesInfo(kPropsDeviceId, kPropsPlatformId);
 }
 
 }  // namespace testsupport

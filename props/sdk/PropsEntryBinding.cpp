@@ -1,0 +1,20 @@
+#include "props/sdk/PropsEntryBinding.h"
+
+#include "props/sdk/VZJHTool.h"
+#include "props/sdk/VZPropsSDK.h"
+
+std::optional<std::string> PropsEntryBinding::devicesInfo() const {
+    return VZPropsSDK::sharedInstance().devicesInfo();
+}
+
+std::optional<std::string> PropsEntryBinding::platformId() const {
+    return VZPropsSDK::sharedInstance().platformId();
+}
+
+void PropsEntryBinding::props_order(const std::string& orderJson) {
+    if (auto delegate = VZPropsSDK::sharedInstance().delegate()) delegate->props_order(orderJson);
+}
+
+void PropsEntryBinding::popLogic() {
+    VZJHTool::sharedInstance().popLogic();
+}
