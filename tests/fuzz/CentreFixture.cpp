@@ -5,16 +5,9 @@
 #include <vector>
 
 #include "channel/accountcentre/JVActivityVC.h"
-#include "channel/accountcentre/JVPingNibs.h"
 #include "channel/accountcentre/JVStrategyVC.h"
-#include "channel/accountcentre/JVSuAccountNibs.h"
 #include "channel/accountcentre/JVSuMyOrderVC.h"
-#include "channel/accountcentre/JVSuOrderNibs.h"
-#include "channel/accountcentre/JVSuStrategyNibs.h"
-#include "channel/accountcentre/JVSuTabBarNibs.h"
 #include "channel/accountcentre/JVSuTabBarVC.h"
-#include "channel/accountcentre/JVSuWelfareNibs.h"
-#include "channel/accountcentre/JVWalletNibs.h"
 #include "channel/base/JVNavigationController.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
@@ -33,8 +26,8 @@ Screen scene(const char* identifier) {
     return [identifier] { return ui::SceneFactory::instantiateViewController(JVSuTabBarVC::kStoryboard, identifier); };
 }
 
-// The centre's screens: its tabs and the screens they push (the review detail is
-// reached from a review row, a bill from the Mine page's buttons).
+// The centre's screens: those of its tabs, their pages and the screens they push
+// (the review detail is reached from a review row).
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> all = {
         scene("JVSuUserVC"),     scene("JVSuWelfareVC"),  scene("JVWelfareVC"),
@@ -49,8 +42,11 @@ const std::vector<Screen>& screens() {
     return all;
 }
 
-// The time a toast shows, a claim's cool-down and a refresh's end take.
-constexpr double kAfterAction = 3;
+// More than any screen shows with what it pushes.
+constexpr size_t kMaxTaps = 60;
+// A refresh ends on a later turn; a claim's cool-down and a toast take longer and
+// go on while the next taps come.
+constexpr double kAfterTap = 1.5;
 constexpr double kAfterScreen = 10;
 
 void collectLists(const std::shared_ptr<ui::View>& view, std::vector<std::shared_ptr<ui::ScrollView>>& found) {
@@ -70,13 +66,8 @@ std::vector<std::shared_ptr<ui::ScrollView>> shownLists() {
 
 void CentreFixture::SetUp() {
     ChannelCentreTest::SetUp();
-    JVSuTabBarNibs::install();
-    JVWalletNibs::install();
-    JVSuOrderNibs::install();
-    JVSuStrategyNibs::install();
-    JVSuWelfareNibs::install();
-    JVSuAccountNibs::install();
-    JVPingNibs::install();
+    // The centre registers its scenes as its view loads.
+    (void)std::make_shared<JVSuTabBarVC>()->view();
 }
 
 void CentreFixture::open(uint8_t selector) {
@@ -88,22 +79,27 @@ void CentreFixture::open(uint8_t selector) {
     paintScreen();
 }
 
-void CentreFixture::act(uint8_t choice) {
-    const std::vector<std::shared_ptr<ui::View>> views = tappableViews();
-    const size_t pick = choice % (views.size() + 2);
-    if (pick < views.size()) {
-        tapOne(views, static_cast<uint8_t>(pick));
-    } else {
-        for (const auto& list : shownLists()) {
-            const bool pull = pick == views.size();
-            if (pull && list->refreshHeader()) list->refreshHeader()->beginRefreshing();
-            if (!pull && list->refreshFooter() && list->refreshFooter()->state() == ui::RefreshComponent::State::Idle)
-                list->refreshFooter()->beginRefreshing();
-        }
-    }
-    drain();
-    advance(kAfterAction);
+void CentreFixture::useScreen() {
+    pullAndScroll(true);
+    fuzz::tapEverything(kMaxTaps, [this] {
+        drain();
+        advance(kAfterTap);
+    });
+    pullAndScroll(false);
     paintScreen();
+}
+
+void CentreFixture::pullAndScroll(bool pull) {
+    for (const auto& list : shownLists()) {
+        if (pull && list->refreshHeader()) {
+            list->refreshHeader()->beginRefreshing();
+            drain();
+        }
+        if (list->refreshFooter() && list->refreshFooter()->state() == ui::RefreshComponent::State::Idle)
+            list->refreshFooter()->beginRefreshing();
+        drain();
+    }
+    advance(kAfterTap);
 }
 
 void CentreFixture::close() {

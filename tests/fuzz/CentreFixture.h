@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "tests/channel/support/ChannelCentreTest.h"
 
@@ -17,10 +16,11 @@ public:
     // Presents the screen that selector picks of the centre's screens and lets it
     // make its first requests; the screen is laid out and painted.
     void open(uint8_t selector);
-    // What a player does, as choice picks it: taps one of the tappable views, or
-    // pulls every list on screen down for its first page again, or scrolls every
-    // list to its end for its next page; then paints.
-    void act(uint8_t choice);
+    // Pulls every list on screen down for its first page again and scrolls it to
+    // its end for its next page, then taps every view of the screen and of what
+    // the taps bring up (pushed screens, dialogs), one after another, and scrolls
+    // the lists to their ends again; paints.
+    void useScreen();
     // Lets the notices and timers run out, then closes the screen and whatever it
     // put on the windows.
     void close();
@@ -31,6 +31,10 @@ public:
 
 protected:
     void SetUp() override;
+
+private:
+    // Pulls every list on screen down (when pull is set) and scrolls it to its end.
+    void pullAndScroll(bool pull);
 };
 
 }  // namespace fuzz

@@ -4,9 +4,9 @@
 // their likes, and every image a reply names. A request of the scrambled
 // transport gets the bytes as the JSON inside the server's coding, any other
 // request the bytes as they are. The first byte picks the screen
-// (CentreFixture::open), the next three what a player does; the rest is the reply
-// body, which also goes to the centre's reply readers and models directly. Nothing
-// may crash, hang or leak, whatever the server answers.
+// (CentreFixture::open), which is used everywhere (CentreFixture::useScreen); the
+// rest is the reply body, which also goes to the centre's reply readers and models
+// directly. Nothing may crash, hang or leak, whatever the server answers.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -28,8 +28,6 @@
 #include "tests/fuzz/FuzzHarness.h"
 
 namespace {
-
-constexpr size_t kHeader = 4;  // the screen and three actions
 
 // Whether the request goes over the scrambled transport: its path, below the
 // channel server's base address, is one of the table's scrambled paths.
@@ -55,8 +53,8 @@ void readModels(const base::Value& rows) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < kHeader) return 0;
-    const std::string body(reinterpret_cast<const char*>(data) + kHeader, size - kHeader);
+    if (size == 0) return 0;
+    const std::string body(reinterpret_cast<const char*>(data) + 1, size - 1);
     if (const std::optional<base::Value> json = base::Json::parse(body)) {
         readModels(*json);
         readModels(JVRefreshViewController::readStatusPage(*json).rows);
@@ -73,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return std::optional(scrambled(request) ? coded : plain);
     });
     harness.open(data[0]);
-    for (size_t i = 1; i < kHeader; ++i) harness.act(data[i]);
+    harness.useScreen();
     harness.close();
     return 0;
 }

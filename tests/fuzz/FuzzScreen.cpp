@@ -2,6 +2,10 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "platform/gfx/Painter.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/ReusableCell.h"
@@ -25,16 +29,29 @@ void collect(const std::shared_ptr<ui::View>& view, std::vector<std::shared_ptr<
     for (const auto& sub : view->subviews()) collect(sub, found);
 }
 
-}  // namespace
-
+// The tappable views, back to front.
 std::vector<std::shared_ptr<ui::View>> tappableViews() {
     std::vector<std::shared_ptr<ui::View>> found;
     for (const auto& window : ui::Window::windows()) collect(window, found);
     return found;
 }
 
-void tapOne(const std::vector<std::shared_ptr<ui::View>>& views, uint8_t choice) {
-    if (!views.empty()) testsupport::tap(views[choice % views.size()]);
+}  // namespace
+
+void tapEverything(size_t maxTaps, const std::function<void()>& between) {
+    // Held until the end, so that a view freed on the way cannot come back as
+    // another at the same address.
+    std::vector<std::shared_ptr<ui::View>> tapped;
+    while (tapped.size() < maxTaps) {
+        const std::vector<std::shared_ptr<ui::View>> views = tappableViews();
+        const auto next = std::find_if(views.begin(), views.end(), [&tapped](const auto& view) {
+            return std::find(tapped.begin(), tapped.end(), view) == tapped.end();
+        });
+        if (next == views.end()) return;
+        tapped.push_back(*next);
+        testsupport::tap(*next);
+        between();
+    }
 }
 
 void paintScreen() {

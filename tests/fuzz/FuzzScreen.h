@@ -1,23 +1,19 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
+#include <functional>
 #include <memory>
-#include <vector>
-
-#include "platform/ui/View.h"
 
 namespace fuzz {
 
-// What a player can tap on the screen: in every visible window, back to front, each
-// shown view that takes touches and is an enabled control, a list or grid cell or
-// carries a gesture recogniser (a view under a hidden or touch-less one is left
-// out, as it cannot be reached).
-std::vector<std::shared_ptr<ui::View>> tappableViews();
-
-// Taps the view that choice picks of views (choice modulo their count) through the
-// windows' touch routing, so a covered view does not get the tap; nothing when
-// there are none.
-void tapOne(const std::vector<std::shared_ptr<ui::View>>& views, uint8_t choice);
+// Taps, one after another through the windows' touch routing, every view a player
+// can tap when its turn comes, each once, and those that appear on the way
+// (pop-ups, pushed screens), at most maxTaps; after each tap, between() lets the
+// caller run what is due. Tappable: in a visible window, shown, taking touches
+// and an enabled control, a list or grid cell or carrying a gesture recogniser (a
+// view under a hidden or touch-less one cannot be reached). A covered view does
+// not get its tap.
+void tapEverything(size_t maxTaps, const std::function<void()>& between);
 
 // Lays out every visible window and paints the screen into a small surface, as the
 // host does for a frame: the painter reads the texts, images and colours that the

@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes as the menu data of a props page: the data object that
 // "/newmenu/index" carries for a menu. The first byte picks the page (menu kind and
-// orientation; PropsPageFixture::pageOf), the next three what a player taps; the
-// rest is the data as JSON. Every kind's page model is built from it
-// (PropsPageModelTable), then the page of the chosen kind is bound to it as a menu
-// load binds it, laid out, painted and tapped while its requests are accepted,
-// bound again as a reload does, and left to its countdowns for a while. Nothing
-// may crash, hang or leak, whatever the menu data holds.
+// orientation; PropsPageFixture::pageOf), the rest is the data as JSON. Every
+// kind's page model is built from it (PropsPageModelTable), then the page of the
+// chosen kind is bound to it as a menu load binds it, laid out, painted, tapped
+// everywhere while its requests are accepted, bound again as a reload does, and
+// left to its countdowns for a while. Nothing may crash, hang or leak, whatever
+// the menu data holds.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,8 +20,6 @@
 #include "tests/fuzz/PropsPageFixture.h"
 
 namespace {
-
-constexpr size_t kHeader = 4;  // the page and three taps
 
 // How the game-service server accepts a claim, draw, flop or exchange: one prize.
 net::Response accepted() {
@@ -39,16 +37,16 @@ net::Response accepted() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < kHeader) return 0;
+    if (size == 0) return 0;
     const std::optional<base::Value> menu =
-        base::Json::parse(std::string_view(reinterpret_cast<const char*>(data) + kHeader, size - kHeader));
+        base::Json::parse(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
     if (!menu || !menu->is_object()) return 0;
     for (const std::string& menuId : MenuSamples::menuIds()) (void)PropsPageModelTable::build(menuId, *menu);
 
     auto& harness = fuzz::FuzzHarness<fuzz::PropsPageFixture>::next();
     harness.loader().setResponder([reply = accepted()](const net::Request&) { return std::optional(reply); });
     harness.open(harness.pageOf(data[0]), *menu);
-    for (size_t i = 1; i < kHeader; ++i) harness.tap(data[i]);
+    harness.tapEverything();
     harness.rebind(*menu);
     harness.close();
     return 0;

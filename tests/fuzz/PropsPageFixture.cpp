@@ -19,8 +19,11 @@ namespace {
 
 using Kind = PropsPageRegistry::Kind;
 
-// A confirm runs 1 s after the tap; a draw's spin and a flop's turn take a few.
-constexpr double kAfterTap = 3;
+// More than any page shows with its pop-ups.
+constexpr size_t kMaxTaps = 60;
+// A confirm runs 1 s after the tap; a draw's spin and a flop's turn go on while
+// the next taps come.
+constexpr double kAfterTap = 1.5;
 // The longest countdowns and games of a page (the infinite recharge's countdown
 // and window) are over by then.
 constexpr double kAfterPage = 12;
@@ -81,10 +84,11 @@ void PropsPageFixture::rebind(const base::Value& data) {
     paintScreen();
 }
 
-void PropsPageFixture::tap(uint8_t choice) {
-    tapOne(tappableViews(), choice);
-    drain();
-    advance(kAfterTap);
+void PropsPageFixture::tapEverything() {
+    fuzz::tapEverything(kMaxTaps, [this] {
+        drain();
+        advance(kAfterTap);
+    });
     paintScreen();
 }
 

@@ -35,9 +35,10 @@ public:
     void open(const Page& page, const base::Value& data);
     // Binds the open pane again with the menu's data, as a reload does, and paints.
     void rebind(const base::Value& data);
-    // Taps what choice picks of the tappable views, then lets the time of a
-    // confirm's delay and a short animation pass.
-    void tap(uint8_t choice);
+    // Taps every view of the page and of what the taps bring up (pop-ups,
+    // choosers, tips), one after another, each followed by the time of a
+    // confirm's delay; then paints.
+    void tapEverything();
     // Lets the countdowns and animations run on, then takes the pane and whatever
     // the page put on the key window (pop-ups, tips, covers) off it.
     void close();

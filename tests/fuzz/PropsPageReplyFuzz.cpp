@@ -1,10 +1,10 @@
-// Feeds arbitrary bytes as the game-service server's reply to every request a
-// props page makes: its loads on showing and what a player's taps set off (claims,
+// Feeds arbitrary bytes as the game-service server's reply to every request of a
+// props page: its loads on showing and what a player's taps set off (claims,
 // draws, flops, the infinite recharge's start and end, exchanges, the
 // questionnaire's questions and answers, orders). The first byte picks the page
-// (menu kind and orientation; PropsPageFixture::pageOf), bound to the devserver's
-// sample data of its menu, the next three what a player taps; the rest is the
-// reply body. Nothing may crash, hang or leak, whatever the server answers.
+// (menu kind and orientation; PropsPageFixture::pageOf), which is bound to the
+// devserver's sample data of its menu and tapped everywhere; the rest is the reply
+// body. Nothing may crash, hang or leak, whatever the server answers.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,23 +15,17 @@
 #include "tests/fuzz/FuzzHarness.h"
 #include "tests/fuzz/PropsPageFixture.h"
 
-namespace {
-
-constexpr size_t kHeader = 4;  // the page and three taps
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < kHeader) return 0;
+    if (size == 0) return 0;
     net::Response reply;
     reply.status = 200;
-    reply.body.assign(reinterpret_cast<const char*>(data) + kHeader, size - kHeader);
+    reply.body.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     auto& harness = fuzz::FuzzHarness<fuzz::PropsPageFixture>::next();
     harness.loader().setResponder([reply](const net::Request&) { return std::optional(reply); });
     const fuzz::PropsPageFixture::Page page = harness.pageOf(data[0]);
     harness.open(page, MenuSamples::data(page.menuId));
-    for (size_t i = 1; i < kHeader; ++i) harness.tap(data[i]);
+    harness.tapEverything();
     harness.close();
     return 0;
 }
