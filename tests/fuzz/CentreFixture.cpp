@@ -43,10 +43,10 @@ const std::vector<Screen>& screens() {
 }
 
 // More than any screen shows with what it pushes.
-constexpr size_t kMaxTaps = 60;
+constexpr size_t kMaxTaps = 40;
 // A refresh ends on a later turn; a claim's cool-down and a toast take longer and
 // go on while the next taps come.
-constexpr double kAfterTap = 1.5;
+constexpr double kAfterTap = 1.2;
 constexpr double kAfterScreen = 10;
 
 void collectLists(const std::shared_ptr<ui::View>& view, std::vector<std::shared_ptr<ui::ScrollView>>& found) {

@@ -62,11 +62,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     auto& harness = fuzz::FuzzHarness<fuzz::CentreFixture>::next();
+    // With the content types the channel server sends: the plain transport takes
+    // no reply of another.
     net::Response plain;
     plain.status = 200;
     plain.body = body;
-    net::Response coded = plain;
+    plain.headers = {{"Content-Type", "application/json"}};
+    net::Response coded;
+    coded.status = 200;
     coded.body = DecodeGzipBase64::scramble(base::Base64::encode(body), harness.keyTable());
+    coded.headers = {{"Content-Type", "text/html"}};
     harness.loader().setResponder([plain, coded](const net::Request& request) {
         return std::optional(scrambled(request) ? coded : plain);
     });

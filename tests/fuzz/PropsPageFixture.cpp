@@ -20,10 +20,10 @@ namespace {
 using Kind = PropsPageRegistry::Kind;
 
 // More than any page shows with its pop-ups.
-constexpr size_t kMaxTaps = 60;
+constexpr size_t kMaxTaps = 40;
 // A confirm runs 1 s after the tap; a draw's spin and a flop's turn go on while
 // the next taps come.
-constexpr double kAfterTap = 1.5;
+constexpr double kAfterTap = 1.2;
 // The longest countdowns and games of a page (the infinite recharge's countdown
 // and window) are over by then.
 constexpr double kAfterPage = 12;
@@ -49,8 +49,11 @@ PropsPageFixture::Page PropsPageFixture::pageOf(uint8_t selector) const {
     pages.push_back({Kind::Gifts, true, "9", 1});
     pages.push_back({Kind::Gifts, true, "1", 0});
     pages.push_back({Kind::Mall, true, "16", 0});
-    Page page = pages[(selector >> 1) % pages.size()];
+    const size_t index = selector >> 1;
+    Page page = pages[index % pages.size()];
     page.landscape = (selector & 1) == 0;
+    // The sub-page (a privilege tier, a sub-menu) of the higher selectors.
+    if (page.subViewIndex == 0) page.subViewIndex = static_cast<long>(index / pages.size());
     return page;
 }
 

@@ -25,9 +25,10 @@ public:
         long subViewIndex;
     };
 
-    // The page a byte names, in either orientation: every menu of the devserver's
-    // samples (each has a page of its own), the questionnaire (sub-page 1 of the
-    // day-welfare menu) and a menu without a page of each kind.
+    // The page a byte names, in either orientation (bit 0) and with a sub-page
+    // index (the higher selectors; a privilege tier, a sub-menu): every menu of the
+    // devserver's samples (each has a page of its own), the questionnaire (sub-page
+    // 1 of the day-welfare menu) and a menu without a page of each kind.
     Page pageOf(uint8_t selector) const;
     // Turns the screen to the page's orientation and puts a new pane of the page's
     // kind on the key window, bound to the menu's data as a menu load binds it
