@@ -42,10 +42,11 @@ const std::vector<Screen>& screens() {
     return all;
 }
 
-// More than any screen shows with what it pushes.
+// The taps of one input: enough for every view of a screen and of what it pushes
+// to get its turn, few enough to keep an input short.
 constexpr size_t kMaxTaps = 40;
 // A refresh ends on a later turn; a claim's cool-down and a toast take longer and
-// go on while the next taps come.
+// go on while the next taps come, and are over when the screen closes.
 constexpr double kAfterTap = 1.2;
 constexpr double kAfterScreen = 10;
 

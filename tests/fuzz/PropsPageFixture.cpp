@@ -19,7 +19,8 @@ namespace {
 
 using Kind = PropsPageRegistry::Kind;
 
-// More than any page shows with its pop-ups.
+// The taps of one input: enough for every view of a page and of its pop-ups to
+// get its turn, few enough to keep an input short.
 constexpr size_t kMaxTaps = 40;
 // A confirm runs 1 s after the tap; a draw's spin and a flop's turn go on while
 // the next taps come.
