@@ -11,9 +11,10 @@
 #include "platform/web/ScriptedEngine.h"
 #include "platform/web/WebView.h"
 #include "tests/fuzz/FuzzHarness.h"
+#include "tests/fuzz/LayerFixture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::FuzzHarness& harness = fuzz::FuzzHarness::next();
+    auto& harness = fuzz::FuzzHarness<fuzz::LayerFixture>::next();
     // The controller lives in the harness's window, which the harness replaces now
     // and then; it is looked up there, so nothing of it outlives the harness.
     if (!harness.window()->rootViewController()) {
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto controller = std::static_pointer_cast<ViewController>(harness.window()->rootViewController());
     auto& engine = dynamic_cast<web::ScriptedEngine&>(controller->wkWebView()->engine());
     const std::string body(reinterpret_cast<const char*>(data), size);
-    engine.postMessage(ViewController::kMessageName, body, {true, fuzz::FuzzHarness::kGamePageOrigin});
+    engine.postMessage(ViewController::kMessageName, body, {true, fuzz::LayerFixture::kGamePageOrigin});
     harness.advance(5);
     return 0;
 }

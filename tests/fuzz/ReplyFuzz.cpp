@@ -16,6 +16,7 @@
 #include "sdkkit/VZJSuperPayModel.h"
 #include "sdkkit/VZJSuperRoleModel.h"
 #include "tests/fuzz/FuzzHarness.h"
+#include "tests/fuzz/LayerFixture.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void testTexts(const base::Value& value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::FuzzHarness& harness = fuzz::FuzzHarness::next();
+    auto& harness = fuzz::FuzzHarness<fuzz::LayerFixture>::next();
     const std::string body(reinterpret_cast<const char*>(data), size);
     net::Response reply;
     reply.status = 200;
