@@ -454,14 +454,25 @@ std::shared_ptr<View> View::viewWithTag(int tag) {
     return nullptr;
 }
 
+void View::setNeedsLayout() {
+    needsLayout_ = true;
+    // Every ancestor up to one that knows already.
+    for (View* v = superview_; v && !v->subtreeNeedsLayout_; v = v->superview_) v->subtreeNeedsLayout_ = true;
+}
+
 void View::layoutIfNeeded() {
     if (needsLayout_) {
         needsLayout_ = false;
         layoutSubviews();
     }
+    if (!subtreeNeedsLayout_) return;
+    // Cleared first: a layout below that asks for another marks it again.
+    subtreeNeedsLayout_ = false;
     // layoutSubviews may add or remove subviews: walk a copy.
     const auto children = subviews_;
-    for (const auto& sub : children) sub->layoutIfNeeded();
+    for (const auto& sub : children) {
+        if (sub->needsLayout_ || sub->subtreeNeedsLayout_) sub->layoutIfNeeded();
+    }
 }
 
 Size View::sizeThatFits(Size) const { return bounds_.size; }

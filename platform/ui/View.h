@@ -121,9 +121,11 @@ public:
     const Layer& layer() const { return layer_; }
 
     // Layout.
-    void setNeedsLayout() { needsLayout_ = true; }
+    void setNeedsLayout();
     bool needsLayout() const { return needsLayout_; }
-    // Runs layoutSubviews on this view and its subtree where a layout is pending.
+    // Runs layoutSubviews on this view and its subtree where a layout is pending;
+    // a subtree where none is pending is not walked (its ancestors know of every
+    // pending one), so a frame costs nothing for views that did not change.
     void layoutIfNeeded();
     virtual void layoutSubviews() {}
     virtual Size sizeThatFits(Size size) const;
@@ -278,6 +280,8 @@ private:
     bool clipsToBounds_ = false;
     bool userInteractionEnabled_ = true;
     bool needsLayout_ = true;
+    // A view of the subtree below (not this one) has a layout pending.
+    bool subtreeNeedsLayout_ = false;
 };
 
 }  // namespace ui
