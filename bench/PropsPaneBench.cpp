@@ -10,7 +10,9 @@
 // moves one sector and the wheel with its eight sectors is painted at scale 2. The
 // mini-game pages (19, 20) are bound and painted as the gift pages are, and one
 // frame each of the card-flip game half way through a flip and of the coin rain with
-// its 50 coins falling is painted at scale 2.
+// its 50 coins falling is painted at scale 2. Last the infinite-recharge page with a
+// wheel of 10,000 amounts (1,429 of them lit, their lights turning): its opening, and
+// one frame as the host makes it while the animations run.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -23,7 +25,9 @@
 #include "platform/gfx/Painter.h"
 #include "platform/net/FakeLoader.h"
 #include "platform/ui/DesignScale.h"
+#include "platform/ui/DirtyRegion.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Screen.h"
 #include "devserver/MenuSamples.h"
 #include "platform/base/Json.h"
 #include "platform/ui/Application.h"
@@ -277,7 +281,7 @@ BENCHMARK(BM_WheelHighlightStepAtScale2);
 // out and paints the pane at the screen's size to a surface at scale 2.
 class GiftPage {
 public:
-    GiftPage(bool landscape, const char* menuId) : menuId_(menuId) {
+    GiftPage(bool landscape, const char* menuId, const base::Value& data = {}) : menuId_(menuId) {
         base::Dispatch::install(clock_);
         base::DeviceInfo device = base::Device::current();
         device.screenWidth = landscape ? 667 : 375;
@@ -295,7 +299,7 @@ public:
         pane_->tableView()->setFrame(landscape ? ui::Rect{0, 0, 545, 367} : ui::Rect{0, 0, 375, 525});
         window_->addSubview(pane_->tableView());
         VZJHPropsGiftsViewModel models;
-        models.setEventDataModelWithID(menuId_, MenuSamples::data(menuId_));
+        models.setEventDataModelWithID(menuId_, data.is_null() ? MenuSamples::data(menuId_) : data);
         data_ = models.mDict();
         bindAndPaint();
     }
@@ -324,6 +328,29 @@ public:
         cairo_surface_t* surface = gfx::Painter::render(*pane_->tableView(), 2, true);
         benchmark::DoNotOptimize(surface);
         cairo_surface_destroy(surface);
+    }
+    // One frame as the host makes it, 1/60 s after the last: the windows laid out,
+    // the running animations' areas marked, and the marked areas repainted into
+    // screen at scale 2. Returns the repainted area in square points.
+    double hostFrame(cairo_surface_t* screen) {
+        clock_->advance(1.0 / 60);
+        window_->layoutIfNeeded();
+        ui::DirtyRegion::markAnimationFrames();
+        cairo_t* cr = cairo_create(screen);
+        cairo_scale(cr, 2, 2);
+        double area = 0;
+        for (const ui::Rect& r : ui::DirtyRegion::take()) {
+            cairo_rectangle(cr, r.x(), r.y(), r.width(), r.height());
+            const ui::Rect shown = r.intersection(ui::Screen::bounds());
+            area += shown.width() * shown.height();
+        }
+        cairo_clip(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        gfx::Painter::paintWindows(cr, ui::Window::windows());
+        cairo_destroy(cr);
+        return area;
     }
 
 private:
@@ -381,6 +408,41 @@ void BM_BindAndPaintInfiniteRechargePageAtScale2(benchmark::State& state) {
     for (auto _ : state) page.bindAndPaint();
 }
 BENCHMARK(BM_BindAndPaintInfiniteRechargePageAtScale2)->ArgName("landscape")->Arg(1)->Arg(0);
+
+// The infinite-recharge page with 10,000 amounts, every seventh of them the selected
+// one: 1,429 lit buttons, each light turning without end (landscape shows them all,
+// most far to the right of the screen).
+base::Value hugeWheelData() {
+    base::Value data = MenuSamples::data("20");
+    base::Value amounts = base::Value::array();
+    for (int i = 0; i < 10000; ++i) amounts.push_back(i % 7 == 0 ? 68 : 6);
+    data["menu_info"]["config"]["money_list"] = amounts;
+    data["menu_info"]["config"]["select_money"] = 68;
+    return data;
+}
+
+// Opening it: the binding that builds the 10,000 buttons, and the first painting.
+void BM_BindAndPaintInfiniteRechargeHugeWheelAtScale2(benchmark::State& state) {
+    GiftPage page(true, "20", hugeWheelData());
+    for (auto _ : state) page.bindAndPaint();
+}
+BENCHMARK(BM_BindAndPaintInfiniteRechargeHugeWheelAtScale2)->Unit(benchmark::kMillisecond);
+
+// One frame of the open page while its lights turn and its pointer bounces, as the
+// host makes it (layout, the animations' marks, the marked areas painted at scale 2).
+void BM_InfiniteRechargeHugeWheelFrameAtScale2(benchmark::State& state) {
+    GiftPage page(true, "20", hugeWheelData());
+    const ui::Rect screen = ui::Screen::bounds();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(screen.width() * 2),
+                                                          int(screen.height() * 2));
+    ui::DirtyRegion::addScreen();
+    page.hostFrame(surface);
+    double area = 0;
+    for (auto _ : state) area = page.hostFrame(surface);
+    state.counters["area"] = area;
+    cairo_surface_destroy(surface);
+}
+BENCHMARK(BM_InfiniteRechargeHugeWheelFrameAtScale2)->Unit(benchmark::kMillisecond);
 
 // One frame of the card-flip game over the lucky-card page, both cards half way
 // through their flip: the window painted at scale 2.

@@ -1,5 +1,6 @@
 #include "platform/gfx/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -57,19 +58,41 @@ void paintShadow(cairo_t* cr, const ui::View& view, const Rect& b) {
     cairo_restore(cr);
 }
 
-// Whether the view's own painting (bounds and shadow) meets the clip, in the view's
-// coordinates.
-bool reachesClip(cairo_t* cr, const ui::View& view, const Rect& bounds) {
+// The clip's extents in the current user coordinates.
+Rect clipExtents(cairo_t* cr) {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Where the view's own painting (bounds and shadow) lies, in its coordinates.
+Rect ownArea(const ui::View& view, const Rect& bounds) {
     const ui::Layer& layer = view.layer();
-    Rect own = bounds;
-    if (layer.shadowOpacity > 0) {
-        const double grow = std::max(0.0, layer.shadowRadius) + std::abs(layer.shadowOffset.width) +
-                            std::abs(layer.shadowOffset.height);
-        own = Rect(own.x() - grow, own.y() - grow, own.width() + 2 * grow, own.height() + 2 * grow);
-    }
-    return own.intersects(Rect(x0, y0, x1 - x0, y1 - y0));
+    if (layer.shadowOpacity <= 0) return bounds;
+    const double grow =
+        std::max(0.0, layer.shadowRadius) + std::abs(layer.shadowOffset.width) + std::abs(layer.shadowOffset.height);
+    return {bounds.x() - grow, bounds.y() - grow, bounds.width() + 2 * grow, bounds.height() + 2 * grow};
+}
+
+bool clipsSubviews(const ui::View& view) { return view.clipsToBounds() || view.layer().maskedCorners.has_value(); }
+
+// Whether anything the view and its subviews paint, as shown now, may fall in area
+// (in the superview's coordinates). Each level looks at the bounding box of the
+// area in its own coordinates, which holds all of it: a yes may be wrong (the
+// painting is clipped then), a no never is. A subtree that cannot reach the area is
+// left out of the painting whole, without a step into it.
+bool reaches(const ui::View& view, const Rect& area) {
+    if (view.isHidden()) return false;
+    const ui::Presentation shown = ui::Presentation::of(view);
+    if (shown.alpha <= 0.001) return false;
+    const ui::AffineTransform toSuperview = shown.transformToSuperview(view.layer().anchorPoint);
+    // A view squashed flat has no inverse to look through: it is painted as before.
+    if (!toSuperview.invertible()) return true;
+    const Rect local = toSuperview.inverted().apply(area);
+    if (ownArea(view, shown.bounds).intersects(local)) return true;
+    if (clipsSubviews(view)) return false;
+    return std::any_of(view.subviews().begin(), view.subviews().end(),
+                       [&local](const auto& sub) { return reaches(*sub, local); });
 }
 
 // A blur that paints nothing but its tint (no subviews, background, shadow or
@@ -103,9 +126,10 @@ void paintTree(cairo_t* cr, const ui::View& view) {
     if (group) cairo_push_group(cr);
 
     // A repaint of part of the screen clips to it: what lies outside is not drawn,
-    // and a view that clips its subviews is left out whole.
-    const bool clips = view.clipsToBounds() || layer.maskedCorners.has_value();
-    const bool ownVisible = reachesClip(cr, view, bounds);
+    // and a view that clips its subviews is left out whole, as is every subview
+    // whose painting lies wholly outside.
+    const bool clips = clipsSubviews(view);
+    const bool ownVisible = ownArea(view, bounds).intersects(clipExtents(cr));
     if (!ownVisible && clips) {
         if (group) cairo_pattern_destroy(cairo_pop_group(cr));
         cairo_restore(cr);
@@ -129,7 +153,10 @@ void paintTree(cairo_t* cr, const ui::View& view) {
         else view.draw(cr);
         cairo_restore(cr);
     }
-    for (const auto& sub : view.subviews()) paintTree(cr, *sub);
+    const Rect clip = clipExtents(cr);
+    for (const auto& sub : view.subviews()) {
+        if (reaches(*sub, clip)) paintTree(cr, *sub);
+    }
     cairo_restore(cr);
 
     if (ownVisible && layer.borderWidth > 0 && !layer.borderColor.isClear()) {

@@ -74,8 +74,11 @@ struct HostWindow::Signals {
             self->tick_ = 0;
             return G_SOURCE_REMOVE;
         }
+        // Only the main queue, the engines and input change the views; a frame
+        // that nothing but running animations asked for leaves layout and pages be.
+        const bool changed = self->dirty_ || !ui::DirtyRegion::isEmpty();
         self->dirty_ = false;
-        self->frame();
+        self->frame(changed);
         return G_SOURCE_CONTINUE;
     }
 };
@@ -147,11 +150,11 @@ void HostWindow::scheduleTick() {
 
 void HostWindow::updateNow() {
     dirty_ = false;
-    if (frame()) scheduleTick();
+    if (frame(true)) scheduleTick();
 }
 
-bool HostWindow::frame() {
-    pages_.update();
+bool HostWindow::frame(bool changed) {
+    if (changed) pages_.update();
     animating_ = ui::DirtyRegion::markAnimationFrames();
     const std::vector<ui::Rect> areas = ui::DirtyRegion::take();
     if (!areas.empty() || !painted_) renderNativeViews(areas);

@@ -28,8 +28,10 @@ namespace host {
 // native view lying under a page with a transparent background. A marked area asks
 // for a frame on the next tick (about 60 per second); setNeedsDisplay() asks for one
 // too, to lay out and place the pages (the host calls it after each block of the
-// main queue and each engine report). Ticks go on while an animation runs,
-// each frame marking what the animations repaint. Input repaints the whole screen:
+// main queue and each engine report). Ticks go on while an animation runs where
+// it can show, each frame marking what the animations repaint; a frame that only
+// animations asked for lays nothing out and leaves the pages where they are
+// (animations move what is painted, not the views). Input repaints the whole screen:
 // it may change highlights, carets and scroll indicators. The window's focus and
 // visibility move the application between foreground and background
 // (host::WindowActivity). Main thread.
@@ -61,9 +63,9 @@ private:
     friend struct Signals;
 
     void scheduleTick();
-    // One frame: layout, pages, the marked areas of the native views; returns whether
-    // to keep ticking.
-    bool frame();
+    // One frame: layout and pages when the views changed, the marked areas of the
+    // native views; returns whether to keep ticking.
+    bool frame(bool changed);
     // Repaints the native views in areas; where they meet the native views under a
     // page with a transparent background, also the layer under the pages.
     void renderNativeViews(const std::vector<ui::Rect>& areas);

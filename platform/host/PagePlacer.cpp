@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "platform/host/InputRouter.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebKitEngine.h"
 #include "platform/web/WebView.h"
@@ -38,6 +39,8 @@ struct PagePlacer::Walk {
     std::vector<std::weak_ptr<ui::View>> seen;  // web views
     std::vector<ui::Rect> painting;             // native views that paint something
     std::vector<ui::Rect> underPages;
+    ui::Point windowOrigin;  // where the window being walked puts its coordinates' origin
+    ui::Rect screen = ui::Screen::bounds();
 };
 
 void PagePlacer::update() {
@@ -47,7 +50,8 @@ void PagePlacer::update() {
         if (!isShown(*window)) continue;
         const ui::Rect frame = window->frame();
         const ui::Rect bounds = window->bounds();
-        place(*window, {frame.x() - bounds.x(), frame.y() - bounds.y()}, walk);
+        walk.windowOrigin = {frame.x() - bounds.x(), frame.y() - bounds.y()};
+        place(*window, ui::AffineTransform::translation(walk.windowOrigin.x, walk.windowOrigin.y), walk);
     }
     // Pages whose views left the visible windows (or are hidden inside them) go away.
     for (const auto& weak : placed_) {
@@ -89,10 +93,12 @@ void PagePlacer::restack(const std::vector<std::weak_ptr<ui::View>>& seen) {
     }
 }
 
-void PagePlacer::place(ui::View& view, ui::Point windowOrigin, Walk& walk) {
+void PagePlacer::place(ui::View& view, const ui::AffineTransform& toScreen, Walk& walk) {
     if (!isShown(view)) return;
-    const ui::Rect r = view.convertRectToView(view.bounds(), nullptr).offsetBy(windowOrigin.x, windowOrigin.y);
     if (auto* engine = engineOf(&view)) {
+        // The page goes exactly where the view is, step by step up the tree.
+        const ui::Rect r =
+            view.convertRectToView(view.bounds(), nullptr).offsetBy(walk.windowOrigin.x, walk.windowOrigin.y);
         GtkWidget* widget = engine->widget();
         if (!gtk_widget_get_parent(widget)) {
             gtk_fixed_put(container_, widget, static_cast<int>(r.x()), static_cast<int>(r.y()));
@@ -105,9 +111,12 @@ void PagePlacer::place(ui::View& view, ui::Point windowOrigin, Walk& walk) {
             }
         }
     } else if (paintsSomething(view)) {
-        walk.painting.push_back(r);
+        // Only what lies on the screen can be under a shown page.
+        if (const ui::Rect r = toScreen.apply(view.bounds()); r.intersects(walk.screen)) {
+            walk.painting.push_back(r);
+        }
     }
-    for (const auto& sub : view.subviews()) place(*sub, windowOrigin, walk);
+    for (const auto& sub : view.subviews()) place(*sub, sub->transformToSuperview().concat(toScreen), walk);
 }
 
 web::WebKitEngine* PagePlacer::pageAt(ui::Point screenPoint) const {

@@ -47,7 +47,8 @@ public:
 
 private:
     struct Walk;
-    void place(ui::View& view, ui::Point windowOrigin, Walk& walk);
+    // toScreen maps view's bounds coordinates to the screen.
+    void place(ui::View& view, const ui::AffineTransform& toScreen, Walk& walk);
     void restack(const std::vector<std::weak_ptr<ui::View>>& seen);
 
     GtkFixed* container_;

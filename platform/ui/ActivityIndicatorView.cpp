@@ -61,12 +61,15 @@ int ActivityIndicatorView::headSpoke() const {
     return static_cast<int>(std::max(0.0, std::floor(elapsed * kSpokes))) % kSpokes;
 }
 
-void ActivityIndicatorView::markAnimationFrame() {
-    if (!layer().animations().empty()) View::markAnimationFrame();
+bool ActivityIndicatorView::markAnimationFrame() {
+    const bool animationsShow = !layer().animations().empty() && View::markAnimationFrame();
+    if (!showsOnScreen(screenArea(bounds()))) return animationsShow;
     const int head = headSpoke();
-    if (head == markedHead_) return;
-    markedHead_ = head;
-    setNeedsDisplay();
+    if (head != markedHead_) {
+        markedHead_ = head;
+        setNeedsDisplay();
+    }
+    return animating_ || animationsShow;
 }
 
 Size ActivityIndicatorView::sizeThatFits(Size) const { return {sideOf(style_), sideOf(style_)}; }

@@ -35,8 +35,9 @@ public:
     void draw(cairo_t* cr) const override;
     bool animatesContent() const override { return animating_; }
     // A frame in which the solid spoke stepped on repaints the spinner; its own
-    // layer animations, if any, are marked as any view's.
-    void markAnimationFrame() override;
+    // layer animations, if any, are marked as any view's. A spinner out of sight
+    // marks nothing.
+    bool markAnimationFrame() override;
 
 private:
     ActivityIndicatorStyle style_;

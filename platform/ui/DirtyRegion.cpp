@@ -26,13 +26,11 @@ bool isShown(const View& view) {
     return !view.isHidden() && (!view.layer().animations().empty() || view.alpha() >= 0.01);
 }
 
+// Whether an animation of the subtree shows (View::markAnimationFrame).
 bool markAnimations(View& view) {
     if (!isShown(view)) return false;
     bool running = false;
-    if (!view.layer().animations().empty() || view.animatesContent()) {
-        view.markAnimationFrame();
-        running = true;
-    }
+    if (!view.layer().animations().empty() || view.animatesContent()) running = view.markAnimationFrame();
     for (const auto& sub : view.subviews()) running = markAnimations(*sub) || running;
     return running;
 }

@@ -29,7 +29,8 @@ public:
     static std::vector<Rect> take();
     // Lets each view of the visible windows that runs a layer animation, or animates
     // its content, mark what its next frame repaints (View::markAnimationFrame).
-    // Returns whether any runs.
+    // Returns whether any runs where it can show: animations wholly out of sight
+    // keep no frames coming.
     static bool markAnimationFrames();
     // Runs when the region gains an area while empty (the host schedules a frame).
     static void setObserver(std::function<void()> observer);

@@ -13,6 +13,7 @@
 #include "platform/ui/DirtyRegion.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Presentation.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 
 namespace ui {
@@ -265,8 +266,16 @@ void View::markCoveredArea() {
     if (isInVisibleWindow()) DirtyRegion::add(screenArea(coveredArea()));
 }
 
-void View::markAnimationFrame() {
-    if (!isInVisibleWindow()) return;
+bool View::showsOnScreen(const Rect& area) const {
+    Rect shown = area.intersection(Screen::bounds());
+    for (const View* v = superview_; v && !shown.isEmpty(); v = v->superview_) {
+        if (v->clipsToBounds_ || v->layer_.maskedCorners) shown = shown.intersection(v->screenArea(v->bounds_));
+    }
+    return !shown.isEmpty();
+}
+
+bool View::markAnimationFrame() {
+    if (!isInVisibleWindow()) return false;
     // The course of every running animation: turns sweep the circle about the
     // anchor, scales grow about it, moves shift the whole area.
     const Rect area = coveredArea();
@@ -297,13 +306,18 @@ void View::markAnimationFrame() {
         }
     }
     const Rect onScreen = screenArea(course);
-    if (onScreen.isEmpty()) return;
-    DirtyRegion::add(onScreen);
-    for (const Point move : moves) DirtyRegion::add(onScreen.offsetBy(move.x, move.y));
-    if (superview_) markGeometryCourse(area);
+    if (onScreen.isEmpty()) return false;
+    std::vector<Rect> marks{onScreen};
+    for (const Point move : moves) marks.push_back(onScreen.offsetBy(move.x, move.y));
+    if (superview_) marks.push_back(geometryCourse(area));
+    if (std::none_of(marks.begin(), marks.end(), [this](const Rect& mark) { return showsOnScreen(mark); })) {
+        return false;
+    }
+    for (const Rect& mark : marks) DirtyRegion::add(mark);
+    return true;
 }
 
-void View::markGeometryCourse(const Rect& area) {
+Rect View::geometryCourse(const Rect& area) const {
     // The places that finite moves, resizes and transforms pass through, sampled
     // along their whole course (a spring swings past its end), with a point to
     // spare for what lies between two samples.
@@ -317,14 +331,14 @@ void View::markGeometryCourse(const Rect& area) {
         start = std::min(start, layer_.beganAt(key));
         end = std::max(end, layer_.beganAt(key) + a.totalTime());
     }
-    if (start > end) return;
+    if (start > end) return {};
     Rect places;
     for (int i = 0; i <= kSamples; ++i) {
         const Presentation shown = Presentation::at(*this, start + (end - start) * i / kSamples);
         const Rect shownArea = area.unionWith(ownAreaOf(shown.bounds));
         places = places.unionWith(shown.transformToSuperview(layer_.anchorPoint).apply(shownArea));
     }
-    DirtyRegion::add(superview_->screenArea(places.insetBy({-kSpare, -kSpare, -kSpare, -kSpare})));
+    return superview_->screenArea(places.insetBy({-kSpare, -kSpare, -kSpare, -kSpare}));
 }
 
 void View::setX(double v) {
@@ -454,14 +468,25 @@ std::shared_ptr<View> View::viewWithTag(int tag) {
     return nullptr;
 }
 
+void View::setNeedsLayout() {
+    needsLayout_ = true;
+    // Every ancestor up to one that knows already.
+    for (View* v = superview_; v && !v->subtreeNeedsLayout_; v = v->superview_) v->subtreeNeedsLayout_ = true;
+}
+
 void View::layoutIfNeeded() {
     if (needsLayout_) {
         needsLayout_ = false;
         layoutSubviews();
     }
+    if (!subtreeNeedsLayout_) return;
+    // Cleared first: a layout below that asks for another marks it again.
+    subtreeNeedsLayout_ = false;
     // layoutSubviews may add or remove subviews: walk a copy.
     const auto children = subviews_;
-    for (const auto& sub : children) sub->layoutIfNeeded();
+    for (const auto& sub : children) {
+        if (sub->needsLayout_ || sub->subtreeNeedsLayout_) sub->layoutIfNeeded();
+    }
 }
 
 Size View::sizeThatFits(Size) const { return bounds_.size; }

@@ -121,9 +121,11 @@ public:
     const Layer& layer() const { return layer_; }
 
     // Layout.
-    void setNeedsLayout() { needsLayout_ = true; }
+    void setNeedsLayout();
     bool needsLayout() const { return needsLayout_; }
-    // Runs layoutSubviews on this view and its subtree where a layout is pending.
+    // Runs layoutSubviews on this view and its subtree where a layout is pending;
+    // a subtree where none is pending is not walked (its ancestors know of every
+    // pending one), so a frame costs nothing for views that did not change.
     void layoutIfNeeded();
     virtual void layoutSubviews() {}
     virtual Size sizeThatFits(Size size) const;
@@ -181,7 +183,10 @@ public:
     void setNeedsDisplayInRect(const Rect& rect);
     // Marks what the next frame of this view's running layer animations repaints;
     // by default everything its subtree may cover in the animations' course.
-    virtual void markAnimationFrame();
+    // Returns whether any of that can show: an animation wholly out of sight (off
+    // the screen, or outside an ancestor that clips) marks nothing and keeps no
+    // frames coming.
+    virtual bool markAnimationFrame();
     // Whether the drawn content changes with time on its own (an animated image):
     // such a view is marked on every frame as a running animation is.
     virtual bool animatesContent() const { return false; }
@@ -233,6 +238,9 @@ protected:
     Rect screenArea(const Rect& rect) const;
     // Marks the area this view and its shown subviews cover.
     void markCoveredArea();
+    // Whether anything drawn in area (screen points) can show: it meets the screen
+    // and the bounds of every ancestor that clips its subviews.
+    bool showsOnScreen(const Rect& area) const;
     // Called when this view moves into another superview (or none).
     virtual void didMoveToSuperview() {}
     virtual void willRemoveSubview(View*) {}
@@ -252,9 +260,10 @@ private:
     Rect ownArea() const { return ownAreaOf(bounds_); }
     // The same for bounds given.
     Rect ownAreaOf(const Rect& bounds) const;
-    // Marks, in the superview, the places the view's running geometry animations take
-    // it through; area is what it covers, in bounds coordinates.
-    void markGeometryCourse(const Rect& area);
+    // The places, on the screen, that the view's running finite geometry animations
+    // take it through (empty when none runs); area is what it covers, in bounds
+    // coordinates.
+    Rect geometryCourse(const Rect& area) const;
     // ownArea with the areas of the shown subviews, unless this view clips them.
     Rect coveredArea() const;
 
@@ -278,6 +287,8 @@ private:
     bool clipsToBounds_ = false;
     bool userInteractionEnabled_ = true;
     bool needsLayout_ = true;
+    // A view of the subtree below (not this one) has a layout pending.
+    bool subtreeNeedsLayout_ = false;
 };
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "props/games/InfiniteRecharge.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/base/Dispatch.h"
 #include "platform/base/Format.h"
@@ -137,19 +138,23 @@ void InfiniteRecharge<Base>::buildWheel() {
     if (!config() || !config()->money_list) return;
     const auto& entries = *config()->money_list;
     const size_t count = kLandscape ? entries.size() : std::min(entries.size(), kPortraitEntries);
+    // Each picture looked up once for all the buttons.
+    const auto background = image("gifts/Infinite_propsimg");
+    const auto lightImage = image("gifts/Infinite_chooselight");
+    std::optional<size_t> pointed;  // the last match carries the pointer
     for (size_t i = 0; i < count; ++i) {
-        const double c = kLandscape ? double(i < 4 ? i : i - 4) : double(i % 2);
-        const double r = kLandscape ? (i < 4 ? 0 : 1) : double(i / 2);
-        auto button = std::make_shared<VZJHInfiniteBtn>(
-            kLandscape ? s({109 * c, 120 * r, 104, 115}) : s({145 * c, 118 * r, 104, 115}));
-        button->setBackgroundImage(image("gifts/Infinite_propsimg"));
+        const ui::Point cell = wheelCell(i);
+        auto button = std::make_shared<VZJHInfiniteBtn>(kLandscape ? s({109 * cell.x, 120 * cell.y, 104, 115})
+                                                                   : s({145 * cell.x, 118 * cell.y, 104, 115}));
+        button->setBackgroundImage(background);
         button->setUserInteractionEnabled(false);
         button->name()->setText(entries[i] + "元");
         propView_->addSubview(button);
         if (base::intValue(entries[i]) != config()->select_money) continue;
 
         button->setUserInteractionEnabled(true);
-        auto light = imageView("gifts/Infinite_chooselight", s({10, 12, 82, 82}));
+        auto light = std::make_shared<ui::ImageView>(lightImage);
+        light->setFrame(s({10, 12, 82, 82}));
         ui::LayerAnimation turn;
         turn.keyPath = "transform.rotation.z";
         turn.fromValue = 0.0;
@@ -174,20 +179,33 @@ void InfiniteRecharge<Base>::buildWheel() {
             tapTarget_ = overlay;
         }
         tapTarget_->setAccessibilityIdentifier("InfiniteRecharge.amount");
-        pointImg_->removeFromSuperview();
-        this->addSubview(pointImg_);
-        const ui::Point origin = kLandscape ? ui::Point{s(129 + 109 * c), s(200)}
-                                            : ui::Point{s(162 + 145 * c), s(190 + 118 * r)};
-        const ui::Point from = kLandscape ? ui::Point{s(129 + 109 * c), s(200 + 115 * r)} : origin;
-        pointImg_->setFrame({origin.x, origin.y, s(60), s(55)});
-        ui::LayerAnimation nudge;
-        nudge.keyPath = "position";
-        nudge.fromValue = {from.x, from.y};
-        nudge.toValue = {from.x + 3, from.y + 3};
-        nudge.duration = 0.3;
-        nudge.repeatCount = ui::LayerAnimation::kRepeatForever;
-        pointImg_->layer().addAnimation(nudge, "positionAnimation");
+        pointed = i;
     }
+    if (pointed) pointAt(wheelCell(*pointed));
+}
+
+template <class Base>
+ui::Point InfiniteRecharge<Base>::wheelCell(size_t index) {
+    if constexpr (kLandscape) return index < 4 ? ui::Point{double(index), 0} : ui::Point{double(index - 4), 1};
+    return {double(index % 2), double(index / 2)};
+}
+
+template <class Base>
+void InfiniteRecharge<Base>::pointAt(ui::Point cell) {
+    const double c = cell.x, r = cell.y;
+    pointImg_->removeFromSuperview();
+    this->addSubview(pointImg_);
+    const ui::Point origin = kLandscape ? ui::Point{s(129 + 109 * c), s(200)}
+                                        : ui::Point{s(162 + 145 * c), s(190 + 118 * r)};
+    const ui::Point from = kLandscape ? ui::Point{s(129 + 109 * c), s(200 + 115 * r)} : origin;
+    pointImg_->setFrame({origin.x, origin.y, s(60), s(55)});
+    ui::LayerAnimation nudge;
+    nudge.keyPath = "position";
+    nudge.fromValue = {from.x, from.y};
+    nudge.toValue = {from.x + 3, from.y + 3};
+    nudge.duration = 0.3;
+    nudge.repeatCount = ui::LayerAnimation::kRepeatForever;
+    pointImg_->layer().addAnimation(nudge, "positionAnimation");
 }
 
 template <class Base>

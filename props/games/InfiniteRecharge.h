@@ -87,6 +87,10 @@ private:
     std::shared_ptr<InfiniteRecharge> self();
     // Builds the amount buttons anew from money_list.
     void buildWheel();
+    // The column (x) and row (y) of the wheel's entry at index.
+    static ui::Point wheelCell(size_t index);
+    // Moves the pointer, bouncing, to the button in cell.
+    void pointAt(ui::Point cell);
     void delayMethod();
     void startGame();
     void countDown();

@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <string>
 #include <vector>
 
 #include "devserver/MenuSamples.h"
+#include "platform/gfx/Painter.h"
 #include "platform/net/FakeLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DesignScale.h"
+#include "platform/ui/DirtyRegion.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Window.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/games/InfiniteCoinRain.h"
 #include "props/games/VZJHInfiniteBtn.h"
@@ -303,6 +309,39 @@ TEST_P(InfiniteRechargeTest, TheWheelLightsTheSelectedAmount) {
         EXPECT_TRUE(near(cell->tapTarget()->frame(), buttons[1]->frame()));
         EXPECT_TRUE(near(cell->pointImg()->frame().origin, {s(162 + 145), s(190)}));
     }
+}
+
+// A wheel of 10,000 amounts, every seventh of them the one in play: 1,429 lit
+// buttons whose lights turn without end, most of them far off the screen
+// (portrait shows the first six). The page opens, its frames mark only what can
+// show, and a tap on the amount in play still answers.
+TEST_P(InfiniteRechargeTest, AHugeWheelKeepsThePageAnswering) {
+    base::Value d = data();
+    base::Value amounts = base::Value::array();
+    for (int i = 0; i < 10000; ++i) amounts.push_back(i % 7 == 0 ? 68 : 6);
+    d["menu_info"]["config"]["money_list"] = amounts;
+    Page page = openPage(d);
+    const ui::Rect screen = ui::Screen::bounds();
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(screen.width()), int(screen.height()));
+    for (int frame = 0; frame < 5; ++frame) {
+        // A frame as the host makes it: the animations' marks, and those areas painted.
+        advance(1.0 / 60);
+        window_->layoutIfNeeded();
+        ui::DirtyRegion::take();
+        EXPECT_TRUE(ui::DirtyRegion::markAnimationFrames()) << "the lights on the screen turn";
+        EXPECT_EQ(ui::DirtyRegion::bounds().unionWith(screen), screen) << "nothing off the screen is marked";
+        cairo_t* cr = cairo_create(surface);
+        for (const ui::Rect& r : ui::DirtyRegion::take()) cairo_rectangle(cr, r.x(), r.y(), r.width(), r.height());
+        cairo_clip(cr);
+        gfx::Painter::paintWindows(cr, ui::Window::windows());
+        cairo_destroy(cr);
+    }
+    cairo_surface_destroy(surface);
+    // The first lit amount, on the screen (the last, which the game switches, lies
+    // far off it in landscape).
+    testsupport::tap(testsupport::findByAccessibilityId("InfiniteRecharge.amount", page.view));
+    EXPECT_EQ(onWindow<VZJHPopTipsView>().size(), 1u) << "the tap asks to start";
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, InfiniteRechargeTest, ::testing::Bool());

@@ -133,6 +133,40 @@ TEST_F(DirtyRegionTest, AnimationFramesMarkTheirWholeCourse) {
     }
 }
 
+// An animation that cannot show (off the screen, or outside an ancestor that
+// clips) marks nothing and keeps no frames coming; one that shows in part marks
+// its whole course. The screen is 667 x 375, the window at (10, 20).
+TEST_F(DirtyRegionTest, AnimationsOutOfSightMarkNothing) {
+    struct Case {
+        const char* what;
+        Rect frame;        // of the turning view, in its container
+        bool clips;        // whether the container (at (0, 0), 100 x 100) clips
+        bool shows;
+    };
+    const Case cases[] = {
+        {"far right of the screen", Rect(2000, 10, 40, 20), false, false},
+        {"below the screen", Rect(10, 500, 40, 20), false, false},
+        {"on the screen, outside a clipping container", Rect(150, 10, 40, 20), true, false},
+        {"on the screen, outside a container that does not clip", Rect(150, 10, 40, 20), false, true},
+        {"across the screen's right edge", Rect(640, 10, 40, 20), false, true},
+    };
+    for (const Case& c : cases) {
+        auto container = add(std::make_shared<ui::View>(Rect(0, 0, 100, 100)));
+        container->setClipsToBounds(c.clips);
+        auto view = std::make_shared<ui::View>(c.frame);
+        container->addSubview(view);
+        ui::LayerAnimation turn;
+        turn.keyPath = "transform.rotation.z";
+        turn.toValue = M_PI;
+        turn.repeatCount = ui::LayerAnimation::kRepeatForever;
+        view->layer().addAnimation(std::move(turn), "turn");
+        DirtyRegion::take();
+        EXPECT_EQ(DirtyRegion::markAnimationFrames(), c.shows) << c.what;
+        EXPECT_EQ(DirtyRegion::isEmpty(), !c.shows) << c.what;
+        container->removeFromSuperview();
+    }
+}
+
 // What a change marks: the view's own area for content, old and new places for
 // moves, everything a subtree covers for visibility, nothing off screen.
 TEST_F(DirtyRegionTest, ChangesMarkWhatTheyRepaint) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Screen.h"
@@ -261,6 +262,60 @@ TEST_F(ViewTest, FirstResponderIsResignedWhenItsViewLeaves) {
     field->becomeFirstResponder();
     container->removeFromSuperview();
     EXPECT_EQ(View::currentFirstResponder(), nullptr);
+}
+
+namespace {
+
+// Counts its layouts; asks for a layout of its first subview while laid out when
+// told to.
+class CountingView : public View {
+public:
+    using View::View;
+    void layoutSubviews() override {
+        ++layouts;
+        if (asksChild && !subviews().empty()) subviews()[0]->setNeedsLayout();
+    }
+    int layouts = 0;
+    bool asksChild = false;
+};
+
+}  // namespace
+
+// A layout pending anywhere in the tree runs at the root's next layoutIfNeeded, and
+// only there: one asked for deep down, one carried along by a view that moved to
+// another tree, and one asked for by a layout under way.
+TEST_F(ViewTest, LayoutRunsWherePendingAndOnlyThere) {
+    auto root = std::make_shared<CountingView>(Rect(0, 0, 100, 100));
+    auto a = std::make_shared<CountingView>(Rect(0, 0, 50, 50));
+    auto b = std::make_shared<CountingView>(Rect(0, 0, 20, 20));
+    auto c = std::make_shared<CountingView>(Rect(0, 0, 10, 10));
+    auto d = std::make_shared<CountingView>(Rect(50, 50, 50, 50));
+    root->addSubview(a);
+    a->addSubview(b);
+    b->addSubview(c);
+    root->addSubview(d);
+    root->layoutIfNeeded();
+    const auto counts = [&] { return std::vector<int>{root->layouts, a->layouts, b->layouts, c->layouts, d->layouts}; };
+    EXPECT_EQ(counts(), (std::vector<int>{1, 1, 1, 1, 1}));
+
+    c->setNeedsLayout();
+    root->layoutIfNeeded();
+    EXPECT_EQ(counts(), (std::vector<int>{1, 1, 1, 2, 1})) << "deep down";
+    root->layoutIfNeeded();
+    EXPECT_EQ(counts(), (std::vector<int>{1, 1, 1, 2, 1})) << "nothing pending";
+
+    auto other = std::make_shared<CountingView>(Rect(0, 0, 100, 100));
+    other->layoutIfNeeded();
+    c->setNeedsLayout();
+    d->addSubview(b);  // b moves with c's pending layout into d, a laid-out subtree
+    other->addSubview(root);
+    other->layoutIfNeeded();
+    EXPECT_EQ(counts(), (std::vector<int>{2, 1, 2, 3, 1})) << "carried along";
+
+    b->asksChild = true;
+    b->setNeedsLayout();
+    other->layoutIfNeeded();
+    EXPECT_EQ(counts(), (std::vector<int>{2, 1, 3, 4, 1})) << "asked for during a layout";
 }
 
 TEST_F(ViewTest, FramePreservingHeightTakesOriginAndWidthAndSharpCenterIsTheCentre) {
