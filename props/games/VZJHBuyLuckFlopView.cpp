@@ -12,6 +12,7 @@
 #include "props/core/PropsMainWindow.h"
 #include "props/games/VZJHLuckFlopSubViewCell.h"
 #include "props/screens/PropsPlainTable.h"
+#include "props/screens/PropsScreenContainer.h"
 
 namespace {
 
@@ -74,9 +75,8 @@ void VZJHBuyLuckFlopView::show() {
                                      : ui::Size{ui::DesignScale::P(375), ui::DesignScale::P(286)};
     const ui::Rect bounds = window->bounds();
     setFrame({bounds.midX() - size.width / 2, bounds.midY() - size.height / 2, size.width, size.height});
-    host->addSubview(coverView_);
-    host->addSubview(shared_from_this());
-    host->bringSubviewToFront(this);
+    PropsScreenContainer::putOnWindowOfFront(*host, coverView_);
+    PropsScreenContainer::putOnWindowOfFront(*host, shared_from_this());
 }
 
 void VZJHBuyLuckFlopView::dissmiss() {

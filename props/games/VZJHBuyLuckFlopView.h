@@ -21,7 +21,8 @@ class TableView;
 // index 0 to 3 to the owner, who orders, and the online-time rules, whose claimable
 // rows claim their tokens ("/luckflop/get") through the owner's view model; a claim
 // accepted shows the row claimed and runs the get block. Only the close button
-// closes it; the owner keeps no reference after show(). Lengths follow the
+// closes it; the owner keeps no reference after show(). The shop and its cover
+// leave with the props screen that was in front at show(). Lengths follow the
 // status-bar orientation at creation. Main queue only.
 class VZJHBuyLuckFlopView : public ui::View, public ui::TableViewDataSource {
 public:

@@ -14,6 +14,7 @@
 #include "props/core/PropsCover.h"
 #include "props/core/ZYRSafe.h"
 #include "props/games/GameImages.h"
+#include "props/screens/PropsScreenContainer.h"
 #include "props/screens/VZTurnTableGiftView.h"
 #include "sdkkit/DataFormatRules.h"
 
@@ -95,9 +96,9 @@ void VZJHThumbCardView::show() {
     auto window = ui::Window::keyWindow();
     if (!window) return;
     coverView_ = PropsCover::make(window->bounds(), ui::Color::black(0.5));
-    window->addSubview(coverView_);
+    PropsScreenContainer::putOnWindowOfFront(*window, coverView_);
     setFrame(window->bounds());
-    window->addSubview(shared_from_this());
+    PropsScreenContainer::putOnWindowOfFront(*window, shared_from_this());
     addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([this](ui::GestureRecognizer&) { dissmiss(); }));
     base::Dispatch::main().after(kIntroDelay, [self = self()] { self->startAnimation(); });
 }

@@ -23,7 +23,8 @@ class ImageView;
 // ends the game ("重新开始"). Every reply runs the flop block (the page reloads),
 // and a right guess with prizes shows them 3 s later. A tap outside the enabled
 // cards and the result button closes the game. The owner keeps no reference after
-// show(); scheduled steps keep the game until they have run. Main queue only.
+// show(); scheduled steps keep the game until they have run. The game and its cover
+// leave with the props screen that was in front at show(). Main queue only.
 class VZJHThumbCardView : public ui::View {
 public:
     using Block = std::function<void()>;

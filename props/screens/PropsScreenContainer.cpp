@@ -47,6 +47,14 @@ void PropsScreenContainer::putOnWindow(ui::View& window, const std::shared_ptr<u
     window.addSubview(view);
 }
 
+void PropsScreenContainer::putOnWindowOfFront(ui::View& window, const std::shared_ptr<ui::View>& view) {
+    if (auto screen = front()) {
+        screen->putOnWindow(window, view);
+    } else {
+        window.addSubview(view);
+    }
+}
+
 void PropsScreenContainer::removeViewsOnWindows() {
     const auto views = std::move(viewsOnWindows_);
     viewsOnWindows_.clear();

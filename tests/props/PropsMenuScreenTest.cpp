@@ -23,6 +23,8 @@
 #include "props/core/PropsMainWindow.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHCountdown.h"
+#include "props/games/VZJHBuyLuckFlopView.h"
+#include "props/games/VZJHThumbCardView.h"
 #include "props/gifts/VZJHLimitTimePopView.h"
 #include "props/gifts/VZJHOptionalGiftView.h"
 #include "props/gifts/VZTimeLimitChildCell.h"
@@ -675,23 +677,41 @@ TEST_F(PropsMenuScreenTest, AnOptionalGiftChooserLeavesWithItsScreenAtLogoutAndA
 }
 
 TEST_F(PropsMenuScreenTest, APagesPopUpLeavesWithTheScreenInFrontAndTheSchedulersStays) {
+    enum class Kind { PagePopUp, SchedulerPopUp, FlopGame, FlopShop };
     struct Case {
         const char* name;
-        bool scheduled;      // the pop-up scheduler's pop-up, else a page's
+        Kind kind;
         bool overTheScreen;  // shown while the screen is open
         bool staysAfterClose;
     };
     const Case cases[] = {
-        {"a page's pop-up over the screen", false, true, false},
-        {"a page's pop-up shown with no screen open", false, false, true},
-        {"the scheduler's pop-up over the screen", true, true, true},
+        {"a page's pop-up over the screen", Kind::PagePopUp, true, false},
+        {"a page's pop-up shown with no screen open", Kind::PagePopUp, false, true},
+        {"the scheduler's pop-up over the screen", Kind::SchedulerPopUp, true, true},
+        {"the lucky card's flop game over the screen", Kind::FlopGame, true, false},
+        {"the lucky card's token shop over the screen", Kind::FlopShop, true, false},
     };
     // The pop-up, and how its close button takes it off.
-    const auto show = [](bool scheduled) -> std::pair<std::shared_ptr<ui::View>, std::function<void()>> {
-        if (scheduled) {
+    const auto show = [](Kind kind) -> std::pair<std::shared_ptr<ui::View>, std::function<void()>> {
+        switch (kind) {
+        case Kind::SchedulerPopUp: {
             auto popUp = std::make_shared<VZJHLimitTimePopView>();
             popUp->show();
             return {popUp, [popUp] { popUp->dissmiss(); }};
+        }
+        case Kind::FlopGame: {
+            auto game = std::make_shared<VZJHThumbCardView>();
+            game->startWithType(1);
+            game->show();
+            return {game, [game] { game->dissmiss(); }};
+        }
+        case Kind::FlopShop: {
+            auto shop = std::make_shared<VZJHBuyLuckFlopView>();
+            shop->show();
+            return {shop, [shop] { shop->dissmiss(); }};
+        }
+        case Kind::PagePopUp:
+            break;
         }
         Items gold;
         gold.name = "金币";
@@ -703,21 +723,22 @@ TEST_F(PropsMenuScreenTest, APagesPopUpLeavesWithTheScreenInFrontAndTheScheduler
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const size_t onWindowBefore = window_->subviews().size();
+        const std::shared_ptr<ui::View> host = c.kind == Kind::FlopShop ? PropsMainWindow::rootView() : window_;
+        const size_t onHostBefore = host->subviews().size();
         std::pair<std::shared_ptr<ui::View>, std::function<void()>> popUp;
-        if (!c.overTheScreen) popUp = show(c.scheduled);
+        if (!c.overTheScreen) popUp = show(c.kind);
         auto screen = open("1", true);
         drain();
-        if (c.overTheScreen) popUp = show(c.scheduled);
-        ASSERT_TRUE(popUp.first->superview());
+        if (c.overTheScreen) popUp = show(c.kind);
+        ASSERT_EQ(popUp.first->superview(), host);
         screen->dissmiss();
         drain();
         EXPECT_EQ(popUp.first->superview() != nullptr, c.staysAfterClose);
         const size_t popUpViews = c.staysAfterClose ? 2 : 0;  // the pop-up over its cover
-        EXPECT_EQ(window_->subviews().size(), onWindowBefore + popUpViews);
+        EXPECT_EQ(host->subviews().size(), onHostBefore + popUpViews);
         popUp.second();
         drain();
-        EXPECT_EQ(window_->subviews().size(), onWindowBefore);
+        EXPECT_EQ(host->subviews().size(), onHostBefore);
     }
 }
 
