@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/RepaintAreas.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/TestDispatcher.h"
-#include "platform/gfx/Painter.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/DirtyRegion.h"
 #include "platform/ui/Label.h"
@@ -56,17 +56,10 @@ public:
 
     // Repaints areas as the host does: clipped, cleared, every window painted.
     double paint(const std::vector<ui::Rect>& areas) {
-        cairo_t* cr = cairo_create(surface_);
         double area = 0;
-        for (const ui::Rect& r : areas) {
-            cairo_rectangle(cr, r.x(), r.y(), r.width(), r.height());
-            area += r.width() * r.height();
-        }
-        cairo_clip(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        gfx::Painter::paintWindows(cr, ui::Window::windows());
+        for (const ui::Rect& r : areas) area += r.width() * r.height();
+        cairo_t* cr = cairo_create(surface_);
+        repaintAreas(cr, areas);
         cairo_destroy(cr);
         return area;
     }

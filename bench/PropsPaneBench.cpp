@@ -18,7 +18,9 @@
 #include <cairo.h>
 
 #include <memory>
+#include <vector>
 
+#include "bench/support/RepaintAreas.h"
 #include "platform/base/Device.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/TestDispatcher.h"
@@ -336,19 +338,15 @@ public:
         clock_->advance(1.0 / 60);
         window_->layoutIfNeeded();
         ui::DirtyRegion::markAnimationFrames();
-        cairo_t* cr = cairo_create(screen);
-        cairo_scale(cr, 2, 2);
+        const std::vector<ui::Rect> areas = ui::DirtyRegion::take();
         double area = 0;
-        for (const ui::Rect& r : ui::DirtyRegion::take()) {
-            cairo_rectangle(cr, r.x(), r.y(), r.width(), r.height());
+        for (const ui::Rect& r : areas) {
             const ui::Rect shown = r.intersection(ui::Screen::bounds());
             area += shown.width() * shown.height();
         }
-        cairo_clip(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        gfx::Painter::paintWindows(cr, ui::Window::windows());
+        cairo_t* cr = cairo_create(screen);
+        cairo_scale(cr, 2, 2);
+        repaintAreas(cr, areas);
         cairo_destroy(cr);
         return area;
     }
