@@ -75,8 +75,9 @@ void VZJHBuyLuckFlopView::show() {
                                      : ui::Size{ui::DesignScale::P(375), ui::DesignScale::P(286)};
     const ui::Rect bounds = window->bounds();
     setFrame({bounds.midX() - size.width / 2, bounds.midY() - size.height / 2, size.width, size.height});
-    PropsScreenContainer::putOnWindowOfFront(*host, coverView_);
-    PropsScreenContainer::putOnWindowOfFront(*host, shared_from_this());
+    const auto screen = PropsScreenContainer::front();
+    PropsScreenContainer::putOnWindowOf(screen, *host, coverView_);
+    PropsScreenContainer::putOnWindowOf(screen, *host, shared_from_this());
 }
 
 void VZJHBuyLuckFlopView::dissmiss() {

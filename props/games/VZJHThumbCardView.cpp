@@ -96,9 +96,10 @@ void VZJHThumbCardView::show() {
     auto window = ui::Window::keyWindow();
     if (!window) return;
     coverView_ = PropsCover::make(window->bounds(), ui::Color::black(0.5));
-    PropsScreenContainer::putOnWindowOfFront(*window, coverView_);
+    const auto screen = PropsScreenContainer::front();
+    PropsScreenContainer::putOnWindowOf(screen, *window, coverView_);
     setFrame(window->bounds());
-    PropsScreenContainer::putOnWindowOfFront(*window, shared_from_this());
+    PropsScreenContainer::putOnWindowOf(screen, *window, shared_from_this());
     addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([this](ui::GestureRecognizer&) { dissmiss(); }));
     base::Dispatch::main().after(kIntroDelay, [self = self()] { self->startAnimation(); });
 }

@@ -46,11 +46,7 @@ void PropsPopUp::showOnWindow(ui::View& window, ui::Rect frame, ui::Color coverC
 }
 
 void PropsPopUp::putOnWindow(ui::View& window, const std::shared_ptr<ui::View>& view) {
-    if (auto screen = screen_.lock()) {
-        screen->putOnWindow(window, view);
-    } else {
-        window.addSubview(view);
-    }
+    PropsScreenContainer::putOnWindowOf(screen_.lock(), window, view);
 }
 
 void PropsPopUp::removeAll() {

@@ -47,8 +47,9 @@ void PropsScreenContainer::putOnWindow(ui::View& window, const std::shared_ptr<u
     window.addSubview(view);
 }
 
-void PropsScreenContainer::putOnWindowOfFront(ui::View& window, const std::shared_ptr<ui::View>& view) {
-    if (auto screen = front()) {
+void PropsScreenContainer::putOnWindowOf(const std::shared_ptr<PropsScreenContainer>& screen, ui::View& window,
+                                         const std::shared_ptr<ui::View>& view) {
+    if (screen) {
         screen->putOnWindow(window, view);
     } else {
         window.addSubview(view);

@@ -59,9 +59,10 @@ public:
     // Adds view to window, in front of what is there, as a part of this screen that
     // lies outside it (a page's pop-up on the key window): it leaves with the screen.
     void putOnWindow(ui::View& window, const std::shared_ptr<ui::View>& view);
-    // putOnWindow of the screen in front; a plain subview of window when no screen is
-    // open.
-    static void putOnWindowOfFront(ui::View& window, const std::shared_ptr<ui::View>& view);
+    // putOnWindow of screen; a plain subview of window when there is no screen (none
+    // was open, or it has closed).
+    static void putOnWindowOf(const std::shared_ptr<PropsScreenContainer>& screen, ui::View& window,
+                              const std::shared_ptr<ui::View>& view);
 
 protected:
     // Takes every view put on a window for this screen off its window.
