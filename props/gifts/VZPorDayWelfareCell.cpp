@@ -1,7 +1,7 @@
 #include "props/gifts/VZPorDayWelfareCell.h"
 
-#include "props/gifts/PropsDaySwitch.h"
 #include "props/gifts/PropsDayWelfare.h"
+#include "props/screens/PropsDaySwitch.h"
 
 void VZPorDayWelfareCell::drawIt() {
     VZPorContentGiftCell::drawIt();

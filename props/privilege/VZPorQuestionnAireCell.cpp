@@ -1,8 +1,8 @@
 #include "props/privilege/VZPorQuestionnAireCell.h"
 
 #include "platform/ui/Label.h"
-#include "props/gifts/PropsDaySwitch.h"
 #include "props/privilege/PropsQuestionnaire.h"
+#include "props/screens/PropsDaySwitch.h"
 
 void VZPorQuestionnAireCell::drawIt() {
     VZPorContentGiftCell::drawIt();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,15 +18,23 @@ std::set<std::string> includable(const std::string& folder) {
     return {"core", "screens", folder};
 }
 
-// FIXME: the portrait switch between the day-welfare page and the questionnaire is
-// shared by two families and belongs in screens; it moves there with the next change
-// of the day-welfare pages.
-const std::set<std::string> kKnownSideways = {
-    "props/privilege/VZPorQuestionnAireCell.cpp: props/gifts/PropsDaySwitch.h"};
+// The props path a line includes ("props/<folder>/..."), or "" for any other line.
+std::string includedPropsPath(const std::string& line) {
+    const size_t hash = line.find_first_not_of(" \t");
+    if (hash == std::string::npos || line[hash] != '#') return "";
+    const size_t word = line.find_first_not_of(" \t", hash + 1);
+    if (word == std::string::npos || line.compare(word, 7, "include") != 0) return "";
+    const size_t open = line.find_first_not_of(" \t", word + 7);
+    if (open == std::string::npos || line[open] != '"') return "";
+    const size_t close = line.find('"', open + 1);
+    if (close == std::string::npos) return "";
+    const std::string path = line.substr(open + 1, close - open - 1);
+    const size_t slash = path.find('/', 6);
+    return path.rfind("props/", 0) == 0 && slash != std::string::npos && slash > 6 ? path : "";
+}
 
 TEST(PropsFolderRulesTest, IncludesPointDownwardsAndNoPageFamilyIncludesAnother) {
     const std::filesystem::path props = std::filesystem::path(GAMEHOST_RESOURCE_DIR).parent_path() / "props";
-    const std::regex include(R"re(^\s*#\s*include\s*"(props/([^/"]+)/[^"]*)")re");
     std::vector<std::string> upward;
     size_t files = 0;
     for (const auto& item : std::filesystem::recursive_directory_iterator(props)) {
@@ -40,11 +47,10 @@ TEST(PropsFolderRulesTest, IncludesPointDownwardsAndNoPageFamilyIncludesAnother)
         const std::set<std::string> allowed = includable(folder);
         std::ifstream in(item.path());
         std::string line;
-        std::smatch match;
         while (std::getline(in, line)) {
-            if (!std::regex_search(line, match, include) || allowed.count(match[2].str())) continue;
-            const std::string found = "props/" + relative.generic_string() + ": " + match[1].str();
-            if (!kKnownSideways.count(found)) upward.push_back(found);
+            const std::string path = includedPropsPath(line);
+            if (path.empty() || allowed.count(path.substr(6, path.find('/', 6) - 6))) continue;
+            upward.push_back("props/" + relative.generic_string() + ": " + path);
         }
     }
     std::sort(upward.begin(), upward.end());

@@ -17,9 +17,9 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "props/core/PropsOverlay.h"
-#include "props/gifts/PropsDaySwitch.h"
 #include "props/privilege/VZPorQuestionnAireCell.h"
 #include "props/privilege/VZQuestionnAireCell.h"
+#include "props/screens/PropsDaySwitch.h"
 #include "tests/props/support/PropsWidgetTest.h"
 #include "tests/support/UiTest.h"
 

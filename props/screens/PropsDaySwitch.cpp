@@ -1,4 +1,4 @@
-#include "props/gifts/PropsDaySwitch.h"
+#include "props/screens/PropsDaySwitch.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/DesignScale.h"
