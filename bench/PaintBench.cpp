@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "bench/support/RepaintAreas.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/TestDispatcher.h"
+#include "platform/gfx/Painter.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/DirtyRegion.h"
 #include "platform/ui/Label.h"
@@ -59,7 +59,7 @@ public:
         double area = 0;
         for (const ui::Rect& r : areas) area += r.width() * r.height();
         cairo_t* cr = cairo_create(surface_);
-        repaintAreas(cr, areas);
+        gfx::Painter::repaintWindows(cr, areas);
         cairo_destroy(cr);
         return area;
     }

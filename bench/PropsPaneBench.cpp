@@ -20,7 +20,6 @@
 #include <memory>
 #include <vector>
 
-#include "bench/support/RepaintAreas.h"
 #include "platform/base/Device.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/TestDispatcher.h"
@@ -346,7 +345,7 @@ public:
         }
         cairo_t* cr = cairo_create(screen);
         cairo_scale(cr, 2, 2);
-        repaintAreas(cr, areas);
+        gfx::Painter::repaintWindows(cr, areas);
         cairo_destroy(cr);
         return area;
     }

@@ -226,6 +226,19 @@ void Painter::paintWindows(cairo_t* cr, const std::vector<std::shared_ptr<ui::Wi
     }
 }
 
+void Painter::repaintWindows(cairo_t* cr, const std::vector<Rect>& areas, bool clear) {
+    cairo_save(cr);
+    for (const Rect& r : areas) cairo_rectangle(cr, r.x(), r.y(), r.width(), r.height());
+    cairo_clip(cr);
+    if (clear) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
+    paintWindows(cr, ui::Window::windows());
+    cairo_restore(cr);
+}
+
 cairo_surface_t* Painter::render(ui::View& view, double scale, bool opaque) {
     view.layoutIfNeeded();
     const ui::Presentation shown = ui::Presentation::of(view);

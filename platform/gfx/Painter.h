@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ui/Geometry.h"
+
 namespace ui {
 class View;
 class Window;
@@ -23,6 +25,10 @@ public:
     static void paint(cairo_t* cr, const ui::View& view);
     // Paints the visible windows back to front with cr in screen points.
     static void paintWindows(cairo_t* cr, const std::vector<std::shared_ptr<ui::Window>>& windows);
+    // Repaints areas (screen points) of the visible windows with cr, as a frame of
+    // the host's window does: clipped to the areas, cleared there unless clear is
+    // false (a surface just made is clear already), every window painted over.
+    static void repaintWindows(cairo_t* cr, const std::vector<ui::Rect>& areas, bool clear = true);
     // Renders view's bounds to an ARGB surface at scale (pixels per point).
     static cairo_surface_t* render(ui::View& view, double scale, bool opaque);
     // Renders the screen (every visible window) to an ARGB surface at scale.

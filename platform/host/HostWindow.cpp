@@ -226,17 +226,14 @@ std::vector<cairo_rectangle_int_t> HostWindow::paintWindows(cairo_surface_t*& ta
         }
     }
     if (repainted.empty()) return repainted;
+    std::vector<ui::Rect> clip;
+    for (const cairo_rectangle_int_t& r : repainted) {
+        clip.push_back({double(r.x), double(r.y), double(r.width), double(r.height)});
+    }
     cairo_t* cr = cairo_create(target);
-    for (const cairo_rectangle_int_t& r : repainted) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-    cairo_clip(cr);
     // A new surface starts out transparent; clearing it would only touch every
     // page of its memory, a page fault each, where no view draws.
-    if (!fresh) {
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    }
-    gfx::Painter::paintWindows(cr, ui::Window::windows());
+    gfx::Painter::repaintWindows(cr, clip, !fresh);
     cairo_destroy(cr);
     return repainted;
 }
