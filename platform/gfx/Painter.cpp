@@ -65,15 +65,6 @@ Rect clipExtents(cairo_t* cr) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// Where the view's own painting (bounds and shadow) lies, in its coordinates.
-Rect ownArea(const ui::View& view, const Rect& bounds) {
-    const ui::Layer& layer = view.layer();
-    if (layer.shadowOpacity <= 0) return bounds;
-    const double grow =
-        std::max(0.0, layer.shadowRadius) + std::abs(layer.shadowOffset.width) + std::abs(layer.shadowOffset.height);
-    return {bounds.x() - grow, bounds.y() - grow, bounds.width() + 2 * grow, bounds.height() + 2 * grow};
-}
-
 bool clipsSubviews(const ui::View& view) { return view.clipsToBounds() || view.layer().maskedCorners.has_value(); }
 
 // Whether anything the view and its subviews paint, as shown now, may fall in area
@@ -89,7 +80,7 @@ bool reaches(const ui::View& view, const Rect& area) {
     // A view squashed flat has no inverse to look through: it is painted as before.
     if (!toSuperview.invertible()) return true;
     const Rect local = toSuperview.inverted().apply(area);
-    if (ownArea(view, shown.bounds).intersects(local)) return true;
+    if (view.paintedArea(shown.bounds).intersects(local)) return true;
     if (clipsSubviews(view)) return false;
     return std::any_of(view.subviews().begin(), view.subviews().end(),
                        [&local](const auto& sub) { return reaches(*sub, local); });
@@ -129,7 +120,7 @@ void paintTree(cairo_t* cr, const ui::View& view) {
     // and a view that clips its subviews is left out whole, as is every subview
     // whose painting lies wholly outside.
     const bool clips = clipsSubviews(view);
-    const bool ownVisible = ownArea(view, bounds).intersects(clipExtents(cr));
+    const bool ownVisible = view.paintedArea(bounds).intersects(clipExtents(cr));
     if (!ownVisible && clips) {
         if (group) cairo_pattern_destroy(cairo_pop_group(cr));
         cairo_restore(cr);

@@ -7,8 +7,11 @@
 #include <memory>
 
 #include "platform/base/Dispatch.h"
+#include "platform/base/Log.h"
+#include "platform/base/Process.h"
 #include "platform/gfx/Painter.h"
 #include "platform/ui/DirtyRegion.h"
+#include "platform/ui/FrameTime.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebKitEngine.h"
 #include "platform/web/WebView.h"
@@ -31,16 +34,16 @@ struct HostWindow::Signals {
         auto* self = static_cast<HostWindow*>(data);
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_paint(cr);
-        if (self->underPages_) {
-            cairo_set_source_surface(cr, self->underPages_, 0, 0);
+        if (cairo_surface_t* under = self->underPages_.surface()) {
+            cairo_set_source_surface(cr, under, 0, 0);
             cairo_paint(cr);
         }
         return FALSE;
     }
     static gboolean drawSurface(GtkWidget*, cairo_t* cr, gpointer data) {
         auto* self = static_cast<HostWindow*>(data);
-        if (self->painted_) {
-            cairo_set_source_surface(cr, self->painted_, 0, 0);
+        if (cairo_surface_t* painted = self->painted_.surface()) {
+            cairo_set_source_surface(cr, painted, 0, 0);
             cairo_paint(cr);
         }
         return TRUE;
@@ -129,8 +132,6 @@ HostWindow::~HostWindow() {
     g_signal_handlers_disconnect_by_data(base_, this);
     g_signal_handlers_disconnect_by_data(surface_, this);
     gtk_widget_destroy(window_);
-    if (painted_) cairo_surface_destroy(painted_);
-    if (underPages_) cairo_surface_destroy(underPages_);
 }
 
 void HostWindow::show() {
@@ -154,10 +155,12 @@ void HostWindow::updateNow() {
 }
 
 bool HostWindow::frame(bool changed) {
+    const ui::FrameTime::Frame moment;
     if (changed) pages_.update();
     animating_ = ui::DirtyRegion::markAnimationFrames();
     const std::vector<ui::Rect> areas = ui::DirtyRegion::take();
-    if (!areas.empty() || !painted_) renderNativeViews(areas);
+    if (!areas.empty() || !painted_.surface()) renderNativeViews(areas);
+    if (check_ != gfx::RepaintCheck::Mode::Off) checkRepaint();
     return animating_;
 }
 
@@ -177,9 +180,7 @@ std::vector<ui::Rect> overlaps(const std::vector<ui::Rect>& areas, const std::ve
 }  // namespace
 
 void HostWindow::renderNativeViews(const std::vector<ui::Rect>& areas) {
-    for (const cairo_rectangle_int_t& r : paintWindows(painted_, areas)) {
-        gtk_widget_queue_draw_area(surface_, r.x, r.y, r.width, r.height);
-    }
+    paintWindows(painted_, areas, surface_);
     const auto pages = pages_.shownPages();
     const bool transparentPage = std::any_of(pages.begin(), pages.end(),
                                              [](web::WebKitEngine* page) { return page->hasTransparentBackground(); });
@@ -190,52 +191,45 @@ void HostWindow::renderNativeViews(const std::vector<ui::Rect>& areas) {
         under.insert(under.end(), lastUnderPages_.begin(), lastUnderPages_.end());
         lastUnderPages_ = pages_.areasUnderPages();
         web::WebView::PaintingUnderPages painting;
-        for (const cairo_rectangle_int_t& r : paintWindows(underPages_, overlaps(areas, under))) {
-            gtk_widget_queue_draw_area(base_, r.x, r.y, r.width, r.height);
-        }
-    } else if (underPages_) {
-        cairo_surface_destroy(underPages_);
-        underPages_ = nullptr;
+        paintWindows(underPages_, overlaps(areas, under), base_);
+    } else if (underPages_.surface()) {
+        underPages_.clear();
         lastUnderPages_.clear();
         gtk_widget_queue_draw(base_);
     }
 }
 
-std::vector<cairo_rectangle_int_t> HostWindow::paintWindows(cairo_surface_t*& target,
-                                                            const std::vector<ui::Rect>& areas) {
+void HostWindow::paintWindows(gfx::ScreenCanvas& canvas, const std::vector<ui::Rect>& areas, GtkWidget* widget) {
     const int scale = gtk_widget_get_scale_factor(surface_);
-    const int width = static_cast<int>(std::lround(profile_.size().width));
-    const int height = static_cast<int>(std::lround(profile_.size().height));
-    std::vector<cairo_rectangle_int_t> repainted;
-    bool fresh = false;
-    if (!target || cairo_image_surface_get_width(target) != width * scale ||
-        cairo_image_surface_get_height(target) != height * scale) {
-        if (target) cairo_surface_destroy(target);
-        target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale);
-        cairo_surface_set_device_scale(target, scale, scale);
-        repainted.push_back({0, 0, width, height});
-        fresh = true;
-    } else {
-        // Whole points, so that no pixel is left half painted.
-        for (const ui::Rect& area : areas) {
-            const ui::Rect on = area.intersection({0, 0, double(width), double(height)});
-            if (on.isEmpty()) continue;
-            const int x0 = static_cast<int>(std::floor(on.minX())), y0 = static_cast<int>(std::floor(on.minY()));
-            const int x1 = static_cast<int>(std::ceil(on.maxX())), y1 = static_cast<int>(std::ceil(on.maxY()));
-            repainted.push_back({x0, y0, x1 - x0, y1 - y0});
-        }
+    for (const cairo_rectangle_int_t& r : canvas.repaint(areas, profile_.size(), scale)) {
+        gtk_widget_queue_draw_area(widget, r.x, r.y, r.width, r.height);
     }
-    if (repainted.empty()) return repainted;
-    std::vector<ui::Rect> clip;
-    for (const cairo_rectangle_int_t& r : repainted) {
-        clip.push_back({double(r.x), double(r.y), double(r.width), double(r.height)});
+}
+
+void HostWindow::checkRepaint() {
+    auto difference = gfx::RepaintCheck::compare(painted_);
+    // The layer under the pages shows only through transparent pages, where native
+    // views lie under them.
+    if (const auto& under = pages_.areasUnderPages(); !difference && underPages_.surface() && !under.empty()) {
+        web::WebView::PaintingUnderPages painting;
+        difference = gfx::RepaintCheck::compare(underPages_, under);
     }
-    cairo_t* cr = cairo_create(target);
-    // A new surface starts out transparent; clearing it would only touch every
-    // page of its memory, a page fault each, where no view draws.
-    gfx::Painter::repaintWindows(cr, clip, !fresh);
-    cairo_destroy(cr);
-    return repainted;
+    if (!difference) return;
+    base::log("repaint check: " + difference->report);
+    if (check_ == gfx::RepaintCheck::Mode::Fail) {
+        check_ = gfx::RepaintCheck::Mode::Off;
+        base::Process::exit(kStalePaintStatus);
+        return;
+    }
+    // Reported: both pictures are painted whole again, so that the next frame's
+    // check sees only what that frame leaves stale.
+    painted_.repaintWhole();
+    gtk_widget_queue_draw(surface_);
+    if (underPages_.surface()) {
+        web::WebView::PaintingUnderPages painting;
+        underPages_.repaintWhole();
+        gtk_widget_queue_draw(base_);
+    }
 }
 
 void HostWindow::screenshot(const std::filesystem::path& path, std::function<void(bool)> done) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/gfx/RepaintCheck.h"
+#include "platform/gfx/ScreenCanvas.h"
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/InputRouter.h"
 #include "platform/host/PagePlacer.h"
@@ -34,9 +36,16 @@ namespace host {
 // (animations move what is painted, not the views). Input repaints the whole screen:
 // it may change highlights, carets and scroll indicators. The window's focus and
 // visibility move the application between foreground and background
-// (host::WindowActivity). Main thread.
+// (host::WindowActivity). A frame shows one moment (ui::FrameTime) throughout.
+// With GAMEHOST_REPAINT_CHECK set, every frame ends with the repaint check
+// (gfx::RepaintCheck) of both pictures: stale paint is logged with the views where
+// it lies, and ends the run (kStalePaintStatus) unless the check only reports. Main
+// thread.
 class HostWindow {
 public:
+    // The exit status of a run that the repaint check ends.
+    static constexpr int kStalePaintStatus = 3;
+
     explicit HostWindow(const DeviceProfile& profile);
     ~HostWindow();
     HostWindow(const HostWindow&) = delete;
@@ -69,10 +78,11 @@ private:
     // Repaints the native views in areas; where they meet the native views under a
     // page with a transparent background, also the layer under the pages.
     void renderNativeViews(const std::vector<ui::Rect>& areas);
-    // Repaints the visible windows into target within areas (screen points); a new
-    // target (made at the window's size) is painted whole. Returns the pixel
-    // rectangles repainted.
-    std::vector<cairo_rectangle_int_t> paintWindows(cairo_surface_t*& target, const std::vector<ui::Rect>& areas);
+    // Repaints the visible windows into canvas within areas (screen points) and
+    // has the widget draw what changed.
+    void paintWindows(gfx::ScreenCanvas& canvas, const std::vector<ui::Rect>& areas, GtkWidget* widget);
+    // The repaint check of both pictures after a frame.
+    void checkRepaint();
 
     DeviceProfile profile_;
     GtkWidget* window_ = nullptr;
@@ -81,9 +91,10 @@ private:
     PagePlacer pages_;
     InputRouter input_;
     WindowActivity activity_;
-    cairo_surface_t* painted_ = nullptr;     // the last painting of the native views
-    cairo_surface_t* underPages_ = nullptr;  // the views behind transparent pages, or none
-    std::vector<ui::Rect> lastUnderPages_;   // where native views lay under pages last frame
+    gfx::ScreenCanvas painted_;            // the native views
+    gfx::ScreenCanvas underPages_;         // the views behind transparent pages, when one shows
+    std::vector<ui::Rect> lastUnderPages_;  // where native views lay under pages last frame
+    gfx::RepaintCheck::Mode check_ = gfx::RepaintCheck::modeFromEnvironment();
     unsigned tick_ = 0;                   // GLib source of the repaint tick, 0 when idle
     bool dirty_ = true;
     bool animating_ = false;

@@ -5,6 +5,7 @@
 
 #include "platform/base/Dispatch.h"
 #include "platform/ui/Drawing.h"
+#include "platform/ui/FrameTime.h"
 
 namespace ui {
 namespace {
@@ -57,7 +58,7 @@ void ActivityIndicatorView::stopAnimating() {
 
 int ActivityIndicatorView::headSpoke() const {
     if (!animating_) return 0;
-    const double elapsed = base::Dispatch::dispatcher()->monotonicNow() - startedAt_;
+    const double elapsed = FrameTime::now() - startedAt_;
     return static_cast<int>(std::max(0.0, std::floor(elapsed * kSpokes))) % kSpokes;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/Dispatch.h"
+#include "platform/ui/FrameTime.h"
 #include "platform/ui/ImageCache.h"
 
 namespace ui {
@@ -45,7 +46,7 @@ void ImageView::setImageURL(const std::string& url, std::shared_ptr<const Image>
 
 size_t ImageView::currentFrame() const {
     if (!image_ || image_->frames().empty() || image_->frameDuration() <= 0) return 0;
-    const double elapsed = base::Dispatch::dispatcher()->monotonicNow() - imageSetAt_;
+    const double elapsed = FrameTime::now() - imageSetAt_;
     return static_cast<size_t>(std::max(0.0, std::floor(elapsed / image_->frameDuration()))) % image_->frames().size();
 }
 

@@ -94,15 +94,30 @@ void NavigationBar::layoutSubviews() {
     titleView_->setCenter(b.center());
 }
 
+void NavigationBar::setShadowImage(std::shared_ptr<const Image> image) {
+    // The old line and the new one may differ in height: both places repaint.
+    setNeedsDisplay();
+    shadowImage_ = std::move(image);
+    setNeedsDisplay();
+}
+
+double NavigationBar::lineHeight() const {
+    if (!shadowImage_) return kHairlineWidth;
+    const double height = shadowImage_->size().height;
+    return height > 0 ? height : 1;
+}
+
+EdgeInsets NavigationBar::paintOverflow() const { return {std::max(0.0, frame().minY()), 0, lineHeight(), 0}; }
+
 void NavigationBar::draw(cairo_t* cr) const {
     const Rect b = bounds();
     // The bar's colour reaches up behind the status bar.
     if (frame().minY() > 0) Drawing::fillRect(cr, {b.x(), b.y() - frame().minY(), b.width(), frame().minY()}, backgroundColor());
+    const Rect line{b.x(), b.maxY(), b.width(), lineHeight()};
     if (shadowImage_) {
-        const Size s = shadowImage_->size();
-        shadowImage_->drawInRect(cr, {b.x(), b.maxY(), b.width(), s.height > 0 ? s.height : 1}, ContentMode::ScaleToFill);
+        shadowImage_->drawInRect(cr, line, ContentMode::ScaleToFill);
     } else {
-        Drawing::fillRect(cr, {b.x(), b.maxY(), b.width(), kHairlineWidth}, kHairline);
+        Drawing::fillRect(cr, line, kHairline);
     }
 }
 

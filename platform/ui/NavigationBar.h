@@ -40,16 +40,18 @@ public:
     Color titleTextColor() const { return titleTextColor_; }
     void setTitleTextColor(Color color);
     std::shared_ptr<const Image> shadowImage() const { return shadowImage_; }
-    void setShadowImage(std::shared_ptr<const Image> image) {
-        shadowImage_ = std::move(image);
-        setNeedsDisplay();
-    }
+    void setShadowImage(std::shared_ptr<const Image> image);
     std::shared_ptr<Label> titleLabel() const { return titleLabel_; }
 
     void layoutSubviews() override;
     void draw(cairo_t* cr) const override;
+    // The strip above up to the superview's top and the line below.
+    EdgeInsets paintOverflow() const override;
 
 private:
+    // The height of the line along the lower edge.
+    double lineHeight() const;
+
     std::shared_ptr<NavigationItem> item_;
     std::shared_ptr<BarButtonItem> backItem_;
     std::shared_ptr<Label> titleLabel_;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/base/Dispatch.h"
+#include "platform/ui/FrameTime.h"
 #include "platform/ui/View.h"
 
 namespace ui {
@@ -119,7 +119,7 @@ Presentation Presentation::model(const View& view) {
 
 Presentation Presentation::of(const View& view) {
     if (view.layer().animations().empty()) return model(view);
-    return at(view, base::Dispatch::dispatcher()->monotonicNow());
+    return at(view, FrameTime::now());
 }
 
 Presentation Presentation::at(const View& view, double time) {

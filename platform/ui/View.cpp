@@ -240,12 +240,14 @@ Rect View::screenArea(const Rect& rect) const {
     return convertRectToView(rect, nullptr).offsetBy(frame.minX() - bounds.x(), frame.minY() - bounds.y());
 }
 
-Rect View::ownAreaOf(const Rect& bounds) const {
-    if (layer_.shadowOpacity <= 0) return bounds;
+Rect View::paintedArea(const Rect& bounds) const {
+    const EdgeInsets overflow = paintOverflow();
+    const Rect content = bounds.insetBy({-overflow.top, -overflow.left, -overflow.bottom, -overflow.right});
+    if (layer_.shadowOpacity <= 0) return content;
     const double grow = std::max(0.0, layer_.shadowRadius);
     const Rect shadow(bounds.x() + layer_.shadowOffset.width - grow, bounds.y() + layer_.shadowOffset.height - grow,
                       bounds.width() + 2 * grow, bounds.height() + 2 * grow);
-    return bounds.unionWith(shadow);
+    return content.unionWith(shadow);
 }
 
 Rect View::coveredArea() const {
@@ -318,24 +320,27 @@ bool View::markAnimationFrame() {
 }
 
 Rect View::geometryCourse(const Rect& area) const {
-    // The places that finite moves, resizes and transforms pass through, sampled
-    // along their whole course (a spring swings past its end), with a point to
-    // spare for what lies between two samples.
+    // The places that moves, resizes and transforms pass through, sampled along
+    // their whole course (a spring swings past its end), with a point to spare for
+    // what lies between two samples. An endless one goes through all of its places
+    // in its first cycle (there and back when it reverses), up to just before the
+    // cycle's end, where it starts again.
     constexpr int kSamples = 24;
     constexpr double kSpare = 1;
     double start = std::numeric_limits<double>::infinity();
     double end = -start;
     for (const auto& [key, a] : layer_.animations()) {
         if (a.keyPath != "position" && a.keyPath != "bounds" && a.keyPath != "transform") continue;
-        if (!std::isfinite(a.totalTime())) continue;
+        const double cycle = a.duration * (a.autoreverses ? 2 : 1);
+        const double course = std::isfinite(a.totalTime()) ? a.totalTime() : a.delay + cycle * (1 - 1e-6);
         start = std::min(start, layer_.beganAt(key));
-        end = std::max(end, layer_.beganAt(key) + a.totalTime());
+        end = std::max(end, layer_.beganAt(key) + course);
     }
     if (start > end) return {};
     Rect places;
     for (int i = 0; i <= kSamples; ++i) {
         const Presentation shown = Presentation::at(*this, start + (end - start) * i / kSamples);
-        const Rect shownArea = area.unionWith(ownAreaOf(shown.bounds));
+        const Rect shownArea = area.unionWith(paintedArea(shown.bounds));
         places = places.unionWith(shown.transformToSuperview(layer_.anchorPoint).apply(shownArea));
     }
     return superview_->screenArea(places.insetBy({-kSpare, -kSpare, -kSpare, -kSpare}));

@@ -174,6 +174,13 @@ public:
     // Painting hook: draws this view's own content in bounds coordinates, after the
     // painter has filled the background and before the subviews.
     virtual void draw(cairo_t* cr) const;
+    // How far draw() paints beyond the bounds on each side (outwards). A view that
+    // paints outside its bounds says so here, so that its marks and the painter's
+    // partial repaints hold all that it paints.
+    virtual EdgeInsets paintOverflow() const { return {}; }
+    // Where the view paints itself when its bounds are bounds, in bounds
+    // coordinates: the bounds, the overflow of its content and its shadow.
+    Rect paintedArea(const Rect& bounds) const;
     // Marks this view's own area (bounds and shadow) for repainting, or a part of it
     // in bounds coordinates (ui::DirtyRegion). A view whose drawn content changes
     // calls it; the setters of geometry, visibility, colour and hierarchy mark the
@@ -256,10 +263,8 @@ private:
     // records a block animation of it, or ends its running one (see animate).
     template <typename Change>
     void changeAnimatable(const char* keyPath, const Change& change);
-    // The area this view paints itself, in bounds coordinates: bounds and shadow.
-    Rect ownArea() const { return ownAreaOf(bounds_); }
-    // The same for bounds given.
-    Rect ownAreaOf(const Rect& bounds) const;
+    // The area this view paints itself, in bounds coordinates.
+    Rect ownArea() const { return paintedArea(bounds_); }
     // The places, on the screen, that the view's running finite geometry animations
     // take it through (empty when none runs); area is what it covers, in bounds
     // coordinates.

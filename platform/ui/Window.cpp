@@ -151,6 +151,8 @@ bool Window::routeTouch(TouchPhase phase, Point screenPoint) {
 
 void Window::resetAll() {
     auto& l = list();
+    // The windows leave the screen: what they covered repaints.
+    for (const auto& window : l.visible) window->markCoveredArea();
     l.visible.clear();
     l.key.reset();
     l.tracking.reset();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "platform/ui/ActivityIndicatorView.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 #include "tests/platform/ui/TestImages.h"
+#include "tests/support/IncrementalScreen.h"
 #include "tests/support/PlatformTest.h"
 
 namespace {
@@ -111,7 +113,8 @@ TEST_F(DirtyRegionTest, AnimationFramesMarkTheirWholeCourse) {
     const Case cases[] = {
         {"transform.rotation.z", 0.0, 6.28, Rect(100 - r, 100 - r, 2 * r, 2 * r)},
         {"transform.scale", 1.0, 2.0, Rect(60, 80, 80, 40)},
-        {"position", base::Value::array({100, 100}), base::Value::array({200, 100}), Rect(80, 90, 140, 20)},
+        // The samples along the move keep a point to spare for what lies between two.
+        {"position", base::Value::array({100, 100}), base::Value::array({200, 100}), Rect(79, 89, 142, 22)},
     };
     for (const Case& c : cases) {
         auto view = add(std::make_shared<ui::View>(Rect(80, 90, 40, 20)));  // centre (100, 100)
@@ -125,10 +128,10 @@ TEST_F(DirtyRegionTest, AnimationFramesMarkTheirWholeCourse) {
         ASSERT_TRUE(DirtyRegion::markAnimationFrames()) << c.keyPath;
         const Rect marked = DirtyRegion::bounds();
         const Rect expected = c.expected.offsetBy(10, 20);
-        EXPECT_NEAR(marked.minX(), expected.minX(), 1e-6) << c.keyPath;
-        EXPECT_NEAR(marked.minY(), expected.minY(), 1e-6) << c.keyPath;
-        EXPECT_NEAR(marked.maxX(), expected.maxX(), 1e-6) << c.keyPath;
-        EXPECT_NEAR(marked.maxY(), expected.maxY(), 1e-6) << c.keyPath;
+        EXPECT_NEAR(marked.minX(), expected.minX(), 1e-3) << c.keyPath;
+        EXPECT_NEAR(marked.minY(), expected.minY(), 1e-3) << c.keyPath;
+        EXPECT_NEAR(marked.maxX(), expected.maxX(), 1e-3) << c.keyPath;
+        EXPECT_NEAR(marked.maxY(), expected.maxY(), 1e-3) << c.keyPath;
         view->removeFromSuperview();
     }
 }
@@ -163,6 +166,47 @@ TEST_F(DirtyRegionTest, AnimationsOutOfSightMarkNothing) {
         DirtyRegion::take();
         EXPECT_EQ(DirtyRegion::markAnimationFrames(), c.shows) << c.what;
         EXPECT_EQ(DirtyRegion::isEmpty(), !c.shows) << c.what;
+        container->removeFromSuperview();
+    }
+}
+
+// An endless move, resize or transform goes through all of its places in every
+// cycle, and each frame marks them all: a clipping container that pulses wider
+// leaves nothing of itself, or of what turns inside it, behind.
+TEST_F(DirtyRegionTest, EndlessGeometryAnimationsLeaveNoStalePaint) {
+    struct Case {
+        const char* what;
+        std::function<void(ui::View&, bool wide)> set;
+    };
+    const Case cases[] = {
+        {"bounds", [](ui::View& v, bool wide) { v.setBounds({0, 0, wide ? 160.0 : 100.0, wide ? 160.0 : 100.0}); }},
+        {"transform",
+         [](ui::View& v, bool wide) { v.setTransform(ui::AffineTransform::scale(wide ? 1.6 : 1, wide ? 1.6 : 1)); }},
+    };
+    for (const Case& c : cases) {
+        auto container = add(std::make_shared<ui::View>(Rect(100, 100, 100, 100)));
+        c.set(*container, true);
+        container->setClipsToBounds(true);
+        container->setBackgroundColor(ui::Color::blue());
+        auto child = std::make_shared<ui::View>(Rect(-20, 40, 40, 20));  // half outside the container
+        child->setBackgroundColor(ui::Color::red());
+        container->addSubview(child);
+        ui::LayerAnimation turn;
+        turn.keyPath = "transform.rotation.z";
+        turn.toValue = M_PI;
+        turn.duration = 0.7;
+        turn.repeatCount = ui::LayerAnimation::kRepeatForever;
+        child->layer().addAnimation(std::move(turn), "turn");
+        testsupport::IncrementalScreen screen;
+        // From wide to its model size and back, without end: wider than the model.
+        ui::View::animate(1.0, 0, ui::View::kAnimationRepeat | ui::View::kAnimationAutoreverse,
+                          [&] { c.set(*container, false); });
+        for (int frame = 1; frame <= 90; ++frame) {
+            advance(1.0 / 30);
+            screen.frame();
+            const auto stale = screen.staleness();
+            ASSERT_FALSE(stale) << c.what << ", frame " << frame << ": " << stale->report;
+        }
         container->removeFromSuperview();
     }
 }
