@@ -44,6 +44,7 @@ void ActivityIndicatorView::startAnimating() {
     animating_ = true;
     startedAt_ = base::Dispatch::dispatcher()->monotonicNow();
     markedHead_ = 0;
+    animatesContentChanged();
     setHidden(false);
     setNeedsDisplay();
 }
@@ -52,6 +53,7 @@ void ActivityIndicatorView::stopAnimating() {
     if (!animating_) return;
     animating_ = false;
     setNeedsDisplay();
+    animatesContentChanged();
     if (hidesWhenStopped_) setHidden(true);
 }
 
