@@ -12,11 +12,17 @@
 // frame each of the card-flip game half way through a flip and of the coin rain with
 // its 50 coins falling is painted at scale 2. Last the infinite-recharge page with a
 // wheel of 10,000 amounts (1,429 of them lit, their lights turning): its opening, and
-// one frame as the host makes it while the animations run.
+// one frame as the host makes it while the animations run; and the page with 7,
+// 10,000 and 100,000 amounts opened in the real host window and left running there
+// for five seconds: its opening, the frames the window drew and the longest wait for
+// one (this row needs a display: scripts/bench runs it under Xvfb without one).
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
+#include <gtk/gtk.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +30,9 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/TestDispatcher.h"
 #include "platform/gfx/Painter.h"
+#include "platform/host/DeviceProfile.h"
+#include "platform/host/HostDispatcher.h"
+#include "platform/host/HostWindow.h"
 #include "platform/net/FakeLoader.h"
 #include "platform/ui/DesignScale.h"
 #include "platform/ui/DirtyRegion.h"
@@ -277,6 +286,36 @@ void BM_WheelHighlightStepAtScale2(benchmark::State& state) {
 }
 BENCHMARK(BM_WheelHighlightStepAtScale2);
 
+// The phone turned to the orientation (its screen 667 x 375 or 375 x 667 points),
+// with every gift page family registered.
+void turnTheDevice(bool landscape) {
+    base::DeviceInfo device = base::Device::current();
+    device.screenWidth = landscape ? 667 : 375;
+    device.screenHeight = landscape ? 375 : 667;
+    base::Device::install(device);
+    ui::Application::shared().setStatusBarOrientation(landscape ? ui::InterfaceOrientation::LandscapeRight
+                                                                : ui::InterfaceOrientation::Portrait);
+    PropsGiftPages::registerPages(PropsPageRegistry::standard());
+    RewardPages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
+    PropsPrivilegePages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
+    registerGamePages(PropsPageRegistry::standard());
+}
+
+// A gift content pane at its place on the screen, in window.
+std::shared_ptr<PropsContentPane> addGiftPane(ui::Window& window, bool landscape) {
+    auto pane = std::make_shared<PropsContentPane>(PropsPageRegistry::Kind::Gifts, landscape);
+    pane->tableView()->setFrame(landscape ? ui::Rect{0, 0, 545, 367} : ui::Rect{0, 0, 375, 525});
+    window.addSubview(pane->tableView());
+    return pane;
+}
+
+// The page models of one menu bound with data.
+PropsContentPane::MenuModels giftMenus(const std::string& menuId, const base::Value& data) {
+    VZJHPropsGiftsViewModel models;
+    models.setEventDataModelWithID(menuId, data);
+    return models.mDict();
+}
+
 // A gift page in its content pane, on virtual time, bound with the devserver's
 // sample menu: each round binds it again (rows, prize strips, countdowns) and lays
 // out and paints the pane at the screen's size to a surface at scale 2.
@@ -284,24 +323,11 @@ class GiftPage {
 public:
     GiftPage(bool landscape, const char* menuId, const base::Value& data = {}) : menuId_(menuId) {
         base::Dispatch::install(clock_);
-        base::DeviceInfo device = base::Device::current();
-        device.screenWidth = landscape ? 667 : 375;
-        device.screenHeight = landscape ? 375 : 667;
-        base::Device::install(device);
-        ui::Application::shared().setStatusBarOrientation(landscape ? ui::InterfaceOrientation::LandscapeRight
-                                                                    : ui::InterfaceOrientation::Portrait);
-        PropsGiftPages::registerPages(PropsPageRegistry::standard());
-        RewardPages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
-        PropsPrivilegePages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
-        registerGamePages(PropsPageRegistry::standard());
+        turnTheDevice(landscape);
+        data_ = giftMenus(menuId_, data.is_null() ? MenuSamples::data(menuId_) : data);
         window_ = std::make_shared<ui::Window>();
         window_->makeKeyAndVisible();
-        pane_ = std::make_shared<PropsContentPane>(PropsPageRegistry::Kind::Gifts, landscape);
-        pane_->tableView()->setFrame(landscape ? ui::Rect{0, 0, 545, 367} : ui::Rect{0, 0, 375, 525});
-        window_->addSubview(pane_->tableView());
-        VZJHPropsGiftsViewModel models;
-        models.setEventDataModelWithID(menuId_, data.is_null() ? MenuSamples::data(menuId_) : data);
-        data_ = models.mDict();
+        pane_ = addGiftPane(*window_, landscape);
         bindAndPaint();
     }
     ~GiftPage() {
@@ -406,13 +432,13 @@ void BM_BindAndPaintInfiniteRechargePageAtScale2(benchmark::State& state) {
 }
 BENCHMARK(BM_BindAndPaintInfiniteRechargePageAtScale2)->ArgName("landscape")->Arg(1)->Arg(0);
 
-// The infinite-recharge page with 10,000 amounts, every seventh of them the selected
-// one: 1,429 lit buttons, each light turning without end (landscape shows them all,
-// most far to the right of the screen).
-base::Value hugeWheelData() {
+// The infinite-recharge page with count amounts (10,000 unless told), every seventh
+// of them the selected one: at 10,000, 1,429 lit buttons, each light turning without
+// end (landscape shows them all, most far to the right of the screen).
+base::Value hugeWheelData(int count = 10000) {
     base::Value data = MenuSamples::data("20");
     base::Value amounts = base::Value::array();
-    for (int i = 0; i < 10000; ++i) amounts.push_back(i % 7 == 0 ? 68 : 6);
+    for (int i = 0; i < count; ++i) amounts.push_back(i % 7 == 0 ? 68 : 6);
     data["menu_info"]["config"]["money_list"] = amounts;
     data["menu_info"]["config"]["select_money"] = 68;
     return data;
@@ -440,6 +466,149 @@ void BM_InfiniteRechargeHugeWheelFrameAtScale2(benchmark::State& state) {
     cairo_surface_destroy(surface);
 }
 BENCHMARK(BM_InfiniteRechargeHugeWheelFrameAtScale2)->Unit(benchmark::kMillisecond);
+
+// The infinite-recharge page as a player sees it: the real host window (GTK on the
+// display, GLib's loop driving the main queue, the window's own repaint ticks) with
+// a gift pane, in which the page with range(0) amounts is opened by a block on the
+// main queue and then left running for kShownSeconds while its lights turn and its
+// pointer bounces. The frames are the draws of the window's surface of native views,
+// counted from outside through GTK's "draw" signal. Its time is the opening: from the
+// block that binds the page to the first frame drawn after it; a page that is not on
+// the screen within kOpenLimitSeconds counts as not opened (opened 0, no frames).
+// Counters: frames drawn while it ran, frames a second, and the longest time without
+// a frame (up to the end of the run).
+class HostedPage {
+public:
+    static constexpr double kOpenLimitSeconds = 30;
+    static constexpr double kShownSeconds = 5;
+
+    HostedPage() {
+        base::Dispatch::install(dispatcher_);
+        const host::DeviceProfile profile = host::DeviceProfile::defaultProfile();
+        profile.install();
+        turnTheDevice(true);
+        window_ = std::make_unique<host::HostWindow>(profile);
+        dispatcher_->setBlockObserver([this] { window_->setNeedsDisplay(); });
+        screen_ = std::make_shared<ui::Window>();
+        screen_->makeKeyAndVisible();
+        pane_ = addGiftPane(*screen_, true);
+        drawHook_ = g_signal_add_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), 0, &HostedPage::drawn,
+                                               this, nullptr);
+        surface_ = drawingArea(window_->widget());
+        window_->show();
+        // The empty pane on the screen, and the window at rest.
+        runUntil([this] { return !draws_.empty(); }, kOpenLimitSeconds);
+        runUntil([] { return false; }, 0.3);
+    }
+    ~HostedPage() {
+        g_signal_remove_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), drawHook_);
+        pane_->tableView()->removeFromSuperview();
+        pane_.reset();
+        screen_.reset();
+        ui::Window::resetAll();
+        runUntil([] { return false; }, 0.2);
+        dispatcher_->setBlockObserver(nullptr);
+        window_.reset();
+        base::Device::reset();
+        base::Dispatch::install(nullptr);
+    }
+
+    // Opens the page and lets it run; false when it did not reach the screen in time.
+    bool openAndRun(const PropsContentPane::MenuModels& menus) {
+        draws_.clear();
+        bool bound = false;
+        base::Dispatch::main().async([this, &menus, &bound] {
+            opening_ = now();
+            pane_->bindViewWithEvent("20", menus, 0);
+            bound = true;
+            draws_.clear();
+        });
+        if (!runUntil([&] { return bound && !draws_.empty(); }, kOpenLimitSeconds)) return false;
+        opened_ = draws_.front();
+        runUntil([] { return false; }, kShownSeconds);
+        shownUntil_ = now();
+        return true;
+    }
+
+    double openingSeconds() const { return opened_ - opening_; }
+    // The frames after the first, while the page ran.
+    size_t frames() const { return draws_.size() - 1; }
+    double longestGapSeconds() const {
+        double longest = 0;
+        for (size_t i = 1; i < draws_.size(); ++i) longest = std::max(longest, draws_[i] - draws_[i - 1]);
+        return std::max(longest, shownUntil_ - draws_.back());
+    }
+    double shownSeconds() const { return shownUntil_ - opened_; }
+
+private:
+    static double now() { return double(g_get_monotonic_time()) / 1e6; }
+
+    static gboolean drawn(GSignalInvocationHint*, guint, const GValue* values, gpointer data) {
+        auto* self = static_cast<HostedPage*>(data);
+        if (g_value_get_object(&values[0]) == self->surface_) self->draws_.push_back(now());
+        return TRUE;
+    }
+
+    // The host window's drawing area, which shows the native views.
+    static GtkWidget* drawingArea(GtkWidget* widget) {
+        if (GTK_IS_DRAWING_AREA(widget)) return widget;
+        if (!GTK_IS_CONTAINER(widget)) return nullptr;
+        GtkWidget* found = nullptr;
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        for (GList* child = children; child && !found; child = child->next) found = drawingArea(GTK_WIDGET(child->data));
+        g_list_free(children);
+        return found;
+    }
+
+    // Runs GLib's loop, waiting for its sources, until done() or seconds pass.
+    static bool runUntil(const std::function<bool()>& done, double seconds) {
+        bool late = false;
+        const guint deadline = g_timeout_add(
+            guint(seconds * 1000),
+            [](gpointer late) {
+                *static_cast<bool*>(late) = true;
+                return gboolean(G_SOURCE_REMOVE);
+            },
+            &late);
+        while (!done() && !late) g_main_context_iteration(nullptr, TRUE);
+        if (!late) g_source_remove(deadline);
+        return !late;
+    }
+
+    std::shared_ptr<host::HostDispatcher> dispatcher_ = std::make_shared<host::HostDispatcher>();
+    std::unique_ptr<host::HostWindow> window_;
+    std::shared_ptr<ui::Window> screen_;
+    std::shared_ptr<PropsContentPane> pane_;
+    GtkWidget* surface_ = nullptr;
+    gulong drawHook_ = 0;
+    std::vector<double> draws_;  // loop seconds of each draw of surface_
+    double opening_ = 0, opened_ = 0, shownUntil_ = 0;
+};
+
+void BM_InfiniteRechargeHostLoop(benchmark::State& state) {
+    if (!gtk_init_check(nullptr, nullptr)) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    const auto menus = giftMenus("20", hugeWheelData(int(state.range(0))));
+    for (auto _ : state) {
+        HostedPage page;
+        const bool opened = page.openAndRun(menus);
+        state.SetIterationTime(opened ? page.openingSeconds() : HostedPage::kOpenLimitSeconds);
+        state.counters["opened"] = opened ? 1 : 0;
+        state.counters["frames"] = opened ? double(page.frames()) : 0;
+        state.counters["fps"] = opened ? double(page.frames()) / page.shownSeconds() : 0;
+        state.counters["longest_gap_ms"] = opened ? page.longestGapSeconds() * 1e3 : 0;
+    }
+}
+BENCHMARK(BM_InfiniteRechargeHostLoop)
+    ->ArgName("amounts")
+    ->Arg(7)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // One frame of the card-flip game over the lucky-card page, both cards half way
 // through their flip: the window painted at scale 2.

@@ -71,9 +71,10 @@ bool clipsSubviews(const ui::View& view) { return view.clipsToBounds() || view.l
 // (in the superview's coordinates). Each level looks at the bounding box of the
 // area in its own coordinates, which holds all of it: a yes may be wrong (the
 // painting is clipped then), a no never is. A subtree that cannot reach the area is
-// left out of the painting whole, without a step into it.
+// left out of the painting whole, without a step into it, and of the subviews only
+// those whose painting reach (ui::View::paintingReach) meets it are looked at.
 bool reaches(const ui::View& view, const Rect& area) {
-    if (view.isHidden()) return false;
+    if (view.isHidden() || !view.paintingReach().intersects(area)) return false;
     const ui::Presentation shown = ui::Presentation::of(view);
     if (shown.alpha <= 0.001) return false;
     const ui::AffineTransform toSuperview = shown.transformToSuperview(view.layer().anchorPoint);
@@ -82,8 +83,12 @@ bool reaches(const ui::View& view, const Rect& area) {
     const Rect local = toSuperview.inverted().apply(area);
     if (view.paintedArea(shown.bounds).intersects(local)) return true;
     if (clipsSubviews(view)) return false;
-    return std::any_of(view.subviews().begin(), view.subviews().end(),
-                       [&local](const auto& sub) { return reaches(*sub, local); });
+    bool any = false;
+    view.forEachSubviewReaching(local, [&](const ui::View& sub) {
+        any = reaches(sub, local);
+        return !any;
+    });
+    return any;
 }
 
 // A blur that paints nothing but its tint (no subviews, background, shadow or
@@ -145,9 +150,10 @@ void paintTree(cairo_t* cr, const ui::View& view) {
         cairo_restore(cr);
     }
     const Rect clip = clipExtents(cr);
-    for (const auto& sub : view.subviews()) {
-        if (reaches(*sub, clip)) paintTree(cr, *sub);
-    }
+    view.forEachSubviewReaching(clip, [&](const ui::View& sub) {
+        if (reaches(sub, clip)) paintTree(cr, sub);
+        return true;
+    });
     cairo_restore(cr);
 
     if (ownVisible && layer.borderWidth > 0 && !layer.borderColor.isClear()) {

@@ -45,6 +45,7 @@ void ActivityIndicatorView::startAnimating() {
     animating_ = true;
     startedAt_ = base::Dispatch::dispatcher()->monotonicNow();
     markedHead_ = 0;
+    animatesContentChanged();
     setHidden(false);
     setNeedsDisplay();
 }
@@ -53,6 +54,7 @@ void ActivityIndicatorView::stopAnimating() {
     if (!animating_) return;
     animating_ = false;
     setNeedsDisplay();
+    animatesContentChanged();
     if (hidesWhenStopped_) setHidden(true);
 }
 

@@ -26,12 +26,29 @@ bool isShown(const View& view) {
     return !view.isHidden() && (!view.layer().animations().empty() || view.alpha() >= 0.01);
 }
 
-// Whether an animation of the subtree shows (View::markAnimationFrame).
-bool markAnimations(View& view) {
+// Where what view paints can show: visible (in its superview's coordinates, the
+// screen cut by the ancestors that clip) in its bounds coordinates, cut by its own
+// bounds when it clips its subviews.
+Rect visibleInside(const View& view, const Rect& visible) {
+    const AffineTransform toSuperview = view.transformToSuperview();
+    // A view squashed flat has no inverse to look through: nothing is left out below.
+    Rect inside = toSuperview.invertible() ? toSuperview.inverted().apply(visible) : View::unboundedReach();
+    if (view.clipsToBounds() || view.layer().maskedCorners) inside = inside.intersection(view.bounds());
+    return inside;
+}
+
+// Whether an animation of the subtree shows (View::markAnimationFrame); visible is
+// where view's painting can show, in its bounds coordinates. Only the subtrees
+// where an animation runs and whose painting reach meets visible are visited: an
+// animation elsewhere cannot show.
+bool markAnimations(View& view, const Rect& visible) {
     if (!isShown(view)) return false;
     bool running = false;
     if (!view.layer().animations().empty() || view.animatesContent()) running = view.markAnimationFrame();
-    for (const auto& sub : view.subviews()) running = markAnimations(*sub) || running;
+    view.forEachSubviewReaching(visible, [&](View& sub) {
+        if (sub.animatesInSubtree()) running = markAnimations(sub, visibleInside(sub, visible)) || running;
+        return true;
+    });
     return running;
 }
 
@@ -77,7 +94,15 @@ std::vector<Rect> DirtyRegion::take() { return std::exchange(state().areas, {});
 
 bool DirtyRegion::markAnimationFrames() {
     bool running = false;
-    for (const auto& window : Window::windows()) running = markAnimations(*window) || running;
+    for (const auto& window : Window::windows()) {
+        if (!window->animatesInSubtree()) continue;
+        // The screen in the window's coordinates, as View::screenArea places them.
+        const Rect frame = window->frame();
+        const Rect bounds = window->bounds();
+        Rect visible = Screen::bounds().offsetBy(bounds.x() - frame.minX(), bounds.y() - frame.minY());
+        if (window->clipsToBounds() || window->layer().maskedCorners) visible = visible.intersection(bounds);
+        running = markAnimations(*window, visible) || running;
+    }
     return running;
 }
 

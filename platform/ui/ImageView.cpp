@@ -19,6 +19,7 @@ void ImageView::setImage(std::shared_ptr<const Image> image) {
     setNeedsDisplay();
     image_ = std::move(image);
     imageSetAt_ = base::Dispatch::dispatcher()->monotonicNow();
+    animatesContentChanged();
 }
 
 void ImageView::setImageURL(const std::string& url, std::shared_ptr<const Image> placeholder) {

@@ -22,6 +22,7 @@ void Layer::addAnimation(LayerAnimation animation, const std::string& key) {
     running_[key] = Running{generation, base::Dispatch::dispatcher()->monotonicNow()};
     const double total = animation.totalTime();
     animations_[key] = std::move(animation);
+    animationsChanged();
     markAnimationArea();
     if (!std::isfinite(total)) return;
     // The layer outlives none of its views' blocks: the completion looks the
@@ -34,6 +35,7 @@ void Layer::addAnimation(LayerAnimation animation, const std::string& key) {
         markAnimationArea();
         animations_.erase(key);
         running_.erase(key);
+        animationsChanged();
         if (stop) stop(true);
     });
 }
@@ -47,6 +49,7 @@ void Layer::removeAnimation(const std::string& key) {
     // before the node that holds it goes.
     running_.erase(key);
     animations_.erase(it);
+    animationsChanged();
     if (stop) stop(false);
 }
 
@@ -61,6 +64,12 @@ const LayerAnimation* Layer::animationForKey(const std::string& key) const {
 
 void Layer::markAnimationArea() const {
     if (view_) view_->markAnimationFrame();
+}
+
+void Layer::animationsChanged() const {
+    if (!view_) return;
+    view_->reachChanged();
+    view_->updateAnimating();
 }
 
 double Layer::beganAt(const std::string& key) const {

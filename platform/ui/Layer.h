@@ -94,6 +94,9 @@ private:
 
     // Lets the view mark what the animation covers when one starts or ends.
     void markAnimationArea() const;
+    // Tells the view that an animation was added or taken away: its painting reach
+    // changes, and it may start or stop counting as animating.
+    void animationsChanged() const;
 
     struct Running {
         unsigned generation;

@@ -14,6 +14,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Presentation.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/SubviewIndex.h"
 #include "platform/ui/Window.h"
 
 namespace ui {
@@ -260,11 +261,16 @@ Rect View::coveredArea() const {
     return area;
 }
 
-void View::setNeedsDisplay() { DirtyRegion::add(screenArea(ownArea())); }
+void View::setNeedsDisplay() {
+    // The look kept on the layer (shadow, corners) is changed before a call.
+    reachChanged();
+    DirtyRegion::add(screenArea(ownArea()));
+}
 
 void View::setNeedsDisplayInRect(const Rect& rect) { DirtyRegion::add(screenArea(rect.intersection(ownArea()))); }
 
 void View::markCoveredArea() {
+    reachChanged();
     if (isInVisibleWindow()) DirtyRegion::add(screenArea(coveredArea()));
 }
 
@@ -281,9 +287,22 @@ bool View::markAnimationFrame() {
     // The course of every running animation: turns sweep the circle about the
     // anchor, scales grow about it, moves shift the whole area.
     const Rect area = coveredArea();
+    std::vector<Point> moves;
+    const Rect onScreen = screenArea(turnsAndScalesCourse(area, moves));
+    if (onScreen.isEmpty()) return false;
+    std::vector<Rect> marks{onScreen};
+    for (const Point move : moves) marks.push_back(onScreen.offsetBy(move.x, move.y));
+    if (superview_) marks.push_back(superview_->screenArea(geometryCourse(area)));
+    if (std::none_of(marks.begin(), marks.end(), [this](const Rect& mark) { return showsOnScreen(mark); })) {
+        return false;
+    }
+    for (const Rect& mark : marks) DirtyRegion::add(mark);
+    return true;
+}
+
+Rect View::turnsAndScalesCourse(const Rect& area, std::vector<Point>& moves) const {
     const Point anchor = anchorInBounds();
     Rect course = area;
-    std::vector<Point> moves;
     for (const auto& [key, a] : layer_.animations()) {
         if (a.keyPath == "transform.rotation.z" || a.keyPath == "transform.rotation") {
             double radius = 0;
@@ -307,16 +326,72 @@ bool View::markAnimationFrame() {
             }
         }
     }
-    const Rect onScreen = screenArea(course);
-    if (onScreen.isEmpty()) return false;
-    std::vector<Rect> marks{onScreen};
-    for (const Point move : moves) marks.push_back(onScreen.offsetBy(move.x, move.y));
-    if (superview_) marks.push_back(geometryCourse(area));
-    if (std::none_of(marks.begin(), marks.end(), [this](const Rect& mark) { return showsOnScreen(mark); })) {
-        return false;
+    return course;
+}
+
+Rect View::paintingReach() const {
+    if (reachKnown_) return reach_;
+    reachKnown_ = true;
+    reach_ = {};
+    if (hidden_) return reach_;
+    Rect area = ownArea();
+    if (!clipsToBounds_ && !layer_.maskedCorners) {
+        for (const auto& sub : subviews_) area = area.unionWith(sub->paintingReach());
     }
-    for (const Rect& mark : marks) DirtyRegion::add(mark);
-    return true;
+    if (layer_.animations().empty()) {
+        reach_ = transformToSuperview().apply(area);
+        return reach_;
+    }
+    std::vector<Point> moves;
+    const Rect swept = transformToSuperview().apply(turnsAndScalesCourse(area, moves));
+    reach_ = swept.unionWith(geometryCourse(area));
+    for (const Point move : moves) reach_ = reach_.unionWith(swept.offsetBy(move.x, move.y));
+    return reach_;
+}
+
+void View::forEachSubviewReaching(const Rect& area, const std::function<bool(View&)>& visit) const {
+    // Below this many subviews, looking at each costs less than keeping an index.
+    constexpr size_t kIndexedSubviews = 64;
+    if (subviews_.size() < kIndexedSubviews) {
+        index_.reset();
+        for (const auto& sub : subviews_) {
+            if (sub->paintingReach().intersects(area) && !visit(*sub)) return;
+        }
+        return;
+    }
+    if (!index_) index_ = std::make_unique<SubviewIndex>();
+    std::vector<View*> found;
+    index_->find(subviews_, area, found);
+    for (View* sub : found) {
+        if (!visit(*sub)) return;
+    }
+}
+
+void View::reachChanged() {
+    // This view always, as its reach may have been left unknown while it was hidden
+    // or inside a view that clips; then each ancestor up to one that knows already.
+    for (View* v = this; v; v = v->superview_) {
+        if (v != this && !v->reachKnown_) break;
+        v->reachKnown_ = false;
+        if (v->superview_ && v->superview_->index_) v->superview_->index_->reachChanged(v);
+    }
+}
+
+void View::subviewsChanged() {
+    if (index_) index_->subviewsChanged();
+    reachChanged();
+}
+
+void View::updateAnimating() {
+    const bool animates = !layer_.animations_.empty() || animatesContent();
+    if (animates == animates_) return;
+    animates_ = animates;
+    addAnimatingViews(animates ? 1 : -1);
+}
+
+void View::addAnimatingViews(long count) {
+    if (count == 0) return;
+    for (View* v = this; v; v = v->superview_) v->animatingViews_ += count;
 }
 
 Rect View::geometryCourse(const Rect& area) const {
@@ -343,7 +418,7 @@ Rect View::geometryCourse(const Rect& area) const {
         const Rect shownArea = area.unionWith(paintedArea(shown.bounds));
         places = places.unionWith(shown.transformToSuperview(layer_.anchorPoint).apply(shownArea));
     }
-    return superview_->screenArea(places.insetBy({-kSpare, -kSpare, -kSpare, -kSpare}));
+    return places.insetBy({-kSpare, -kSpare, -kSpare, -kSpare});
 }
 
 void View::setX(double v) {
@@ -385,6 +460,8 @@ void View::detachFromSuperview() {
         parent->willRemoveSubview(this);
         list.erase(it);
     }
+    parent->addAnimatingViews(-animatingViews_);
+    parent->subviewsChanged();
     superview_ = nullptr;
 }
 
@@ -396,6 +473,8 @@ void View::insertSubviewAt(const std::shared_ptr<View>& view, size_t index) {
     index = std::min(index, subviews_.size());
     subviews_.insert(subviews_.begin() + static_cast<long>(index), view);
     view->superview_ = this;
+    addAnimatingViews(view->animatingViews_);
+    subviewsChanged();
     view->markCoveredArea();
     didAddSubview(view.get());
     if (!sameParent) {
@@ -440,6 +519,7 @@ void View::bringSubviewToFront(const View* view) {
     auto v = *it;
     subviews_.erase(it);
     subviews_.push_back(v);
+    subviewsChanged();
     v->markCoveredArea();
 }
 
@@ -449,6 +529,7 @@ void View::sendSubviewToBack(const View* view) {
     auto v = *it;
     subviews_.erase(it);
     subviews_.insert(subviews_.begin(), v);
+    subviewsChanged();
     v->markCoveredArea();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace ui {
 
 class GestureRecognizer;
+class SubviewIndex;
 class Window;
 
 // A rectangle of the retained view tree. Views are held by std::shared_ptr; a view
@@ -195,8 +197,26 @@ public:
     // frames coming.
     virtual bool markAnimationFrame();
     // Whether the drawn content changes with time on its own (an animated image):
-    // such a view is marked on every frame as a running animation is.
+    // such a view is marked on every frame as a running animation is. A view whose
+    // answer changes calls animatesContentChanged().
     virtual bool animatesContent() const { return false; }
+    // Whether this view or one below it runs a layer animation or animates its
+    // content; the tree keeps count, so that a frame visits only where they run.
+    bool animatesInSubtree() const { return animatingViews_ > 0; }
+
+    // Everywhere this view and its subviews may paint while the running animations
+    // of the subtree run, in the superview's coordinates (empty when hidden): their
+    // own areas, each through the course of its view's animations (as
+    // markAnimationFrame marks them) and cut by the views that clip. A bound for the
+    // painting and the marks of the subtree, kept until something in it changes.
+    Rect paintingReach() const;
+    // Calls visit with each subview, back to front, whose painting reach meets area
+    // (bounds coordinates), until visit returns false. Many subviews are looked up
+    // in a spatial index of their reaches, so the cost follows what meets area.
+    void forEachSubviewReaching(const Rect& area, const std::function<bool(View&)>& visit) const;
+    // A reach without known bounds: everywhere (what a view squashed flat, with no
+    // inverse to look through, may reach).
+    static Rect unboundedReach() { return {-1e9, -1e9, 2e9, 2e9}; }
 
     // Block animations, as on the original platform: inside animations, the changes
     // of frame, bounds, centre, transform, alpha and background colour set the model
@@ -248,6 +268,8 @@ protected:
     // Whether anything drawn in area (screen points) can show: it meets the screen
     // and the bounds of every ancestor that clips its subviews.
     bool showsOnScreen(const Rect& area) const;
+    // Tells the tree that animatesContent() may answer otherwise now.
+    void animatesContentChanged() { updateAnimating(); }
     // Called when this view moves into another superview (or none).
     virtual void didMoveToSuperview() {}
     virtual void willRemoveSubview(View*) {}
@@ -259,16 +281,29 @@ private:
 
     void detachFromSuperview();
     bool isInVisibleWindow() const;
+    // Forgets the painting reach of this view and of its ancestors, whose reaches
+    // hold it, and tells the spatial index of each that holds one of them.
+    void reachChanged();
+    // The subviews were added, removed or reordered.
+    void subviewsChanged();
+    // Counts this view among the animating ones of its ancestors' subtrees while it
+    // runs a layer animation or animates its content.
+    void updateAnimating();
+    // Adds count animating views to this view's and its ancestors' counts.
+    void addAnimatingViews(long count);
     // Sets an animatable property (keyPath as in ui::LayerAnimation) by change():
     // records a block animation of it, or ends its running one (see animate).
     template <typename Change>
     void changeAnimatable(const char* keyPath, const Change& change);
     // The area this view paints itself, in bounds coordinates.
     Rect ownArea() const { return paintedArea(bounds_); }
-    // The places, on the screen, that the view's running finite geometry animations
-    // take it through (empty when none runs); area is what it covers, in bounds
-    // coordinates.
+    // The places, in the superview's coordinates, that the view's running geometry
+    // animations take it through (empty when none runs); area is what it covers, in
+    // bounds coordinates.
     Rect geometryCourse(const Rect& area) const;
+    // What area (bounds coordinates) sweeps while the layer's turns and scales run,
+    // in bounds coordinates; moves gets the shifts of its running moves.
+    Rect turnsAndScalesCourse(const Rect& area, std::vector<Point>& moves) const;
     // ownArea with the areas of the shown subviews, unless this view clips them.
     Rect coveredArea() const;
 
@@ -294,6 +329,12 @@ private:
     bool needsLayout_ = true;
     // A view of the subtree below (not this one) has a layout pending.
     bool subtreeNeedsLayout_ = false;
+    bool animates_ = false;     // counted in animatingViews_
+    long animatingViews_ = 0;   // in the subtree, this view included
+    mutable bool reachKnown_ = false;
+    mutable Rect reach_;
+    // Made when many subviews are looked up by area.
+    mutable std::unique_ptr<SubviewIndex> index_;
 };
 
 }  // namespace ui

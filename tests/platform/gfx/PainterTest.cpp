@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/gfx/Painter.h"
+#include "platform/ui/DirtyRegion.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/View.h"
 #include "platform/ui/VisualEffectView.h"
 #include "tests/support/UiTest.h"
@@ -239,3 +244,111 @@ TEST_F(PainterTest, AnOpaqueRenderIsTheTransparentOneOverBlack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The screen painted as the host's window keeps it: a frame marks what running
+// animations repaint and repaints the marked areas, in whole points, over what it
+// painted before.
+class ScreenPainting {
+public:
+    ScreenPainting() {
+        const Rect screen = ui::Screen::bounds();
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(screen.width() * kScale),
+                                              int(screen.height() * kScale));
+        repaint({screen});
+    }
+    ~ScreenPainting() { cairo_surface_destroy(surface_); }
+
+    void frame() {
+        ui::DirtyRegion::markAnimationFrames();
+        std::vector<Rect> areas;
+        for (const Rect& r : ui::DirtyRegion::take()) {
+            const double x0 = std::floor(r.minX()), y0 = std::floor(r.minY());
+            areas.push_back({x0, y0, std::ceil(r.maxX()) - x0, std::ceil(r.maxY()) - y0});
+        }
+        repaint(areas);
+    }
+    // The largest difference from the whole screen painted afresh.
+    int differenceFromWhole() const {
+        ScreenPainting whole;
+        return largestDifference(surface_, whole.surface_);
+    }
+
+private:
+    static constexpr double kScale = 2;
+
+    void repaint(const std::vector<Rect>& areas) {
+        cairo_t* cr = cairo_create(surface_);
+        cairo_scale(cr, kScale, kScale);
+        gfx::Painter::repaintWindows(cr, areas);
+        cairo_destroy(cr);
+    }
+
+    cairo_surface_t* surface_;
+};
+
+}  // namespace
+
+// A view with a thousand subviews, most far off the screen, some turning without
+// end: after each change, and each frame of the turns, repainting the marked areas
+// leaves the screen as a whole painting does.
+TEST_F(PainterTest, ManySubviewsRepaintTheirMarkedAreasAsAWholePaintDoes) {
+    auto window = makeKeyWindow();
+    auto strip = std::make_shared<View>(Rect{20, 20, 600, 300});
+    window->addSubview(strip);
+    std::vector<std::shared_ptr<View>> cells;
+    for (int i = 0; i < 1000; ++i) {
+        auto cell = box({double(i % 500) * 50, double(i / 500) * 120, 44, 100}, Color::rgb(40 + i % 200, 90, 160));
+        auto inner = box({6, 6, 32, 32}, Color::rgb(250, 200, 0));
+        cell->addSubview(inner);
+        if (i % 7 == 0) {
+            ui::LayerAnimation turn;
+            turn.keyPath = "transform.rotation.z";
+            turn.toValue = M_PI;
+            turn.duration = 0.4;
+            turn.repeatCount = ui::LayerAnimation::kRepeatForever;
+            inner->layer().addAnimation(std::move(turn), "turn");
+        }
+        strip->addSubview(cell);
+        cells.push_back(cell);
+    }
+    ScreenPainting screen;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing but the turns", [] {}},
+        {"a cell from far off the screen moved onto it", [&] { cells[499]->setFrame({100, 40, 44, 100}); }},
+        {"a cell moved off the screen", [&] { cells[1]->setFrame({5000, 0, 44, 100}); }},
+        {"a cell hidden", [&] { cells[2]->setHidden(true); }},
+        {"a cell shown again", [&] { cells[2]->setHidden(false); }},
+        {"an inner square moved out of its cell", [&] { cells[3]->subviews()[0]->setFrame({30, 90, 32, 32}); }},
+        {"a cell brought to the front over another", [&] {
+             cells[4]->setFrame({110, 60, 44, 100});
+             strip->bringSubviewToFront(cells[4].get());
+         }},
+        {"a cell given a shadow", [&] {
+             cells[5]->layer().shadowOpacity = 1;
+             cells[5]->layer().shadowRadius = 6;
+             cells[5]->setNeedsDisplay();
+         }},
+        {"a cell taken away", [&] { cells[6]->removeFromSuperview(); }},
+        {"a cell far off the screen starts turning and then comes onto it", [&] {
+             ui::LayerAnimation turn;
+             turn.keyPath = "transform.rotation.z";
+             turn.toValue = M_PI;
+             turn.duration = 0.4;
+             turn.repeatCount = ui::LayerAnimation::kRepeatForever;
+             cells[498]->layer().addAnimation(std::move(turn), "turn");
+             cells[498]->setCenter({300, 200});
+         }},
+        {"a turn ended", [&] { cells[7]->subviews()[0]->layer().removeAllAnimations(); }},
+        {"the strip moved", [&] { strip->setFrame({-200, 30, 600, 300}); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        for (int frame = 0; frame < 3; ++frame) {
+            advance(1.0 / 60);
+            screen.frame();
+        }
+        EXPECT_EQ(screen.differenceFromWhole(), 0) << what;
+    }
+}

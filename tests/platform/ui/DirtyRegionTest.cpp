@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/CountDownButton.h"
@@ -240,6 +242,54 @@ TEST_F(DirtyRegionTest, ChangesMarkWhatTheyRepaint) {
     DirtyRegion::take();
     label->setText("y");
     EXPECT_TRUE(DirtyRegion::isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Among a thousand subviews (enough for the spatial index), frames keep coming
+// exactly while an animation runs where it can show, whichever way it started,
+// moved or stopped.
+TEST_F(DirtyRegionTest, AnimationsAmongManySubviewsKeepFramesComingOnlyWhereTheyShow) {
+    auto strip = add(std::make_shared<ui::View>(Rect(0, 0, 300, 100)));
+    std::vector<std::shared_ptr<ui::View>> cells;
+    for (int i = 0; i < 1000; ++i) {
+        cells.push_back(std::make_shared<ui::View>(Rect(1000 + i * 50.0, 10, 40, 40)));
+        strip->addSubview(cells.back());
+    }
+    auto turn = [](ui::View& view) {
+        ui::LayerAnimation animation;
+        animation.keyPath = "transform.rotation.z";
+        animation.toValue = M_PI;
+        animation.repeatCount = ui::LayerAnimation::kRepeatForever;
+        view.layer().addAnimation(std::move(animation), "turn");
+    };
+    auto spinner = std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorStyle::White);
+    spinner->setFrame({3, 10, 20, 20});
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"a cell far off the screen turns", [&] { turn(*cells[500]); }},
+        {"the turning cell comes onto the screen", [&] { cells[500]->setFrame({100, 10, 40, 40}); }},
+        {"it goes off again", [&] { cells[500]->setFrame({9000, 10, 40, 40}); }},
+        {"the strip moves it back onto the screen", [&] { strip->setBounds({8900, 0, 300, 100}); }},
+        {"its turn ends", [&] { cells[500]->layer().removeAllAnimations(); }},
+        {"a spinner turns off the screen inside a cell", [&] {
+             cells[10]->addSubview(spinner);
+             spinner->startAnimating();
+         }},
+        {"the strip moves it onto the screen", [&] { strip->setBounds({1500, 0, 300, 100}); }},
+        {"the spinner stops", [&] { spinner->stopAnimating(); }},
+    };
+    const bool shows[] = {false, true, false, true, false, false, true, false};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].second();
+        DirtyRegion::take();
+        EXPECT_EQ(DirtyRegion::markAnimationFrames(), shows[i]) << steps[i].first;
+        // (The spinner marks only the frames on which its spoke steps on.)
+        if (!shows[i]) {
+            EXPECT_TRUE(DirtyRegion::isEmpty()) << steps[i].first;
+        }
+    }
 }
 
 }  // namespace
