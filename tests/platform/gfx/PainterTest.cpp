@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "platform/gfx/Painter.h"
-#include "platform/ui/DirtyRegion.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/View.h"
 #include "platform/ui/VisualEffectView.h"
+#include "tests/support/IncrementalScreen.h"
 #include "tests/support/UiTest.h"
 
 using ui::Color;
@@ -247,48 +246,37 @@ TEST_F(PainterTest, AnOpaqueRenderIsTheTransparentOneOverBlack) {
 
 namespace {
 
-// The screen painted as the host's window keeps it: a frame marks what running
-// animations repaint and repaints the marked areas, in whole points, over what it
-// painted before.
-class ScreenPainting {
+// A cell that counts how often the painter asks where it paints.
+class CountingCell : public View {
 public:
-    ScreenPainting() {
-        const Rect screen = ui::Screen::bounds();
-        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(screen.width() * kScale),
-                                              int(screen.height() * kScale));
-        repaint({screen});
+    using View::View;
+    ui::EdgeInsets paintOverflow() const override {
+        ++asked;
+        return {};
     }
-    ~ScreenPainting() { cairo_surface_destroy(surface_); }
-
-    void frame() {
-        ui::DirtyRegion::markAnimationFrames();
-        std::vector<Rect> areas;
-        for (const Rect& r : ui::DirtyRegion::take()) {
-            const double x0 = std::floor(r.minX()), y0 = std::floor(r.minY());
-            areas.push_back({x0, y0, std::ceil(r.maxX()) - x0, std::ceil(r.maxY()) - y0});
-        }
-        repaint(areas);
-    }
-    // The largest difference from the whole screen painted afresh.
-    int differenceFromWhole() const {
-        ScreenPainting whole;
-        return largestDifference(surface_, whole.surface_);
-    }
-
-private:
-    static constexpr double kScale = 2;
-
-    void repaint(const std::vector<Rect>& areas) {
-        cairo_t* cr = cairo_create(surface_);
-        cairo_scale(cr, kScale, kScale);
-        gfx::Painter::repaintWindows(cr, areas);
-        cairo_destroy(cr);
-    }
-
-    cairo_surface_t* surface_;
+    static inline int asked = 0;
 };
 
 }  // namespace
+
+// A repaint of a small area looks at the subviews near it, not at every one of a
+// view's ten thousand.
+TEST_F(PainterTest, ARepaintLooksOnlyAtTheSubviewsNearItsArea) {
+    auto window = makeKeyWindow();
+    auto strip = std::make_shared<View>(Rect{0, 100, 667, 100});
+    window->addSubview(strip);
+    std::vector<std::shared_ptr<CountingCell>> cells;
+    for (int i = 0; i < 10000; ++i) {
+        cells.push_back(std::make_shared<CountingCell>(Rect{i * 50.0, 10, 40, 40}));
+        strip->addSubview(cells.back());
+    }
+    testsupport::IncrementalScreen screen;
+    cells[3]->setBackgroundColor(Color::red());
+    CountingCell::asked = 0;
+    screen.frame();
+    EXPECT_LT(CountingCell::asked, 100);
+    EXPECT_FALSE(screen.staleness());
+}
 
 // A view with a thousand subviews, most far off the screen, some turning without
 // end: after each change, and each frame of the turns, repainting the marked areas
@@ -313,7 +301,7 @@ TEST_F(PainterTest, ManySubviewsRepaintTheirMarkedAreasAsAWholePaintDoes) {
         strip->addSubview(cell);
         cells.push_back(cell);
     }
-    ScreenPainting screen;
+    testsupport::IncrementalScreen screen;
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"nothing but the turns", [] {}},
         {"a cell from far off the screen moved onto it", [&] { cells[499]->setFrame({100, 40, 44, 100}); }},
@@ -349,6 +337,7 @@ TEST_F(PainterTest, ManySubviewsRepaintTheirMarkedAreasAsAWholePaintDoes) {
             advance(1.0 / 60);
             screen.frame();
         }
-        EXPECT_EQ(screen.differenceFromWhole(), 0) << what;
+        const auto stale = screen.staleness();
+        EXPECT_FALSE(stale) << what << ": " << stale->report;
     }
 }

@@ -251,6 +251,36 @@ namespace {
 // Among a thousand subviews (enough for the spatial index), frames keep coming
 // exactly while an animation runs where it can show, whichever way it started,
 // moved or stopped.
+// A view that counts the frames that asked it what its animations repaint.
+class CountingTurner : public ui::View {
+public:
+    using View::View;
+    bool markAnimationFrame() override {
+        ++asked;
+        return View::markAnimationFrame();
+    }
+    static inline int asked = 0;
+};
+
+// A frame asks only the animations that may show what they repaint, not each of ten
+// thousand that turn far off the screen.
+TEST_F(DirtyRegionTest, AFrameAsksOnlyTheAnimationsThatMayShow) {
+    auto strip = add(std::make_shared<ui::View>(Rect(0, 0, 300, 100)));
+    for (int i = 0; i < 10000; ++i) {
+        auto cell = std::make_shared<CountingTurner>(Rect(i * 50.0, 10, 40, 40));
+        ui::LayerAnimation turn;
+        turn.keyPath = "transform.rotation.z";
+        turn.toValue = M_PI;
+        turn.repeatCount = ui::LayerAnimation::kRepeatForever;
+        cell->layer().addAnimation(std::move(turn), "turn");
+        strip->addSubview(cell);
+    }
+    DirtyRegion::markAnimationFrames();
+    CountingTurner::asked = 0;
+    EXPECT_TRUE(DirtyRegion::markAnimationFrames());
+    EXPECT_LT(CountingTurner::asked, 100);
+}
+
 TEST_F(DirtyRegionTest, AnimationsAmongManySubviewsKeepFramesComingOnlyWhereTheyShow) {
     auto strip = add(std::make_shared<ui::View>(Rect(0, 0, 300, 100)));
     std::vector<std::shared_ptr<ui::View>> cells;
