@@ -277,3 +277,35 @@ TEST_F(SecureStoreTest, ARemovedItemLeavesTheEarlierFileToo) {
     EXPECT_FALSE(store.load("pwd", "pwd"));
     EXPECT_EQ(base::SecretFileBackend(storeFile()).items(), (Items{{"device", "device", "id"}}));
 }
+
+// Items that a run without a keyring left in the file stay there while the keyring
+// is locked. Once it is unlocked in mid-run, a change that it keeps erases the
+// file's older copy: the next run would take the copy still in the file for the
+// newer one and put it over the keyring's.
+TEST_F(SecureStoreTest, AChangeTheKeyringKeepsAfterAnUnlockErasesTheOlderCopyInTheFile) {
+    {
+        SecureStore earlier(storeFile());
+        ASSERT_TRUE(earlier.add("pwd", "pwd", "password-in-file"));
+        ASSERT_TRUE(earlier.add("device", "device", "id"));
+    }
+    Items keptByKeyring;
+    {
+        auto made = std::make_unique<FakeSecretBackend>();
+        FakeSecretBackend& keyring = *made;
+        keyring.setLocked(true);
+        SecureStore store(std::move(made), std::make_unique<base::SecretFileBackend>(storeFile()));
+        EXPECT_EQ(store.load("pwd", "pwd"), "password-in-file");
+        keyring.setLocked(false);
+        EXPECT_TRUE(store.add("pwd", "pwd", "new-password"));
+        keptByKeyring = keyring.held();
+    }
+    EXPECT_EQ(keptByKeyring, (Items{{"pwd", "pwd", "new-password"}}));
+    EXPECT_EQ(base::SecretFileBackend(storeFile()).items(), (Items{{"device", "device", "id"}}))
+        << "the item the locked keyring could not take stays";
+
+    // The next run, on the keyring as this one left it.
+    SecureStore next(std::make_unique<FakeSecretBackend>(keptByKeyring),
+                     std::make_unique<base::SecretFileBackend>(storeFile()));
+    EXPECT_EQ(next.load("pwd", "pwd"), "new-password");
+    EXPECT_EQ(next.load("device", "device"), "id");
+}
