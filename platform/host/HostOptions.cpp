@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "platform/base/Text.h"
 #include "platform/net/Url.h"
@@ -29,47 +31,58 @@ HostOptions HostOptions::parse(const std::vector<std::string>& arguments) {
         options.error = std::move(message);
         return options;
     };
-    for (const std::string& argument : arguments) {
-        const auto equals = argument.find('=');
-        const std::string flag = argument.substr(0, equals);
-        const std::string value = equals == std::string::npos ? "" : argument.substr(equals + 1);
-        if (argument == "--help" || argument == "-h") {
-            options.help = true;
-        } else if (argument == "--no-browser") {
-            options.openBrowser = false;
-        } else if (argument == "--bench-skip-launch-wait") {
-            options.skipLaunchWait = true;
-        } else if (flag == "--profile" && equals != std::string::npos) {
-            auto profile = DeviceProfile::named(value);
-            if (!profile) {
-                const std::string known = base::join(DeviceProfile::names(), ", ");
-                return fail("unknown profile \"" + value + "\" (profiles: " + known + ")");
-            }
-            options.profile = *profile;
-        } else if (flag == "--settings" && !value.empty()) {
-            options.settingsPath = value;
-        } else if (flag == "--screenshot-after" && equals != std::string::npos) {
-            auto s = seconds(value);
-            if (!s) return fail("--screenshot-after needs a number of seconds");
-            screenshotAfter = *s;
-        } else if (flag == "--screenshot" && !value.empty()) {
-            options.screenshots.push_back({screenshotAfter, value});
-        } else if (flag == "--exit-after" && equals != std::string::npos) {
-            auto s = seconds(value);
-            if (!s) return fail("--exit-after needs a number of seconds");
-            options.exitAfterSeconds = *s;
-        } else if (flag == "--walk" && !value.empty()) {
-            options.walkPath = value;
-        } else if (base::hasPrefix(argument, "-")) {
-            return fail("unknown option or missing value: " + argument);
-        } else if (options.openUrl) {
-            return fail("only one address may be given");
-        } else if (!net::Url::parse(argument)) {
+    for (size_t position = 1; position <= arguments.size(); ++position) {
+        const std::string& argument = arguments[position - 1];
+        if (!base::hasPrefix(argument, "-")) {
+            if (options.openUrl) return fail("only one address may be given");
             // The address itself is never repeated: the return addresses of other
             // applications carry account names and passwords.
-            return fail("not an address (no complete URL; the text is not shown, as it may hold account data)");
-        } else {
+            if (!net::Url::parse(argument)) {
+                return fail("not an address (no complete URL; the text is not shown, as it may hold account data)");
+            }
             options.openUrl = argument;
+            continue;
+        }
+        // An option is named by its part before "=" and only when it is one of the
+        // host's: an unknown one may be an address or a password given by mistake,
+        // and a value may hold either, so neither is repeated.
+        const auto equals = argument.find('=');
+        const std::string flag = argument.substr(0, equals);
+        const std::optional<std::string> value =
+            equals == std::string::npos ? std::nullopt : std::optional<std::string>(argument.substr(equals + 1));
+        const bool given = value && !value->empty();
+        if (flag == "--help" || flag == "-h" || flag == "--no-browser" || flag == "--bench-skip-launch-wait") {
+            if (value) return fail(flag + " takes no value");
+            if (flag == "--no-browser") options.openBrowser = false;
+            else if (flag == "--bench-skip-launch-wait") options.skipLaunchWait = true;
+            else options.help = true;
+        } else if (flag == "--profile") {
+            auto profile = value ? DeviceProfile::named(*value) : std::nullopt;
+            if (!profile) {
+                return fail("--profile needs the name of a profile (profiles: " +
+                            base::join(DeviceProfile::names(), ", ") + ")");
+            }
+            options.profile = *profile;
+        } else if (flag == "--settings") {
+            if (!given) return fail("--settings needs the path of a settings file");
+            options.settingsPath = value;
+        } else if (flag == "--screenshot-after") {
+            auto s = seconds(value.value_or(""));
+            if (!s) return fail("--screenshot-after needs a number of seconds");
+            screenshotAfter = *s;
+        } else if (flag == "--screenshot") {
+            if (!given) return fail("--screenshot needs the path of a picture");
+            options.screenshots.push_back({screenshotAfter, *value});
+        } else if (flag == "--exit-after") {
+            auto s = seconds(value.value_or(""));
+            if (!s) return fail("--exit-after needs a number of seconds");
+            options.exitAfterSeconds = *s;
+        } else if (flag == "--walk") {
+            if (!given) return fail("--walk needs the path of a walk file");
+            options.walkPath = value;
+        } else {
+            return fail("unknown option at argument " + std::to_string(position) +
+                        " (not shown, as it may hold account data)");
         }
     }
     return options;

@@ -38,7 +38,9 @@ struct HostOptions {
     // launch wait) return at once.
     bool skipLaunchWait = false;
     bool help = false;
-    // Empty when the arguments were understood; else what was wrong.
+    // Empty when the arguments were understood; else what was wrong. It names an
+    // option by the host's own name for it and repeats no other text of the
+    // arguments: a value, an address or an unknown option may hold account data.
     std::string error;
 
     // Reads the arguments that follow the program name.

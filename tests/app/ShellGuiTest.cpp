@@ -34,9 +34,13 @@ protected:
         UiTest::SetUp();
         if (!host_.open(host::DeviceProfile::defaultProfile())) GTEST_SKIP() << "no display: run under xvfb-run";
         ASSERT_TRUE(pages_.start());
-        writeBundleFile("Settings.plist",
-                        base::Plist::writeXml({{"gamePageURL", pages_.baseUrl() + "/index.html"},
-                                               {"allowedPageOrigins", base::Value::array({pages_.baseUrl()})}}));
+        allowOrigins(base::Value::array({pages_.baseUrl()}));
+    }
+
+    // The settings: the game page from the page server, and the origins allowed.
+    void allowOrigins(const base::Value& origins) {
+        writeBundleFile("Settings.plist", base::Plist::writeXml({{"gamePageURL", pages_.baseUrl() + "/index.html"},
+                                                                 {"allowedPageOrigins", origins}}));
         base::Settings::reload();
     }
 
@@ -64,6 +68,45 @@ protected:
         auto delegate = ui::Application::shared().delegate();
         auto window = delegate ? delegate->window() : nullptr;
         return window ? std::dynamic_pointer_cast<ViewController>(window->rootViewController()) : nullptr;
+    }
+
+    // Serves at "/index.html" a page that defines CallbackFromIOS in its head and
+    // keeps every call it receives in window.__received.
+    static void serveReceivingPage(testsupport::LoopbackServer& server) {
+        server.get("/index.html", testsupport::LoopbackServer::reply(200, R"(<!doctype html>
+<html><head><script>
+window.__received = [];
+function CallbackFromIOS(json) { window.__received.push(json); }
+</script></head><body>another origin</body></html>)",
+                                                                     "text/html"));
+    }
+
+    struct Fired {
+        int all = 0;
+        int away = 0;  // while the web view showed the address of the page left for
+    };
+    // With the game page loaded: a login answer every 3 ms for 3 s, the game page
+    // navigating itself to the page at target's base address after the first 0.3 s,
+    // then a second for the last calls to run.
+    Fired loginAnswersWhileThePageLeavesFor(const std::string& target) {
+        auto shell = controller();
+        Fired fired;
+        bool left = false;
+        const auto start = std::chrono::steady_clock::now();
+        for (auto now = start; now - start < std::chrono::seconds(3); now = std::chrono::steady_clock::now()) {
+            if (!left && now - start > std::chrono::milliseconds(300)) {
+                shell->wkWebView()->evaluateJavaScript("location.href = '" + target + "/index.html'; true",
+                                                       [](base::Value, std::optional<web::WebError>) {});
+                left = true;
+            }
+            core_->listener()->vzjh_LightGetChannelLoginCallBack(
+                {{"channel_id", "256"}, {"super_user_id", "9001"}, {"token", "t-secret-" + std::to_string(fired.all)}});
+            ++fired.all;
+            if (shell->wkWebView()->url().starts_with(target)) ++fired.away;
+            host_.runFor(0.003);
+        }
+        host_.runFor(1);
+        return fired;
     }
 
     PageServer pages_;
@@ -175,12 +218,7 @@ TEST_F(ShellGuiTest, ThePlayTimeLimitAndTheLoginWindowKeepKeysAndTapsFromTheGame
 // login's token stays with the game's own page), during the navigation or after.
 TEST_F(ShellGuiTest, NoCallbackReachesAPageOfAnotherOriginThroughoutANavigation) {
     testsupport::LoopbackServer foreign;
-    foreign.get("/index.html", testsupport::LoopbackServer::reply(200, R"(<!doctype html>
-<html><head><script>
-window.__received = [];
-function CallbackFromIOS(json) { window.__received.push(json); }
-</script></head><body>another origin</body></html>)",
-                                                                   "text/html"));
+    serveReceivingPage(foreign);
     ASSERT_TRUE(foreign.start());
     ASSERT_NE(foreign.baseUrl(), pages_.baseUrl());
     ASSERT_TRUE(ui::Application::shared().run(std::make_shared<AppDelegate>(core_)));
@@ -188,27 +226,39 @@ function CallbackFromIOS(json) { window.__received.push(json); }
     ASSERT_TRUE(shell);
     ASSERT_TRUE(runUntil([&] { return !shell->activityIndicator()->isAnimating(); }, 30));
 
-    // A login answer every 3 ms for 3 s; the game page leaves after the first 0.3 s.
-    int fired = 0;
-    int firedAway = 0;  // while the web view showed the other origin's address
-    bool left = false;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto now = start; now - start < std::chrono::seconds(3); now = std::chrono::steady_clock::now()) {
-        if (!left && now - start > std::chrono::milliseconds(300)) {
-            shell->wkWebView()->evaluateJavaScript("location.href = '" + foreign.baseUrl() + "/index.html'; true",
-                                                   [](base::Value, std::optional<web::WebError>) {});
-            left = true;
-        }
-        core_->listener()->vzjh_LightGetChannelLoginCallBack(
-            {{"channel_id", "256"}, {"super_user_id", "9001"}, {"token", "t-secret-" + std::to_string(fired)}});
-        ++fired;
-        if (shell->wkWebView()->url().starts_with(foreign.baseUrl())) ++firedAway;
-        host_.runFor(0.003);
-    }
-    host_.runFor(1);
+    const Fired fired = loginAnswersWhileThePageLeavesFor(foreign.baseUrl());
     ASSERT_EQ(evaluate("location.origin"), base::Value(foreign.baseUrl()));
-    EXPECT_GT(firedAway, 0) << fired << " fired";
-    EXPECT_LT(firedAway, fired) << "some fired before the page left";
-    EXPECT_EQ(evaluate("String(window.__received.length)"), base::Value("0")) << "page calls received of " << fired;
-    EXPECT_EQ(shell->serviceToken(), "t-secret-" + std::to_string(fired - 1)) << "the login itself is kept";
+    EXPECT_GT(fired.away, 0) << fired.all << " fired";
+    EXPECT_LT(fired.away, fired.all) << "some fired before the page left";
+    EXPECT_EQ(evaluate("String(window.__received.length)"), base::Value("0")) << "page calls received of " << fired.all;
+    EXPECT_EQ(shell->serviceToken(), "t-secret-" + std::to_string(fired.all - 1)) << "the login itself is kept";
+}
+
+// An origin whose text begins with an allowed origin is another origin: here the
+// allowed "http://127.0.0.1:<p/10>" beside the game page's own, and a page at
+// "http://127.0.0.1:<p>" that the game page navigates to. The page receives no
+// call, during the navigation (the call's script compares the document's origin)
+// or after it (the shell drops the calls itself, as its log says).
+TEST_F(ShellGuiTest, NoCallbackReachesAPageWhoseOriginBeginsWithAnAllowedOne) {
+    testsupport::LoopbackServer lookAlike;
+    serveReceivingPage(lookAlike);
+    ASSERT_TRUE(lookAlike.start());
+    const std::string allowedPrefix = "http://127.0.0.1:" + std::to_string(lookAlike.port() / 10);
+    ASSERT_TRUE(lookAlike.baseUrl().starts_with(allowedPrefix));
+    ASSERT_NE(lookAlike.baseUrl(), allowedPrefix);
+    allowOrigins(base::Value::array({pages_.baseUrl(), allowedPrefix}));
+    ASSERT_TRUE(ui::Application::shared().run(std::make_shared<AppDelegate>(core_)));
+    auto shell = controller();
+    ASSERT_TRUE(shell);
+    ASSERT_TRUE(runUntil([&] { return !shell->activityIndicator()->isAnimating(); }, 30));
+
+    testing::internal::CaptureStderr();
+    const Fired fired = loginAnswersWhileThePageLeavesFor(lookAlike.baseUrl());
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(evaluate("location.origin"), base::Value(lookAlike.baseUrl()));
+    EXPECT_GT(fired.away, 0) << fired.all << " fired";
+    EXPECT_EQ(evaluate("String(window.__received.length)"), base::Value("0")) << "page calls received of " << fired.all;
+    EXPECT_NE(log.find("dropped the page call \"loginNotify\" for the origin \"" + lookAlike.baseUrl() + "\""),
+              std::string::npos)
+        << "the shell's own check refuses the look-alike origin";
 }

@@ -1,6 +1,7 @@
-// The log line of an open-URL event given on the command line: the scheme and the
-// kind of the address and whether it was handled, never the account data that the
-// return addresses of other applications carry.
+// The log line of an open-URL event given on the command line, and what main prints
+// for arguments it refuses: the scheme and the kind of the address and whether it
+// was handled, the host's own option names, never the account data that the return
+// addresses of other applications carry.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +28,25 @@ const Case kCases[] = {
     {"player9 SECRETPW1", false, "open-URL event (not an address): refused"},
 };
 
+// What main prints for the one argument (the standard output and error), and its
+// exit status.
+struct CommandLineRun {
+    int status;
+    std::string printed;
+};
+
+CommandLineRun runCommandLine(const std::string& argument) {
+    std::string program = "gamehost";
+    std::string given = argument;
+    char* argv[] = {program.data(), given.data(), nullptr};
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    const int status = host::HostApp::main(2, argv, nullptr, nullptr);
+    std::string printed = testing::internal::GetCapturedStdout();
+    printed += testing::internal::GetCapturedStderr();
+    return {status, printed};
+}
+
 }  // namespace
 
 TEST(HostAppTest, AnOpenUrlEventLogsOnlyTheSchemeTheKindAndTheOutcome) {
@@ -51,17 +71,47 @@ TEST(HostAppTest, ARefusedAddressIsNeverPrinted) {
         "://player9:SECRETPW2@example.test/",
     };
     for (const char* address : refused) {
-        std::string program = "gamehost";
-        std::string argument = address;
-        char* argv[] = {program.data(), argument.data(), nullptr};
-        testing::internal::CaptureStderr();
-        testing::internal::CaptureStdout();
-        const int status = host::HostApp::main(2, argv, nullptr, nullptr);
-        const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
-        EXPECT_EQ(status, 2) << address;
-        EXPECT_NE(printed.find("gamehost: not an address (no complete URL"), std::string::npos) << printed;
+        const CommandLineRun run = runCommandLine(address);
+        EXPECT_EQ(run.status, 2) << address;
+        EXPECT_NE(run.printed.find("gamehost: not an address (no complete URL"), std::string::npos) << run.printed;
         for (const char* secret : {"QelBix", "player9", "SECRET", "PW2", "QEL_QUICK"}) {
-            EXPECT_EQ(printed.find(secret), std::string::npos) << secret << " in: " << printed;
+            EXPECT_EQ(run.printed.find(secret), std::string::npos) << secret << " in: " << run.printed;
+        }
+    }
+}
+
+// An argument that starts with "-" but is no option of the host, or an option of
+// the host without the value it needs, is refused naming the option by its own
+// name only: an address or a password given by mistake is never repeated, and the
+// message still says what to mend.
+TEST(HostAppTest, ARefusedOptionIsNamedWithoutItsValueOrTheUnknownText) {
+    struct Refusal {
+        const char* argument;
+        const char* reason;  // what main prints after "gamehost: "
+    };
+    const Refusal cases[] = {
+        {"-QelBixAliPayScheme1001://QEL_QUICK&player9&SECRETPW9",
+         "unknown option at argument 1 (not shown, as it may hold account data)"},
+        {"--profil=player9&SECRETPW9", "unknown option at argument 1 (not shown, as it may hold account data)"},
+        {"--QEL_QUICK&player9&SECRETPW9", "unknown option at argument 1 (not shown, as it may hold account data)"},
+        {"--profile=player9&SECRETPW9", "--profile needs the name of a profile (profiles: "},
+        {"--profile", "--profile needs the name of a profile (profiles: "},
+        {"--walk=", "--walk needs the path of a walk file"},
+        {"--walk", "--walk needs the path of a walk file"},
+        {"--settings=", "--settings needs the path of a settings file"},
+        {"--screenshot=", "--screenshot needs the path of a picture"},
+        {"--exit-after=player9&SECRETPW9", "--exit-after needs a number of seconds"},
+        {"--screenshot-after", "--screenshot-after needs a number of seconds"},
+        {"--no-browser=player9&SECRETPW9", "--no-browser takes no value"},
+    };
+    for (const Refusal& c : cases) {
+        const CommandLineRun run = runCommandLine(c.argument);
+        EXPECT_EQ(run.status, 2) << c.argument;
+        EXPECT_NE(run.printed.find(std::string("gamehost: ") + c.reason), std::string::npos)
+            << c.argument << " printed: " << run.printed;
+        EXPECT_NE(run.printed.find("usage: gamehost"), std::string::npos) << c.argument;
+        for (const char* secret : {"QelBix", "QEL_QUICK", "player9", "SECRETPW9", "profil="}) {
+            EXPECT_EQ(run.printed.find(secret), std::string::npos) << secret << " in: " << run.printed;
         }
     }
 }

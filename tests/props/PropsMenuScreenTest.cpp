@@ -28,6 +28,10 @@
 #include "props/gifts/VZJHLimitTimePopView.h"
 #include "props/gifts/VZJHOptionalGiftView.h"
 #include "props/gifts/VZTimeLimitChildCell.h"
+#include "props/mall/MallEntryPanel.h"
+#include "props/mall/ResourceCabinet.h"
+#include "props/mall/SponsorVIPProps.h"
+#include "props/mall/VZSponsorItemsView.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/VZCommonGiftView.h"
 #include "props/screens/VZFloatTipView.h"
@@ -56,6 +60,31 @@ protected:
     }
     static base::Value orderReply(const base::Value& data) { return {{"code", 200}, {"msg", "ok"}, {"data", data}}; }
     base::Value lastOrderForm() { return testsupport::decodedForm(loader().requests()[orderIndices().back()]); }
+    // The mall's buy buttons, each on its page in the landscape mall screen, with the
+    // entry it buys chosen: the resource cabinet's third entry (113, to buy) and the
+    // sponsor page's card of entry 145 (to buy), once the page's privilege list came.
+    std::shared_ptr<ui::Button> resourceCabinetBuy(PropsMenuScreen& screen) {
+        auto page = std::dynamic_pointer_cast<VZResourceCabinetCell>(
+            screen.pane().tableView()->cellForRowAtIndexPath({0, 0}));
+        if (!page) return nullptr;
+        page->tapResourcePropsView(2);
+        return page->stateBtn();
+    }
+    std::shared_ptr<ui::Button> sponsorBuy(PropsMenuScreen& screen) {
+        auto page = std::dynamic_pointer_cast<VZSponsorVIPPropsCell>(
+            screen.pane().tableView()->cellForRowAtIndexPath({0, 0}));
+        if (!page) return nullptr;
+        const auto& requests = loader().requests();
+        for (size_t i = 0; i < requests.size(); ++i) {
+            if (requests[i].url.find("/findPrivilege4") == std::string::npos) continue;
+            net::Response ids;
+            ids.status = 200;
+            ids.body = base::Json::writeCompact({{"code", 200}, {"msg", "ok"}, {"data", "145"}});
+            loader().respond(i, ids);
+        }
+        drain();
+        return page->cards().empty() ? nullptr : page->cards()[0]->panel()->stateBtn();
+    }
     // A reported role arms the pop-up scheduler, which then follows the screens'
     // "isopen"; its lucky gift is taken out of the way.
     void reportRole() {
@@ -488,6 +517,64 @@ TEST_F(PropsMenuScreenTest, OneOrderIsInFlightAtATimeAndOneAnsweredAfterTheClose
     ASSERT_EQ(propsEntry().orders.size(), 1u);
     EXPECT_EQ(base::Json::parse(propsEntry().orders[0]).value_or(base::Value())["good_id"], "192");
     EXPECT_TRUE(weak.expired());
+}
+
+// The mall's entries are bought through the screen's order road as the packs are:
+// a second tap before the reply makes no second order, and the order handed to
+// the host carries the reply's order id as its game_order_sn and its remark as the
+// remark.
+TEST_F(PropsMenuScreenTest, AMallEntryBuyMakesOneOrderForADoubleTapAndHandsOverTheRepliedOrderId) {
+    struct Case {
+        const char* name;
+        size_t menuIndex;
+        std::function<std::shared_ptr<ui::Button>(PropsMenuScreen&)> buyButton;
+        const char* menuId;
+        const char* entryId;
+        const char* entryTitle;
+        const char* money;
+    };
+    const Case cases[] = {
+        {"resource cabinet", 0, [this](PropsMenuScreen& s) { return resourceCabinetBuy(s); }, "11", "113", "资源柜3",
+         "90"},
+        {"sponsor props", 3, [this](PropsMenuScreen& s) { return sponsorBuy(s); }, "14", "145", "赞助道具5", "150"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        propsEntry().orders.clear();
+        auto screen = open("2", true, c.menuIndex);
+        drain();
+        const std::shared_ptr<ui::Button> buy = c.buyButton(*screen);
+        ASSERT_TRUE(buy);
+        const size_t ordersBefore = orderIndices().size();
+        ASSERT_EQ(testsupport::tap(buy), buy);
+        drain();
+        // The loading cover the order put up takes a touch that comes now; a second
+        // tap that lands before it is the button's action run again.
+        buy->sendActions(ui::kControlEventTouchUpInside);
+        drain();
+        const size_t ordersMade = orderIndices().size();
+        EXPECT_EQ(ordersMade, ordersBefore + 1) << "a second tap before the reply makes no second order";
+        const base::Value form = lastOrderForm();
+        EXPECT_EQ(form["menu_id"], c.menuId);
+        EXPECT_EQ(form["good_id"], c.entryId);
+
+        answerOrder(orderIndices().back(), orderReply({{"order_id", "P-ORDER-7"}, {"remark", "R-REMARK-7"}}));
+        drain();
+        ASSERT_EQ(propsEntry().orders.size(), 1u);
+        const base::Value order = base::Json::parse(propsEntry().orders[0]).value_or(base::Value());
+        EXPECT_EQ(order["game_order_sn"], "P-ORDER-7");
+        EXPECT_EQ(order["remark"], "R-REMARK-7");
+        EXPECT_EQ(order["good_id"], c.entryId);
+        EXPECT_EQ(order["good_name"], c.entryTitle);
+        EXPECT_EQ(order["money"], c.money);
+
+        ASSERT_EQ(testsupport::tap(buy), buy);
+        EXPECT_EQ(orderIndices().size(), ordersMade + 1) << "the answered order lets the next one go";
+        answerOrder(orderIndices().back(), {{"code", 500}, {"msg", "库存不足"}});
+        drain();
+        screen->dissmiss();
+        drain();
+    }
 }
 
 TEST_F(PropsMenuScreenTest, AnEventBeforeTheMenusFirstReportActsOnTheEntryTheScreenOpenedOn) {

@@ -10,9 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/AppData.h"
+#include "platform/base/Base64.h"
 #include "platform/base/Files.h"
 #include "platform/base/SecretFileBackend.h"
 #include "platform/base/SecureStore.h"
+#include "platform/base/Text.h"
 #include "tests/platform/support/FakeSecretBackend.h"
 #include "tests/support/NoFileAccessOverride.h"
 #include "tests/support/PlatformTest.h"
@@ -276,4 +279,86 @@ TEST_F(SecureStoreTest, ARemovedItemLeavesTheEarlierFileToo) {
     EXPECT_FALSE(store.remove("pwd", "pwd")) << "the backend did not delete it";
     EXPECT_FALSE(store.load("pwd", "pwd"));
     EXPECT_EQ(base::SecretFileBackend(storeFile()).items(), (Items{{"device", "device", "id"}}));
+}
+
+// Items that a run without a keyring left in the file stay there while the keyring
+// is locked. Once it is unlocked in mid-run, a change that it keeps erases the
+// file's older copy: the next run would take the copy still in the file for the
+// newer one and put it over the keyring's.
+TEST_F(SecureStoreTest, AChangeTheKeyringKeepsAfterAnUnlockErasesTheOlderCopyInTheFile) {
+    {
+        SecureStore earlier(storeFile());
+        ASSERT_TRUE(earlier.add("pwd", "pwd", "password-in-file"));
+        ASSERT_TRUE(earlier.add("device", "device", "id"));
+    }
+    Items keptByKeyring;
+    {
+        auto made = std::make_unique<FakeSecretBackend>();
+        FakeSecretBackend& keyring = *made;
+        keyring.setLocked(true);
+        SecureStore store(std::move(made), std::make_unique<base::SecretFileBackend>(storeFile()));
+        EXPECT_EQ(store.load("pwd", "pwd"), "password-in-file");
+        keyring.setLocked(false);
+        EXPECT_TRUE(store.add("pwd", "pwd", "new-password"));
+        keptByKeyring = keyring.held();
+    }
+    EXPECT_EQ(keptByKeyring, (Items{{"pwd", "pwd", "new-password"}}));
+    EXPECT_EQ(base::SecretFileBackend(storeFile()).items(), (Items{{"device", "device", "id"}}))
+        << "the item the locked keyring could not take stays";
+
+    // The next run, on the keyring as this one left it.
+    SecureStore next(std::make_unique<FakeSecretBackend>(keptByKeyring),
+                     std::make_unique<base::SecretFileBackend>(storeFile()));
+    EXPECT_EQ(next.load("pwd", "pwd"), "new-password");
+    EXPECT_EQ(next.load("device", "device"), "id");
+}
+
+// A secret that the keyring refuses holds for the run and is written nowhere: not
+// into the file in the app's data folder (where a run without a keyring keeps its
+// items and the next run with one looks for them), whether an earlier run left
+// items there or not, nor anywhere else.
+TEST_F(SecureStoreTest, ASecretTheKeyringRefusesIsNeverWrittenIntoTheDataFolder) {
+    struct Case {
+        const char* name;
+        bool locked;   // else the keyring refuses the secret's service only
+        Items inFile;  // left in the data folder's file by an earlier run without a keyring
+    };
+    const Case cases[] = {
+        {"a locked keyring, the file holding another item", true, {{"device", "device", "id"}}},
+        {"a refusing keyring, the file holding the secret's older value", false, {{"pwd", "pwd", "older"}}},
+        {"a locked keyring, no file", true, {}},
+    };
+    const std::string secret = "SECRET-PASSWORD";
+    // The data folder as a run finds it: under XDG_DATA_HOME, not the fixture's own.
+    base::AppData::setRootOverride({});
+    setEnv("GAMEHOST_DATA_DIR", nullptr);
+    setEnv("HOME", (tempDir() / "home").c_str());
+    setEnv("XDG_DATA_HOME", (tempDir() / "xdg").c_str());
+    const fs::path file = base::AppData::library() / "securestore.plist";
+    ASSERT_EQ(file, tempDir() / "xdg/gamehost/com.gamehost.test/Library/securestore.plist");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Files::removeItem(file);
+        {
+            SecureStore earlier(file);
+            for (const Item& item : c.inFile) ASSERT_TRUE(earlier.add(item.service, item.account, item.bytes));
+        }
+        const std::optional<std::string> before = Files::readFile(file);
+        auto keyring = std::make_unique<FakeSecretBackend>();
+        keyring->setLocked(c.locked);
+        keyring->refuseService("pwd");
+        // The store as the shared one is made on a keyring: the file is the earlier place.
+        SecureStore store(std::move(keyring), std::make_unique<base::SecretFileBackend>(file));
+
+        EXPECT_FALSE(store.add("pwd", "pwd", secret));
+        EXPECT_FALSE(store.add("pwd", "pwd", secret));
+        EXPECT_EQ(store.load("pwd", "pwd"), secret) << "held for the run";
+        EXPECT_EQ(Files::readFile(file), before) << "the data folder's file holds what it held";
+        for (const std::string& name : Files::listRecursive(tempDir())) {
+            if (!Files::isRegularFile(tempDir() / name)) continue;
+            const std::string bytes = Files::readFile(tempDir() / name).value_or("");
+            EXPECT_FALSE(base::contains(bytes, secret)) << name;
+            EXPECT_FALSE(base::contains(bytes, base::Base64::encode(secret))) << name;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,18 +33,24 @@ Pixel pixelAt(cairo_surface_t* surface, double x, double y, double scale) {
 }
 
 // The largest difference of any channel of any pixel between two surfaces of the
-// same size.
-int largestDifference(cairo_surface_t* a, cairo_surface_t* b) {
+// same size, within area (in points at the surfaces' scale) or everywhere.
+int largestDifference(cairo_surface_t* a, cairo_surface_t* b, std::optional<Rect> area = std::nullopt,
+                      double scale = 1) {
     cairo_surface_flush(a);
     cairo_surface_flush(b);
     const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
     EXPECT_EQ(w, cairo_image_surface_get_width(b));
     EXPECT_EQ(h, cairo_image_surface_get_height(b));
+    const Rect pixels = area ? Rect(area->x() * scale, area->y() * scale, area->width() * scale,
+                                    area->height() * scale)
+                             : Rect(0, 0, w, h);
+    const int x0 = std::max(0, int(pixels.x())), x1 = std::min(w, int(pixels.maxX()));
+    const int y0 = std::max(0, int(pixels.y())), y1 = std::min(h, int(pixels.maxY()));
     int largest = 0;
-    for (int y = 0; y < h; ++y) {
+    for (int y = y0; y < y1; ++y) {
         const unsigned char* pa = cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a);
         const unsigned char* pb = cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b);
-        for (int i = 0; i < w * 4; ++i) largest = std::max(largest, std::abs(int(pa[i]) - int(pb[i])));
+        for (int i = x0 * 4; i < x1 * 4; ++i) largest = std::max(largest, std::abs(int(pa[i]) - int(pb[i])));
     }
     return largest;
 }
@@ -199,6 +206,74 @@ TEST_F(PainterTest, ATranslucentBlurLooksAsItsTintInATranslucentLayer) {
             << (c.withSubview ? " with a subview" : "");
         cairo_surface_destroy(folded);
         cairo_surface_destroy(layered);
+    }
+}
+
+// A repaint of part of the screen paints all that reaches into the area as a paint
+// of the whole screen does: a subview that does not clip its subviews may lie
+// wholly outside the area while a child of it, or a child of a child, reaches in;
+// a subview that clips is left out whole, its children with it.
+TEST_F(PainterTest, ARepaintOfAnAreaPaintsWhatReachesIntoItFromASubviewOutsideIt) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<View>()> outside;  // the subview outside the area
+        Rect area;
+        ui::Point probe;  // a point of the area where a child lies
+        Pixel expected;
+    };
+    const Case cases[] = {
+        {"a child reaching in",
+         [] {
+             auto outer = box({20, 20, 40, 40}, Color::blue());
+             outer->addSubview(box({100, 100, 60, 40}, Color::red()));
+             return outer;
+         },
+         {110, 110, 80, 60}, {150, 140}, {255, 0, 0, 255}},
+        {"a child of a child reaching in",
+         [] {
+             auto outer = box({20, 20, 30, 30}, Color::blue());
+             auto middle = std::make_shared<View>(Rect{5, 5, 10, 10});
+             middle->addSubview(box({200, 150, 40, 40}, Color::red()));
+             outer->addSubview(middle);
+             return outer;
+         },
+         {220, 170, 50, 50}, {245, 195}, {255, 0, 0, 255}},
+        {"a child of a clipping subview",
+         [] {
+             auto outer = box({20, 20, 40, 40}, Color::blue());
+             outer->setClipsToBounds(true);
+             outer->addSubview(box({100, 100, 60, 40}, Color::red()));
+             return outer;
+         },
+         {110, 110, 80, 60}, {150, 140}, {255, 255, 255, 255}},
+    };
+    const double scale = 2;
+    auto window = makeKeyWindow();
+    for (const Case& c : cases) {
+        const std::shared_ptr<View> outside = c.outside();
+        window->addSubview(outside);
+        ASSERT_FALSE(outside->frame().intersects(c.area)) << c.name;
+        cairo_surface_t* whole = gfx::Painter::renderScreen(scale);
+        // The host's frame: the area repainted over what the window showed before
+        // (here a grey that no view paints).
+        cairo_surface_t* repainted = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(whole),
+                                                                cairo_image_surface_get_height(whole));
+        cairo_t* cr = cairo_create(repainted);
+        cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+        cairo_paint(cr);
+        cairo_scale(cr, scale, scale);
+        gfx::Painter::repaintWindows(cr, {c.area});
+        cairo_destroy(cr);
+
+        const Pixel p = pixelAt(repainted, c.probe.x, c.probe.y, scale);
+        EXPECT_EQ(p.r, c.expected.r) << c.name;
+        EXPECT_EQ(p.g, c.expected.g) << c.name;
+        EXPECT_EQ(p.b, c.expected.b) << c.name;
+        EXPECT_EQ(p.a, c.expected.a) << c.name;
+        EXPECT_EQ(largestDifference(whole, repainted, c.area, scale), 0) << c.name;
+        cairo_surface_destroy(repainted);
+        cairo_surface_destroy(whole);
+        outside->removeFromSuperview();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -39,3 +40,12 @@ private:
 };
 
 }  // namespace testsupport
+
+namespace base {
+
+// How test failures show an item: its names and its bytes as text.
+inline void PrintTo(const SecretBackend::Item& item, std::ostream* out) {
+    *out << "{" << item.service << ", " << item.account << ": " << item.bytes << "}";
+}
+
+}  // namespace base
