@@ -26,6 +26,19 @@ namespace {
 constexpr int kTile = 8;
 // The most views a report names.
 constexpr size_t kMostViews = 12;
+// How far a channel may differ without counting: a gradient or a scaled image
+// painted clipped to an area may round a level away from the same painting
+// unclipped. Stale paint differs by far more.
+constexpr int kTolerance = 2;
+
+bool differs(uint32_t a, uint32_t b) {
+    if (a == b) return false;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int ca = int(a >> shift & 0xFF), cb = int(b >> shift & 0xFF);
+        if (std::abs(ca - cb) > kTolerance) return true;
+    }
+    return false;
+}
 
 struct PixelBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 past the end
@@ -60,7 +73,7 @@ public:
             const auto* pb = reinterpret_cast<const uint32_t*>(b + size_t(y) * stride);
             if (std::memcmp(pa + within.x0, pb + within.x0, size_t(within.x1 - within.x0) * 4) == 0) continue;
             for (int x = within.x0; x < within.x1; ++x) {
-                if (pa[x] != pb[x]) boxes_[size_t(y / kTile) * columns_ + x / kTile].add(x, y);
+                if (differs(pa[x], pb[x])) boxes_[size_t(y / kTile) * columns_ + x / kTile].add(x, y);
             }
         }
     }
@@ -114,7 +127,7 @@ std::string firstDifferingPixel(const unsigned char* kept, const unsigned char* 
         const auto* pk = reinterpret_cast<const uint32_t*>(kept + size_t(y) * stride);
         const auto* pf = reinterpret_cast<const uint32_t*>(full + size_t(y) * stride);
         for (int x = box.x0; x < box.x1; ++x) {
-            if (pk[x] == pf[x]) continue;
+            if (!differs(pk[x], pf[x])) continue;
             char text[96];
             std::snprintf(text, sizeof text, "pixel (%d, %d) kept %08x, painted whole %08x", x, y, pk[x], pf[x]);
             return text;

@@ -28,8 +28,9 @@ public:
     };
     // Compares canvas with a full painting of the visible windows at the canvas's
     // size and scale, within areas (screen points; all of the picture when empty).
-    // The first difference in reading order, grown to the differing pixels that
-    // touch it, is the one reported.
+    // A pixel differs when a channel is more than two levels off (clipped painting
+    // may round a gradient a level apart). The first difference in reading order,
+    // grown to the differing pixels that touch it, is the one reported.
     static std::optional<Difference> compare(const ScreenCanvas& canvas, const std::vector<ui::Rect>& areas = {});
     // The views of the visible windows whose painting as shown now meets area
     // (screen points), front to back, one a line: type, text, identifier, place.
