@@ -30,6 +30,7 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/TestDispatcher.h"
 #include "platform/gfx/Painter.h"
+#include "platform/gfx/ScreenCanvas.h"
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/HostDispatcher.h"
 #include "platform/host/HostWindow.h"
@@ -101,6 +102,21 @@ void BM_LayOutAndPaintGiftBaseAtScale2(benchmark::State& state) {
 }
 BENCHMARK(BM_LayOutAndPaintGiftBaseAtScale2);
 
+// The phone turned to the orientation (its screen 667 x 375 or 375 x 667 points),
+// with every gift page family registered.
+void turnTheDevice(bool landscape) {
+    base::DeviceInfo device = base::Device::current();
+    device.screenWidth = landscape ? 667 : 375;
+    device.screenHeight = landscape ? 375 : 667;
+    base::Device::install(device);
+    ui::Application::shared().setStatusBarOrientation(landscape ? ui::InterfaceOrientation::LandscapeRight
+                                                                : ui::InterfaceOrientation::Portrait);
+    PropsGiftPages::registerPages(PropsPageRegistry::standard());
+    RewardPages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
+    PropsPrivilegePages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
+    registerGamePages(PropsPageRegistry::standard());
+}
+
 // A gift screen container opened on a menu (on virtual time, with the red list and
 // the menu data answered at once by a fake loader with the devserver's samples) and
 // drawn once.
@@ -124,12 +140,7 @@ public:
             return reply;
         });
         previousLoader_ = net::UrlLoader::setShared(loader);
-        base::DeviceInfo device = base::Device::current();
-        device.screenWidth = landscape ? 667 : 375;
-        device.screenHeight = landscape ? 375 : 667;
-        base::Device::install(device);
-        ui::Application::shared().setStatusBarOrientation(landscape ? ui::InterfaceOrientation::LandscapeRight
-                                                                    : ui::InterfaceOrientation::Portrait);
+        turnTheDevice(landscape);
         window_ = std::make_shared<ui::Window>();
         window_->makeKeyAndVisible();
         screen_ = std::dynamic_pointer_cast<PropsMenuScreen>(PropsScreenContainer::make("1", landscape));
@@ -286,20 +297,6 @@ void BM_WheelHighlightStepAtScale2(benchmark::State& state) {
 }
 BENCHMARK(BM_WheelHighlightStepAtScale2);
 
-// The phone turned to the orientation (its screen 667 x 375 or 375 x 667 points),
-// with every gift page family registered.
-void turnTheDevice(bool landscape) {
-    base::DeviceInfo device = base::Device::current();
-    device.screenWidth = landscape ? 667 : 375;
-    device.screenHeight = landscape ? 375 : 667;
-    base::Device::install(device);
-    ui::Application::shared().setStatusBarOrientation(landscape ? ui::InterfaceOrientation::LandscapeRight
-                                                                : ui::InterfaceOrientation::Portrait);
-    PropsGiftPages::registerPages(PropsPageRegistry::standard());
-    RewardPages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
-    PropsPrivilegePages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
-    registerGamePages(PropsPageRegistry::standard());
-}
 
 // A gift content pane at its place on the screen, in window.
 std::shared_ptr<PropsContentPane> addGiftPane(ui::Window& window, bool landscape) {
@@ -359,7 +356,7 @@ public:
     // One frame as the host makes it, 1/60 s after the last: the windows laid out,
     // the running animations' areas marked, and the marked areas repainted into
     // screen at scale 2. Returns the repainted area in square points.
-    double hostFrame(cairo_surface_t* screen) {
+    double hostFrame(gfx::ScreenCanvas& screen) {
         clock_->advance(1.0 / 60);
         window_->layoutIfNeeded();
         ui::DirtyRegion::markAnimationFrames();
@@ -369,10 +366,7 @@ public:
             const ui::Rect shown = r.intersection(ui::Screen::bounds());
             area += shown.width() * shown.height();
         }
-        cairo_t* cr = cairo_create(screen);
-        cairo_scale(cr, 2, 2);
-        gfx::Painter::repaintWindows(cr, areas);
-        cairo_destroy(cr);
+        screen.repaint(areas, ui::Screen::bounds().size, 2);
         return area;
     }
 
@@ -455,15 +449,11 @@ BENCHMARK(BM_BindAndPaintInfiniteRechargeHugeWheelAtScale2)->Unit(benchmark::kMi
 // host makes it (layout, the animations' marks, the marked areas painted at scale 2).
 void BM_InfiniteRechargeHugeWheelFrameAtScale2(benchmark::State& state) {
     GiftPage page(true, "20", hugeWheelData());
-    const ui::Rect screen = ui::Screen::bounds();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(screen.width() * 2),
-                                                          int(screen.height() * 2));
-    ui::DirtyRegion::addScreen();
-    page.hostFrame(surface);
+    gfx::ScreenCanvas screen;
+    page.hostFrame(screen);
     double area = 0;
-    for (auto _ : state) area = page.hostFrame(surface);
+    for (auto _ : state) area = page.hostFrame(screen);
     state.counters["area"] = area;
-    cairo_surface_destroy(surface);
 }
 BENCHMARK(BM_InfiniteRechargeHugeWheelFrameAtScale2)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "tests/support/UiTest.h"
 
+#include <cmath>
 #include <vector>
 
 #include "platform/base/Device.h"
@@ -165,6 +166,15 @@ std::vector<unsigned char> pixelsOf(ui::View& view) {
                                                     cairo_image_surface_get_height(surface));
     cairo_surface_destroy(surface);
     return out;
+}
+
+void turnWithoutEnd(ui::View& view, double duration) {
+    ui::LayerAnimation turn;
+    turn.keyPath = "transform.rotation.z";
+    turn.toValue = M_PI;
+    turn.duration = duration;
+    turn.repeatCount = ui::LayerAnimation::kRepeatForever;
+    view.layer().addAnimation(std::move(turn), "turn");
 }
 
 void UiTest::SetUp() {

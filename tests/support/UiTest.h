@@ -64,6 +64,10 @@ std::shared_ptr<ui::View> selectRow(ui::TableView& table, const ui::IndexPath& i
 // nullptr when nothing is presented.
 std::shared_ptr<ui::ViewController> presentedController(const ui::Window& window);
 
+// Turns view about its anchor without end, half a turn every duration seconds (a
+// layer animation keyed "turn"), as spinners and wheels turn.
+void turnWithoutEnd(ui::View& view, double duration = 0.25);
+
 // The folder where tests write their screenshots (inside the build folder).
 std::filesystem::path screenshotDir();
 // Writes every visible window as a PNG named name.png and returns its path.

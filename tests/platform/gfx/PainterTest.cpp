@@ -366,12 +366,7 @@ TEST_F(PainterTest, ManySubviewsRepaintTheirMarkedAreasAsAWholePaintDoes) {
         auto inner = box({6, 6, 32, 32}, Color::rgb(250, 200, 0));
         cell->addSubview(inner);
         if (i % 7 == 0) {
-            ui::LayerAnimation turn;
-            turn.keyPath = "transform.rotation.z";
-            turn.toValue = M_PI;
-            turn.duration = 0.4;
-            turn.repeatCount = ui::LayerAnimation::kRepeatForever;
-            inner->layer().addAnimation(std::move(turn), "turn");
+            testsupport::turnWithoutEnd(*inner, 0.4);
         }
         strip->addSubview(cell);
         cells.push_back(cell);
@@ -395,12 +390,7 @@ TEST_F(PainterTest, ManySubviewsRepaintTheirMarkedAreasAsAWholePaintDoes) {
          }},
         {"a cell taken away", [&] { cells[6]->removeFromSuperview(); }},
         {"a cell far off the screen starts turning and then comes onto it", [&] {
-             ui::LayerAnimation turn;
-             turn.keyPath = "transform.rotation.z";
-             turn.toValue = M_PI;
-             turn.duration = 0.4;
-             turn.repeatCount = ui::LayerAnimation::kRepeatForever;
-             cells[498]->layer().addAnimation(std::move(turn), "turn");
+             testsupport::turnWithoutEnd(*cells[498], 0.4);
              cells[498]->setCenter({300, 200});
          }},
         {"a turn ended", [&] { cells[7]->subviews()[0]->layer().removeAllAnimations(); }},

@@ -16,6 +16,7 @@
 #include "tests/platform/ui/TestImages.h"
 #include "tests/support/IncrementalScreen.h"
 #include "tests/support/PlatformTest.h"
+#include "tests/support/UiTest.h"
 
 namespace {
 
@@ -160,11 +161,7 @@ TEST_F(DirtyRegionTest, AnimationsOutOfSightMarkNothing) {
         container->setClipsToBounds(c.clips);
         auto view = std::make_shared<ui::View>(c.frame);
         container->addSubview(view);
-        ui::LayerAnimation turn;
-        turn.keyPath = "transform.rotation.z";
-        turn.toValue = M_PI;
-        turn.repeatCount = ui::LayerAnimation::kRepeatForever;
-        view->layer().addAnimation(std::move(turn), "turn");
+        testsupport::turnWithoutEnd(*view);
         DirtyRegion::take();
         EXPECT_EQ(DirtyRegion::markAnimationFrames(), c.shows) << c.what;
         EXPECT_EQ(DirtyRegion::isEmpty(), !c.shows) << c.what;
@@ -193,12 +190,7 @@ TEST_F(DirtyRegionTest, EndlessGeometryAnimationsLeaveNoStalePaint) {
         auto child = std::make_shared<ui::View>(Rect(-20, 40, 40, 20));  // half outside the container
         child->setBackgroundColor(ui::Color::red());
         container->addSubview(child);
-        ui::LayerAnimation turn;
-        turn.keyPath = "transform.rotation.z";
-        turn.toValue = M_PI;
-        turn.duration = 0.7;
-        turn.repeatCount = ui::LayerAnimation::kRepeatForever;
-        child->layer().addAnimation(std::move(turn), "turn");
+        testsupport::turnWithoutEnd(*child, 0.7);
         testsupport::IncrementalScreen screen;
         // From wide to its model size and back, without end: wider than the model.
         ui::View::animate(1.0, 0, ui::View::kAnimationRepeat | ui::View::kAnimationAutoreverse,
@@ -268,11 +260,7 @@ TEST_F(DirtyRegionTest, AFrameAsksOnlyTheAnimationsThatMayShow) {
     auto strip = add(std::make_shared<ui::View>(Rect(0, 0, 300, 100)));
     for (int i = 0; i < 10000; ++i) {
         auto cell = std::make_shared<CountingTurner>(Rect(i * 50.0, 10, 40, 40));
-        ui::LayerAnimation turn;
-        turn.keyPath = "transform.rotation.z";
-        turn.toValue = M_PI;
-        turn.repeatCount = ui::LayerAnimation::kRepeatForever;
-        cell->layer().addAnimation(std::move(turn), "turn");
+        testsupport::turnWithoutEnd(*cell);
         strip->addSubview(cell);
     }
     DirtyRegion::markAnimationFrames();
@@ -288,17 +276,10 @@ TEST_F(DirtyRegionTest, AnimationsAmongManySubviewsKeepFramesComingOnlyWhereThey
         cells.push_back(std::make_shared<ui::View>(Rect(1000 + i * 50.0, 10, 40, 40)));
         strip->addSubview(cells.back());
     }
-    auto turn = [](ui::View& view) {
-        ui::LayerAnimation animation;
-        animation.keyPath = "transform.rotation.z";
-        animation.toValue = M_PI;
-        animation.repeatCount = ui::LayerAnimation::kRepeatForever;
-        view.layer().addAnimation(std::move(animation), "turn");
-    };
     auto spinner = std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorStyle::White);
     spinner->setFrame({3, 10, 20, 20});
     const std::pair<const char*, std::function<void()>> steps[] = {
-        {"a cell far off the screen turns", [&] { turn(*cells[500]); }},
+        {"a cell far off the screen turns", [&] { testsupport::turnWithoutEnd(*cells[500]); }},
         {"the turning cell comes onto the screen", [&] { cells[500]->setFrame({100, 10, 40, 40}); }},
         {"it goes off again", [&] { cells[500]->setFrame({9000, 10, 40, 40}); }},
         {"the strip moves it back onto the screen", [&] { strip->setBounds({8900, 0, 300, 100}); }},
