@@ -102,8 +102,7 @@ void BM_LayOutAndPaintGiftBaseAtScale2(benchmark::State& state) {
 }
 BENCHMARK(BM_LayOutAndPaintGiftBaseAtScale2);
 
-// The phone turned to the orientation (its screen 667 x 375 or 375 x 667 points),
-// with every gift page family registered.
+// The phone turned to the orientation (its screen 667 x 375 or 375 x 667 points).
 void turnTheDevice(bool landscape) {
     base::DeviceInfo device = base::Device::current();
     device.screenWidth = landscape ? 667 : 375;
@@ -111,6 +110,10 @@ void turnTheDevice(bool landscape) {
     base::Device::install(device);
     ui::Application::shared().setStatusBarOrientation(landscape ? ui::InterfaceOrientation::LandscapeRight
                                                                 : ui::InterfaceOrientation::Portrait);
+}
+
+// Every gift page family registered.
+void registerGiftPages() {
     PropsGiftPages::registerPages(PropsPageRegistry::standard());
     RewardPages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
     PropsPrivilegePages::registerPages(PropsPageRegistry::standard(), PropsTierCells::standard());
@@ -215,16 +218,12 @@ public:
             return reply;
         });
         previousLoader_ = net::UrlLoader::setShared(loader);
-        base::DeviceInfo device = base::Device::current();
-        device.screenWidth = landscape ? 667 : 375;
-        device.screenHeight = landscape ? 375 : 667;
-        base::Device::install(device);
-        ui::Application::shared().setStatusBarOrientation(landscape ? ui::InterfaceOrientation::LandscapeRight
-                                                                    : ui::InterfaceOrientation::Portrait);
+        turnTheDevice(landscape);
+        const double screenWidth = ui::Screen::bounds().width();
         registerMallPages(registry_);
         PropsGiftPages::registerPages(registry_);
         pane_ = std::make_shared<PropsContentPane>(kind, landscape, registry_);
-        pane_->tableView()->setFrame({0, 0, device.screenWidth, landscape ? 375.0 : 440.0});
+        pane_->tableView()->setFrame({0, 0, screenWidth, landscape ? 375.0 : 440.0});
         auto viewModel = std::make_shared<VZJHPropsGiftsViewModel>();
         viewModel->setEventDataModelWithID(menuId, MenuSamples::data(menuId));
         if (kind == PropsPageRegistry::Kind::Mall) {
@@ -321,6 +320,7 @@ public:
     GiftPage(bool landscape, const char* menuId, const base::Value& data = {}) : menuId_(menuId) {
         base::Dispatch::install(clock_);
         turnTheDevice(landscape);
+        registerGiftPages();
         data_ = giftMenus(menuId_, data.is_null() ? MenuSamples::data(menuId_) : data);
         window_ = std::make_shared<ui::Window>();
         window_->makeKeyAndVisible();
@@ -477,6 +477,7 @@ public:
         const host::DeviceProfile profile = host::DeviceProfile::defaultProfile();
         profile.install();
         turnTheDevice(true);
+        registerGiftPages();
         window_ = std::make_unique<host::HostWindow>(profile);
         dispatcher_->setBlockObserver([this] { window_->setNeedsDisplay(); });
         screen_ = std::make_shared<ui::Window>();
