@@ -71,7 +71,7 @@ struct HostWindow::Signals {
     static gboolean scroll(GtkWidget*, GdkEventScroll* event, gpointer data) {
         return static_cast<HostWindow*>(data)->input_.scrollEvent(event);
     }
-    static gboolean tick(gpointer data) {
+    static gboolean tick(GtkWidget*, GdkFrameClock*, gpointer data) {
         auto* self = static_cast<HostWindow*>(data);
         if (!self->dirty_ && !self->animating_ && ui::DirtyRegion::isEmpty()) {
             self->tick_ = 0;
@@ -127,7 +127,7 @@ HostWindow::HostWindow(const DeviceProfile& profile)
 
 HostWindow::~HostWindow() {
     ui::DirtyRegion::setObserver(nullptr);
-    if (tick_) g_source_remove(tick_);
+    if (tick_) gtk_widget_remove_tick_callback(window_, tick_);
     g_signal_handlers_disconnect_by_data(window_, this);
     g_signal_handlers_disconnect_by_data(base_, this);
     g_signal_handlers_disconnect_by_data(surface_, this);
@@ -146,7 +146,7 @@ void HostWindow::setNeedsDisplay() {
 }
 
 void HostWindow::scheduleTick() {
-    if (!tick_) tick_ = g_timeout_add(16, Signals::tick, this);
+    if (!tick_) tick_ = gtk_widget_add_tick_callback(window_, Signals::tick, this, nullptr);
 }
 
 void HostWindow::updateNow() {

@@ -28,7 +28,9 @@ namespace host {
 // (ui::DirtyRegion), and a frame repaints the union of those areas and nothing
 // else; the layer under the pages is repainted only where a marked area meets a
 // native view lying under a page with a transparent background. A marked area asks
-// for a frame on the next tick (about 60 per second); setNeedsDisplay() asks for one
+// for a frame on the next tick of the window's frame clock (about 60 per second),
+// whose drawing follows in the same cycle, so a slow frame cannot keep the window
+// from being drawn; setNeedsDisplay() asks for one
 // too, to lay out and place the pages (the host calls it after each block of the
 // main queue and each engine report). Ticks go on while an animation runs where
 // it can show, each frame marking what the animations repaint; a frame that only
@@ -95,7 +97,7 @@ private:
     gfx::ScreenCanvas underPages_;         // the views behind transparent pages, when one shows
     std::vector<ui::Rect> lastUnderPages_;  // where native views lay under pages last frame
     gfx::RepaintCheck::Mode check_ = gfx::RepaintCheck::modeFromEnvironment();
-    unsigned tick_ = 0;                   // GLib source of the repaint tick, 0 when idle
+    unsigned tick_ = 0;                   // the window's frame-clock callback, 0 when idle
     bool dirty_ = true;
     bool animating_ = false;
     std::function<void()> closeHandler_;

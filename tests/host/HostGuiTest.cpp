@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "devserver/PageServer.h"
@@ -682,7 +684,30 @@ private:
     gulong hook_ = 0;
 };
 
+// A view whose painting takes longer than a frame (a sixtieth of a second).
+class SlowPainting : public ui::View {
+public:
+    using View::View;
+    void draw(cairo_t*) const override { std::this_thread::sleep_for(std::chrono::milliseconds(25)); }
+};
+
 }  // namespace
+
+// Frames that take longer than the frame rate allows still reach the screen: the
+// window is drawn after each, not held back by the next frame already due.
+TEST_F(HostGuiTest, FramesSlowerThanTheFrameRateStillReachTheScreen) {
+    GtkWidget* surface = viewSurface(window_->widget());
+    ASSERT_TRUE(surface);
+    auto slow = std::make_shared<SlowPainting>(ui::Rect(200, 120, 60, 60));
+    screen_->addSubview(slow);
+    int drawn = 0;
+    DrawWatch watch(surface, [&] { ++drawn; });
+    ASSERT_TRUE(runUntil([&] { return drawn > 0; }));
+    testsupport::turnWithoutEnd(*slow);
+    drawn = 0;
+    runUntil([] { return false; }, 1.0);
+    EXPECT_GE(drawn, 5) << "times the window was drawn in a second of turning";
+}
 
 // A block animation is drawn in the real window frame by frame at the values in
 // between; once nothing runs, the window draws nothing more.
