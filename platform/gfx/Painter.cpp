@@ -71,10 +71,11 @@ bool clipsSubviews(const ui::View& view) { return view.clipsToBounds() || view.l
 // (in the superview's coordinates). Each level looks at the bounding box of the
 // area in its own coordinates, which holds all of it: a yes may be wrong (the
 // painting is clipped then), a no never is. A subtree that cannot reach the area is
-// left out of the painting whole, without a step into it, and of the subviews only
-// those whose painting reach (ui::View::paintingReach) meets it are looked at.
+// left out of the painting whole, without a step into it. Callers look only at the
+// subviews whose painting reach (ui::View::paintingReach) meets the area
+// (View::forEachSubviewReaching), so that is not asked again here.
 bool reaches(const ui::View& view, const Rect& area) {
-    if (view.isHidden() || !view.paintingReach().intersects(area)) return false;
+    if (view.isHidden()) return false;
     const ui::Presentation shown = ui::Presentation::of(view);
     if (shown.alpha <= 0.001) return false;
     const ui::AffineTransform toSuperview = shown.transformToSuperview(view.layer().anchorPoint);

@@ -32,7 +32,8 @@ bool isShown(const View& view) {
 Rect visibleInside(const View& view, const Rect& visible) {
     const AffineTransform toSuperview = view.transformToSuperview();
     // A view squashed flat has no inverse to look through: nothing is left out below.
-    Rect inside = toSuperview.invertible() ? toSuperview.inverted().apply(visible) : View::unboundedReach();
+    const Rect everywhere(-1e9, -1e9, 2e9, 2e9);
+    Rect inside = toSuperview.invertible() ? toSuperview.inverted().apply(visible) : everywhere;
     if (view.clipsToBounds() || view.layer().maskedCorners) inside = inside.intersection(view.bounds());
     return inside;
 }

@@ -214,9 +214,6 @@ public:
     // (bounds coordinates), until visit returns false. Many subviews are looked up
     // in a spatial index of their reaches, so the cost follows what meets area.
     void forEachSubviewReaching(const Rect& area, const std::function<bool(View&)>& visit) const;
-    // A reach without known bounds: everywhere (what a view squashed flat, with no
-    // inverse to look through, may reach).
-    static Rect unboundedReach() { return {-1e9, -1e9, 2e9, 2e9}; }
 
     // Block animations, as on the original platform: inside animations, the changes
     // of frame, bounds, centre, transform, alpha and background colour set the model
