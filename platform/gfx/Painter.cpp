@@ -30,8 +30,8 @@ void shapePath(cairo_t* cr, const ui::View& view, const Rect& bounds) {
     const ui::Layer& layer = view.layer();
     cairo_new_path(cr);
     if (layer.maskedCorners) {
-        Drawing::roundedRectPath(cr, bounds, std::max(layer.maskCornerRadii.width, layer.maskCornerRadii.height),
-                                 *layer.maskedCorners);
+        Drawing::roundedRectPath(cr, bounds, std::max(layer.maskCornerRadii->width, layer.maskCornerRadii->height),
+                                 *layer.maskedCorners.get());
     } else {
         Drawing::roundedRectPath(cr, bounds, layer.cornerRadius);
     }
@@ -40,22 +40,41 @@ void shapePath(cairo_t* cr, const ui::View& view, const Rect& bounds) {
 // A soft shadow: the shape drawn several times, growing and fading, under the view.
 void paintShadow(cairo_t* cr, const ui::View& view, const Rect& b) {
     const ui::Layer& layer = view.layer();
-    const double radius = std::max(0.0, layer.shadowRadius);
+    const double radius = std::max(0.0, layer.shadowRadius.get());
     const int steps = std::max(1, static_cast<int>(std::ceil(radius)));
     cairo_save(cr);
-    cairo_translate(cr, layer.shadowOffset.width, layer.shadowOffset.height);
+    cairo_translate(cr, layer.shadowOffset->width, layer.shadowOffset->height);
     for (int i = steps; i >= 1; --i) {
         const double grow = radius * i / steps;
         cairo_new_path(cr);
         Drawing::roundedRectPath(cr, Rect(b.x() - grow, b.y() - grow, b.width() + 2 * grow, b.height() + 2 * grow),
                                  layer.cornerRadius + grow);
-        Drawing::setColor(cr, layer.shadowColor.withAlpha(layer.shadowColor.a * layer.shadowOpacity / (steps + 1)));
+        Drawing::setColor(cr, layer.shadowColor->withAlpha(layer.shadowColor->a * layer.shadowOpacity / (steps + 1)));
         cairo_fill(cr);
     }
     shapePath(cr, view, b);
-    Drawing::setColor(cr, layer.shadowColor.withAlpha(layer.shadowColor.a * layer.shadowOpacity / (steps + 1)));
+    Drawing::setColor(cr, layer.shadowColor->withAlpha(layer.shadowColor->a * layer.shadowOpacity / (steps + 1)));
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+// The border, inside the layer's outline: a line along it, or the whole outline
+// filled where the bounds are narrower than the border is wide (a line would
+// reach out of them).
+void paintBorder(cairo_t* cr, const ui::View& view, const Rect& b) {
+    const ui::Layer& layer = view.layer();
+    const double w = layer.borderWidth;
+    Drawing::setColor(cr, layer.borderColor);
+    if (b.width() < w || b.height() < w) {
+        shapePath(cr, view, b);
+        cairo_fill(cr);
+        return;
+    }
+    cairo_new_path(cr);
+    Drawing::roundedRectPath(cr, Rect(b.x() + w / 2, b.y() + w / 2, b.width() - w, b.height() - w),
+                             std::max(0.0, layer.cornerRadius - w / 2));
+    cairo_set_line_width(cr, w);
+    cairo_stroke(cr);
 }
 
 // The clip's extents in the current user coordinates.
@@ -65,24 +84,31 @@ Rect clipExtents(cairo_t* cr) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool clipsSubviews(const ui::View& view) { return view.clipsToBounds() || view.layer().maskedCorners.has_value(); }
+bool clipsSubviews(const ui::View& view) { return view.clipsToBounds() || view.layer().maskedCorners->has_value(); }
+
+// Where the view paints itself as shown now, in its bounds coordinates: its look
+// (background, border, shadow) in the bounds it shows, its content (View::draw) in
+// its model bounds, which differ while a resize runs.
+Rect ownPainting(const ui::View& view, const ui::Presentation& shown) {
+    return view.paintedArea(shown.bounds).unionWith(view.paintedArea(view.bounds()));
+}
 
 // Whether anything the view and its subviews paint, as shown now, may fall in area
 // (in the superview's coordinates). Each level looks at the bounding box of the
 // area in its own coordinates, which holds all of it: a yes may be wrong (the
 // painting is clipped then), a no never is. A subtree that cannot reach the area is
-// left out of the painting whole, without a step into it. Callers look only at the
-// subviews whose painting reach (ui::View::paintingReach) meets the area
-// (View::forEachSubviewReaching), so that is not asked again here.
+// left out of the painting whole, without a step into it, and so is a view squashed
+// flat, which paints nothing. Callers look only at the subviews whose painting reach
+// (ui::View::paintingReach) meets the area (View::forEachSubviewReaching), so that
+// is not asked again here.
 bool reaches(const ui::View& view, const Rect& area) {
     if (view.isHidden()) return false;
     const ui::Presentation shown = ui::Presentation::of(view);
     if (shown.alpha <= 0.001) return false;
     const ui::AffineTransform toSuperview = shown.transformToSuperview(view.layer().anchorPoint);
-    // A view squashed flat has no inverse to look through: it is painted as before.
-    if (!toSuperview.invertible()) return true;
+    if (!toSuperview.invertible()) return false;
     const Rect local = toSuperview.inverted().apply(area);
-    if (view.paintedArea(shown.bounds).intersects(local)) return true;
+    if (ownPainting(view, shown).intersects(local)) return true;
     if (clipsSubviews(view)) return false;
     bool any = false;
     view.forEachSubviewReaching(local, [&](const ui::View& sub) {
@@ -100,7 +126,7 @@ const ui::VisualEffectView* loneTint(const ui::View& view, const ui::Presentatio
     const auto* blur = dynamic_cast<const ui::VisualEffectView*>(&view);
     if (!blur || !shown.backgroundColor.isClear()) return nullptr;
     const ui::Layer& layer = view.layer();
-    if (layer.shadowOpacity > 0 || (layer.borderWidth > 0 && !layer.borderColor.isClear())) return nullptr;
+    if (layer.shadowOpacity > 0 || (layer.borderWidth > 0 && !layer.borderColor->isClear())) return nullptr;
     for (const auto& sub : view.subviews()) {
         if (!sub->isHidden()) return nullptr;
     }
@@ -115,9 +141,13 @@ void paintTree(cairo_t* cr, const ui::View& view) {
     if (alpha <= 0.001) return;
     const ui::Layer& layer = view.layer();
     const Rect& bounds = shown.bounds;
+    // A view squashed flat paints nothing; Cairo would take its transform as an
+    // error that ends all further painting with cr.
+    const AffineTransform toSuperview = shown.transformToSuperview(layer.anchorPoint);
+    if (!toSuperview.invertible()) return;
 
     cairo_save(cr);
-    applyTransform(cr, shown.transformToSuperview(layer.anchorPoint));
+    applyTransform(cr, toSuperview);
     const ui::VisualEffectView* tint = alpha < 0.999 ? loneTint(view, shown) : nullptr;
     const bool group = alpha < 0.999 && !tint;
     if (group) cairo_push_group(cr);
@@ -126,7 +156,7 @@ void paintTree(cairo_t* cr, const ui::View& view) {
     // and a view that clips its subviews is left out whole, as is every subview
     // whose painting lies wholly outside.
     const bool clips = clipsSubviews(view);
-    const bool ownVisible = view.paintedArea(bounds).intersects(clipExtents(cr));
+    const bool ownVisible = ownPainting(view, shown).intersects(clipExtents(cr));
     if (!ownVisible && clips) {
         if (group) cairo_pattern_destroy(cairo_pop_group(cr));
         cairo_restore(cr);
@@ -157,16 +187,7 @@ void paintTree(cairo_t* cr, const ui::View& view) {
     });
     cairo_restore(cr);
 
-    if (ownVisible && layer.borderWidth > 0 && !layer.borderColor.isClear()) {
-        const double w = layer.borderWidth;
-        const Rect& b = bounds;
-        cairo_new_path(cr);
-        Drawing::roundedRectPath(cr, Rect(b.x() + w / 2, b.y() + w / 2, b.width() - w, b.height() - w),
-                                 std::max(0.0, layer.cornerRadius - w / 2));
-        cairo_set_line_width(cr, w);
-        Drawing::setColor(cr, layer.borderColor);
-        cairo_stroke(cr);
-    }
+    if (ownVisible && layer.borderWidth > 0 && !layer.borderColor->isClear()) paintBorder(cr, view, bounds);
 
     if (group) {
         cairo_pop_group_to_source(cr);

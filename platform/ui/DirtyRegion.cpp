@@ -28,12 +28,14 @@ bool isShown(const View& view) {
 
 // Where what view paints can show: visible (in its superview's coordinates, the
 // screen cut by the ancestors that clip) in its bounds coordinates, cut by its own
-// bounds when it clips its subviews.
+// bounds when it clips its subviews. A view whose layer animations run shows
+// through more than one transform and bounds: nothing is left out below it.
 Rect visibleInside(const View& view, const Rect& visible) {
     const AffineTransform toSuperview = view.transformToSuperview();
-    // A view squashed flat has no inverse to look through: nothing is left out below.
     const Rect everywhere(-1e9, -1e9, 2e9, 2e9);
-    Rect inside = toSuperview.invertible() ? toSuperview.inverted().apply(visible) : everywhere;
+    // A view squashed flat has no inverse to look through either.
+    if (!view.layer().animations().empty() || !toSuperview.invertible()) return everywhere;
+    Rect inside = toSuperview.inverted().apply(visible);
     if (view.clipsToBounds() || view.layer().maskedCorners) inside = inside.intersection(view.bounds());
     return inside;
 }

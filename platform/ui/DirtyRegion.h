@@ -9,10 +9,10 @@ namespace ui {
 
 // The parts of the screen whose painting changed since the host last painted, in
 // screen points. Views add to it: View::setNeedsDisplay for their own content, the
-// view setters of geometry, visibility, colour and hierarchy for the area a view
-// and its subviews cover, and running layer animations once per frame
-// (markAnimationFrames). The host repaints the union of the areas and takes them.
-// Main thread.
+// view setters of geometry, visibility, colour and hierarchy and the layer's look
+// for everything a view and its subviews may paint (where the running animations
+// show it), and running layer animations once per frame (markAnimationFrames). The
+// host repaints the union of the areas and takes them. Main thread.
 class DirtyRegion {
 public:
     // More separate areas than this are merged into their bounds.

@@ -66,6 +66,12 @@ void Layer::markAnimationArea() const {
     if (view_) view_->markAnimationFrame();
 }
 
+void Layer::markChange(Reach reach) const {
+    if (!view_) return;
+    if (reach == Reach::Look) view_->setNeedsDisplay();
+    else view_->markCoveredArea();
+}
+
 void Layer::animationsChanged() const {
     if (!view_) return;
     view_->reachChanged();

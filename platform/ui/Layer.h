@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "platform/base/Value.h"
 #include "platform/ui/Color.h"
@@ -64,22 +66,62 @@ struct LayerAnimation {
 };
 
 // The look of a view that the original platform keeps on its layer: corners,
-// border, shadow, a corner mask, the anchor point and the keyed animations.
+// border, shadow, a corner mask, the anchor point and the keyed animations. Lives
+// inside its view; main thread.
 class View;
 
 class Layer {
+    // What a change of a property repaints: the view's own painting (its look), or
+    // all that it and its subviews paint (where they are, or which of them it clips).
+    enum class Reach { Look, Subtree };
+
 public:
-    double cornerRadius = 0;
-    double borderWidth = 0;
-    Color borderColor = Color::black();
-    Color shadowColor = Color::black();
-    double shadowOpacity = 0;
-    double shadowRadius = 3;
-    Size shadowOffset{0, -3};
-    // A rounded-rectangle mask on chosen corners (mask layer with a path).
-    std::optional<unsigned> maskedCorners;
-    Size maskCornerRadii;
-    Point anchorPoint{0.5, 0.5};
+    // A property of the look. It reads as its value; setting another value marks
+    // what the view paints before and after the change (ui::DirtyRegion), as the
+    // original platform redisplays a layer whose property is set.
+    template <typename T, Reach kReach = Reach::Look>
+    class Property {
+    public:
+        Property(Layer& layer, T value) : value_(std::move(value)), layer_(layer) {}
+        Property(const Property&) = delete;
+        Property& operator=(const Property& other) { return *this = other.value_; }
+        Property& operator=(const T& value) {
+            if (value_ == value) return *this;
+            layer_.markChange(kReach);
+            value_ = value;
+            layer_.markChange(kReach);
+            return *this;
+        }
+        operator const T&() const { return value_; }
+        const T& get() const { return value_; }
+        const T* operator->() const { return &value_; }
+        explicit operator bool() const
+            requires std::is_constructible_v<bool, const T&>
+        {
+            return bool(value_);
+        }
+
+    private:
+        T value_;
+        Layer& layer_;
+    };
+
+    Layer() = default;
+    Layer(const Layer&) = delete;
+    Layer& operator=(const Layer&) = delete;
+
+    Property<double> cornerRadius{*this, 0};
+    Property<double> borderWidth{*this, 0};
+    Property<Color> borderColor{*this, Color::black()};
+    Property<Color> shadowColor{*this, Color::black()};
+    Property<double> shadowOpacity{*this, 0};
+    Property<double> shadowRadius{*this, 3};
+    Property<Size> shadowOffset{*this, Size{0, -3}};
+    // A rounded-rectangle mask on chosen corners (mask layer with a path); it clips
+    // the subviews as clipsToBounds does.
+    Property<std::optional<unsigned>, Reach::Subtree> maskedCorners{*this, std::nullopt};
+    Property<Size> maskCornerRadii{*this, Size{}};
+    Property<Point, Reach::Subtree> anchorPoint{*this, Point{0.5, 0.5}};
 
     void addAnimation(LayerAnimation animation, const std::string& key);
     void removeAnimation(const std::string& key);
@@ -94,6 +136,9 @@ private:
 
     // Lets the view mark what the animation covers when one starts or ends.
     void markAnimationArea() const;
+    // Lets the view mark what a property's change repaints, once before the change
+    // and once after it.
+    void markChange(Reach reach) const;
     // Tells the view that an animation was added or taken away: its painting reach
     // changes, and it may start or stop counting as animating.
     void animationsChanged() const;

@@ -81,7 +81,10 @@ void applyTransition(Presentation& p, const LayerAnimation& a, double f) {
     p.layerTransform = p.layerTransform.scaled(vertical ? 1 : extent, vertical ? extent : 1);
 }
 
-void apply(Presentation& p, const LayerAnimation& a, double f) {
+}  // namespace
+
+void Presentation::apply(const LayerAnimation& a, double f) {
+    Presentation& p = *this;
     auto mixed = [&](size_t i) { return lerp(number(a.fromValue, i), number(a.toValue, i), f); };
     const std::string& path = a.keyPath;
     if (path == LayerAnimation::kTransitionKeyPath) {
@@ -95,7 +98,8 @@ void apply(Presentation& p, const LayerAnimation& a, double f) {
     } else if (path == "opacity") {
         p.alpha = mixed(0);
     } else if (path == "bounds") {
-        p.bounds = {mixed(0), mixed(1), mixed(2), mixed(3)};
+        // A spring that swings past a small size shows no size, not one below none.
+        p.bounds = {mixed(0), mixed(1), std::max(0.0, mixed(2)), std::max(0.0, mixed(3))};
     } else if (path == "backgroundColor") {
         p.backgroundColor = {mixed(0), mixed(1), mixed(2), mixed(3)};
     } else if (path == "transform") {
@@ -104,8 +108,6 @@ void apply(Presentation& p, const LayerAnimation& a, double f) {
                           .transform();
     }
 }
-
-}  // namespace
 
 Presentation Presentation::model(const View& view) {
     Presentation p;
@@ -125,7 +127,7 @@ Presentation Presentation::of(const View& view) {
 Presentation Presentation::at(const View& view, double time) {
     Presentation p = model(view);
     const Layer& layer = view.layer();
-    for (const auto& [key, a] : layer.animations()) apply(p, a, fractionAt(layer, key, a, time));
+    for (const auto& [key, a] : layer.animations()) p.apply(a, fractionAt(layer, key, a, time));
     return p;
 }
 

@@ -9,6 +9,7 @@
 namespace ui {
 
 class View;
+struct LayerAnimation;
 
 // What a view shows at a moment: its model values (what the getters read) with
 // the running animations of its layer applied, each at its progress along its
@@ -31,6 +32,9 @@ struct Presentation {
     static Presentation of(const View& view);
     // At time (loop seconds).
     static Presentation at(const View& view, double time);
+    // Applies animation as it shows fraction of the way from its from value to its
+    // to value (the value of its timing curve).
+    void apply(const LayerAnimation& animation, double fraction);
     // Maps bounds coordinates to the superview's, as View::transformToSuperview does.
     AffineTransform transformToSuperview(Point anchorPoint) const;
     // The value of a block-animated property in its layer-animation form (keyPath as

@@ -19,6 +19,13 @@ void ReusableCell::didMoveToSuperview() {
 }
 
 // The content view follows the cell's size at once, as an autoresizing view would.
+void ReusableCell::setSelectedState(bool selected) {
+    if (selected_ == selected) return;
+    selected_ = selected;
+    // The cell types draw their selection.
+    setNeedsDisplay();
+}
+
 void ReusableCell::fitContentView() { contentView_->setFrame({{0, 0}, bounds().size}); }
 
 void ReusableCell::setFrame(Rect frame) {

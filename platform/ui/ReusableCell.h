@@ -47,7 +47,7 @@ protected:
     virtual void setupCell() {}
     void didMoveToSuperview() override;
     // For the cell types' setSelected.
-    void setSelectedState(bool selected) { selected_ = selected; }
+    void setSelectedState(bool selected);
 
 private:
     friend class ReusePool;

@@ -34,6 +34,7 @@ public:
     void update(const TabBarItem& item, bool selected, const Color& titleColor) {
         image_ = selected ? item.selectedImage() : item.image();
         color_ = titleColor;
+        setNeedsDisplay();
         title_->setText(item.title());
         title_->setTextColor(titleColor);
         setNeedsLayout();

@@ -15,6 +15,12 @@ TableViewCell::TableViewCell(Style style, std::string reuseIdentifier)
     setBackgroundColor(Color::white());
 }
 
+void TableViewCell::setSelectionStyle(SelectionStyle style) {
+    if (selectionStyle_ == style) return;
+    selectionStyle_ = style;
+    setNeedsDisplay();
+}
+
 void TableViewCell::setSelected(bool selected, bool) { setSelectedState(selected); }
 
 void TableViewCell::showSeparator(bool visible, Color color, EdgeInsets insets) {

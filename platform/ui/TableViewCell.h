@@ -24,7 +24,7 @@ public:
 
     Style style() const { return style_; }
     SelectionStyle selectionStyle() const { return selectionStyle_; }
-    void setSelectionStyle(SelectionStyle style) { selectionStyle_ = style; }
+    void setSelectionStyle(SelectionStyle style);
     virtual void setSelected(bool selected, bool animated);
 
     void layoutSubviews() override;

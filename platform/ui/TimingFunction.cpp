@@ -80,4 +80,35 @@ double TimingFunction::valueAt(double progress) const {
     return progress;
 }
 
+std::pair<double, double> TimingFunction::valueRange() const {
+    std::pair<double, double> range{0, 1};
+    auto take = [&](double t) {
+        if (!(t > 0 && t < 1)) return;
+        const double value = valueAt(t);
+        range.first = std::min(range.first, value), range.second = std::max(range.second, value);
+    };
+    switch (kind_) {
+        case Kind::Linear:
+            break;
+        case Kind::Bezier:
+            // The curve lies within its control points.
+            range = {std::min({0.0, y1_, y2_}), std::max({1.0, y1_, y2_})};
+            break;
+        case Kind::Spring:
+            // The swing turns where the slope is 0: for the damped swing where
+            // tan(wd t) = -v / (z w (z w - v) / wd + wd), every half turn; critically
+            // damped once, where v + w (w - v) t = 0.
+            if (damping_ >= 1) {
+                if (omega_ != velocity_) take(-velocity_ / (omega_ * (omega_ - velocity_)));
+                break;
+            }
+            const double a = damping_ * omega_;
+            const double wd = omega_ * std::sqrt(1 - damping_ * damping_);
+            const double phase = std::atan2(-velocity_, a * (a - velocity_) / wd + wd);
+            for (int k = -1; (phase + k * M_PI) / wd < 1; ++k) take((phase + k * M_PI) / wd);
+            break;
+    }
+    return range;
+}
+
 }  // namespace ui

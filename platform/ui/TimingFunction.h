@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace ui {
 
 // How an animation's value moves over its duration: maps the fraction of the time
@@ -23,6 +25,10 @@ public:
     // The fraction of the way done when progress (0 to 1) of the time has gone;
     // 0 before the start, 1 from the end on.
     double valueAt(double progress) const;
+    // The lowest and the highest fraction of the way the curve reaches from its
+    // start to its end: 0 and 1, unless it passes them (a spring may swing past its
+    // end); a bound that holds every value.
+    std::pair<double, double> valueRange() const;
 
 private:
     enum class Kind { Linear, Bezier, Spring };

@@ -92,6 +92,31 @@ void runAnimationBlock(double duration, double delay, unsigned options, const Ti
     base::Dispatch::main().after(total, [group, completion = std::move(completion)] { completion(group->finished); });
 }
 
+// The numbers from low to high.
+struct Span {
+    double low = 1, high = 1;
+
+    Span times(const Span& o) const {
+        const double p[4] = {low * o.low, low * o.high, high * o.low, high * o.high};
+        return {*std::min_element(p, p + 4), *std::max_element(p, p + 4)};
+    }
+    Span with(double v) const { return {std::min(low, v), std::max(high, v)}; }
+    double largest() const { return std::max(std::abs(low), std::abs(high)); }
+};
+
+// What a layer animation shows fraction of the way along.
+Presentation shownAt(const View& view, const LayerAnimation& animation, double fraction) {
+    Presentation shown = Presentation::model(view);
+    shown.apply(animation, fraction);
+    return shown;
+}
+
+// The smallest rectangle that holds both, flat ones too.
+Rect hull(const Rect& a, const Rect& b) {
+    const double x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
+    return {x0, y0, std::max(a.maxX(), b.maxX()) - x0, std::max(a.maxY(), b.maxY()) - y0};
+}
+
 }  // namespace
 
 Point Touch::locationInView(const View* view) const {
@@ -109,8 +134,8 @@ View::~View() {
 }
 
 Point View::anchorInBounds() const {
-    return {bounds_.origin.x + layer_.anchorPoint.x * bounds_.size.width,
-            bounds_.origin.y + layer_.anchorPoint.y * bounds_.size.height};
+    return {bounds_.origin.x + layer_.anchorPoint->x * bounds_.size.width,
+            bounds_.origin.y + layer_.anchorPoint->y * bounds_.size.height};
 }
 
 // Maps this view's bounds coordinates into its superview's coordinates.
@@ -152,8 +177,8 @@ void View::changeAnimatable(const char* keyPath, const Change& change) {
 }
 
 void View::setFrame(Rect frame) {
-    const Point center{frame.origin.x + layer_.anchorPoint.x * frame.size.width,
-                       frame.origin.y + layer_.anchorPoint.y * frame.size.height};
+    const Point center{frame.origin.x + layer_.anchorPoint->x * frame.size.width,
+                       frame.origin.y + layer_.anchorPoint->y * frame.size.height};
     if (bounds_.size != frame.size) {
         changeAnimatable("bounds", [&] {
             markCoveredArea();
@@ -201,6 +226,7 @@ void View::setTransform(const AffineTransform& transform) {
 
 void View::setHidden(bool hidden) {
     if (hidden_ == hidden) return;
+    markCoveredArea();
     hidden_ = hidden;
     markCoveredArea();
 }
@@ -221,6 +247,12 @@ void View::setBackgroundColor(Color color) {
     });
 }
 
+void View::setContentMode(ContentMode mode) {
+    if (contentMode_ == mode) return;
+    contentMode_ = mode;
+    setNeedsDisplay();
+}
+
 void View::setClipsToBounds(bool clips) {
     if (clipsToBounds_ == clips) return;
     markCoveredArea();
@@ -236,116 +268,220 @@ bool View::isInVisibleWindow() const {
 Rect View::screenArea(const Rect& rect) const {
     const Window* window = this->window();
     if (!window || !window->isVisible()) return {};
+    // Up the tree: the views that animate through their courses, the others all at
+    // once through their transforms, so that a rectangle turned twice is boxed once;
+    // cut by each ancestor that clips.
+    Rect area = rect;
+    AffineTransform still;
+    for (const View* v = this; v->superview_; v = v->superview_) {
+        if (v->layer_.animations().empty()) {
+            still = still.concat(v->transformToSuperview());
+        } else {
+            area = v->courseInSuperview(still.apply(area), false);
+            still = {};
+        }
+        if (v->superview_->clipsSubviews()) {
+            area = v->superview_->cutByClip(still.apply(area));
+            still = {};
+            if (area.isEmpty()) return {};
+        }
+    }
     const Rect frame = window->frame();
     const Rect bounds = window->bounds();
-    return convertRectToView(rect, nullptr).offsetBy(frame.minX() - bounds.x(), frame.minY() - bounds.y());
+    return still.apply(area).offsetBy(frame.minX() - bounds.x(), frame.minY() - bounds.y());
+}
+
+bool View::clipsSubviews() const { return clipsToBounds_ || layer_.maskedCorners; }
+
+Rect View::cutByClip(const Rect& area) const {
+    if (!clipsSubviews()) return area;
+    // While a resize runs, the bounds it shows clip: all from one end to the other.
+    Rect clip = bounds_;
+    for (const auto& [key, a] : layer_.animations()) {
+        if (a.keyPath != "bounds") continue;
+        const auto [low, high] = a.timing.valueRange();
+        for (const double f : {low, high}) {
+            const Rect shown = shownAt(*this, a, f).bounds;
+            clip = hull(clip, shown);
+        }
+    }
+    return area.intersection(clip);
 }
 
 Rect View::paintedArea(const Rect& bounds) const {
     const EdgeInsets overflow = paintOverflow();
     const Rect content = bounds.insetBy({-overflow.top, -overflow.left, -overflow.bottom, -overflow.right});
     if (layer_.shadowOpacity <= 0) return content;
-    const double grow = std::max(0.0, layer_.shadowRadius);
-    const Rect shadow(bounds.x() + layer_.shadowOffset.width - grow, bounds.y() + layer_.shadowOffset.height - grow,
+    const double grow = std::max(0.0, layer_.shadowRadius.get());
+    const Rect shadow(bounds.x() + layer_.shadowOffset->width - grow, bounds.y() + layer_.shadowOffset->height - grow,
                       bounds.width() + 2 * grow, bounds.height() + 2 * grow);
     return content.unionWith(shadow);
 }
 
-Rect View::coveredArea() const {
+Rect View::reachArea() const {
     Rect area = ownArea();
-    if (clipsToBounds_) return area;
-    for (const auto& sub : subviews_) {
-        if (sub->hidden_) continue;
-        area = area.unionWith(sub->transformToSuperview().apply(sub->coveredArea()));
-    }
+    if (clipsSubviews()) return area;
+    for (const auto& sub : subviews_) area = area.unionWith(sub->paintingReach());
     return area;
+}
+
+Rect View::paintingOnScreen(const Rect& inSuperview) const {
+    return superview_->screenArea(superview_->cutByClip(inSuperview));
+}
+
+void View::markPainting(const Rect& area, bool ownPainting) const {
+    if (!isInVisibleWindow()) return;
+    DirtyRegion::add(superview_ ? paintingOnScreen(courseInSuperview(area, ownPainting)) : screenArea(area));
 }
 
 void View::setNeedsDisplay() {
     // The look kept on the layer (shadow, corners) is changed before a call.
     reachChanged();
-    DirtyRegion::add(screenArea(ownArea()));
+    markPainting(ownArea(), true);
 }
 
-void View::setNeedsDisplayInRect(const Rect& rect) { DirtyRegion::add(screenArea(rect.intersection(ownArea()))); }
+void View::setNeedsDisplayInRect(const Rect& rect) { markPainting(rect.intersection(ownArea()), false); }
 
 void View::markCoveredArea() {
     reachChanged();
-    if (isInVisibleWindow()) DirtyRegion::add(screenArea(coveredArea()));
+    if (!hidden_) markPainting(reachArea(), true);
 }
 
 bool View::showsOnScreen(const Rect& area) const {
     Rect shown = area.intersection(Screen::bounds());
     for (const View* v = superview_; v && !shown.isEmpty(); v = v->superview_) {
-        if (v->clipsToBounds_ || v->layer_.maskedCorners) shown = shown.intersection(v->screenArea(v->bounds_));
+        if (v->clipsSubviews()) shown = shown.intersection(v->screenArea(v->cutByClip(v->bounds_)));
     }
     return !shown.isEmpty();
 }
 
 bool View::markAnimationFrame() {
     if (!isInVisibleWindow()) return false;
-    // The course of every running animation: turns sweep the circle about the
-    // anchor, scales grow about it, moves shift the whole area.
-    const Rect area = coveredArea();
-    std::vector<Point> moves;
-    const Rect onScreen = screenArea(turnsAndScalesCourse(area, moves));
-    if (onScreen.isEmpty()) return false;
-    std::vector<Rect> marks{onScreen};
-    for (const Point move : moves) marks.push_back(onScreen.offsetBy(move.x, move.y));
-    if (superview_) marks.push_back(superview_->screenArea(geometryCourse(area)));
-    if (std::none_of(marks.begin(), marks.end(), [this](const Rect& mark) { return showsOnScreen(mark); })) {
-        return false;
-    }
-    for (const Rect& mark : marks) DirtyRegion::add(mark);
+    // Everything the subtree may paint through the whole course of the running
+    // animations, of this view and of its ancestors.
+    const Rect mark = superview_ ? paintingOnScreen(paintingReach()) : screenArea(reachArea());
+    if (!showsOnScreen(mark)) return false;
+    DirtyRegion::add(mark);
     return true;
 }
 
-Rect View::turnsAndScalesCourse(const Rect& area, std::vector<Point>& moves) const {
-    const Point anchor = anchorInBounds();
-    Rect course = area;
+Rect View::courseInSuperview(const Rect& area, bool ownPainting) const {
+    if (layer_.animations().empty()) return transformToSuperview().apply(area);
+    // Each geometric property shows its model value and, while the animation that
+    // shows it runs (the last of its key path), any value along that animation's
+    // whole course, which its timing curve bounds. Moves and resizes go in straight
+    // lines, so the ends of the course hold all of it; a transform's course is
+    // sampled, with room to spare for what lies between two samples. As the
+    // animations need not keep step, every place is taken with every size and every
+    // transform. Keyed turns, scales and flips come after the transform, about the
+    // anchor: a turn sweeps the circle through the farthest corner, scales and flips
+    // stretch each axis by any factor they pass through.
+    constexpr int kTransformSamples = 24;
+    const LayerAnimation* move = nullptr;
+    const LayerAnimation* resize = nullptr;
+    const LayerAnimation* reshape = nullptr;
+    bool turns = false;
+    Span scaleX, scaleY;
     for (const auto& [key, a] : layer_.animations()) {
-        if (a.keyPath == "transform.rotation.z" || a.keyPath == "transform.rotation") {
-            double radius = 0;
-            for (const Point corner : {Point{area.minX(), area.minY()}, Point{area.maxX(), area.minY()},
-                                       Point{area.minX(), area.maxY()}, Point{area.maxX(), area.maxY()}}) {
-                radius = std::max(radius, std::hypot(corner.x - anchor.x, corner.y - anchor.y));
-            }
-            course = course.unionWith({anchor.x - radius, anchor.y - radius, 2 * radius, 2 * radius});
+        if (a.keyPath == "position") {
+            move = &a;
+        } else if (a.keyPath == "bounds") {
+            resize = &a;
+        } else if (a.keyPath == "transform") {
+            reshape = &a;
+        } else if (a.keyPath == "transform.rotation.z" || a.keyPath == "transform.rotation") {
+            turns = true;
         } else if (a.keyPath == "transform.scale") {
-            auto factor = [](const base::Value& v) { return v.is_number() ? std::abs(v.get<double>()) : 1.0; };
-            const double s = std::max({factor(a.fromValue), factor(a.toValue), 1.0});
-            course = course.unionWith(AffineTransform::translation(-anchor.x, -anchor.y)
-                                          .concat(AffineTransform::scale(s, s))
-                                          .concat(AffineTransform::translation(anchor.x, anchor.y))
-                                          .apply(area));
-        } else if (a.keyPath == "position") {
-            for (const base::Value* v : {&a.fromValue, &a.toValue}) {
-                if (v->is_array() && v->size() == 2 && (*v)[0].is_number() && (*v)[1].is_number()) {
-                    moves.push_back({(*v)[0].get<double>() - center_.x, (*v)[1].get<double>() - center_.y});
-                }
-            }
+            const auto [low, high] = a.timing.valueRange();
+            const Span factor = Span{1, 1}
+                                    .with(shownAt(*this, a, low).layerTransform.a)
+                                    .with(shownAt(*this, a, high).layerTransform.a);
+            scaleX = scaleX.times(factor);
+            scaleY = scaleY.times(factor);
+        } else if (a.keyPath == LayerAnimation::kTransitionKeyPath) {
+            // A flip narrows one axis on its way edge-on and back.
+            const AffineTransform edgeOn = shownAt(*this, a, 0.5).layerTransform;
+            if (edgeOn.a < 1) scaleX = scaleX.times({0, 1});
+            if (edgeOn.d < 1) scaleY = scaleY.times({0, 1});
         }
     }
-    return course;
+    Span centreX{center_.x, center_.x}, centreY{center_.y, center_.y};
+    std::vector<Rect> sizes{bounds_};
+    std::vector<AffineTransform> transforms{transform_};
+    if (move) {
+        const auto [low, high] = move->timing.valueRange();
+        for (const double f : {low, high}) {
+            const Point c = shownAt(*this, *move, f).center;
+            centreX = centreX.with(c.x), centreY = centreY.with(c.y);
+        }
+    }
+    if (resize) {
+        const auto [low, high] = resize->timing.valueRange();
+        for (const double f : {low, high}) sizes.push_back(shownAt(*this, *resize, f).bounds);
+    }
+    if (reshape) {
+        const auto [low, high] = reshape->timing.valueRange();
+        for (int i = 0; i <= kTransformSamples; ++i) {
+            transforms.push_back(shownAt(*this, *reshape, low + (high - low) * i / kTransformSamples).transform);
+        }
+    }
+    const double stretch = std::max(scaleX.largest(), scaleY.largest());
+    double spare = 0;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    Span courseX{kInfinity, -kInfinity}, courseY = courseX;
+    for (const Rect& b : sizes) {
+        // The corners of what shows in these bounds, about the anchor. A resize's
+        // ends count even when they are flat: the sizes between them are not.
+        std::vector<Point> corners;
+        const Point anchor{b.x() + layer_.anchorPoint->x * b.width(), b.y() + layer_.anchorPoint->y * b.height()};
+        auto addCorners = [&](const Rect& r) {
+            for (const Point p : {Point{r.minX(), r.minY()}, Point{r.maxX(), r.minY()}, Point{r.minX(), r.maxY()},
+                                  Point{r.maxX(), r.maxY()}}) {
+                corners.push_back({p.x - anchor.x, p.y - anchor.y});
+            }
+        };
+        if (!area.isEmpty()) addCorners(area);
+        if (ownPainting) addCorners(paintedArea(b));
+        if (corners.empty()) continue;
+        std::vector<Point> last;
+        for (size_t i = 0; i < transforms.size(); ++i) {
+            Span xs{kInfinity, -kInfinity}, ys = xs;
+            double farthest = 0;
+            std::vector<Point> mapped;
+            for (const Point corner : corners) {
+                const Point p = transforms[i].apply(corner);
+                xs = xs.with(p.x), ys = ys.with(p.y);
+                farthest = std::max(farthest, std::hypot(p.x, p.y));
+                // Between two samples of a transform's course a corner strays from the
+                // line between them by far less than an eighth of the way (and a point).
+                if (i > 1) {
+                    const Point before = last[mapped.size()];
+                    spare = std::max(spare, 1 + stretch * std::hypot(p.x - before.x, p.y - before.y) / 8);
+                }
+                mapped.push_back(p);
+            }
+            last = std::move(mapped);
+            if (turns) {
+                const double r = farthest * stretch;
+                xs = {-r, r}, ys = {-r, r};
+            } else {
+                xs = scaleX.times(xs), ys = scaleY.times(ys);
+            }
+            courseX = courseX.with(xs.low).with(xs.high), courseY = courseY.with(ys.low).with(ys.high);
+        }
+    }
+    const Rect course(courseX.low, courseY.low, courseX.high - courseX.low, courseY.high - courseY.low);
+    // Flat, or nothing: nothing shows.
+    if (!(course.width() > 0 && course.height() > 0)) return {};
+    return Rect(course.x() + centreX.low, course.y() + centreY.low, course.width() + centreX.high - centreX.low,
+                course.height() + centreY.high - centreY.low)
+        .insetBy({-spare, -spare, -spare, -spare});
 }
 
 Rect View::paintingReach() const {
     if (reachKnown_) return reach_;
     reachKnown_ = true;
-    reach_ = {};
-    if (hidden_) return reach_;
-    Rect area = ownArea();
-    if (!clipsToBounds_ && !layer_.maskedCorners) {
-        for (const auto& sub : subviews_) area = area.unionWith(sub->paintingReach());
-    }
-    if (layer_.animations().empty()) {
-        reach_ = transformToSuperview().apply(area);
-        return reach_;
-    }
-    std::vector<Point> moves;
-    const Rect swept = transformToSuperview().apply(turnsAndScalesCourse(area, moves));
-    reach_ = swept.unionWith(geometryCourse(area));
-    for (const Point move : moves) reach_ = reach_.unionWith(swept.offsetBy(move.x, move.y));
+    reach_ = hidden_ ? Rect{} : courseInSuperview(reachArea(), true);
     return reach_;
 }
 
@@ -392,33 +528,6 @@ void View::updateAnimating() {
 void View::addAnimatingViews(long count) {
     if (count == 0) return;
     for (View* v = this; v; v = v->superview_) v->animatingViews_ += count;
-}
-
-Rect View::geometryCourse(const Rect& area) const {
-    // The places that moves, resizes and transforms pass through, sampled along
-    // their whole course (a spring swings past its end), with a point to spare for
-    // what lies between two samples. An endless one goes through all of its places
-    // in its first cycle (there and back when it reverses), up to just before the
-    // cycle's end, where it starts again.
-    constexpr int kSamples = 24;
-    constexpr double kSpare = 1;
-    double start = std::numeric_limits<double>::infinity();
-    double end = -start;
-    for (const auto& [key, a] : layer_.animations()) {
-        if (a.keyPath != "position" && a.keyPath != "bounds" && a.keyPath != "transform") continue;
-        const double cycle = a.duration * (a.autoreverses ? 2 : 1);
-        const double course = std::isfinite(a.totalTime()) ? a.totalTime() : a.delay + cycle * (1 - 1e-6);
-        start = std::min(start, layer_.beganAt(key));
-        end = std::max(end, layer_.beganAt(key) + course);
-    }
-    if (start > end) return {};
-    Rect places;
-    for (int i = 0; i <= kSamples; ++i) {
-        const Presentation shown = Presentation::at(*this, start + (end - start) * i / kSamples);
-        const Rect shownArea = area.unionWith(paintedArea(shown.bounds));
-        places = places.unionWith(shown.transformToSuperview(layer_.anchorPoint).apply(shownArea));
-    }
-    return places.insetBy({-kSpare, -kSpare, -kSpare, -kSpare});
 }
 
 void View::setX(double v) {

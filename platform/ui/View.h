@@ -113,7 +113,7 @@ public:
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     ContentMode contentMode() const { return contentMode_; }
-    void setContentMode(ContentMode mode) { contentMode_ = mode; }
+    void setContentMode(ContentMode mode);
     const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
     // The text a person would read on this view (a label's text, a button's title);
     // test finders and logs use it.
@@ -184,10 +184,10 @@ public:
     // coordinates: the bounds, the overflow of its content and its shadow.
     Rect paintedArea(const Rect& bounds) const;
     // Marks this view's own area (bounds and shadow) for repainting, or a part of it
-    // in bounds coordinates (ui::DirtyRegion). A view whose drawn content changes
-    // calls it; the setters of geometry, visibility, colour and hierarchy mark the
-    // area the view and its subviews cover on their own. Changing the look kept on
-    // the layer of a shown view (corners, border, shadow) needs a call too.
+    // in bounds coordinates (ui::DirtyRegion), wherever the running animations of
+    // the view and its ancestors show it. A view whose drawn content changes calls
+    // it; the setters of geometry, visibility, colour, hierarchy and the layer's look
+    // mark what they change on their own.
     void setNeedsDisplay();
     void setNeedsDisplayInRect(const Rect& rect);
     // Marks what the next frame of this view's running layer animations repaints;
@@ -257,10 +257,14 @@ public:
     std::string typeName() const;
 
 protected:
-    // rect (bounds coordinates) on the screen, in points; empty when this view is in
-    // no visible window, as nothing of it is painted then.
+    // rect (bounds coordinates) on the screen, in points, wherever the running
+    // animations of this view and its ancestors take it, cut by the ancestors that
+    // clip; empty when this view is in no visible window, as nothing of it is
+    // painted then.
     Rect screenArea(const Rect& rect) const;
-    // Marks the area this view and its shown subviews cover.
+    // Marks everything this view and its shown subviews may paint, wherever the
+    // running animations of the view, of its subtree and of its ancestors show it
+    // (nothing when it is hidden). The setters mark so before and after a change.
     void markCoveredArea();
     // Whether anything drawn in area (screen points) can show: it meets the screen
     // and the bounds of every ancestor that clips its subviews.
@@ -294,15 +298,24 @@ private:
     void changeAnimatable(const char* keyPath, const Change& change);
     // The area this view paints itself, in bounds coordinates.
     Rect ownArea() const { return paintedArea(bounds_); }
-    // The places, in the superview's coordinates, that the view's running geometry
-    // animations take it through (empty when none runs); area is what it covers, in
-    // bounds coordinates.
-    Rect geometryCourse(const Rect& area) const;
-    // What area (bounds coordinates) sweeps while the layer's turns and scales run,
-    // in bounds coordinates; moves gets the shifts of its running moves.
-    Rect turnsAndScalesCourse(const Rect& area, std::vector<Point>& moves) const;
-    // ownArea with the areas of the shown subviews, unless this view clips them.
-    Rect coveredArea() const;
+    // area (bounds coordinates) in the superview's coordinates, wherever the running
+    // layer animations of this view take it (through its transform when none runs);
+    // with ownPainting, also what the view paints of itself in any bounds that a
+    // resize shows.
+    Rect courseInSuperview(const Rect& area, bool ownPainting) const;
+    // ownArea with the painting reaches of the subviews, unless this view clips them.
+    Rect reachArea() const;
+    // Marks area (bounds coordinates) wherever this view may show it
+    // (courseInSuperview, then paintingOnScreen).
+    void markPainting(const Rect& area, bool ownPainting) const;
+    // What this view paints in inSuperview (its superview's coordinates), on the
+    // screen: cut by the superview's clip, then as screenArea places it.
+    Rect paintingOnScreen(const Rect& inSuperview) const;
+    // Whether the view clips its subviews (to its bounds, or to its corner mask).
+    bool clipsSubviews() const;
+    // area (bounds coordinates) where the subviews can show: cut by the bounds when
+    // this view clips them, by all the bounds a running resize shows.
+    Rect cutByClip(const Rect& area) const;
 
     Rect bounds_;
     Point center_;

@@ -5,21 +5,19 @@
 #include "platform/ui/Window.h"
 
 namespace testsupport {
-namespace {
-
-constexpr int kScale = 2;
-
-}  // namespace
-
-IncrementalScreen::IncrementalScreen() {
+IncrementalScreen::IncrementalScreen(int scale) : scale_(scale) {
     ui::DirtyRegion::take();
     frame();
 }
 
-void IncrementalScreen::frame() {
+std::vector<ui::Rect> IncrementalScreen::frame() {
     for (const auto& window : ui::Window::windows()) window->layoutIfNeeded();
     ui::DirtyRegion::markAnimationFrames();
-    canvas_.repaint(ui::DirtyRegion::take(), ui::Screen::bounds().size, kScale);
+    std::vector<ui::Rect> repainted;
+    for (const cairo_rectangle_int_t& r : canvas_.repaint(ui::DirtyRegion::take(), ui::Screen::bounds().size, scale_)) {
+        repainted.push_back({double(r.x), double(r.y), double(r.width), double(r.height)});
+    }
+    return repainted;
 }
 
 std::optional<gfx::RepaintCheck::Difference> IncrementalScreen::staleness() const {

@@ -132,7 +132,7 @@ TEST_F(JVSuOrderVCTest, ARowShowsTheFirstThreeWelfareTagsAndTheDiscountTag) {
     EXPECT_FALSE(row->tagL->isHidden());
     EXPECT_EQ(row->tagL->text(), "  0.1折  ");
     ASSERT_TRUE(row->tagL->layer().maskedCorners);
-    EXPECT_EQ(*row->tagL->layer().maskedCorners, unsigned(ui::kCornerTopRight | ui::kCornerBottomLeft));
+    EXPECT_EQ(*row->tagL->layer().maskedCorners.get(), unsigned(ui::kCornerTopRight | ui::kCornerBottomLeft));
     EXPECT_EQ(row->tagL->layer().maskCornerRadii, (ui::Size{7, 7}));
 
     // The same row shows a game without tags or discount: nothing of the last one stays.

@@ -406,3 +406,62 @@ TEST_F(PainterTest, ManySubviewsRepaintTheirMarkedAreasAsAWholePaintDoes) {
         EXPECT_FALSE(stale) << what << ": " << stale->report;
     }
 }
+
+// What a view paints lies in its painted area, whatever its look: a view shown
+// squashed flat (a scale from none, waiting for its delay) paints nothing and
+// leaves the painting of the views after it whole (Cairo takes a transform without
+// an inverse as an error that ends all painting with its context); a border on a
+// view of no width, turned a little (with a shadow below, so that it has an area
+// to paint) paints nothing beside it; a border wider than half the view fills the
+// view.
+TEST_F(PainterTest, AViewPaintsNothingOutsideItsPaintedAreaWhateverItsLook) {
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<View>()> make;  // placed before a blue square at (100, 10)
+        ui::Point probe;
+        Pixel expected;
+    };
+    auto bordered = [](double width) {
+        auto view = box({10, 10, width, 40}, Color::white());
+        view->layer().borderWidth = 6;
+        view->layer().borderColor = Color::red();
+        return view;
+    };
+    const Case cases[] = {
+        {"a view squashed flat, then a square",
+         [] {
+             auto flat = box({10, 10, 40, 40}, Color::red());
+             ui::LayerAnimation grow;
+             grow.keyPath = "transform.scale";
+             grow.fromValue = 0.0;
+             grow.toValue = 1.0;
+             grow.delay = 1;
+             flat->layer().addAnimation(std::move(grow), "grow");
+             return flat;
+         },
+         {110, 20}, {0, 0, 255, 255}},
+        {"a border on a view of no width, beside it",
+         [&] {
+             auto thin = bordered(0);
+             thin->layer().shadowOpacity = 1;
+             thin->layer().shadowOffset = {0, 60};
+             thin->setTransform(ui::AffineTransform::rotation(0.1));
+             return thin;
+         },
+         {6, 30}, {255, 255, 255, 255}},
+        {"a border wider than half the view, beside it", [&] { return bordered(4); }, {7, 30}, {255, 255, 255, 255}},
+        {"a border wider than half the view, inside it", [&] { return bordered(4); }, {12, 30}, {255, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        auto root = box({0, 0, 200, 100}, Color::white());
+        root->addSubview(c.make());
+        root->addSubview(box({100, 10, 40, 40}, Color::blue()));
+        cairo_surface_t* s = gfx::Painter::render(*root, 2, false);
+        const Pixel p = pixelAt(s, c.probe.x, c.probe.y, 2);
+        EXPECT_EQ(p.r, c.expected.r) << c.what;
+        EXPECT_EQ(p.g, c.expected.g) << c.what;
+        EXPECT_EQ(p.b, c.expected.b) << c.what;
+        EXPECT_EQ(p.a, c.expected.a) << c.what;
+        cairo_surface_destroy(s);
+    }
+}

@@ -3,15 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <type_traits>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/CountDownButton.h"
+#include "platform/ui/EdgeLineButton.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarItem.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 #include "tests/platform/ui/TestImages.h"
 #include "tests/support/IncrementalScreen.h"
@@ -105,7 +117,8 @@ TEST_F(DirtyRegionTest, AnimatedImageRepaintsItselfEveryFrame) {
 }
 
 // Running layer animations mark the whole course they may paint in: a turn the
-// circle about the anchor, a scale its largest size, a move both ends.
+// circle about the anchor, a scale its largest size, a move both ends and all
+// between.
 TEST_F(DirtyRegionTest, AnimationFramesMarkTheirWholeCourse) {
     struct Case {
         const char* keyPath;
@@ -116,8 +129,7 @@ TEST_F(DirtyRegionTest, AnimationFramesMarkTheirWholeCourse) {
     const Case cases[] = {
         {"transform.rotation.z", 0.0, 6.28, Rect(100 - r, 100 - r, 2 * r, 2 * r)},
         {"transform.scale", 1.0, 2.0, Rect(60, 80, 80, 40)},
-        // The samples along the move keep a point to spare for what lies between two.
-        {"position", base::Value::array({100, 100}), base::Value::array({200, 100}), Rect(79, 89, 142, 22)},
+        {"position", base::Value::array({100, 100}), base::Value::array({200, 100}), Rect(80, 90, 140, 20)},
     };
     for (const Case& c : cases) {
         auto view = add(std::make_shared<ui::View>(Rect(80, 90, 40, 20)));  // centre (100, 100)
@@ -304,3 +316,482 @@ TEST_F(DirtyRegionTest, AnimationsAmongManySubviewsKeepFramesComingOnlyWhereThey
 }
 
 }  // namespace
+
+namespace {
+
+// A change of what a view paints, made alone on a view shown on the background.
+struct SetterCase {
+    const char* setter;
+    // The view as shown before the change, placed at its frame on the background.
+    std::function<std::shared_ptr<ui::View>()> make;
+    std::function<void(ui::View&)> change;
+};
+
+// A case on a view of type T made at (20, 40), 160 x 80, and set up by prepare.
+template <typename T>
+SetterCase caseOn(
+    const char* setter, std::function<void(T&)> prepare, std::function<void(T&)> change,
+    std::function<std::shared_ptr<T>()> make = [] { return std::make_shared<T>(); }) {
+    return {setter,
+            [make, prepare] {
+                auto view = make();
+                view->setFrame({20, 40, 160, 80});
+                // Dark, so that white titles, spinners and dots show.
+                if constexpr (std::is_base_of_v<ui::Control, T>) {
+                    view->setBackgroundColor(ui::Color::gray());
+                }
+                prepare(*view);
+                return std::shared_ptr<ui::View>(view);
+            },
+            [change](ui::View& view) { change(static_cast<T&>(view)); }};
+}
+
+std::shared_ptr<ui::View> colouredView(Rect frame, ui::Color color) {
+    auto view = std::make_shared<ui::View>(frame);
+    view->setBackgroundColor(color);
+    return view;
+}
+
+// A red view with a blue subview reaching out of its bounds, and a green one
+// under that.
+void withSubviews(ui::View& view) {
+    view.setBackgroundColor(ui::Color::red());
+    view.addSubview(colouredView({120, 50, 80, 60}, ui::Color::rgb(0, 160, 0)));
+    view.addSubview(colouredView({130, 40, 60, 60}, ui::Color::blue()));
+}
+
+void redBackground(ui::View& view) { view.setBackgroundColor(ui::Color::red()); }
+
+void redWithShadow(ui::View& view) {
+    view.setBackgroundColor(ui::Color::red());
+    view.layer().shadowOpacity = 1;
+}
+
+std::shared_ptr<const ui::Image> squareImage(ui::Color color, double side = 30) {
+    return ui::Image::withColor(color, {side, side});
+}
+
+ui::TextAttributes inRed() {
+    ui::TextAttributes attributes;
+    attributes.foregroundColor = ui::Color::red();
+    return attributes;
+}
+
+ui::TextAttributes linkTo(const char* url) {
+    ui::TextAttributes attributes;
+    attributes.link = url;
+    return attributes;
+}
+
+ui::TabBarAppearance redBar() {
+    ui::TabBarAppearance appearance;
+    appearance.backgroundColor = ui::Color::red();
+    return appearance;
+}
+
+const char* const kLongText = "甲乙丙丁戊己庚辛壬癸 a long text that takes two lines and more";
+
+}  // namespace
+
+// Every setter that changes what a view paints marks what changed: after that change
+// alone, one frame's incremental picture shows what a full painting shows. Each
+// change shows (the picture before the frame differs from a full painting), or its
+// case would prove nothing.
+TEST_F(DirtyRegionTest, EverySetterThatChangesThePaintingMarksWhatChanged) {
+    using ui::Color;
+    using ui::View;
+    const auto nothing = [](auto&) {};
+    const SetterCase cases[] = {
+        // The view's own geometry, look, visibility and hierarchy.
+        caseOn<View>("View::setBackgroundColor", redBackground, [](View& v) { v.setBackgroundColor(Color::blue()); }),
+        caseOn<View>("View::setAlpha", redBackground, [](View& v) { v.setAlpha(0.4); }),
+        caseOn<View>("View::setHidden (hiding)", withSubviews, [](View& v) { v.setHidden(true); }),
+        caseOn<View>(
+            "View::setHidden (showing)", [](View& v) { withSubviews(v), v.setHidden(true); },
+            [](View& v) { v.setHidden(false); }),
+        caseOn<View>("View::setFrame (moving)", withSubviews, [](View& v) { v.setFrame({60, 200, 160, 80}); }),
+        caseOn<View>("View::setFrame (resizing)", redBackground, [](View& v) { v.setFrame({20, 40, 240, 200}); }),
+        caseOn<View>("View::setBounds", withSubviews, [](View& v) { v.setBounds({-30, -20, 160, 80}); }),
+        caseOn<View>("View::setCenter", withSubviews, [](View& v) { v.setCenter({150, 300}); }),
+        caseOn<View>("View::setTransform", withSubviews,
+                     [](View& v) { v.setTransform(ui::AffineTransform::rotation(0.5)); }),
+        caseOn<View>("View::setClipsToBounds", withSubviews, [](View& v) { v.setClipsToBounds(true); }),
+        caseOn<ui::ImageView>(
+            "View::setContentMode", [](ui::ImageView& v) { v.setImage(squareImage(Color::blue())); },
+            [](ui::ImageView& v) { v.setContentMode(ui::ContentMode::Center); }),
+        caseOn<View>("View::removeFromSuperview (a subview)", withSubviews,
+                     [](View& v) { v.subviews().back()->removeFromSuperview(); }),
+        caseOn<View>("View::addSubview", redBackground,
+                     [](View& v) { v.addSubview(colouredView({100, 60, 90, 40}, Color::blue())); }),
+        caseOn<View>("View::addSubview (from another superview)", withSubviews,
+                     [](View& v) { v.subviews().front()->addSubview(v.subviews().back()); }),
+        caseOn<View>("View::insertSubviewAt", withSubviews, [](View& v) { v.insertSubviewAt(v.subviews().back(), 0); }),
+        caseOn<View>("View::insertSubviewBelow", withSubviews,
+                     [](View& v) { v.insertSubviewBelow(v.subviews().back(), v.subviews().front().get()); }),
+        caseOn<View>("View::insertSubviewAbove", withSubviews,
+                     [](View& v) { v.insertSubviewAbove(v.subviews().front(), v.subviews().back().get()); }),
+        caseOn<View>("View::bringSubviewToFront", withSubviews,
+                     [](View& v) { v.bringSubviewToFront(v.subviews().front().get()); }),
+        caseOn<View>("View::sendSubviewToBack", withSubviews,
+                     [](View& v) { v.sendSubviewToBack(v.subviews().back().get()); }),
+        // The look kept on the layer.
+        caseOn<View>("Layer::cornerRadius", redBackground, [](View& v) { v.layer().cornerRadius = 30; }),
+        caseOn<View>("Layer::borderWidth", redBackground, [](View& v) { v.layer().borderWidth = 6; }),
+        caseOn<View>(
+            "Layer::borderColor", [](View& v) { redBackground(v), v.layer().borderWidth = 6; },
+            [](View& v) { v.layer().borderColor = Color::blue(); }),
+        caseOn<View>("Layer::shadowOpacity", redBackground, [](View& v) { v.layer().shadowOpacity = 1; }),
+        caseOn<View>("Layer::shadowRadius", redWithShadow, [](View& v) { v.layer().shadowRadius = 20; }),
+        caseOn<View>("Layer::shadowOffset", redWithShadow, [](View& v) { v.layer().shadowOffset = {30, 40}; }),
+        caseOn<View>("Layer::shadowColor", redWithShadow, [](View& v) { v.layer().shadowColor = Color::blue(); }),
+        caseOn<View>("Layer::maskedCorners", withSubviews,
+                     [](View& v) {
+                         v.layer().maskCornerRadii = {30, 30};
+                         v.layer().maskedCorners = ui::kCornerAll;
+                     }),
+        caseOn<View>(
+            "Layer::maskCornerRadii", [](View& v) { redBackground(v), v.layer().maskedCorners = ui::kCornerAll; },
+            [](View& v) { v.layer().maskCornerRadii = {30, 30}; }),
+        caseOn<View>("Layer::anchorPoint", withSubviews, [](View& v) { v.layer().anchorPoint = {0, 0}; }),
+        // Labels.
+        caseOn<ui::Label>(
+            "Label::setText", [](ui::Label& v) { v.setText("甲乙丙"); }, [](ui::Label& v) { v.setText("丁戊"); }),
+        caseOn<ui::Label>("Label::setAttributedText", nothing,
+                          [](ui::Label& v) { v.setAttributedText(ui::AttributedString("丁戊", inRed())); }),
+        caseOn<ui::Label>(
+            "Label::setFont", [](ui::Label& v) { v.setText("甲乙丙"); },
+            [](ui::Label& v) { v.setFont(ui::Font::boldSystemFont(30)); }),
+        caseOn<ui::Label>(
+            "Label::setTextColor", [](ui::Label& v) { v.setText("甲乙丙"); },
+            [](ui::Label& v) { v.setTextColor(Color::red()); }),
+        caseOn<ui::Label>(
+            "Label::setTextAlignment", [](ui::Label& v) { v.setText("甲乙丙"); },
+            [](ui::Label& v) { v.setTextAlignment(ui::TextAlignment::Right); }),
+        caseOn<ui::Label>(
+            "Label::setNumberOfLines", [](ui::Label& v) { v.setText(kLongText); },
+            [](ui::Label& v) { v.setNumberOfLines(0); }),
+        caseOn<ui::Label>(
+            "Label::setLineBreakMode", [](ui::Label& v) { v.setText(kLongText); },
+            [](ui::Label& v) { v.setLineBreakMode(ui::LineBreakMode::TruncatingHead); }),
+        // Image views.
+        caseOn<ui::ImageView>("ImageView::setImage", nothing,
+                              [](ui::ImageView& v) { v.setImage(squareImage(Color::red())); }),
+        caseOn<ui::ImageView>(
+            "ImageView::setTintColor",
+            [](ui::ImageView& v) {
+                v.setImage(squareImage(Color::black())->withRenderingMode(ui::Image::RenderingMode::AlwaysTemplate));
+            },
+            [](ui::ImageView& v) { v.setTintColor(Color::red()); }),
+        caseOn<ui::ImageView>("ImageView::setImageURL", nothing,
+                              [](ui::ImageView& v) { v.setImageURL("", squareImage(Color::red())); }),
+        // Buttons, per state.
+        caseOn<ui::Button>("Button::setTitle", nothing, [](ui::Button& v) { v.setTitle("确定"); }),
+        caseOn<ui::Button>(
+            "Button::setTitle (selected, while selected)", [](ui::Button& v) { v.setSelected(true); },
+            [](ui::Button& v) { v.setTitle("确定", ui::kControlStateSelected); }),
+        caseOn<ui::Button>(
+            "Button::setTitleColor", [](ui::Button& v) { v.setTitle("确定"); },
+            [](ui::Button& v) { v.setTitleColor(Color::red()); }),
+        caseOn<ui::Button>("Button::setImage", nothing, [](ui::Button& v) { v.setImage(squareImage(Color::red())); }),
+        caseOn<ui::Button>(
+            "Button::setImage (highlighted, while highlighted)", [](ui::Button& v) { v.setHighlighted(true); },
+            [](ui::Button& v) { v.setImage(squareImage(Color::red()), ui::kControlStateHighlighted); }),
+        caseOn<ui::Button>("Button::setBackgroundImage", nothing,
+                           [](ui::Button& v) { v.setBackgroundImage(squareImage(Color::red())); }),
+        caseOn<ui::Button>("Button::setAttributedTitle", nothing,
+                           [](ui::Button& v) { v.setAttributedTitle(ui::AttributedString("确定", inRed())); }),
+        caseOn<ui::Button>("Button::setBackgroundColor (a state)", nothing,
+                           [](ui::Button& v) { v.setBackgroundColor(Color::red(), ui::kControlStateNormal); }),
+        caseOn<ui::Button>(
+            "Button::setContentEdgeInsets", [](ui::Button& v) { v.setTitle("确定"); },
+            [](ui::Button& v) { v.setContentEdgeInsets({0, 60, 0, 0}); }),
+        caseOn<ui::Button>(
+            "Button::setTitleEdgeInsets", [](ui::Button& v) { v.setTitle("确定"); },
+            [](ui::Button& v) { v.setTitleEdgeInsets({0, 60, 0, 0}); }),
+        caseOn<ui::Button>(
+            "Button::setImageEdgeInsets", [](ui::Button& v) { v.setImage(squareImage(Color::red())); },
+            [](ui::Button& v) { v.setImageEdgeInsets({0, 60, 0, 0}); }),
+        caseOn<ui::Button>(
+            "Button::setEnabled",
+            [](ui::Button& v) {
+                v.setTitle("确定");
+                v.setTitleColor(Color::red(), ui::kControlStateDisabled);
+            },
+            [](ui::Button& v) { v.setEnabled(false); }),
+        caseOn<ui::Button>(
+            "Button::setSelected", [](ui::Button& v) { v.setTitle("确定", ui::kControlStateSelected); },
+            [](ui::Button& v) { v.setSelected(true); }),
+        caseOn<ui::Button>(
+            "Button::setHighlighted",
+            [](ui::Button& v) { v.setBackgroundImage(squareImage(Color::red()), ui::kControlStateHighlighted); },
+            [](ui::Button& v) { v.setHighlighted(true); }),
+        caseOn<ui::EdgeLineButton>("EdgeLineButton::setLineEdges", nothing,
+                                   [](ui::EdgeLineButton& v) { v.setLineEdges(ui::EdgeLineButton::kLineEdgeLeft); }),
+        caseOn<ui::EdgeLineButton>(
+            "EdgeLineButton::setLineColor",
+            [](ui::EdgeLineButton& v) { v.setLineEdges(ui::EdgeLineButton::kLineEdgeLeft); },
+            [](ui::EdgeLineButton& v) { v.setLineColor(Color::red()); }),
+        // The spinner.
+        caseOn<ui::ActivityIndicatorView>("ActivityIndicatorView::startAnimating", redBackground,
+                                          [](ui::ActivityIndicatorView& v) { v.startAnimating(); }),
+        caseOn<ui::ActivityIndicatorView>(
+            "ActivityIndicatorView::stopAnimating",
+            [](ui::ActivityIndicatorView& v) {
+                redBackground(v);
+                v.startAnimating();
+            },
+            [](ui::ActivityIndicatorView& v) { v.stopAnimating(); }),
+        caseOn<ui::ActivityIndicatorView>(
+            "ActivityIndicatorView::setHidesWhenStopped",
+            [](ui::ActivityIndicatorView& v) {
+                v.setHidesWhenStopped(false);
+                v.setColor(Color::red());
+            },
+            [](ui::ActivityIndicatorView& v) { v.setHidesWhenStopped(true); }),
+        caseOn<ui::ActivityIndicatorView>(
+            "ActivityIndicatorView::setColor", [](ui::ActivityIndicatorView& v) { v.setHidesWhenStopped(false); },
+            [](ui::ActivityIndicatorView& v) { v.setColor(Color::red()); }),
+        caseOn<ui::ActivityIndicatorView>(
+            "ActivityIndicatorView::setStyle", [](ui::ActivityIndicatorView& v) { v.setHidesWhenStopped(false); },
+            [](ui::ActivityIndicatorView& v) { v.setStyle(ui::ActivityIndicatorStyle::Gray); }),
+        // Page controls.
+        caseOn<ui::PageControl>("PageControl::setNumberOfPages", nothing,
+                                [](ui::PageControl& v) { v.setNumberOfPages(4); }),
+        caseOn<ui::PageControl>(
+            "PageControl::setCurrentPage", [](ui::PageControl& v) { v.setNumberOfPages(4); },
+            [](ui::PageControl& v) { v.setCurrentPage(2); }),
+        caseOn<ui::PageControl>(
+            "PageControl::setHidesForSinglePage", [](ui::PageControl& v) { v.setNumberOfPages(1); },
+            [](ui::PageControl& v) { v.setHidesForSinglePage(true); }),
+        caseOn<ui::PageControl>(
+            "PageControl::setPageIndicatorTintColor", [](ui::PageControl& v) { v.setNumberOfPages(4); },
+            [](ui::PageControl& v) { v.setPageIndicatorTintColor(Color::red()); }),
+        caseOn<ui::PageControl>(
+            "PageControl::setCurrentPageIndicatorTintColor", [](ui::PageControl& v) { v.setNumberOfPages(4); },
+            [](ui::PageControl& v) { v.setCurrentPageIndicatorTintColor(Color::red()); }),
+        // Table cells.
+        caseOn<ui::TableViewCell>("TableViewCell::setSelected", nothing,
+                                  [](ui::TableViewCell& v) { v.setSelected(true, false); }),
+        caseOn<ui::TableViewCell>(
+            "TableViewCell::setSelectionStyle", [](ui::TableViewCell& v) { v.setSelected(true, false); },
+            [](ui::TableViewCell& v) { v.setSelectionStyle(ui::TableViewCell::SelectionStyle::None); }),
+        // Text fields.
+        caseOn<ui::TextField>("TextField::setText", nothing, [](ui::TextField& v) { v.setText("甲乙丙"); }),
+        caseOn<ui::TextField>("TextField::setPlaceholder", nothing,
+                              [](ui::TextField& v) { v.setPlaceholder("甲乙丙"); }),
+        caseOn<ui::TextField>(
+            "TextField::setFont", [](ui::TextField& v) { v.setText("甲乙丙"); },
+            [](ui::TextField& v) { v.setFont(ui::Font::boldSystemFont(30)); }),
+        caseOn<ui::TextField>(
+            "TextField::setTextColor", [](ui::TextField& v) { v.setText("甲乙丙"); },
+            [](ui::TextField& v) { v.setTextColor(Color::red()); }),
+        caseOn<ui::TextField>(
+            "TextField::setTextAlignment", [](ui::TextField& v) { v.setText("甲乙丙"); },
+            [](ui::TextField& v) { v.setTextAlignment(ui::TextAlignment::Right); }),
+        caseOn<ui::TextField>(
+            "TextField::setSecureTextEntry", [](ui::TextField& v) { v.setText("甲乙丙"); },
+            [](ui::TextField& v) { v.setSecureTextEntry(true); }),
+        // Text views.
+        caseOn<ui::TextView>("TextView::setText", nothing, [](ui::TextView& v) { v.setText("甲乙丙"); }),
+        caseOn<ui::TextView>("TextView::setAttributedText", nothing,
+                             [](ui::TextView& v) { v.setAttributedText(ui::AttributedString("丁戊", inRed())); }),
+        caseOn<ui::TextView>(
+            "TextView::setFont", [](ui::TextView& v) { v.setText("甲乙丙"); },
+            [](ui::TextView& v) { v.setFont(ui::Font::boldSystemFont(30)); }),
+        caseOn<ui::TextView>(
+            "TextView::setTextColor", [](ui::TextView& v) { v.setText("甲乙丙"); },
+            [](ui::TextView& v) { v.setTextColor(Color::red()); }),
+        caseOn<ui::TextView>(
+            "TextView::setTextAlignment", [](ui::TextView& v) { v.setText("甲乙丙"); },
+            [](ui::TextView& v) { v.setTextAlignment(ui::TextAlignment::Right); }),
+        caseOn<ui::TextView>(
+            "TextView::setLinkTextAttributes",
+            [](ui::TextView& v) { v.setAttributedText(ui::AttributedString("甲乙丙", linkTo("https://a.example"))); },
+            [](ui::TextView& v) { v.setLinkTextAttributes(inRed()); }),
+        caseOn<ui::TextView>(
+            "TextView::setTextContainerInset", [](ui::TextView& v) { v.setText("甲乙丙"); },
+            [](ui::TextView& v) { v.setTextContainerInset({30, 60, 0, 0}); }),
+        caseOn<ui::TextView>(
+            "TextView::setContentOffset",
+            [](ui::TextView& v) { v.setText(std::string(kLongText) + kLongText + kLongText); },
+            [](ui::TextView& v) { v.setContentOffset({0, 20}); }),
+        caseOn<ui::TextView>("TextView::setPlaceholder", nothing, [](ui::TextView& v) { v.setPlaceholder("甲乙丙"); }),
+        caseOn<ui::TextView>(
+            "TextView::setPlaceholderColor", [](ui::TextView& v) { v.setPlaceholder("甲乙丙"); },
+            [](ui::TextView& v) { v.setPlaceholderColor(Color::red()); }),
+        caseOn<ui::TextView>(
+            "TextView::setSelectedRange",
+            [](ui::TextView& v) {
+                v.setText("甲乙丙");
+                v.becomeFirstResponder();
+            }, [](ui::TextView& v) { v.setSelectedRange({0, 2}); }),
+        caseOn<ui::TextView>(
+            "TextView::setMarkedText", [](ui::TextView& v) { v.becomeFirstResponder(); },
+            [](ui::TextView& v) { v.setMarkedText("jia"); }),
+        // Bars.
+        caseOn<ui::NavigationBar>("NavigationBar::setBarTintColor", nothing,
+                                  [](ui::NavigationBar& v) { v.setBarTintColor(Color::red()); }),
+        caseOn<ui::NavigationBar>(
+            "NavigationBar::setTitleTextColor",
+            [](ui::NavigationBar& v) {
+                auto item = std::make_shared<ui::NavigationItem>();
+                item->setTitle("标题");
+                v.showItem(item, nullptr);
+            },
+            [](ui::NavigationBar& v) { v.setTitleTextColor(Color::red()); }),
+        caseOn<ui::NavigationBar>(
+            "NavigationBar::setTintColor",
+            [](ui::NavigationBar& v) {
+                auto item = std::make_shared<ui::NavigationItem>();
+                item->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>("返回", nullptr));
+                v.showItem(item, nullptr);
+            },
+            [](ui::NavigationBar& v) { v.setTintColor(Color::red()); }),
+        caseOn<ui::NavigationBar>("NavigationBar::setShadowImage", nothing,
+                                  [](ui::NavigationBar& v) {
+                                      v.setShadowImage(ui::Image::withColor(Color::red(), {1, 4}));
+                                  }),
+        caseOn<ui::TabBar>("TabBar::setItems", nothing,
+                           [](ui::TabBar& v) {
+                               v.setItems({std::make_shared<ui::TabBarItem>("首页", squareImage(Color::black(), 20),
+                                                                            nullptr)});
+                           }),
+        caseOn<ui::TabBar>(
+            "TabBar::setSelectedIndex",
+            [](ui::TabBar& v) {
+                v.setItems({std::make_shared<ui::TabBarItem>("首页", squareImage(Color::black(), 20), nullptr),
+                            std::make_shared<ui::TabBarItem>("我的", squareImage(Color::black(), 20), nullptr)});
+            },
+            [](ui::TabBar& v) { v.setSelectedIndex(1); }),
+        caseOn<ui::TabBar>(
+            "TabBar::setTintColor",
+            [](ui::TabBar& v) {
+                v.setItems({std::make_shared<ui::TabBarItem>("首页", squareImage(Color::black(), 20), nullptr)});
+                v.setSelectedIndex(0);
+            },
+            [](ui::TabBar& v) { v.setTintColor(Color::red()); }),
+        caseOn<ui::TabBar>(
+            "TabBar::setUnselectedItemTintColor",
+            [](ui::TabBar& v) {
+                v.setItems({std::make_shared<ui::TabBarItem>("首页", squareImage(Color::black(), 20), nullptr)});
+            },
+            [](ui::TabBar& v) { v.setUnselectedItemTintColor(Color::red()); }),
+        caseOn<ui::TabBar>("TabBar::setBarTintColor", nothing, [](ui::TabBar& v) { v.setBarTintColor(Color::red()); }),
+        caseOn<ui::TabBar>("TabBar::setBackgroundImage", nothing,
+                           [](ui::TabBar& v) { v.setBackgroundImage(squareImage(Color::red())); }),
+        caseOn<ui::TabBar>("TabBar::setShadowImage", nothing,
+                           [](ui::TabBar& v) { v.setShadowImage(ui::Image::withColor(Color::red(), {1, 4})); }),
+        caseOn<ui::TabBar>("TabBar::setStandardAppearance", nothing,
+                           [](ui::TabBar& v) { v.setStandardAppearance(redBar()); }),
+        caseOn<ui::TabBar>(
+            "TabBarItem::setTitle",
+            [](ui::TabBar& v) {
+                v.setItems({std::make_shared<ui::TabBarItem>("首页", squareImage(Color::black(), 20), nullptr)});
+            },
+            [](ui::TabBar& v) { v.items().front()->setTitle("我的"); }),
+        caseOn<ui::TabBar>(
+            "TabBarItem::setImage",
+            [](ui::TabBar& v) {
+                v.setItems({std::make_shared<ui::TabBarItem>("首页", squareImage(Color::black(), 20), nullptr)});
+            },
+            [](ui::TabBar& v) {
+                v.items().front()->setImage(
+                    squareImage(Color::red(), 20)->withRenderingMode(ui::Image::RenderingMode::AlwaysOriginal));
+            }),
+        caseOn<ui::TabBar>(
+            "TabBarItem::setTitleColor",
+            [](ui::TabBar& v) {
+                v.setItems({std::make_shared<ui::TabBarItem>("首页", squareImage(Color::black(), 20), nullptr)});
+            },
+            [](ui::TabBar& v) { v.items().front()->setTitleColor(Color::red()); }),
+    };
+    for (const SetterCase& c : cases) {
+        auto view = c.make();
+        background_->addSubview(view);
+        testsupport::IncrementalScreen screen;
+        ASSERT_FALSE(screen.staleness()) << c.setter << ": before the change";
+        c.change(*view);
+        EXPECT_TRUE(screen.staleness()) << c.setter << ": the change does not show";
+        screen.frame();
+        const auto stale = screen.staleness();
+        EXPECT_FALSE(stale) << c.setter << ": " << stale->report;
+        view->removeFromSuperview();
+        if (auto responder = View::currentFirstResponder()) responder->resignFirstResponder();
+    }
+}
+
+namespace {
+
+// Windows: one shown over another, and its level.
+TEST_F(DirtyRegionTest, WindowsMarkWhatTheyCoverWhenShownHiddenOrReordered) {
+    struct Case {
+        const char* setter;
+        std::function<void(ui::Window& front)> prepare;
+        std::function<void(ui::Window& front)> change;
+    };
+    const Case cases[] = {
+        {"Window::setHidden (hiding)", [](ui::Window&) {}, [](ui::Window& w) { w.setHidden(true); }},
+        {"Window::setHidden (showing)", [](ui::Window& w) { w.setHidden(true); },
+         [](ui::Window& w) { w.setHidden(false); }},
+        {"Window::setWindowLevel", [](ui::Window& w) { w.setWindowLevel(-1); },
+         [](ui::Window& w) { w.setWindowLevel(ui::Window::kLevelAlert); }},
+    };
+    for (const Case& c : cases) {
+        auto front = std::make_shared<ui::Window>(Rect(100, 100, 200, 150));
+        front->setBackgroundColor(ui::Color::blue());
+        front->makeKeyAndVisible();
+        c.prepare(*front);
+        testsupport::IncrementalScreen screen;
+        c.change(*front);
+        EXPECT_TRUE(screen.staleness()) << c.setter << ": the change does not show";
+        screen.frame();
+        const auto stale = screen.staleness();
+        EXPECT_FALSE(stale) << c.setter << ": " << stale->report;
+        front->setHidden(true);
+    }
+}
+
+}  // namespace
+
+// What a view inside a panel that clips marks is cut by the panel, as nothing of it
+// shows outside: a chooser reaching 142 points out of the panel's left edge marks
+// only what shows, a child wholly outside marks nothing; while the panel's resize
+// runs, the cut takes every bounds the resize shows. The panel is at (100, 100) on
+// the background, the window at (10, 20); it keeps its top left corner in place
+// as it resizes.
+TEST_F(DirtyRegionTest, MarksAreCutByTheAncestorsThatClip) {
+    struct Case {
+        const char* what;
+        std::function<void(ui::View& panel, ui::View& chooser)> change;
+        Rect expected;  // on the screen
+    };
+    const Case cases[] = {
+        {"the chooser's colour", [](ui::View&, ui::View& chooser) { chooser.setBackgroundColor(ui::Color::blue()); },
+         Rect(110, 130, 100, 40)},
+        {"the colour of a child outside the panel",
+         [](ui::View&, ui::View& chooser) { chooser.subviews().front()->setBackgroundColor(ui::Color::blue()); },
+         Rect()},
+        {"the chooser's colour while the panel narrows",
+         [](ui::View& panel, ui::View& chooser) {
+             panel.setBounds({0, 0, 200, 80});
+             ui::View::animate(1, [&] { panel.setBounds({0, 0, 100, 80}); });
+             DirtyRegion::take();
+             chooser.setBackgroundColor(ui::Color::blue());
+         },
+         Rect(110, 130, 158, 40)},
+    };
+    for (const Case& c : cases) {
+        auto panel = std::make_shared<ui::View>();
+        panel->layer().anchorPoint = {0, 0};
+        panel->setFrame({100, 100, 100, 80});
+        panel->setClipsToBounds(true);
+        add(panel);
+        auto chooser = colouredView({-142, 10, 300, 40}, ui::Color::red());
+        chooser->addSubview(colouredView({0, 0, 40, 40}, ui::Color::red()));
+        panel->addSubview(chooser);
+        DirtyRegion::take();
+        c.change(*panel, *chooser);
+        EXPECT_EQ(DirtyRegion::bounds(), c.expected) << c.what;
+        panel->removeFromSuperview();
+    }
+}

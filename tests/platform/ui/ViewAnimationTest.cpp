@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -298,4 +299,19 @@ TEST_F(ViewAnimationTest, LayerAnimationsAndFlipTransitionsAreShownInBetween) {
     advance(0.25);
     EXPECT_NEAR(Presentation::of(*view).center.x, 150 + 100 * TimingFunction::easeIn().valueAt(0.25), 1e-9);
     EXPECT_LT(Presentation::of(*view).center.x, 175);
+}
+
+// A spring that swings past a size near none shows no size for a while, never a
+// size below none (which Cairo would paint turned inside out, outside what the
+// view marks and where the painter looks for it).
+TEST_F(ViewAnimationTest, ASpringSwingingPastASmallSizeShowsNoSizeBelowNone) {
+    View view(Rect(0, 0, 100, 100));
+    View::animateWithSpring(1, 0, 0.2, 0, 0, [&] { view.setFrame({0, 0, 100, 2}); });
+    double smallest = 100;
+    for (int step = 0; step < 100; ++step) {
+        advance(0.01);
+        if (view.layer().animations().empty()) break;
+        smallest = std::min(smallest, Presentation::of(view).bounds.height());
+    }
+    EXPECT_EQ(smallest, 0);
 }
