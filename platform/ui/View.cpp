@@ -308,9 +308,13 @@ Rect View::cutByClip(const Rect& area) const {
     return area.intersection(clip);
 }
 
-Rect View::paintedArea(const Rect& bounds) const {
+Rect View::contentArea(const Rect& bounds) const {
     const EdgeInsets overflow = paintOverflow();
-    const Rect content = bounds.insetBy({-overflow.top, -overflow.left, -overflow.bottom, -overflow.right});
+    return bounds.insetBy({-overflow.top, -overflow.left, -overflow.bottom, -overflow.right});
+}
+
+Rect View::paintedArea(const Rect& bounds) const {
+    const Rect content = contentArea(bounds);
     if (layer_.shadowOpacity <= 0) return content;
     const double grow = std::max(0.0, layer_.shadowRadius.get());
     const Rect shadow(bounds.x() + layer_.shadowOffset->width - grow, bounds.y() + layer_.shadowOffset->height - grow,
@@ -441,7 +445,11 @@ Rect View::courseInSuperview(const Rect& area, bool ownPainting) const {
             }
         };
         if (!area.isEmpty()) addCorners(area);
-        if (ownPainting) addCorners(paintedArea(b));
+        if (ownPainting) {
+            // The content's corners apart: the painted area leaves out a flat one.
+            addCorners(contentArea(b));
+            addCorners(paintedArea(b));
+        }
         if (corners.empty()) continue;
         std::vector<Point> last;
         for (size_t i = 0; i < transforms.size(); ++i) {

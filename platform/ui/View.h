@@ -298,6 +298,8 @@ private:
     void changeAnimatable(const char* keyPath, const Change& change);
     // The area this view paints itself, in bounds coordinates.
     Rect ownArea() const { return paintedArea(bounds_); }
+    // bounds with the overflow of the content (paintOverflow).
+    Rect contentArea(const Rect& bounds) const;
     // area (bounds coordinates) in the superview's coordinates, wherever the running
     // layer animations of this view take it (through its transform when none runs);
     // with ownPainting, also what the view paints of itself in any bounds that a

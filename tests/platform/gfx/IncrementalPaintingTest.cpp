@@ -294,8 +294,10 @@ private:
         return {dice_.between(-120, 720), dice_.between(-80, 420), w, h};
     }
 
+    // Now and then squashed flat.
     ui::AffineTransform randomTransform() {
-        const double sx = dice_.between(0.3, 2), sy = dice_.chance(0.5) ? sx : dice_.between(0.3, 2);
+        const double sx = dice_.chance(0.03) ? 0 : dice_.between(0.3, 2);
+        const double sy = dice_.chance(0.5) ? sx : dice_.between(0.3, 2);
         ui::AffineTransform t = ui::AffineTransform::scale(sx, sy);
         if (dice_.chance(0.3)) t = t.concat({1, 0, dice_.between(-0.8, 0.8), 1, 0, 0});
         return t.concat(ui::AffineTransform::rotation(dice_.between(-M_PI, M_PI)))
@@ -346,7 +348,7 @@ private:
                 break;
             case 4:
                 a.keyPath = "transform.scale";
-                a.fromValue = dice_.between(0.2, 2);
+                a.fromValue = dice_.chance(0.2) ? 0 : dice_.between(0.2, 2);
                 a.toValue = dice_.between(0.2, 2);
                 break;
             case 5: {
@@ -518,9 +520,14 @@ private:
 // Random trees of 65 to 160 views, with random animations (block and keyed, finite
 // and without end) and random changes between frames (moves, resizes, transforms,
 // hiding, opacity, clips, removals, moves to other superviews, new views, the
-// layer's look): after every frame, each area the frame repainted and the whole
-// incremental picture equal a painting with no culling, no painting reach and no
-// index (testsupport::ReferencePainter).
+// layer's look). After every frame, each area the frame repainted holds what a
+// painting with no culling, no painting reach and no index paints there
+// (testsupport::ReferencePainter), the whole incremental picture is the one that
+// painting keeps up through the same areas, and all that changed in a full
+// reference painting since the last frame lies in the areas repainted (else it is
+// stale paint). (A full painting compared with the picture itself would differ a
+// little where an edge crosses the border of an earlier repaint: Cairo smooths such
+// an edge otherwise under another clip.)
 //
 // CI runs a fixed seed. A longer run by hand: GAMEHOST_PAINT_SEED=<first seed>
 // GAMEHOST_PAINT_TREES=<how many trees> (each tree takes the next seed), e.g.
