@@ -59,6 +59,21 @@ void turnFrom(View& view, double angle) {
 // painting reach and no subview index (testsupport::ReferencePainter).
 class IncrementalPaintingTest : public testsupport::UiTest {
 protected:
+    // Thirty frames of a second: how many leave stale paint, and the report of the
+    // first that does.
+    std::pair<int, std::string> staleOfThirtyFrames(testsupport::IncrementalScreen& screen) {
+        int staleFrames = 0;
+        std::string first;
+        for (int frame = 0; frame < 30; ++frame) {
+            advance(1.0 / 30);
+            screen.frame();
+            if (const auto stale = screen.staleness()) {
+                if (staleFrames++ == 0) first = stale->report;
+            }
+        }
+        return {staleFrames, first};
+    }
+
     // How many pixels a repaint of area alone (gfx::Painter::repaintWindows, as a
     // frame of the host's window does) paints otherwise than the reference painter.
     static long pixelsARepaintMisses(const Rect& area) {
@@ -125,15 +140,7 @@ TEST_F(IncrementalPaintingTest, AResizeToNoHeightRepaintsEveryFrame) {
     window->addSubview(view);
     testsupport::IncrementalScreen screen;
     View::animate(1, [&] { view->setFrame({100, 100, 200, 0}); });
-    int staleFrames = 0;
-    std::string first;
-    for (int frame = 0; frame < 30; ++frame) {
-        advance(1.0 / 30);
-        screen.frame();
-        if (const auto stale = screen.staleness()) {
-            if (staleFrames++ == 0) first = stale->report;
-        }
-    }
+    const auto [staleFrames, first] = staleOfThirtyFrames(screen);
     EXPECT_EQ(staleFrames, 0) << "of 30 frames; the first: " << first;
 }
 
@@ -147,15 +154,7 @@ TEST_F(IncrementalPaintingTest, AnUnevenlyScaledViewThatTurnsIsMarkedAndRepainte
     window->addSubview(view);
     testsupport::IncrementalScreen screen;
     testsupport::turnWithoutEnd(*view, 1);
-    int staleFrames = 0;
-    std::string first;
-    for (int frame = 0; frame < 30; ++frame) {
-        advance(1.0 / 30);
-        screen.frame();
-        if (const auto stale = screen.staleness()) {
-            if (staleFrames++ == 0) first = stale->report;
-        }
-    }
+    const auto [staleFrames, first] = staleOfThirtyFrames(screen);
     EXPECT_EQ(staleFrames, 0) << "of 30 frames; the first: " << first;
 
     // A quarter turn shows it 40 wide again; a repaint of its left end paints it.
