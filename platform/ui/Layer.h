@@ -76,9 +76,10 @@ class Layer {
     enum class Reach { Look, Subtree };
 
 public:
-    // A property of the look. It reads as its value; setting another value marks
-    // what the view paints before and after the change (ui::DirtyRegion), as the
-    // original platform redisplays a layer whose property is set.
+    // A property of the look. It reads as its value (get() and -> reach the value
+    // itself: layer.shadowOffset->width); setting another value marks what the view
+    // paints before and after the change (ui::DirtyRegion), as the original
+    // platform redisplays a layer whose property is set.
     template <typename T, Reach kReach = Reach::Look>
     class Property {
     public:

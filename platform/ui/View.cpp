@@ -351,13 +351,7 @@ void View::markCoveredArea() {
     if (!hidden_) markPainting(reachArea(), true);
 }
 
-bool View::showsOnScreen(const Rect& area) const {
-    Rect shown = area.intersection(Screen::bounds());
-    for (const View* v = superview_; v && !shown.isEmpty(); v = v->superview_) {
-        if (v->clipsSubviews()) shown = shown.intersection(v->screenArea(v->cutByClip(v->bounds_)));
-    }
-    return !shown.isEmpty();
-}
+bool View::showsOnScreen(const Rect& area) { return area.intersects(Screen::bounds()); }
 
 bool View::markAnimationFrame() {
     if (!isInVisibleWindow()) return false;
@@ -572,8 +566,9 @@ void View::detachFromSuperview() {
     markCoveredArea();
     auto& list = parent->subviews_;
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& v) { return v.get() == this; });
+    std::shared_ptr<View> keep;  // this view, alive until its old parent has let go of it
     if (it != list.end()) {
-        auto keep = *it;  // keep this view alive while its old parent lets go of it
+        keep = *it;
         parent->willRemoveSubview(this);
         list.erase(it);
     }
@@ -582,9 +577,11 @@ void View::detachFromSuperview() {
     superview_ = nullptr;
 }
 
-void View::insertSubviewAt(const std::shared_ptr<View>& view, size_t index) {
-    if (!view || view.get() == this || isDescendantOf(view.get())) return;
-    auto keep = view;
+void View::insertSubviewAt(const std::shared_ptr<View>& given, size_t index) {
+    if (!given || given.get() == this || isDescendantOf(given.get())) return;
+    // given may be an element of a list that the detaching below changes (a
+    // superview's own subviews): a copy keeps the view and its place in the call.
+    const std::shared_ptr<View> view = given;
     const bool sameParent = view->superview_ == this;
     view->detachFromSuperview();
     index = std::min(index, subviews_.size());
@@ -606,15 +603,17 @@ void View::addSubview(const std::shared_ptr<View>& view) {
     insertSubviewAt(view, sameParent ? subviews_.size() - 1 : subviews_.size());
 }
 
-void View::insertSubviewBelow(const std::shared_ptr<View>& view, const View* sibling) {
-    if (!view) return;
+void View::insertSubviewBelow(const std::shared_ptr<View>& given, const View* sibling) {
+    if (!given) return;
+    const std::shared_ptr<View> view = given;  // as in insertSubviewAt
     view->detachFromSuperview();
     auto it = std::find_if(subviews_.begin(), subviews_.end(), [&](const auto& v) { return v.get() == sibling; });
     insertSubviewAt(view, it == subviews_.end() ? 0 : size_t(it - subviews_.begin()));
 }
 
-void View::insertSubviewAbove(const std::shared_ptr<View>& view, const View* sibling) {
-    if (!view) return;
+void View::insertSubviewAbove(const std::shared_ptr<View>& given, const View* sibling) {
+    if (!given) return;
+    const std::shared_ptr<View> view = given;  // as in insertSubviewAt
     view->detachFromSuperview();
     auto it = std::find_if(subviews_.begin(), subviews_.end(), [&](const auto& v) { return v.get() == sibling; });
     insertSubviewAt(view, it == subviews_.end() ? subviews_.size() : size_t(it - subviews_.begin()) + 1);

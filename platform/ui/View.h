@@ -266,9 +266,9 @@ protected:
     // running animations of the view, of its subtree and of its ancestors show it
     // (nothing when it is hidden). The setters mark so before and after a change.
     void markCoveredArea();
-    // Whether anything drawn in area (screen points) can show: it meets the screen
-    // and the bounds of every ancestor that clips its subviews.
-    bool showsOnScreen(const Rect& area) const;
+    // Whether anything drawn in area (screen points, as screenArea gives it: cut by
+    // the ancestors that clip) can show: it meets the screen.
+    static bool showsOnScreen(const Rect& area);
     // Tells the tree that animatesContent() may answer otherwise now.
     void animatesContentChanged() { updateAnimating(); }
     // Called when this view moves into another superview (or none).

@@ -329,12 +329,10 @@ struct SetterCase {
 
 // A case on a view of type T made at (20, 40), 160 x 80, and set up by prepare.
 template <typename T>
-SetterCase caseOn(
-    const char* setter, std::function<void(T&)> prepare, std::function<void(T&)> change,
-    std::function<std::shared_ptr<T>()> make = [] { return std::make_shared<T>(); }) {
+SetterCase caseOn(const char* setter, std::function<void(T&)> prepare, std::function<void(T&)> change) {
     return {setter,
-            [make, prepare] {
-                auto view = make();
+            [prepare] {
+                auto view = std::make_shared<T>();
                 view->setFrame({20, 40, 160, 80});
                 // Dark, so that white titles, spinners and dots show.
                 if constexpr (std::is_base_of_v<ui::Control, T>) {
@@ -720,8 +718,6 @@ TEST_F(DirtyRegionTest, EverySetterThatChangesThePaintingMarksWhatChanged) {
     }
 }
 
-namespace {
-
 // Windows: one shown over another, and its level.
 TEST_F(DirtyRegionTest, WindowsMarkWhatTheyCoverWhenShownHiddenOrReordered) {
     struct Case {
@@ -750,8 +746,6 @@ TEST_F(DirtyRegionTest, WindowsMarkWhatTheyCoverWhenShownHiddenOrReordered) {
         front->setHidden(true);
     }
 }
-
-}  // namespace
 
 // What a view inside a panel that clips marks is cut by the panel, as nothing of it
 // shows outside: a chooser reaching 142 points out of the panel's left edge marks

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "platform/ui/GestureRecognizer.h"
@@ -61,6 +62,44 @@ TEST_F(ViewTest, HierarchyMovesReaddedAndReparentedViews) {
     EXPECT_EQ(root->viewWithTag(9), nullptr);
     b->removeFromSuperview();
     EXPECT_TRUE(root->subviews().empty());
+}
+
+// A view to move may be given as an element of its superview's own list, which the
+// move changes: the view that moves is the one given, and it stays alive.
+TEST_F(ViewTest, AViewGivenFromItsSuperviewsOwnListMovesWhole) {
+    struct Case {
+        const char* what;
+        std::function<void(View& root, View& other)> move;
+        std::vector<int> rootTags;   // root's subviews after the move, back to front
+        std::vector<int> otherTags;  // other's subviews
+    };
+    const Case cases[] = {
+        {"re-added to the top", [](View& root, View&) { root.addSubview(root.subviews().front()); }, {3, 4, 2}, {}},
+        {"inserted at the bottom", [](View& root, View&) { root.insertSubviewAt(root.subviews().back(), 0); },
+         {4, 2, 3}, {}},
+        {"inserted below another",
+         [](View& root, View&) { root.insertSubviewBelow(root.subviews().back(), root.subviews().front().get()); },
+         {4, 2, 3}, {}},
+        {"inserted above another",
+         [](View& root, View&) { root.insertSubviewAbove(root.subviews().front(), root.subviews().back().get()); },
+         {3, 4, 2}, {}},
+        {"added to another superview", [](View& root, View& other) { other.addSubview(root.subviews().back()); },
+         {2, 3}, {4}},
+    };
+    auto tags = [](const View& view) {
+        std::vector<int> out;
+        for (const auto& sub : view.subviews()) out.push_back(sub->tag());
+        return out;
+    };
+    for (const Case& c : cases) {
+        auto root = makeView({0, 0, 100, 100}, 1);
+        auto other = makeView({0, 0, 100, 100}, 5);
+        for (int tag : {2, 3, 4}) root->addSubview(makeView({}, tag));
+        c.move(*root, *other);
+        EXPECT_EQ(tags(*root), c.rootTags) << c.what;
+        EXPECT_EQ(tags(*other), c.otherTags) << c.what;
+        for (const auto& sub : other->subviews()) EXPECT_EQ(sub->superviewPointer(), other.get()) << c.what;
+    }
 }
 
 TEST_F(ViewTest, HitTestingRespectsVisibilityInteractionOrderAndTransforms) {
