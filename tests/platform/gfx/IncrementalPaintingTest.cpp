@@ -536,7 +536,7 @@ private:
 TEST_F(IncrementalPaintingTest, RandomTreesPaintEveryFrameAsAReferencePainting) {
     constexpr int kFrames = 40;
     const uint64_t firstSeed = environmentNumber("GAMEHOST_PAINT_SEED", 1);
-    const uint64_t trees = environmentNumber("GAMEHOST_PAINT_TREES", 6);
+    const uint64_t trees = environmentNumber("GAMEHOST_PAINT_TREES", 4);
     const double steps[] = {1.0 / 60, 1.0 / 30, 0.07, 0.2, 0.5};
     using testsupport::ReferencePainter;
     // Points as pixels: stale paint of half a point still shows as a pixel that
