@@ -43,11 +43,16 @@ namespace {
 
 constexpr double kWaitSeconds = 30;
 
-// Turns GLib's main loop until done() holds or seconds of real time pass.
+// Turns GLib's main loop until done() holds or seconds of real time pass. A timer
+// wakes the loop every 10 ms to ask done() again; it has the lowest priority, as a
+// turn of the loop runs only the ready sources of the highest priority: when done()
+// takes longer than the timer's period (a repaint check under the sanitizers), a
+// timer of the default priority would be ready at every turn and keep GTK's drawing
+// and WebKit's page updates, which run at lower priorities, from ever running.
 bool runUntil(const std::function<bool()>& done, double seconds = kWaitSeconds) {
     const gint64 deadline = g_get_monotonic_time() + static_cast<gint64>(seconds * 1e6);
-    const guint wake = g_timeout_add(
-        10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+    const guint wake = g_timeout_add_full(
+        G_PRIORITY_LOW, 10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr, nullptr);
     bool ok = true;
     while (!done()) {
         if (g_get_monotonic_time() > deadline) {
