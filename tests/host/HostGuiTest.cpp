@@ -28,6 +28,7 @@
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/HostDispatcher.h"
 #include "platform/host/HostWindow.h"
+#include "platform/host/WindowCheck.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Presentation.h"
 #include "platform/ui/Screen.h"
@@ -471,6 +472,48 @@ TEST_F(HostGuiTest, NativeViewsBehindATransparentPageShowThroughIt) {
     EXPECT_EQ(windowPixels(100, 200), 0xff0000u);
     EXPECT_EQ(windowPixels(300, 200), 0x000000u);
     EXPECT_EQ(windowPixels(420, 170), 0x00ff00u);
+}
+
+// What the X server shows, not our own picture: a repaint of part of the window over
+// a page shows the page there. WebKitGTK draws a page held in shared memory (as it
+// is without a GPU) in the mirror image of its clip, so a strip repainted at the top
+// of the page came out black until the host queued the strip's mirror image too.
+TEST_F(HostGuiTest, TheWindowOnScreenShowsThePageWhereAPartOfItIsRepainted) {
+    addWebView();
+    webView_->loadHTMLString("<body style='margin:0;background:#2040a0'></body>", pageUrl());
+    ASSERT_TRUE(runUntil([this] { return recorder_->finished() > 0; }));
+    ASSERT_TRUE(pageShown());
+    auto bar = std::make_shared<ui::View>(ui::Rect(200, 0, 100, 30));
+    bar->setBackgroundColor(ui::Color::rgb(255, 0, 0));
+    screen_->addSubview(bar);
+    const auto onScreen = [this](int x, int y) {
+        cairo_surface_t* grab = host::WindowCheck::grab(window_->widget());
+        const uint32_t pixel = grab ? pixelAt(grab, x, y) : 0xdeadu;
+        if (grab) cairo_surface_destroy(grab);
+        return pixel;
+    };
+    ASSERT_TRUE(runUntil([&] { return onScreen(250, 15) == 0xff0000u && onScreen(250, 300) == 0x2040a0u; }, 5))
+        << std::hex << "on screen " << onScreen(250, 15) << ", " << onScreen(250, 300);
+
+    // Hiding the bar repaints only its area, a strip along the top of the page.
+    bar->setHidden(true);
+    EXPECT_TRUE(runUntil([&] { return onScreen(250, 15) == 0x2040a0u; }, 5))
+        << std::hex << "on screen " << onScreen(250, 15);
+
+    // The window as a whole shows what the host drew: the page's snapshot under
+    // the native views.
+    std::optional<bool> written;
+    window_->screenshot(testsupport::screenshotDir() / "host-page-strip-repainted.png",
+                        [&written](bool ok) { written = ok; });
+    ASSERT_TRUE(runUntil([&written] { return written.has_value(); }));
+    cairo_surface_t* grab = host::WindowCheck::grab(window_->widget());
+    cairo_surface_t* shown = window_->pictureShown();
+    ASSERT_NE(grab, nullptr);
+    EXPECT_EQ(host::WindowCheck::difference(grab, shown, gtk_widget_get_scale_factor(window_->widget()),
+                                            "the host's picture"),
+              "");
+    cairo_surface_destroy(grab);
+    cairo_surface_destroy(shown);
 }
 
 TEST_F(HostGuiTest, ClicksReachThePageUnlessANativeViewIsOnTop) {
