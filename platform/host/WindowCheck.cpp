@@ -18,22 +18,12 @@
 namespace host {
 namespace {
 
-// An image surface's pixels, as a cairo image owning them.
-struct Image {
-    cairo_surface_t* surface = nullptr;
-    Image() = default;
-    explicit Image(cairo_surface_t* s) : surface(s) {}
-    Image(Image&& other) noexcept : surface(std::exchange(other.surface, nullptr)) {}
-    Image& operator=(Image&& other) noexcept {
-        std::swap(surface, other.surface);
-        return *this;
-    }
-    ~Image() {
-        if (surface) cairo_surface_destroy(surface);
-    }
-    int width() const { return cairo_image_surface_get_width(surface); }
-    int height() const { return cairo_image_surface_get_height(surface); }
-};
+using Image = std::shared_ptr<cairo_surface_t>;
+
+Image adopt(cairo_surface_t* surface) { return Image(surface, cairo_surface_destroy); }
+
+int widthOf(const Image& image) { return cairo_image_surface_get_width(image.get()); }
+int heightOf(const Image& image) { return cairo_image_surface_get_height(image.get()); }
 
 bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
     cairo_surface_flush(a);
@@ -49,9 +39,9 @@ Image readOpaque(const std::string& path) {
         cairo_surface_destroy(png);
         return {};
     }
-    Image image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(png),
-                                           cairo_image_surface_get_height(png)));
-    cairo_t* cr = cairo_create(image.surface);
+    Image image = adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(png),
+                                                   cairo_image_surface_get_height(png)));
+    cairo_t* cr = cairo_create(image.get());
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     cairo_set_source_surface(cr, png, 0, 0);
@@ -75,7 +65,7 @@ struct WindowCheck::Watch {
     std::function<void(std::string)> done;
     double deadline = 0;
     Image screenshot;
-    Image last;          // the last grab
+    Image last;  // the last grab
     int grabs = 0;
 };
 
@@ -113,7 +103,7 @@ void WindowCheck::settle(std::function<void()> done) {
 }
 
 void WindowCheck::settleFrom(std::shared_ptr<cairo_surface_t> last, double deadline, std::function<void()> done) {
-    std::shared_ptr<cairo_surface_t> now(grab(window_.widget()), cairo_surface_destroy);
+    Image now = adopt(grab(window_.widget()));
     if (!now || (last && samePixels(last.get(), now.get())) || base::Dispatch::now() >= deadline) {
         done();
         return;
@@ -130,7 +120,7 @@ void WindowCheck::compare(const std::string& path, bool moving, std::function<vo
     watch->done = std::move(done);
     watch->deadline = base::Dispatch::now() + kSettleSeconds;
     watch->screenshot = readOpaque(path);
-    if (!watch->screenshot.surface) {
+    if (!watch->screenshot) {
         watch->done("the screenshot could not be read back");
         return;
     }
@@ -138,16 +128,16 @@ void WindowCheck::compare(const std::string& path, bool moving, std::function<vo
 }
 
 void WindowCheck::next(std::shared_ptr<Watch> watch) {
-    Image now(grab(window_.widget()));
-    if (!now.surface) {
+    Image now = adopt(grab(window_.widget()));
+    if (!now) {
         watch->done("the window could not be read from the X server");
         return;
     }
     ++watch->grabs;
-    if (now.width() != watch->screenshot.width() || now.height() != watch->screenshot.height()) {
+    if (widthOf(now) != widthOf(watch->screenshot) || heightOf(now) != heightOf(watch->screenshot)) {
         std::ostringstream text;
-        text << "the window shows " << now.width() << " x " << now.height() << " pixels, the screenshot holds "
-             << watch->screenshot.width() << " x " << watch->screenshot.height()
+        text << "the window shows " << widthOf(now) << " x " << heightOf(now) << " pixels, the screenshot holds "
+             << widthOf(watch->screenshot) << " x " << heightOf(watch->screenshot)
              << ": the window's scale (GDK_SCALE) must be the screenshot's";
         watch->done(text.str());
         return;
@@ -157,10 +147,10 @@ void WindowCheck::next(std::shared_ptr<Watch> watch) {
     // moves on its own is compared with that, and so is a window that moved on since
     // its screenshot (a count-down ticked in between).
     std::string found;
-    if (!watch->moving) found = difference(now.surface, watch->screenshot.surface, scale, "the screenshot");
+    if (!watch->moving) found = difference(now.get(), watch->screenshot.get(), scale, "the screenshot");
     if (watch->moving || !found.empty()) {
-        Image shown(window_.pictureShown());
-        std::string fromShown = difference(now.surface, shown.surface, scale, "the host's picture of it");
+        const Image shown = adopt(window_.pictureShown());
+        std::string fromShown = difference(now.get(), shown.get(), scale, "the host's picture of it");
         if (watch->moving) found = std::move(fromShown);
         else if (fromShown.empty()) {
             base::logf("window check: %@: the window moved on since the screenshot, as the host drew it", watch->path);
@@ -180,7 +170,7 @@ void WindowCheck::finish(Watch& watch, std::string found) {
         std::string grabPath = watch.path;
         if (const auto dot = grabPath.rfind(".png"); dot != std::string::npos) grabPath.erase(dot);
         grabPath += ".window.png";
-        cairo_surface_write_to_png(watch.last.surface, grabPath.c_str());
+        cairo_surface_write_to_png(watch.last.get(), grabPath.c_str());
         std::ostringstream text;
         text << found << " (grab " << watch.grabs;
         if (watch.moving) text << ", the picture moving on its own";
