@@ -1,7 +1,5 @@
 #include "tests/platform/support/PaintChecks.h"
 
-#include <gtest/gtest.h>
-
 namespace testsupport {
 
 std::shared_ptr<ui::View> filledView(ui::Rect frame, ui::Color color) {
@@ -10,9 +8,10 @@ std::shared_ptr<ui::View> filledView(ui::Rect frame, ui::Color color) {
     return view;
 }
 
-void expectNoStalePaint(const IncrementalScreen& screen, const std::string& when) {
+testing::AssertionResult showsNoStalePaint(const IncrementalScreen& screen) {
     const auto stale = screen.staleness();
-    EXPECT_FALSE(stale) << when << ": " << stale->report;
+    if (!stale) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << stale->report;
 }
 
 }  // namespace testsupport

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
-#include <string>
 
 #include "platform/ui/Color.h"
 #include "platform/ui/Geometry.h"
@@ -14,8 +15,8 @@ namespace testsupport {
 
 // A plain view at frame whose background is color.
 std::shared_ptr<ui::View> filledView(ui::Rect frame, ui::Color color);
-// Expects the picture that screen's frames kept to show what a full painting shows;
-// a failure names when (the case and the step) and where the paint is stale.
-void expectNoStalePaint(const IncrementalScreen& screen, const std::string& when);
+// Success when the picture that screen's frames kept shows what a full painting
+// shows; else a failure that says where the paint is stale and the views there.
+testing::AssertionResult showsNoStalePaint(const IncrementalScreen& screen);
 
 }  // namespace testsupport

@@ -14,8 +14,8 @@
 #include "tests/support/IncrementalScreen.h"
 #include "tests/support/UiTest.h"
 
-using testsupport::expectNoStalePaint;
 using testsupport::filledView;
+using testsupport::showsNoStalePaint;
 using ui::Color;
 using ui::Rect;
 using ui::View;
@@ -60,7 +60,7 @@ TEST_F(SubviewIndexTest, AWideSubviewIsPaintedWhereARepaintMeetsIt) {
         // A cell lying on the banner goes: the banner shows there.
         cells_[45]->setHidden(true);
         screen.frame();
-        expectNoStalePaint(screen, c.what);
+        EXPECT_TRUE(showsNoStalePaint(screen)) << c.what;
     }
 }
 
@@ -86,6 +86,6 @@ TEST_F(SubviewIndexTest, ASubviewThatLeavesIsNoLongerPaintedThere) {
         testsupport::IncrementalScreen screen;
         c.leave();
         screen.frame();
-        expectNoStalePaint(screen, c.what);
+        EXPECT_TRUE(showsNoStalePaint(screen)) << c.what;
     }
 }

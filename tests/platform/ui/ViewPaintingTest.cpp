@@ -14,8 +14,8 @@
 #include "tests/support/IncrementalScreen.h"
 #include "tests/support/UiTest.h"
 
-using testsupport::expectNoStalePaint;
 using testsupport::filledView;
+using testsupport::showsNoStalePaint;
 using ui::Color;
 using ui::Rect;
 using ui::View;
@@ -37,6 +37,14 @@ struct Scene {
     std::shared_ptr<View> view;
 };
 
+// Puts a view at frame into the scene's container.
+std::function<void(Scene&)> inContainer(Rect frame) {
+    return [frame](Scene& s) {
+        s.view = filledView(frame, Color::blue());
+        s.container->addSubview(s.view);
+    };
+}
+
 }  // namespace
 
 class ViewPaintingTest : public testsupport::UiTest {
@@ -56,35 +64,15 @@ TEST_F(ViewPaintingTest, AChangeForgetsThePaintingReachUpTheTree) {
     };
     // kNewPlace in the container's coordinates: (380, 180, 60, 40).
     const Case cases[] = {
-        {"moved by its centre",
-         [](Scene& s) {
-             s.view = filledView({10, 10, 60, 40}, Color::blue());
-             s.container->addSubview(s.view);
-         },
+        {"moved by its centre", inContainer({10, 10, 60, 40}),
          [](Scene& s) { s.view->setCenter({410, 200}); }},
-        {"moved by its frame",
-         [](Scene& s) {
-             s.view = filledView({10, 10, 60, 40}, Color::blue());
-             s.container->addSubview(s.view);
-         },
+        {"moved by its frame", inContainer({10, 10, 60, 40}),
          [](Scene& s) { s.view->setFrame({380, 180, 60, 40}); }},
-        {"resized by its bounds",
-         [](Scene& s) {
-             s.view = filledView({350, 190, 20, 20}, Color::blue());
-             s.container->addSubview(s.view);
-         },
+        {"resized by its bounds", inContainer({350, 190, 20, 20}),
          [](Scene& s) { s.view->setBounds({0, 0, 220, 60}); }},
-        {"resized by its frame",
-         [](Scene& s) {
-             s.view = filledView({350, 190, 20, 20}, Color::blue());
-             s.container->addSubview(s.view);
-         },
+        {"resized by its frame", inContainer({350, 190, 20, 20}),
          [](Scene& s) { s.view->setFrame({250, 170, 220, 60}); }},
-        {"moved by its transform",
-         [](Scene& s) {
-             s.view = filledView({10, 10, 60, 40}, Color::blue());
-             s.container->addSubview(s.view);
-         },
+        {"moved by its transform", inContainer({10, 10, 60, 40}),
          [](Scene& s) { s.view->setTransform(ui::AffineTransform::translation(370, 170)); }},
         {"shown again",
          [](Scene& s) {
@@ -126,15 +114,17 @@ TEST_F(ViewPaintingTest, AChangeForgetsThePaintingReachUpTheTree) {
             for (int i = 0; i < others; ++i) {
                 s.container->addSubview(filledView({i % 10 * 20.0, i / 10 * 18.0, 10, 10}, Color::rgb(0, 150, 0)));
             }
+            s.patch->setAccessibilityIdentifier("patch");
             c.build(s);
+            s.view->setAccessibilityIdentifier("changed");
             testsupport::IncrementalScreen screen;
 
             c.change(s);
             screen.frame();
-            expectNoStalePaint(screen, what + ", the frame of the change");
+            EXPECT_TRUE(showsNoStalePaint(screen)) << what << ", the frame of the change";
             s.patch->setBackgroundColor(Color::rgb(255, 128, 0));
             screen.frame();
-            expectNoStalePaint(screen, what + ", a repaint of its new place alone");
+            EXPECT_TRUE(showsNoStalePaint(screen)) << what << ", a repaint of its new place alone";
         }
     }
 }
@@ -151,7 +141,7 @@ TEST_F(ViewPaintingTest, AMoveWhoseEndsLieOffTheScreenIsPaintedWhileItCrossesIt)
     for (int frame = 1; frame <= 33; ++frame) {
         advance(1.0 / 30);
         screen.frame();
-        expectNoStalePaint(screen, "frame " + std::to_string(frame));
+        EXPECT_TRUE(showsNoStalePaint(screen)) << "frame " << frame;
     }
 }
 
@@ -180,7 +170,7 @@ TEST_F(ViewPaintingTest, AShrinkingViewLeavesNothingOfItsShadowBehind) {
         for (int frame = 1; frame <= 33; ++frame) {
             advance(1.0 / 30);
             screen.frame();
-            expectNoStalePaint(screen, std::string(c.what) + ", frame " + std::to_string(frame));
+            EXPECT_TRUE(showsNoStalePaint(screen)) << c.what << ", frame " << frame;
         }
     }
 }
@@ -212,6 +202,6 @@ TEST_F(ViewPaintingTest, AViewMarksTheOverflowItDeclaresOnEachSide) {
         testsupport::IncrementalScreen screen;
         c.change(*swatch);
         screen.frame();
-        expectNoStalePaint(screen, c.what);
+        EXPECT_TRUE(showsNoStalePaint(screen)) << c.what;
     }
 }
