@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/ui/Color.h"
 #include "platform/ui/Geometry.h"
@@ -18,5 +19,8 @@ std::shared_ptr<ui::View> filledView(ui::Rect frame, ui::Color color);
 // Success when the picture that screen's frames kept shows what a full painting
 // shows; else a failure that says where the paint is stale and the views there.
 testing::AssertionResult showsNoStalePaint(const IncrementalScreen& screen);
+// The pixel at point (screen points) of a full painting of the visible windows, in
+// eight hexadecimal digits ARGB (premultiplied), as the repaint check names pixels.
+std::string screenPixelAt(ui::Point point);
 
 }  // namespace testsupport

@@ -15,6 +15,7 @@
 #include "tests/support/UiTest.h"
 
 using testsupport::filledView;
+using testsupport::screenPixelAt;
 using testsupport::showsNoStalePaint;
 using ui::Color;
 using ui::Rect;
@@ -37,6 +38,9 @@ struct Scene {
     std::shared_ptr<View> view;
 };
 
+// The changed view's colour as a painted pixel.
+constexpr const char* kBlue = "ff0000ff";
+
 // Puts a view at frame into the scene's container.
 std::function<void(Scene&)> inContainer(Rect frame) {
     return [frame](Scene& s) {
@@ -55,7 +59,9 @@ class ViewPaintingTest : public testsupport::UiTest {
 // or through its spatial index (64 subviews or more). The frame of the change
 // repaints the old place with the new one, which hides a reach left behind; a
 // repaint of the new place alone afterwards (the patch behind it changes colour)
-// must still paint the view there.
+// must still paint the view there. A reach that holds nothing of the view (left
+// from while it was hidden) leaves it out of a full painting too, which the repaint
+// check compares with: each step also finds the view's blue at its new place.
 TEST_F(ViewPaintingTest, AChangeForgetsThePaintingReachUpTheTree) {
     struct Case {
         const char* what;
@@ -85,7 +91,7 @@ TEST_F(ViewPaintingTest, AChangeForgetsThePaintingReachUpTheTree) {
          [](Scene& s) {
              s.view = filledView({10, 10, 60, 40}, Color::blue());
              s.view->setClipsToBounds(true);
-             s.view->addSubview(filledView({370, 170, 60, 40}, Color::red()));
+             s.view->addSubview(filledView({370, 170, 60, 40}, Color::blue()));
              s.container->addSubview(s.view);
          },
          [](Scene& s) { s.view->setClipsToBounds(false); }},
@@ -122,9 +128,11 @@ TEST_F(ViewPaintingTest, AChangeForgetsThePaintingReachUpTheTree) {
             c.change(s);
             screen.frame();
             EXPECT_TRUE(showsNoStalePaint(screen)) << what << ", the frame of the change";
+            EXPECT_EQ(screenPixelAt(kNewPlace.center()), kBlue) << what << ", the frame of the change";
             s.patch->setBackgroundColor(Color::rgb(255, 128, 0));
             screen.frame();
             EXPECT_TRUE(showsNoStalePaint(screen)) << what << ", a repaint of its new place alone";
+            EXPECT_EQ(screenPixelAt(kNewPlace.center()), kBlue) << what << ", a repaint of its new place alone";
         }
     }
 }
