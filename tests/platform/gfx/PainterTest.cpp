@@ -296,7 +296,7 @@ TEST_F(PainterTest, ARepaintDuringAnAnimationPaintsTheViewWhereItShowsNow) {
     };
     const Case cases[] = {
         {"shrinking from 300 to 20 wide", {100, 100, 300, 60}, [](View& v) { v.setBounds({0, 0, 20, 60}); },
-         {150, 110, 20, 20}},
+         {300, 110, 20, 20}},
         {"moving across the screen", {20, 20, 40, 40}, [](View& v) { v.setFrame({580, 300, 40, 40}); },
          {170, 100, 20, 20}},
         {"scaled down by its transform", {200, 100, 200, 100},

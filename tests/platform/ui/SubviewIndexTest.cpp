@@ -15,10 +15,18 @@
 #include "tests/support/UiTest.h"
 
 using testsupport::filledView;
+using testsupport::screenPixelAt;
 using testsupport::showsNoStalePaint;
 using ui::Color;
 using ui::Rect;
 using ui::View;
+
+namespace {
+
+// The centre of the strip's cell 45 on the screen.
+const ui::Point kCell45(335, 150);
+
+}  // namespace
 
 class SubviewIndexTest : public testsupport::UiTest {
 protected:
@@ -42,7 +50,8 @@ protected:
 
 // A subview whose reach spans very many cells of the index (a banner across the
 // strip, a view far larger than the screen) is listed apart; a repaint of a small
-// area over it still paints it.
+// area over it still paints it. The repaint check's full painting looks subviews up
+// in the same index, so the banner's pixel is looked at too.
 TEST_F(SubviewIndexTest, AWideSubviewIsPaintedWhereARepaintMeetsIt) {
     struct Case {
         const char* what;
@@ -61,11 +70,12 @@ TEST_F(SubviewIndexTest, AWideSubviewIsPaintedWhereARepaintMeetsIt) {
         cells_[45]->setHidden(true);
         screen.frame();
         EXPECT_TRUE(showsNoStalePaint(screen)) << c.what;
+        EXPECT_EQ(screenPixelAt(kCell45), "ffff0000") << c.what << ": the banner shows where the cell was";
     }
 }
 
 // A subview that leaves a view with many subviews is no longer painted there, by a
-// repaint of the place it left.
+// repaint of the place it left nor by a full painting.
 TEST_F(SubviewIndexTest, ASubviewThatLeavesIsNoLongerPaintedThere) {
     struct Case {
         const char* what;
@@ -87,5 +97,6 @@ TEST_F(SubviewIndexTest, ASubviewThatLeavesIsNoLongerPaintedThere) {
         c.leave();
         screen.frame();
         EXPECT_TRUE(showsNoStalePaint(screen)) << c.what;
+        EXPECT_EQ(screenPixelAt(kCell45), "fffaf0c8") << c.what << ": the strip shows where the cell was";
     }
 }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/Presentation.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "tests/platform/support/PaintChecks.h"
@@ -139,7 +141,8 @@ TEST_F(ViewPaintingTest, AChangeForgetsThePaintingReachUpTheTree) {
 
 // A move whose both ends lie off the screen crosses it: each frame marks and
 // paints it where it passes, as its reach holds the whole course, not only the
-// places where the move starts and ends.
+// places where the move starts and ends. (A reach that misses the screen leaves the
+// view out of the full painting as well: the view's pixel is looked at too.)
 TEST_F(ViewPaintingTest, AMoveWhoseEndsLieOffTheScreenIsPaintedWhileItCrossesIt) {
     auto window = makeKeyWindow();
     auto mover = filledView({760, 150, 40, 40}, Color::blue());
@@ -150,6 +153,10 @@ TEST_F(ViewPaintingTest, AMoveWhoseEndsLieOffTheScreenIsPaintedWhileItCrossesIt)
         advance(1.0 / 30);
         screen.frame();
         EXPECT_TRUE(showsNoStalePaint(screen)) << "frame " << frame;
+        const ui::Point shown = ui::Presentation::of(*mover).center;
+        if (ui::Screen::bounds().contains(shown)) {
+            EXPECT_EQ(screenPixelAt(shown), kBlue) << "frame " << frame << ", at " << shown;
+        }
     }
 }
 
