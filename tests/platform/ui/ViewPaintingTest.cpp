@@ -20,6 +20,7 @@ using testsupport::filledView;
 using testsupport::screenPixelAt;
 using testsupport::showsNoStalePaint;
 using ui::Color;
+using ui::Presentation;
 using ui::Rect;
 using ui::View;
 
@@ -140,22 +141,34 @@ TEST_F(ViewPaintingTest, AChangeForgetsThePaintingReachUpTheTree) {
 }
 
 // A move whose both ends lie off the screen crosses it: each frame marks and
-// paints it where it passes, as its reach holds the whole course, not only the
-// places where the move starts and ends. (A reach that misses the screen leaves the
-// view out of the full painting as well: the view's pixel is looked at too.)
+// paints the view where it passes, as its reach holds the whole course, not only
+// the places where the move starts and ends. (A reach that misses the screen
+// leaves the view out of the full painting as well: its pixel is looked at too.)
 TEST_F(ViewPaintingTest, AMoveWhoseEndsLieOffTheScreenIsPaintedWhileItCrossesIt) {
-    auto window = makeKeyWindow();
-    auto mover = filledView({760, 150, 40, 40}, Color::blue());
-    window->addSubview(mover);
-    testsupport::IncrementalScreen screen;
-    View::animate(1.0, 0, View::kAnimationCurveLinear, [&] { mover->setCenter({-100, 170}); });
-    for (int frame = 1; frame <= 33; ++frame) {
-        advance(1.0 / 30);
-        screen.frame();
-        EXPECT_TRUE(showsNoStalePaint(screen)) << "frame " << frame;
-        const ui::Point shown = ui::Presentation::of(*mover).center;
-        if (ui::Screen::bounds().contains(shown)) {
-            EXPECT_EQ(screenPixelAt(shown), kBlue) << "frame " << frame << ", at " << shown;
+    struct Case {
+        const char* what;
+        std::function<void(View&)> move;  // from (760, 150), off the right edge
+    };
+    const Case cases[] = {
+        {"by its centre", [](View& v) { v.setCenter({-100, 170}); }},
+        {"by its transform", [](View& v) { v.setTransform(ui::AffineTransform::translation(-900, 0)); }},
+    };
+    for (const Case& c : cases) {
+        testsupport::closeAllWindows();
+        auto window = makeKeyWindow();
+        auto mover = filledView({760, 150, 40, 40}, Color::blue());
+        window->addSubview(mover);
+        testsupport::IncrementalScreen screen;
+        View::animate(1.0, 0, View::kAnimationCurveLinear, [&] { c.move(*mover); });
+        for (int frame = 1; frame <= 33; ++frame) {
+            advance(1.0 / 30);
+            screen.frame();
+            EXPECT_TRUE(showsNoStalePaint(screen)) << c.what << ", frame " << frame;
+            const Presentation shown = Presentation::of(*mover);
+            const ui::Point centre = shown.transformToSuperview(mover->layer().anchorPoint).apply(shown.bounds.center());
+            if (ui::Screen::bounds().contains(centre)) {
+                EXPECT_EQ(screenPixelAt(centre), kBlue) << c.what << ", frame " << frame << ", at " << centre;
+            }
         }
     }
 }
