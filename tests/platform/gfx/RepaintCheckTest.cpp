@@ -89,8 +89,8 @@ TEST_F(RepaintCheckTest, FindsStalePaintOfMoreThanTwoLevelsAnywhereInThePicture)
         patch->color = c.to;
         screen.frame();
         const auto stale = screen.staleness();
-        ASSERT_EQ(stale.has_value(), c.stale) << c.what << (stale ? ": " + stale->report : std::string());
-        if (stale) {
+        EXPECT_EQ(stale.has_value(), c.stale) << c.what << (stale ? ": " + stale->report : std::string());
+        if (stale && c.stale) {
             EXPECT_EQ(stale->area, c.frame) << c.what;
         }
     }
