@@ -54,8 +54,7 @@ std::function<void(Scene&)> inContainer(Rect frame) {
 
 }  // namespace
 
-class ViewPaintingTest : public testsupport::UiTest {
-};
+class ViewPaintingTest : public testsupport::UiTest {};
 
 // Every change that moves where a view paints forgets its painting reach and the
 // reaches of its ancestors, whether the container looks its subviews up one by one
