@@ -2,6 +2,7 @@
 // in-process. Needs a display: scripts/test runs these under xvfb-run. Waits are in
 // real time with the GLib loop turning, and every wait is bounded.
 #include <cairo.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <netinet/in.h>
@@ -25,6 +26,7 @@
 #include "platform/base/Device.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Json.h"
+#include "platform/base/Process.h"
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/HostDispatcher.h"
 #include "platform/host/HostWindow.h"
@@ -37,6 +39,7 @@
 #include "platform/web/EngineFactory.h"
 #include "platform/web/WebKitEngine.h"
 #include "platform/web/WebView.h"
+#include "tests/platform/support/Swatch.h"
 #include "tests/support/TestDisplay.h"
 #include "tests/support/UiTest.h"
 
@@ -835,4 +838,56 @@ TEST_F(HostGuiTest, DemoGalleryLoadsEveryScreenshotInWalkOrder) {
     EXPECT_FALSE(std::filesystem::exists(page));
     gallery.stop();
     std::filesystem::remove_all(folder);
+}
+
+// The host window with the repaint check set to end the run (GAMEHOST_REPAINT_CHECK=1),
+// whatever the environment of the test says; the status the run is ended with is
+// kept instead of ending the test program.
+class HostRepaintCheckGuiTest : public HostGuiTest {
+protected:
+    void SetUp() override {
+        if (const char* value = std::getenv(kCheck)) saved_ = value;
+        setenv(kCheck, "1", 1);
+        base::Process::setExitHook([this](int status) { exitStatus_ = status; });
+        HostGuiTest::SetUp();
+    }
+    void TearDown() override {
+        HostGuiTest::TearDown();
+        base::Process::resetExitHook();
+        if (saved_) {
+            setenv(kCheck, saved_->c_str(), 1);
+        } else {
+            unsetenv(kCheck);
+        }
+    }
+
+    static constexpr const char* kCheck = "GAMEHOST_REPAINT_CHECK";
+    std::optional<std::string> saved_;
+    std::optional<int> exitStatus_;
+};
+
+// A view that draws otherwise without marking leaves stale paint in the window: the
+// next frame's check logs where it lies and which views are there, and ends the run
+// with the stale-paint status.
+TEST_F(HostRepaintCheckGuiTest, StalePaintEndsTheRunWithTheStalePaintStatus) {
+    GtkWidget* surface = viewSurface(window_->widget());
+    ASSERT_TRUE(surface);
+    auto swatch = std::make_shared<testsupport::Swatch>(ui::Rect(300, 150, 60, 40));
+    swatch->setAccessibilityIdentifier("unmarked");
+    screen_->addSubview(swatch);
+    int drawn = 0;
+    DrawWatch watch(surface, [&] { ++drawn; });
+    ASSERT_TRUE(runUntil([&] { return drawn > 0; }));
+    runUntil([] { return false; }, 0.3);
+    ASSERT_FALSE(exitStatus_) << "stale paint found before any was made";
+
+    testing::internal::CaptureStderr();
+    swatch->color = ui::Color::blue();
+    window_->setNeedsDisplay();
+    const bool ended = runUntil([&] { return exitStatus_.has_value(); }, 10);
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(ended) << "the run went on over stale paint";
+    EXPECT_EQ(*exitStatus_, host::HostWindow::kStalePaintStatus);
+    EXPECT_THAT(log, testing::HasSubstr("repaint check: stale paint at [(300, 150) (60 x 40)]"));
+    EXPECT_THAT(log, testing::HasSubstr("testsupport::Swatch #unmarked at [(300, 150) (60 x 40)]"));
 }
