@@ -19,20 +19,18 @@
 namespace host {
 namespace {
 
-std::shared_ptr<web::WebView> firstShownWebView(const std::shared_ptr<ui::View>& view) {
-    if (!view || view->isHidden()) return nullptr;
-    if (auto page = std::dynamic_pointer_cast<web::WebView>(view)) return page;
-    for (const auto& sub : view->subviews()) {
-        if (auto page = firstShownWebView(sub)) return page;
-    }
-    return nullptr;
-}
-
 // Every web view in view's tree that is not hidden, front ones last.
 void collectShownWebViews(const std::shared_ptr<ui::View>& view, std::vector<std::shared_ptr<web::WebView>>& out) {
     if (!view || view->isHidden()) return;
     if (auto page = std::dynamic_pointer_cast<web::WebView>(view)) out.push_back(page);
     for (const auto& sub : view->subviews()) collectShownWebViews(sub, out);
+}
+
+// Every web view of the visible windows that is not hidden, back to front.
+std::vector<std::shared_ptr<web::WebView>> shownWebViews() {
+    std::vector<std::shared_ptr<web::WebView>> pages;
+    for (const auto& window : ui::Window::windows()) collectShownWebViews(window, pages);
+    return pages;
 }
 
 // The part of the view that shows, in its window's coordinates: inside its window
@@ -235,10 +233,8 @@ bool DemoWalk::tryStep(const Step& step) {
 }
 
 bool DemoWalk::pageHasLoaded() const {
-    std::vector<std::shared_ptr<web::WebView>> pages;
-    for (const auto& window : ui::Window::windows()) collectShownWebViews(window, pages);
     bool some = false;
-    for (const auto& page : pages) {
+    for (const auto& page : shownWebViews()) {
         if (page->url().empty()) continue;
         if (page->isLoading()) return false;
         some = true;
@@ -247,10 +243,8 @@ bool DemoWalk::pageHasLoaded() const {
 }
 
 void DemoWalk::clickPageElement(const Step& step, double deadline) {
-    std::shared_ptr<web::WebView> page;
-    for (const auto& window : ui::Window::windows()) {
-        if ((page = firstShownWebView(window))) break;
-    }
+    const auto pages = shownWebViews();
+    const std::shared_ptr<web::WebView> page = pages.empty() ? nullptr : pages.front();
     const auto retry = [this, step, deadline](const std::string& why) {
         if (base::Dispatch::dispatcher()->monotonicNow() >= deadline) {
             fail(step, why);
