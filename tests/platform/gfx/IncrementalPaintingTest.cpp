@@ -16,7 +16,9 @@
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/View.h"
+#include "tests/platform/support/PaintChecks.h"
 #include "tests/platform/support/ReferencePainter.h"
+#include "tests/platform/support/Swatch.h"
 #include "tests/support/IncrementalScreen.h"
 #include "tests/support/UiTest.h"
 
@@ -25,20 +27,6 @@ using ui::Rect;
 using ui::View;
 
 namespace {
-
-// Content drawn in the model bounds, as views draw theirs, whatever bounds the view
-// shows while it is resized.
-class ModelBoundsFill : public View {
-public:
-    using View::View;
-    void draw(cairo_t* cr) const override { ui::Drawing::fillRect(cr, bounds(), Color::rgb(200, 30, 60)); }
-};
-
-std::shared_ptr<View> filled(Rect frame, Color color) {
-    auto view = std::make_shared<View>(frame);
-    view->setBackgroundColor(color);
-    return view;
-}
 
 // A keyed turn without end from angle, half a turn a second.
 void turnFrom(View& view, double angle) {
@@ -114,9 +102,9 @@ TEST_F(IncrementalPaintingTest, AViewShownAwayFromItsModelPlaceLeavesNothingBehi
     };
     for (const Case& c : cases) {
         auto window = makeKeyWindow();
-        auto elsewhere = filled({500, 300, 100, 60}, Color::rgb(230, 230, 230));
+        auto elsewhere = testsupport::filledView({500, 300, 100, 60}, Color::rgb(230, 230, 230));
         window->addSubview(elsewhere);
-        auto view = filled({100, 180, 40, 40}, Color::red());
+        auto view = testsupport::filledView({100, 180, 40, 40}, Color::red());
         window->addSubview(view);
         View::animate(1, 0, View::kAnimationRepeat | View::kAnimationCurveLinear, [&] { view->setCenter({520, 200}); });
         testsupport::IncrementalScreen screen;
@@ -136,7 +124,7 @@ TEST_F(IncrementalPaintingTest, AViewShownAwayFromItsModelPlaceLeavesNothingBehi
 // A view that an animation resizes to no height repaints each frame of the resize.
 TEST_F(IncrementalPaintingTest, AResizeToNoHeightRepaintsEveryFrame) {
     auto window = makeKeyWindow();
-    auto view = filled({100, 100, 200, 60}, Color::blue());
+    auto view = testsupport::filledView({100, 100, 200, 60}, Color::blue());
     window->addSubview(view);
     testsupport::IncrementalScreen screen;
     View::animate(1, [&] { view->setFrame({100, 100, 200, 0}); });
@@ -149,7 +137,7 @@ TEST_F(IncrementalPaintingTest, AResizeToNoHeightRepaintsEveryFrame) {
 // view's corners turn, for its marks and for the painter's partial repaints.
 TEST_F(IncrementalPaintingTest, AnUnevenlyScaledViewThatTurnsIsMarkedAndRepaintedWhereverItTurns) {
     auto window = makeKeyWindow();
-    auto view = filled({236, 150, 40, 20}, Color::rgb(20, 120, 40));  // centre (256, 160)
+    auto view = testsupport::filledView({236, 150, 40, 20}, Color::rgb(20, 120, 40));  // centre (256, 160)
     view->setTransform(ui::AffineTransform::scale(0.5, 2));
     window->addSubview(view);
     testsupport::IncrementalScreen screen;
@@ -167,7 +155,7 @@ TEST_F(IncrementalPaintingTest, AnUnevenlyScaledViewThatTurnsIsMarkedAndRepainte
 // bounds, a repaint where the content lies still paints it.
 TEST_F(IncrementalPaintingTest, ARepaintPaintsTheContentOfAViewWhoseResizeShowsItSmaller) {
     auto window = makeKeyWindow();
-    auto swatch = std::make_shared<ModelBoundsFill>(Rect{20, 100, 20, 20});
+    auto swatch = std::make_shared<testsupport::Swatch>(Rect{20, 100, 20, 20});
     window->addSubview(swatch);
     View::animate(1, [&] { swatch->setFrame({20, 100, 200, 20}); });
     advance(0.1);
@@ -528,7 +516,8 @@ private:
 // little where an edge crosses the border of an earlier repaint: Cairo smooths such
 // an edge otherwise under another clip.)
 //
-// CI runs a fixed seed. A longer run by hand: GAMEHOST_PAINT_SEED=<first seed>
+// CI runs a fixed seed: four trees, one under the sanitizers (scripts/test sets
+// GAMEHOST_PAINT_TREES there). A longer run by hand: GAMEHOST_PAINT_SEED=<first seed>
 // GAMEHOST_PAINT_TREES=<how many trees> (each tree takes the next seed), e.g.
 //   GAMEHOST_PAINT_SEED=1000 GAMEHOST_PAINT_TREES=500 build/tests/platform_tests
 //     --gtest_filter='IncrementalPaintingTest.RandomTrees*'

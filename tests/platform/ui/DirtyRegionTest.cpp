@@ -25,6 +25,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
+#include "tests/platform/support/PaintChecks.h"
 #include "tests/platform/ui/TestImages.h"
 #include "tests/support/IncrementalScreen.h"
 #include "tests/support/PlatformTest.h"
@@ -344,18 +345,12 @@ SetterCase caseOn(const char* setter, std::function<void(T&)> prepare, std::func
             [change](ui::View& view) { change(static_cast<T&>(view)); }};
 }
 
-std::shared_ptr<ui::View> colouredView(Rect frame, ui::Color color) {
-    auto view = std::make_shared<ui::View>(frame);
-    view->setBackgroundColor(color);
-    return view;
-}
-
 // A red view with a blue subview reaching out of its bounds, and a green one
 // under that.
 void withSubviews(ui::View& view) {
     view.setBackgroundColor(ui::Color::red());
-    view.addSubview(colouredView({120, 50, 80, 60}, ui::Color::rgb(0, 160, 0)));
-    view.addSubview(colouredView({130, 40, 60, 60}, ui::Color::blue()));
+    view.addSubview(testsupport::filledView({120, 50, 80, 60}, ui::Color::rgb(0, 160, 0)));
+    view.addSubview(testsupport::filledView({130, 40, 60, 60}, ui::Color::blue()));
 }
 
 void redBackground(ui::View& view) { view.setBackgroundColor(ui::Color::red()); }
@@ -421,7 +416,7 @@ TEST_F(DirtyRegionTest, EverySetterThatChangesThePaintingMarksWhatChanged) {
         caseOn<View>("View::removeFromSuperview (a subview)", withSubviews,
                      [](View& v) { v.subviews().back()->removeFromSuperview(); }),
         caseOn<View>("View::addSubview", redBackground,
-                     [](View& v) { v.addSubview(colouredView({100, 60, 90, 40}, Color::blue())); }),
+                     [](View& v) { v.addSubview(testsupport::filledView({100, 60, 90, 40}, Color::blue())); }),
         caseOn<View>("View::addSubview (from another superview)", withSubviews,
                      [](View& v) { v.subviews().front()->addSubview(v.subviews().back()); }),
         caseOn<View>("View::insertSubviewAt", withSubviews, [](View& v) { v.insertSubviewAt(v.subviews().back(), 0); }),
@@ -485,6 +480,24 @@ TEST_F(DirtyRegionTest, EverySetterThatChangesThePaintingMarksWhatChanged) {
                               [](ui::ImageView& v) { v.setImageURL("", squareImage(Color::red())); }),
         // Buttons, per state.
         caseOn<ui::Button>("Button::setTitle", nothing, [](ui::Button& v) { v.setTitle("确定"); }),
+        // A change that keeps the content's size and place: no layout that follows
+        // moves anything, so only the setter's own marks show it.
+        caseOn<ui::Button>(
+            "Button::setTitle (as wide)", [](ui::Button& v) { v.setTitle("确定"); },
+            [](ui::Button& v) { v.setTitle("取消"); }),
+        caseOn<ui::Button>(
+            "Button::setSelected (a title as wide)",
+            [](ui::Button& v) {
+                v.setTitle("确定");
+                v.setTitle("取消", ui::kControlStateSelected);
+            },
+            [](ui::Button& v) { v.setSelected(true); }),
+        caseOn<ui::Button>(
+            "Button::setAttributedTitle (as wide)", [](ui::Button& v) { v.setTitle("确定"); },
+            [](ui::Button& v) { v.setAttributedTitle(ui::AttributedString("确定", inRed())); }),
+        caseOn<ui::Button>(
+            "Button::setImage (as large)", [](ui::Button& v) { v.setImage(squareImage(Color::blue())); },
+            [](ui::Button& v) { v.setImage(squareImage(Color::red())); }),
         caseOn<ui::Button>(
             "Button::setTitle (selected, while selected)", [](ui::Button& v) { v.setSelected(true); },
             [](ui::Button& v) { v.setTitle("确定", ui::kControlStateSelected); }),
@@ -781,8 +794,8 @@ TEST_F(DirtyRegionTest, MarksAreCutByTheAncestorsThatClip) {
         panel->setFrame({100, 100, 100, 80});
         panel->setClipsToBounds(true);
         add(panel);
-        auto chooser = colouredView({-142, 10, 300, 40}, ui::Color::red());
-        chooser->addSubview(colouredView({0, 0, 40, 40}, ui::Color::red()));
+        auto chooser = testsupport::filledView({-142, 10, 300, 40}, ui::Color::red());
+        chooser->addSubview(testsupport::filledView({0, 0, 40, 40}, ui::Color::red()));
         panel->addSubview(chooser);
         DirtyRegion::take();
         c.change(*panel, *chooser);
