@@ -14,12 +14,25 @@ Rect shiftedByInsets(Rect rect, const EdgeInsets& insets) {
 
 }  // namespace
 
-Button::Button(Rect frame)
-    : Control(frame), titleLabel_(std::make_shared<Label>()), imageView_(std::make_shared<ImageView>()) {
+Button::Button(Rect frame) : Control(frame) {}
+
+const std::shared_ptr<Label>& Button::titleLabel() const {
+    if (!titleLabel_) const_cast<Button*>(this)->makeParts();
+    return titleLabel_;
+}
+
+const std::shared_ptr<ImageView>& Button::imageView() const {
+    if (!imageView_) const_cast<Button*>(this)->makeParts();
+    return imageView_;
+}
+
+void Button::makeParts() {
+    titleLabel_ = std::make_shared<Label>();
     titleLabel_->setFont(Font::systemFont(15));
     titleLabel_->setTextAlignment(TextAlignment::Center);
     titleLabel_->setLineBreakMode(LineBreakMode::TruncatingMiddle);
     titleLabel_->setHidden(true);
+    imageView_ = std::make_shared<ImageView>();
     imageView_->setContentMode(ContentMode::ScaleAspectFit);
     imageView_->setHidden(true);
     updateContent();
@@ -132,6 +145,11 @@ void Button::setHighlighted(bool highlighted) {
 }
 
 void Button::updateContent() {
+    if (!titleLabel_) {
+        if (titles_.empty() && attributedTitles_.empty() && images_.empty()) return;
+        makeParts();
+        return;
+    }
     if (auto attributed = currentAttributedTitle()) {
         titleLabel_->setAttributedText(std::move(attributed));
     } else {
@@ -146,7 +164,7 @@ void Button::updateContent() {
 }
 
 void Button::attachParts() {
-    if (weak_from_this().expired()) return;  // still being made: added once owned
+    if (!titleLabel_ || weak_from_this().expired()) return;  // none yet, or still being made: added once owned
     if (!imageView_->superview()) insertSubviewAt(imageView_, 0);
     if (!titleLabel_->superview()) insertSubviewAbove(titleLabel_, imageView_.get());
 }
@@ -179,6 +197,7 @@ void Button::contentRects(Rect& imageRect, Rect& titleRect) const {
 }
 
 void Button::layoutSubviews() {
+    if (!titleLabel_) return;
     attachParts();
     Rect imageRect, titleRect;
     contentRects(imageRect, titleRect);
@@ -187,8 +206,8 @@ void Button::layoutSubviews() {
 }
 
 Size Button::sizeThatFits(Size) const {
-    const Size image = imageView_->image() ? imageView_->image()->size() : Size{};
-    const Size title = titleLabel_->text().empty() ? Size{} : titleLabel_->sizeThatFits({0, 0});
+    const Size image = imageView_ && imageView_->image() ? imageView_->image()->size() : Size{};
+    const Size title = !titleLabel_ || titleLabel_->text().empty() ? Size{} : titleLabel_->sizeThatFits({0, 0});
     const EdgeInsets& c = contentEdgeInsets_;
     return {image.width + title.width + c.left + c.right, std::max(image.height, title.height) + c.top + c.bottom};
 }

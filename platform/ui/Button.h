@@ -48,9 +48,11 @@ public:
     std::shared_ptr<const Image> currentBackgroundImage() const { return backgroundImage(state()); }
     std::optional<AttributedString> currentAttributedTitle() const { return attributedTitle(state()); }
 
-    // The title label (set its font and lines here) and the image view.
-    const std::shared_ptr<Label>& titleLabel() const { return titleLabel_; }
-    const std::shared_ptr<ImageView>& imageView() const { return imageView_; }
+    // The title label (set its font and lines here) and the image view. Both are
+    // made when first asked for, or when the button gets a title or an image: a
+    // button that shows only its background (one of a great many) has neither.
+    const std::shared_ptr<Label>& titleLabel() const;
+    const std::shared_ptr<ImageView>& imageView() const;
     EdgeInsets contentEdgeInsets() const { return contentEdgeInsets_; }
     void setContentEdgeInsets(EdgeInsets insets);
     EdgeInsets titleEdgeInsets() const { return titleEdgeInsets_; }
@@ -75,7 +77,9 @@ private:
     // highlighted part, else the normal one; nullptr when there is none.
     template <typename T>
     static const T* lookup(const std::map<unsigned, T>& values, unsigned state);
-    // Shows the current state's title and image.
+    // Makes the title label and the image view and shows the current state in them.
+    void makeParts();
+    // Shows the current state's title and image (making the parts for the first).
     void updateContent();
     // Puts the image view and title label into the tree once the button is owned.
     void attachParts();
