@@ -17,20 +17,12 @@
 #include "platform/web/EngineFactory.h"
 #include "platform/web/WebKitEngine.h"
 #include "platform/web/WebView.h"
+#include "tests/support/CountingCell.h"
 #include "tests/support/TestDisplay.h"
 
 namespace {
 
-// A cell that counts how often it is asked where it paints.
-class CountingCell : public ui::View {
-public:
-    using View::View;
-    ui::EdgeInsets paintOverflow() const override {
-        ++asked;
-        return {};
-    }
-    static inline int asked = 0;
-};
+using testsupport::CountingCell;
 
 // Whether one of areas holds all of rect.
 bool covered(const std::vector<ui::Rect>& areas, const ui::Rect& rect) {
