@@ -23,7 +23,7 @@ std::string signKey() { return base::Settings::stringOr("gameServiceSignKey", ""
 
 BootEndpoints::BootEndpoints(ApiServer& server) {
     server.setEndpoint("/report/boot", &BootEndpoints::boot);
-    server.setEndpoint("/report/online", &BootEndpoints::online);
+    server.setEndpoint("/report/online", [this](const Recorded& request) { return online(request); });
     server.setEndpoint("/boot/level", &BootEndpoints::level);
     server.setEndpoint("/boot/luck", &BootEndpoints::luck);
     server.setEndpoint("/question/index", &BootEndpoints::question);
@@ -49,9 +49,11 @@ Value BootEndpoints::boot(const Recorded& request) {
     return BootSamples::bootReply();
 }
 
-Value BootEndpoints::online(const Recorded& request) {
+Value BootEndpoints::online(const Recorded& request) const {
     if (auto refused = checkSign(request, {"game_id", "role_id", "server_id", "super_user_id"})) return *refused;
-    return BootSamples::onlineReply();
+    Value reply = BootSamples::onlineReply();
+    if (!offersOnlinePopUps_) reply["data"] = Value::array();
+    return reply;
 }
 
 Value BootEndpoints::level(const Recorded& request) {

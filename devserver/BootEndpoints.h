@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 
 #include "devserver/ApiServer.h"
@@ -8,21 +9,27 @@
 // "/report/boot", "/report/online", "/boot/level", "/boot/luck" and
 // "/question/index", answering BootSamples. The online report and the level check
 // are signed over their own fields, the lucky-gift claim is a signed long form; a
-// missing field or a wrong sign is refused with code 403. Stateless; endpoints run
-// on the server's threads.
+// missing field or a wrong sign is refused with code 403. The online report offers
+// its pop-ups (a screen on menu 20, the questionnaire) unless told not to; nothing
+// else is kept. Endpoints run on the server's threads.
 class BootEndpoints {
 public:
     explicit BootEndpoints(ApiServer& server);
+
+    // Whether the online report offers its pop-ups; it does at first. Any thread.
+    void setOffersOnlinePopUps(bool offers) { offersOnlinePopUps_ = offers; }
 
 private:
     using Recorded = ApiServer::Recorded;
 
     static base::Value boot(const Recorded& request);
-    static base::Value online(const Recorded& request);
+    base::Value online(const Recorded& request) const;
     static base::Value level(const Recorded& request);
     static base::Value luck(const Recorded& request);
     static base::Value question(const Recorded& request);
     // A refusal when a field is missing or the sign over the fields (in order, then
     // the random and the key) is wrong.
     static std::optional<base::Value> checkSign(const Recorded& request, std::initializer_list<const char*> fields);
+
+    std::atomic<bool> offersOnlinePopUps_{true};
 };

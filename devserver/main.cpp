@@ -3,12 +3,15 @@
 // Prints one line per server and runs until SIGINT or SIGTERM.
 //
 //   devserver [--order-extend-status=S] [--orders-paid] [--wechat-paid-after-polls=N]
+//             [--no-online-pop-ups]
 //
 // --order-extend-status sets the extend_status of the aggregation server's order
 // replies ("1" sends orders to the web-pay sheet; "0", the default, to the channel
 // pay centre); --orders-paid makes its order check report every order as paid;
 // --wechat-paid-after-polls makes the channel server's WeChat orders paid at the
-// N-th status poll of the pay centre.
+// N-th status poll of the pay centre; --no-online-pop-ups makes the game-service
+// server's online report offer no pop-ups (a walk that must not meet them at a time
+// it cannot know).
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
@@ -23,8 +26,9 @@
 
 namespace {
 
-// Applies the order options; false for an argument it does not know.
-bool applyOrderOptions(int argc, char** argv, AggregationServer& aggregation, ChannelServer& channel) {
+// Applies the options; false for an argument it does not know.
+bool applyOptions(int argc, char** argv, AggregationServer& aggregation, ChannelServer& channel,
+                  GameServiceServer* gameService) {
     constexpr std::string_view kExtendStatus = "--order-extend-status=";
     constexpr std::string_view kPaidAfterPolls = "--wechat-paid-after-polls=";
     for (int i = 1; i < argc; ++i) {
@@ -35,6 +39,8 @@ bool applyOrderOptions(int argc, char** argv, AggregationServer& aggregation, Ch
             channel.setWeChatPaidAfterPolls(std::atoi(std::string(argument.substr(kPaidAfterPolls.size())).c_str()));
         } else if (argument == "--orders-paid") {
             aggregation.setOrdersPaid(true);
+        } else if (argument == "--no-online-pop-ups") {
+            if (gameService) gameService->setOffersOnlinePopUps(false);
         } else {
             std::fprintf(stderr, "devserver: unknown argument %s\n", argv[i]);
             return false;
@@ -67,8 +73,8 @@ int main(int argc, char** argv) {
     std::printf("channel server: %s\n", channel.baseUrl().c_str());
     std::fflush(stdout);
     const auto aggregation = AggregationServer::startFromSettings();
-    if (aggregation && !applyOrderOptions(argc, argv, *aggregation, channel)) return 2;
     const auto gameService = GameServiceServer::startFromSettings();
+    if (aggregation && !applyOptions(argc, argv, *aggregation, channel, gameService.get())) return 2;
     const auto page = PageServer::startFromSettings();
 
     int received = 0;

@@ -94,9 +94,9 @@ struct Error {
     std::string text() const { return error ? error->message : "no reason given"; }
 };
 
-// The session has no Secret Service: the bus cannot be reached, or nothing owns the
-// service's name and nothing can be started for it. A timeout or a refusal means a
-// service that is there.
+// The session's bus has no Secret Service: nothing owns the service's name and
+// nothing can be started for it, or the bus went away meanwhile. A timeout or a
+// refusal means a service that is there.
 bool meansAbsent(const GError* error) {
     if (error->domain == G_IO_ERROR) {
         return error->code != G_IO_ERROR_TIMED_OUT && error->code != G_IO_ERROR_CANCELLED &&
@@ -134,9 +134,21 @@ namespace base {
 
 std::unique_ptr<SecretServiceBackend> SecretServiceBackend::open(const std::filesystem::path& folder,
                                                                   std::string& absence) {
+    // The session bus first, as GLib finds it (at its address, or one it starts): a
+    // session where none can be reached or started has no Secret Service, whatever
+    // error GLib reports (its bus autolaunch reports failures differently from build
+    // to build).
     Error error;
+    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error.error);
+    if (!bus) {
+        absence = error.text();
+        return nullptr;
+    }
+    // libsecret opens the service on the same shared connection, which this reference
+    // keeps meanwhile.
     SecretService* service = secret_service_open_sync(store_secret_service_get_type(), nullptr,
                                                       SECRET_SERVICE_OPEN_SESSION, nullptr, &error.error);
+    g_object_unref(bus);
     if (!service && meansAbsent(error.error)) {
         absence = error.text();
         return nullptr;

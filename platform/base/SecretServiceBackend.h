@@ -29,9 +29,10 @@ namespace base {
 class SecretServiceBackend final : public SecretBackend {
 public:
     // The backend on the session's Secret Service, for the items of folder. None when
-    // the session has none (no session bus, or no Secret Service on it and none to
-    // start); absence then says why. A Secret Service that is there but fails to
-    // open a session gives a backend that refuses everything (logged).
+    // the session has none (no session bus can be reached or started, or no Secret
+    // Service on it and none to start); absence then says why. A Secret Service that
+    // is there but fails to open a session gives a backend that refuses everything
+    // (logged).
     static std::unique_ptr<SecretServiceBackend> open(const std::filesystem::path& folder, std::string& absence);
     ~SecretServiceBackend() override;
 

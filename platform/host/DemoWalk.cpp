@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/base/Dispatch.h"
+#include "platform/base/Format.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
@@ -17,13 +19,18 @@
 namespace host {
 namespace {
 
-std::shared_ptr<web::WebView> firstShownWebView(const std::shared_ptr<ui::View>& view) {
-    if (!view || view->isHidden()) return nullptr;
-    if (auto page = std::dynamic_pointer_cast<web::WebView>(view)) return page;
-    for (const auto& sub : view->subviews()) {
-        if (auto page = firstShownWebView(sub)) return page;
-    }
-    return nullptr;
+// Every web view in view's tree that is not hidden, front ones last.
+void collectShownWebViews(const std::shared_ptr<ui::View>& view, std::vector<std::shared_ptr<web::WebView>>& out) {
+    if (!view || view->isHidden()) return;
+    if (auto page = std::dynamic_pointer_cast<web::WebView>(view)) out.push_back(page);
+    for (const auto& sub : view->subviews()) collectShownWebViews(sub, out);
+}
+
+// Every web view of the visible windows that is not hidden, back to front.
+std::vector<std::shared_ptr<web::WebView>> shownWebViews() {
+    std::vector<std::shared_ptr<web::WebView>> pages;
+    for (const auto& window : ui::Window::windows()) collectShownWebViews(window, pages);
+    return pages;
 }
 
 // The part of the view that shows, in its window's coordinates: inside its window
@@ -117,7 +124,8 @@ std::optional<std::vector<DemoWalk::Step>> DemoWalk::parse(const std::string& te
         Step step{line.substr(0, space), space == std::string::npos ? "" : base::trim(line.substr(space + 1)), number};
         const bool takesSeconds = step.verb == "wait" || step.verb == "page-loaded" || step.verb == "timeout";
         const bool needsArgument = takesSeconds || step.verb == "page" || step.verb == "tap" || step.verb == "see" ||
-                                   step.verb == "type" || step.verb == "scroll" || step.verb == "screenshot" || step.verb == "log" || step.verb == "scheme";
+                                   step.verb == "type" || step.verb == "scroll" || step.verb == "screenshot" || step.verb == "log" || step.verb == "scheme" ||
+                                   step.verb == "moving";
         const bool takesNone = step.verb == "exit" || step.verb == "background" || step.verb == "foreground";
         if (!needsArgument && !takesNone) {
             error = "line " + std::to_string(number) + ": unknown step \"" + step.verb + "\"";
@@ -175,12 +183,18 @@ void DemoWalk::runNext() {
         return;
     }
     if (step.verb == "screenshot") {
-        screenshot_(step.argument, [this, path = step.argument](bool ok) {
-            base::logf(ok ? "screenshot written: %@" : "screenshot failed: %@", path);
+        const std::string moving = std::exchange(moving_, {});
+        screenshot_(step.argument, moving, [this, step](bool written, std::string difference) {
+            base::logf(written ? "screenshot written: %@" : "screenshot failed: %@", step.argument);
+            if (!difference.empty()) {
+                fail(step, difference);
+                return;
+            }
             runNext();
         });
         return;
     }
+    if (step.verb == "moving") moving_ = step.argument;
     if (step.verb == "exit") {
         underWay_ = false;
         ui::Application::shared().terminate(0);
@@ -219,18 +233,18 @@ bool DemoWalk::tryStep(const Step& step) {
 }
 
 bool DemoWalk::pageHasLoaded() const {
-    for (const auto& window : ui::Window::windows()) {
-        auto page = firstShownWebView(window);
-        if (page && !page->url().empty() && !page->isLoading()) return true;
+    bool some = false;
+    for (const auto& page : shownWebViews()) {
+        if (page->url().empty()) continue;
+        if (page->isLoading()) return false;
+        some = true;
     }
-    return false;
+    return some;
 }
 
 void DemoWalk::clickPageElement(const Step& step, double deadline) {
-    std::shared_ptr<web::WebView> page;
-    for (const auto& window : ui::Window::windows()) {
-        if ((page = firstShownWebView(window))) break;
-    }
+    const auto pages = shownWebViews();
+    const std::shared_ptr<web::WebView> page = pages.empty() ? nullptr : pages.front();
     const auto retry = [this, step, deadline](const std::string& why) {
         if (base::Dispatch::dispatcher()->monotonicNow() >= deadline) {
             fail(step, why);
@@ -314,8 +328,15 @@ bool DemoWalk::typeText(const std::string& text) {
 void DemoWalk::fail(const Step& step, const std::string& why) {
     const std::string argument = step.verb == "type" ? "(" + std::to_string(base::utf16Length(step.argument)) + " characters)"
                                                      : step.argument;
-    base::logf("walk: failed at line %d: %@ %@: %@ within %@ s", step.line, step.verb, argument, why,
-               base::Value(step.verb == "page-loaded" ? std::strtod(step.argument.c_str(), nullptr) : timeout_));
+    // A screenshot fails on what it found, the other steps on a target that did not
+    // show in their time.
+    const std::string within =
+        step.verb == "screenshot"
+            ? ""
+            : base::format(" within %@ s", base::Value(step.verb == "page-loaded"
+                                                           ? std::strtod(step.argument.c_str(), nullptr)
+                                                           : timeout_));
+    base::logf("walk: failed at line %d: %@ %@: %@%@", step.line, step.verb, argument, why, within);
     underWay_ = false;
     ui::Application::shared().terminate(1);
 }

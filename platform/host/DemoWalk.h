@@ -14,9 +14,9 @@ namespace host {
 //   wait SECONDS        let the app run
 //   timeout SECONDS     how long the following page, tap, scroll and type steps wait
 //                       for their targets (10 s until a walk says otherwise)
-//   page-loaded SECONDS wait until the first shown web view has a page and is done
-//                       loading it (the host logs "web: page loaded: ORIGIN" then),
-//                       at most SECONDS
+//   page-loaded SECONDS wait until a shown web view has a page and every shown web
+//                       view with a page is done loading it (the host logs "web: page
+//                       loaded: ORIGIN" then), at most SECONDS
 //   page ELEMENT-ID     click an element of the game page (the first shown web view)
 //   tap TEXT            tap the frontmost native view on screen that reads TEXT, or
 //                       whose accessibility identifier is TEXT, in the middle of
@@ -33,7 +33,11 @@ namespace host {
 //   scheme NAME         an application of that URL scheme counts as installed
 //   background          the application goes to the background
 //   foreground          and comes back, as after a visit to another app
-//   screenshot PATH     write the window to a PNG
+//   screenshot PATH     write the window to a PNG (and, where the host checks the
+//                       real window, compare the window on screen with it)
+//   moving REASON       the next screenshot's picture moves on its own (a running
+//                       wheel, a count-down): the real-window check skips it, and
+//                       logs REASON
 //   log TEXT            print a line
 //   exit                end the application
 //
@@ -42,7 +46,8 @@ namespace host {
 // walk holds on a slow machine and waits out an animation. A step whose target has
 // not shown, or is still covered, when its time is up ends the application with
 // status 1 and logs "walk: failed at line N: ..." (as does a page that never
-// finishes loading), so that whoever runs the walk learns which line went wrong.
+// finishes loading, and a screenshot whose window on screen differs from it), so
+// that whoever runs the walk learns which line went wrong.
 class DemoWalk {
 public:
     struct Step {
@@ -50,8 +55,12 @@ public:
         std::string argument;
         int line = 0;   // of the walk file
     };
-    // Writes the window to a PNG and says whether it could.
-    using Screenshooter = std::function<void(const std::string& path, std::function<void(bool)> done)>;
+    // Writes the window to a PNG; movingBecause is the reason the walk gave for a
+    // picture that moves on its own, else empty. done gets whether the PNG was
+    // written and, where the host checks the real window and found the window on
+    // screen differing from it, how; else an empty text.
+    using Screenshooter = std::function<void(const std::string& path, const std::string& movingBecause,
+                                             std::function<void(bool written, std::string difference)> done)>;
 
     static constexpr double kDefaultTimeout = 10;
 
@@ -86,6 +95,7 @@ private:
     bool underWay_ = false;
     double timeout_ = kDefaultTimeout;
     std::string coveredBy_;  // of the last try of a tap: what takes the touch in front of its target
+    std::string moving_;     // the reason a moving step gave, until the next screenshot
     Screenshooter screenshot_;
 };
 

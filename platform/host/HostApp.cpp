@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/host/HostDispatcher.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostWindow.h"
+#include "platform/host/WindowCheck.h"
 #include "platform/net/Url.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ApplicationDelegate.h"
@@ -124,16 +126,26 @@ int HostApp::main(int argc, char** argv, const DelegateMaker& makeDelegate, cons
                 base::log(openUrlEventLine(url, handled));
             });
         }
+        // With the real-window check on, the window on screen is compared with every
+        // screenshot.
+        std::optional<WindowCheck> windowCheck;
+        if (WindowCheck::enabledFromEnvironment()) windowCheck.emplace(window);
+        const auto screenshot = [&window, &windowCheck](const std::string& path, const std::string& moving,
+                                                        std::function<void(bool, std::string)> done) {
+            if (windowCheck) windowCheck->screenshot(path, moving, std::move(done));
+            else window.screenshot(path, [done = std::move(done)](bool written) { done(written, {}); });
+        };
         for (const auto& shot : options.screenshots) {
-            base::Dispatch::main().after(shot.afterSeconds, [&window, path = shot.path] {
-                window.screenshot(path, [path](bool ok) {
-                    base::logf(ok ? "screenshot written: %@" : "screenshot failed: %@", path);
+            base::Dispatch::main().after(shot.afterSeconds, [screenshot, path = shot.path] {
+                screenshot(path, {}, [path](bool written, std::string difference) {
+                    base::logf(written ? "screenshot written: %@" : "screenshot failed: %@", path);
+                    if (difference.empty()) return;
+                    base::logf("window check: %@: %@", path, difference);
+                    ui::Application::shared().terminate(1);
                 });
             });
         }
-        DemoWalk walk(std::move(walkSteps), [&window](const std::string& path, std::function<void(bool)> done) {
-            window.screenshot(path, std::move(done));
-        });
+        DemoWalk walk(std::move(walkSteps), screenshot);
         walk.start();
         if (options.exitAfterSeconds) {
             // A walk still under way when the time is up did not get through: a failure.

@@ -201,9 +201,66 @@ void HostWindow::renderNativeViews(const std::vector<ui::Rect>& areas) {
 
 void HostWindow::paintWindows(gfx::ScreenCanvas& canvas, const std::vector<ui::Rect>& areas, GtkWidget* widget) {
     const int scale = gtk_widget_get_scale_factor(surface_);
-    for (const cairo_rectangle_int_t& r : canvas.repaint(areas, profile_.size(), scale)) {
-        gtk_widget_queue_draw_area(widget, r.x, r.y, r.width, r.height);
+    const std::vector<cairo_rectangle_int_t> repainted = canvas.repaint(areas, profile_.size(), scale);
+    if (repainted.empty()) return;
+    std::vector<GdkRectangle> pages;
+    for (web::WebKitEngine* page : pages_.shownPages()) {
+        GdkRectangle place;
+        gtk_widget_get_allocation(page->widget(), &place);
+        pages.push_back(place);
     }
+    for (const cairo_rectangle_int_t& r : repainted) {
+        gtk_widget_queue_draw_area(widget, r.x, r.y, r.width, r.height);
+        // WebKitGTK draws a page it holds in shared memory (as it does without a
+        // GPU) by filling its clip's bounding box turned upside down within the
+        // page: of a redraw of part of a page it paints the mirror image of that
+        // part, and leaves the part itself as the window's black. Each area over a
+        // page goes with its mirror image within the page, so that what the page
+        // is asked to draw is its own mirror image and is painted whole.
+        for (const GdkRectangle& page : pages) {
+            GdkRectangle over;
+            if (!gdk_rectangle_intersect(&r, &page, &over)) continue;
+            const int mirroredY = 2 * page.y + page.height - (over.y + over.height);
+            gtk_widget_queue_draw_area(widget, over.x, mirroredY, over.width, over.height);
+        }
+    }
+}
+
+cairo_surface_t* HostWindow::pictureShown() const {
+    const int scale = gtk_widget_get_scale_factor(surface_);
+    cairo_surface_t* picture =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::lround(profile_.size().width * scale)),
+                                   static_cast<int>(std::lround(profile_.size().height * scale)));
+    cairo_surface_set_device_scale(picture, scale, scale);
+    cairo_t* cr = cairo_create(picture);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    if (cairo_surface_t* under = underPages_.surface()) {
+        cairo_set_source_surface(cr, under, 0, 0);
+        cairo_paint(cr);
+    }
+    for (web::WebKitEngine* page : pages_.shownPages()) {
+        cairo_surface_t* snapshot = page->snapshot();
+        if (!snapshot) continue;
+        GtkAllocation place;
+        gtk_widget_get_allocation(page->widget(), &place);
+        cairo_save(cr);
+        cairo_rectangle(cr, place.x, place.y, place.width, place.height);
+        cairo_clip(cr);
+        cairo_translate(cr, place.x, place.y);
+        cairo_scale(cr, double(place.width) / cairo_image_surface_get_width(snapshot),
+                    double(place.height) / cairo_image_surface_get_height(snapshot));
+        cairo_set_source_surface(cr, snapshot, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    if (cairo_surface_t* painted = painted_.surface()) {
+        cairo_set_source_surface(cr, painted, 0, 0);
+        cairo_paint(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(picture);
+    return picture;
 }
 
 void HostWindow::checkRepaint() {

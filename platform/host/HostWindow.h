@@ -65,6 +65,11 @@ public:
     // fresh snapshot of each shown page first, then the views painted over them as
     // on screen. done(ok) runs on the main loop.
     void screenshot(const std::filesystem::path& path, std::function<void(bool)> done);
+    // The picture the window shows between two frames, as the host drew it: black,
+    // the views behind pages with a transparent background, each shown page as its
+    // last snapshot (taken by screenshot()), the native views over them; opaque ARGB
+    // at the window's scale. The caller owns it.
+    cairo_surface_t* pictureShown() const;
     // Runs when the window's close button is pressed (the window stays until its
     // owner destroys it).
     void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/BootSamples.h"
 #include "devserver/GameServiceServer.h"
 #include "devserver/MenuSamples.h"
 #include "devserver/MiniGameState.h"
@@ -85,6 +86,18 @@ TEST_F(PropsEndpointsIntegrationTest, EveryMenuKindIsServed) {
     EXPECT_EQ(get("/newmenu/index", Value::object())["code"], 403);
     const Value dots = get("/boot/redlist", {{"role_id", "R77"}});
     EXPECT_EQ(dots["data"]["list"].size(), MenuSamples::menuIds().size());
+}
+
+TEST_F(PropsEndpointsIntegrationTest, TheOnlineReportOffersItsPopUpsUnlessToldNot) {
+    base::Value params = {{"game_id", "1001"}, {"role_id", "R77"}, {"server_id", "1"}, {"super_user_id", "9001"}};
+    PropsSignedRequest::addRandomAndSign(params, {"1001", "R77", "1", "9001"});
+    const Value offered = get("/report/online", params);
+    ASSERT_EQ(offered["code"], 200) << offered.dump();
+    EXPECT_EQ(offered["data"], BootSamples::onlineReply()["data"]);
+    server_.setOffersOnlinePopUps(false);
+    const Value none = get("/report/online", params);
+    ASSERT_EQ(none["code"], 200) << none.dump();
+    EXPECT_EQ(none["data"], Value::array());
 }
 
 // Items, prizes, wheel sectors, mall cabinets, game cards and pop-up gifts: every

@@ -3,11 +3,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/base/Process.h"
 #include "platform/host/DemoWalk.h"
+#include "platform/net/Request.h"
+#include "platform/web/ScriptedEngine.h"
+#include "platform/web/WebView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -20,10 +24,10 @@ TEST(DemoWalkTest, ParsesStepsAndSkipsCommentsAndBlankLines) {
     std::string error;
     auto steps = DemoWalk::parse(
         "# the walk\r\nwait 1.5\n\npage login\ntap 同意\nscreenshot out/a b.png\nexit\nscheme weixin\nbackground\n"
-        "foreground\ntype demo01\npage-loaded 30\nscroll 我的预约\n",
+        "foreground\ntype demo01\npage-loaded 30\nscroll 我的预约\nmoving the wheel turns\n",
         error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 11u);
+    ASSERT_EQ(steps->size(), 12u);
     EXPECT_EQ((*steps)[8].verb, "type");
     EXPECT_EQ((*steps)[8].argument, "demo01");
     EXPECT_EQ((*steps)[0].verb, "wait");
@@ -38,6 +42,8 @@ TEST(DemoWalkTest, ParsesStepsAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ((*steps)[9].argument, "30");
     EXPECT_EQ((*steps)[10].verb, "scroll");
     EXPECT_EQ((*steps)[10].argument, "我的预约");
+    EXPECT_EQ((*steps)[11].verb, "moving");
+    EXPECT_EQ((*steps)[11].argument, "the wheel turns");
     // Each step knows its line of the file, comments and blank lines counted.
     EXPECT_EQ((*steps)[0].line, 2);
     EXPECT_EQ((*steps)[1].line, 4);
@@ -55,6 +61,7 @@ TEST(DemoWalkTest, RefusesUnknownStepsMissingArgumentsAndBadWaits) {
         {"scheme", "line 1: \"scheme\" needs an argument"},
         {"type", "line 1: \"type\" needs an argument"},
         {"scroll", "line 1: \"scroll\" needs an argument"},
+        {"moving", "line 1: \"moving\" needs an argument"},
         {"wait soon", "line 1: \"wait\" needs a number of seconds"},
         {"wait -1", "line 1: \"wait\" needs a number of seconds"},
         {"page-loaded", "line 1: \"page-loaded\" needs an argument"},
@@ -90,10 +97,13 @@ protected:
         std::string error;
         auto steps = DemoWalk::parse(text, error);
         ASSERT_TRUE(steps) << error;
-        walk_ = std::make_unique<DemoWalk>(std::move(*steps), [this](const std::string& path, std::function<void(bool)> done) {
-            shots_.push_back(path);
-            done(true);
-        });
+        walk_ = std::make_unique<DemoWalk>(
+            std::move(*steps), [this](const std::string& path, const std::string& moving,
+                                      std::function<void(bool, std::string)> done) {
+                shots_.push_back(path);
+                moving_.push_back(moving);
+                done(true, windowDiffers_.count(path) ? "the window on screen differs from the screenshot" : "");
+            });
         testing::internal::CaptureStderr();
         walk_->start();
     }
@@ -113,6 +123,8 @@ protected:
     std::unique_ptr<DemoWalk> walk_;
     std::optional<int> exitStatus_;
     std::vector<std::string> shots_;
+    std::vector<std::string> moving_;      // the reason each screenshot was given for moving
+    std::set<std::string> windowDiffers_;  // screenshots whose window on screen differs
 };
 
 }  // namespace
@@ -186,6 +198,45 @@ TEST_F(DemoWalkRunTest, AStepWhoseTargetNeverShowsFailsNamingItsLine) {
         advance(20);
         EXPECT_TRUE(shots_.empty()) << c.walk;
     }
+}
+
+TEST_F(DemoWalkRunTest, AScreenshotWhoseWindowDiffersFailsAtItsLineAndAMovingMarkHoldsForOneScreenshot) {
+    windowDiffers_ = {"out/b.png"};
+    startWalk("screenshot out/a.png\nmoving the wheel turns\nscreenshot out/wheel.png\nscreenshot out/b.png\n"
+              "screenshot out/c.png\n");
+    advance(1);
+    const std::string log = stopCapture();
+    EXPECT_EQ(shots_, (std::vector<std::string>{"out/a.png", "out/wheel.png", "out/b.png"}));
+    EXPECT_EQ(moving_, (std::vector<std::string>{"", "the wheel turns", ""}));
+    EXPECT_EQ(exitStatus_, 1);
+    EXPECT_NE(log.find("walk: failed at line 4: screenshot out/b.png: the window on screen differs from the "
+                       "screenshot\n"),
+              std::string::npos)
+        << log;
+}
+
+TEST_F(DemoWalkRunTest, APageLoadedStepWaitsForEveryShownPage) {
+    // The game page, loaded; a second page over it, still loading; a hidden one that
+    // never finishes does not count.
+    const auto addPage = [this](const char* url) {
+        auto page = std::make_shared<web::WebView>(ui::Rect(0, 0, 300, 200), web::WebViewConfiguration());
+        net::Request request;
+        request.url = url;
+        page->loadRequest(request);
+        window_->addSubview(page);
+        return page;
+    };
+    auto game = addPage("http://127.0.0.1:1/index.html");
+    dynamic_cast<web::ScriptedEngine&>(game->engine()).finishLoad();
+    auto tab = addPage("http://127.0.0.1:1/tab.html");
+    addPage("http://127.0.0.1:1/hidden.html")->setHidden(true);
+    startWalk("page-loaded 10\nscreenshot out/tab.png\n");
+    advance(2);
+    EXPECT_TRUE(shots_.empty());
+    dynamic_cast<web::ScriptedEngine&>(tab->engine()).finishLoad();
+    advance(0.2);
+    stopCapture();
+    EXPECT_EQ(shots_, std::vector<std::string>{"out/tab.png"});
 }
 
 TEST_F(DemoWalkRunTest, ScrollAndTypeActOnTargetsThatCameLate) {

@@ -2,6 +2,7 @@
 // in-process. Needs a display: scripts/test runs these under xvfb-run. Waits are in
 // real time with the GLib loop turning, and every wait is bounded.
 #include <cairo.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <netinet/in.h>
@@ -25,9 +26,11 @@
 #include "platform/base/Device.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Json.h"
+#include "platform/base/Process.h"
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/HostDispatcher.h"
 #include "platform/host/HostWindow.h"
+#include "platform/host/WindowCheck.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Presentation.h"
 #include "platform/ui/Screen.h"
@@ -36,6 +39,7 @@
 #include "platform/web/EngineFactory.h"
 #include "platform/web/WebKitEngine.h"
 #include "platform/web/WebView.h"
+#include "tests/platform/support/Swatch.h"
 #include "tests/support/TestDisplay.h"
 #include "tests/support/UiTest.h"
 
@@ -43,11 +47,16 @@ namespace {
 
 constexpr double kWaitSeconds = 30;
 
-// Turns GLib's main loop until done() holds or seconds of real time pass.
+// Turns GLib's main loop until done() holds or seconds of real time pass. A timer
+// wakes the loop every 10 ms to ask done() again; it has the lowest priority, as a
+// turn of the loop runs only the ready sources of the highest priority: when done()
+// takes longer than the timer's period (a repaint check under the sanitizers), a
+// timer of the default priority would be ready at every turn and keep GTK's drawing
+// and WebKit's page updates, which run at lower priorities, from ever running.
 bool runUntil(const std::function<bool()>& done, double seconds = kWaitSeconds) {
     const gint64 deadline = g_get_monotonic_time() + static_cast<gint64>(seconds * 1e6);
-    const guint wake = g_timeout_add(
-        10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+    const guint wake = g_timeout_add_full(
+        G_PRIORITY_LOW, 10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr, nullptr);
     bool ok = true;
     while (!done()) {
         if (g_get_monotonic_time() > deadline) {
@@ -468,6 +477,48 @@ TEST_F(HostGuiTest, NativeViewsBehindATransparentPageShowThroughIt) {
     EXPECT_EQ(windowPixels(420, 170), 0x00ff00u);
 }
 
+// What the X server shows, not our own picture: a repaint of part of the window over
+// a page shows the page there. WebKitGTK draws a page held in shared memory (as it
+// is without a GPU) in the mirror image of its clip, so a strip repainted at the top
+// of the page came out black until the host queued the strip's mirror image too.
+TEST_F(HostGuiTest, TheWindowOnScreenShowsThePageWhereAPartOfItIsRepainted) {
+    addWebView();
+    webView_->loadHTMLString("<body style='margin:0;background:#2040a0'></body>", pageUrl());
+    ASSERT_TRUE(runUntil([this] { return recorder_->finished() > 0; }));
+    ASSERT_TRUE(pageShown());
+    auto bar = std::make_shared<ui::View>(ui::Rect(200, 0, 100, 30));
+    bar->setBackgroundColor(ui::Color::rgb(255, 0, 0));
+    screen_->addSubview(bar);
+    const auto onScreen = [this](int x, int y) {
+        cairo_surface_t* grab = host::WindowCheck::grab(window_->widget());
+        const uint32_t pixel = grab ? pixelAt(grab, x, y) : 0xdeadu;
+        if (grab) cairo_surface_destroy(grab);
+        return pixel;
+    };
+    ASSERT_TRUE(runUntil([&] { return onScreen(250, 15) == 0xff0000u && onScreen(250, 300) == 0x2040a0u; }, 5))
+        << std::hex << "on screen " << onScreen(250, 15) << ", " << onScreen(250, 300);
+
+    // Hiding the bar repaints only its area, a strip along the top of the page.
+    bar->setHidden(true);
+    EXPECT_TRUE(runUntil([&] { return onScreen(250, 15) == 0x2040a0u; }, 5))
+        << std::hex << "on screen " << onScreen(250, 15);
+
+    // The window as a whole shows what the host drew: the page's snapshot under
+    // the native views.
+    std::optional<bool> written;
+    window_->screenshot(testsupport::screenshotDir() / "host-page-strip-repainted.png",
+                        [&written](bool ok) { written = ok; });
+    ASSERT_TRUE(runUntil([&written] { return written.has_value(); }));
+    cairo_surface_t* grab = host::WindowCheck::grab(window_->widget());
+    cairo_surface_t* shown = window_->pictureShown();
+    ASSERT_NE(grab, nullptr);
+    EXPECT_EQ(host::WindowCheck::difference(grab, shown, gtk_widget_get_scale_factor(window_->widget()),
+                                            "the host's picture"),
+              "");
+    cairo_surface_destroy(grab);
+    cairo_surface_destroy(shown);
+}
+
 TEST_F(HostGuiTest, ClicksReachThePageUnlessANativeViewIsOnTop) {
     ASSERT_TRUE(openPage());
     ASSERT_TRUE(pageShown());
@@ -787,4 +838,56 @@ TEST_F(HostGuiTest, DemoGalleryLoadsEveryScreenshotInWalkOrder) {
     EXPECT_FALSE(std::filesystem::exists(page));
     gallery.stop();
     std::filesystem::remove_all(folder);
+}
+
+// The host window with the repaint check set to end the run (GAMEHOST_REPAINT_CHECK=1),
+// whatever the environment of the test says; the status the run is ended with is
+// kept instead of ending the test program.
+class HostRepaintCheckGuiTest : public HostGuiTest {
+protected:
+    void SetUp() override {
+        if (const char* value = std::getenv(kCheck)) saved_ = value;
+        setenv(kCheck, "1", 1);
+        base::Process::setExitHook([this](int status) { exitStatus_ = status; });
+        HostGuiTest::SetUp();
+    }
+    void TearDown() override {
+        HostGuiTest::TearDown();
+        base::Process::resetExitHook();
+        if (saved_) {
+            setenv(kCheck, saved_->c_str(), 1);
+        } else {
+            unsetenv(kCheck);
+        }
+    }
+
+    static constexpr const char* kCheck = "GAMEHOST_REPAINT_CHECK";
+    std::optional<std::string> saved_;
+    std::optional<int> exitStatus_;
+};
+
+// A view that draws otherwise without marking leaves stale paint in the window: the
+// next frame's check logs where it lies and which views are there, and ends the run
+// with the stale-paint status.
+TEST_F(HostRepaintCheckGuiTest, StalePaintEndsTheRunWithTheStalePaintStatus) {
+    GtkWidget* surface = viewSurface(window_->widget());
+    ASSERT_TRUE(surface);
+    auto swatch = std::make_shared<testsupport::Swatch>(ui::Rect(300, 150, 60, 40));
+    swatch->setAccessibilityIdentifier("unmarked");
+    screen_->addSubview(swatch);
+    int drawn = 0;
+    DrawWatch watch(surface, [&] { ++drawn; });
+    ASSERT_TRUE(runUntil([&] { return drawn > 0; }));
+    runUntil([] { return false; }, 0.3);
+    ASSERT_FALSE(exitStatus_) << "stale paint found before any was made";
+
+    testing::internal::CaptureStderr();
+    swatch->color = ui::Color::blue();
+    window_->setNeedsDisplay();
+    const bool ended = runUntil([&] { return exitStatus_.has_value(); }, 10);
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(ended) << "the run went on over stale paint";
+    EXPECT_EQ(*exitStatus_, host::HostWindow::kStalePaintStatus);
+    EXPECT_THAT(log, testing::HasSubstr("repaint check: stale paint at [(300, 150) (60 x 40)]"));
+    EXPECT_THAT(log, testing::HasSubstr("testsupport::Swatch #unmarked at [(300, 150) (60 x 40)]"));
 }

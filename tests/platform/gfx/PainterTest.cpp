@@ -62,6 +62,20 @@ std::shared_ptr<View> box(Rect frame, Color color) {
     return v;
 }
 
+// The host's frame of area: area repainted at scale over what the window showed
+// before (here a grey that no view paints), on a surface of like's size.
+cairo_surface_t* repaintedOverGrey(cairo_surface_t* like, const Rect& area, double scale) {
+    cairo_surface_t* repainted = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(like),
+                                                            cairo_image_surface_get_height(like));
+    cairo_t* cr = cairo_create(repainted);
+    cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+    cairo_paint(cr);
+    cairo_scale(cr, scale, scale);
+    gfx::Painter::repaintWindows(cr, {area});
+    cairo_destroy(cr);
+    return repainted;
+}
+
 }  // namespace
 
 class PainterTest : public testsupport::UiTest {};
@@ -255,16 +269,7 @@ TEST_F(PainterTest, ARepaintOfAnAreaPaintsWhatReachesIntoItFromASubviewOutsideIt
         window->addSubview(outside);
         ASSERT_FALSE(outside->frame().intersects(c.area)) << c.name;
         cairo_surface_t* whole = gfx::Painter::renderScreen(scale);
-        // The host's frame: the area repainted over what the window showed before
-        // (here a grey that no view paints).
-        cairo_surface_t* repainted = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(whole),
-                                                                cairo_image_surface_get_height(whole));
-        cairo_t* cr = cairo_create(repainted);
-        cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
-        cairo_paint(cr);
-        cairo_scale(cr, scale, scale);
-        gfx::Painter::repaintWindows(cr, {c.area});
-        cairo_destroy(cr);
+        cairo_surface_t* repainted = repaintedOverGrey(whole, c.area, scale);
 
         const Pixel p = pixelAt(repainted, c.probe.x, c.probe.y, scale);
         EXPECT_EQ(p.r, c.expected.r) << c.name;
@@ -275,6 +280,47 @@ TEST_F(PainterTest, ARepaintOfAnAreaPaintsWhatReachesIntoItFromASubviewOutsideIt
         cairo_surface_destroy(repainted);
         cairo_surface_destroy(whole);
         outside->removeFromSuperview();
+    }
+}
+
+// A repaint of part of the screen while an animation runs paints the view where it
+// shows now, away from its model place: a view shrinking (its background painted at
+// the size it shows, larger than its model bounds), one on its way along a move, one
+// scaled down by its transform. A quarter of the way through each, the area lies
+// where the view shows and not where its model is.
+TEST_F(PainterTest, ARepaintDuringAnAnimationPaintsTheViewWhereItShowsNow) {
+    struct Case {
+        const char* what;
+        Rect frame;
+        std::function<void(View&)> change;
+        Rect area;
+    };
+    const Case cases[] = {
+        {"shrinking from 300 to 20 wide", {100, 100, 300, 60}, [](View& v) { v.setBounds({0, 0, 20, 60}); },
+         {300, 110, 20, 20}},
+        {"moving across the screen", {20, 20, 40, 40}, [](View& v) { v.setFrame({580, 300, 40, 40}); },
+         {170, 100, 20, 20}},
+        {"scaled down by its transform", {200, 100, 200, 100},
+         [](View& v) { v.setTransform(ui::AffineTransform::scale(0.1, 0.1)); }, {230, 115, 20, 20}},
+    };
+    const double scale = 2;
+    for (const Case& c : cases) {
+        testsupport::closeAllWindows();
+        auto window = makeKeyWindow();
+        auto view = box(c.frame, Color::blue());
+        window->addSubview(view);
+        View::animate(1.0, 0, View::kAnimationCurveLinear, [&] { c.change(*view); });
+        advance(0.25);
+        ASSERT_FALSE(view->frame().intersects(c.area)) << c.what << ": the model lies elsewhere";
+
+        cairo_surface_t* whole = gfx::Painter::renderScreen(scale);
+        const Pixel shown = pixelAt(whole, c.area.midX(), c.area.midY(), scale);
+        EXPECT_EQ(shown.b, 255) << c.what << ": the view shows in the area";
+        EXPECT_EQ(shown.r, 0) << c.what << ": the view shows in the area";
+        cairo_surface_t* repainted = repaintedOverGrey(whole, c.area, scale);
+        EXPECT_EQ(largestDifference(whole, repainted, c.area, scale), 0) << c.what;
+        cairo_surface_destroy(repainted);
+        cairo_surface_destroy(whole);
     }
 }
 
