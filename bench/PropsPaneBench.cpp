@@ -71,6 +71,7 @@
 #include "props/screens/PropsTierCells.h"
 #include "props/screens/VZJHPopTipsView.h"
 #include "props/screens/VZPieceTurnView.h"
+#include "tests/support/HostInput.h"
 
 namespace {
 
@@ -489,7 +490,7 @@ BENCHMARK(BM_InfiniteRechargeHugeWheelFrameAtScale2)->Unit(benchmark::kMilliseco
 // GTK's "draw" signal. Last the reply comes again and the page is bound anew (the
 // page's reload after a game), and then the pane is closed. Counters: the frames a
 // second and the longest time without a frame during the activity and during the
-// drag; the tap's answer; the heap in use (mallinfo2) and the resident set size,
+// drag; the tap's answer; the heap in use (mallinfo2, mapped blocks included) and the resident set size,
 // in MB, before the opening, at the opening, after the play (just before the
 // rebuild), after the rebuild and after closing.
 class HostedPage {
@@ -505,12 +506,14 @@ public:
         double framesPerSecond = 0;
         double longestGapSeconds = 0;
     };
-    // The heap in use and the resident set, in bytes.
+    // The heap in use (the blocks of the heap and those mapped apart, as the large
+    // ones are) and the resident set, in bytes.
     struct Memory {
         double heap = 0, resident = 0;
         static Memory now() {
             Memory m;
-            m.heap = double(mallinfo2().uordblks);
+            const struct mallinfo2 info = mallinfo2();
+            m.heap = double(info.uordblks + info.hblkhd);
             long pages = 0, resident = 0;
             if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
                 if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
@@ -715,35 +718,15 @@ private:
         return stretch;
     }
 
-    // A press or release of the first button at a screen point, through the
-    // window's input routing.
-    void sendButton(GdkEventType type, ui::Point point) {
-        GdkEvent* event = gdk_event_new(type);
-        event->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window_->widget())));
-        event->button.x = point.x;
-        event->button.y = point.y;
-        event->button.button = GDK_BUTTON_PRIMARY;
-        event->button.time = GDK_CURRENT_TIME;
-        gdk_event_set_device(event, pointer());
-        window_->input().buttonEvent(&event->button);
-        gdk_event_free(event);
-    }
-
-    static GdkDevice* pointer() { return gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())); }
+    // A press or release of the first button at a screen point.
+    void sendButton(GdkEventType type, ui::Point point) { testsupport::HostInput::button(*window_, type, point); }
 
     // One motion of the held pointer, 40 points to either side of where it went down.
     static gboolean moved(gpointer data) {
         auto* self = static_cast<HostedPage*>(data);
         const int step = ++*self->motionStep_;
-        GdkEvent* event = gdk_event_new(GDK_MOTION_NOTIFY);
-        event->motion.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(self->window_->widget())));
-        event->motion.x = self->motionStart_.x + 40 * std::sin(step * 0.1);
-        event->motion.y = self->motionStart_.y;
-        event->motion.state = GDK_BUTTON1_MASK;
-        event->motion.time = GDK_CURRENT_TIME;
-        gdk_event_set_device(event, pointer());
-        self->window_->input().motionEvent(&event->motion);
-        gdk_event_free(event);
+        testsupport::HostInput::drag(*self->window_,
+                                     {self->motionStart_.x + 40 * std::sin(step * 0.1), self->motionStart_.y});
         return G_SOURCE_CONTINUE;
     }
 

@@ -30,15 +30,8 @@
 #include "props/screens/VZJHPopTipsView.h"
 #include "tests/props/support/MallPageTest.h"
 #include "tests/props/support/PropsSignedForms.h"
+#include "tests/support/HeapFromSanitizer.h"
 #include "tests/support/UiTest.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define GAMEHOST_HEAP_FROM_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GAMEHOST_HEAP_FROM_SANITIZER 1
-#endif
-#endif
 
 namespace {
 
