@@ -13,17 +13,26 @@
 // its 50 coins falling is painted at scale 2. Last the infinite-recharge page with a
 // wheel of 10,000 amounts (1,429 of them lit, their lights turning): its opening, and
 // one frame as the host makes it while the animations run; and the page with 7,
-// 10,000 and 100,000 amounts opened in the real host window and left running there
-// for five seconds: its opening, the frames the window drew and the longest wait for
-// one (this row needs a display: scripts/bench runs it under Xvfb without one).
+// 10,000 and 100,000 amounts in the real host window over the game's page, one row
+// per process: its cold opening from the reply's bytes, the frames the window drew
+// while a session's activity and then a drag of the pointer go on, a tap's answer,
+// and the memory at the opening, after a rebuild and after closing (these rows need
+// a display: scripts/bench runs them under Xvfb without one).
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
 #include <gtk/gtk.h>
 
+#include <malloc.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/base/Device.h"
@@ -45,8 +54,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Window.h"
 #include "props/core/VZJHPropsGiftsViewModel.h"
+#include "platform/web/EngineFactory.h"
+#include "platform/web/WebKitEngine.h"
+#include "platform/web/WebView.h"
 #include "props/games/GamePages.h"
 #include "props/games/InfiniteCoinRain.h"
+#include "props/games/InfiniteRecharge.h"
 #include "props/games/VZJHThumbCardView.h"
 #include "props/gifts/PropsGiftPages.h"
 #include "props/mall/MallPages.h"
@@ -56,7 +69,9 @@
 #include "props/screens/PropsContentPane.h"
 #include "props/screens/PropsMenuScreen.h"
 #include "props/screens/PropsTierCells.h"
+#include "props/screens/VZJHPopTipsView.h"
 #include "props/screens/VZPieceTurnView.h"
+#include "tests/support/HostInput.h"
 
 namespace {
 
@@ -457,82 +472,263 @@ void BM_InfiniteRechargeHugeWheelFrameAtScale2(benchmark::State& state) {
 }
 BENCHMARK(BM_InfiniteRechargeHugeWheelFrameAtScale2)->Unit(benchmark::kMillisecond);
 
-// The infinite-recharge page as a player sees it: the real host window (GTK on the
-// display, GLib's loop driving the main queue, the window's own repaint ticks) with
-// a gift pane, in which the page with range(0) amounts is opened by a block on the
-// main queue and then left running for kShownSeconds while its lights turn and its
-// pointer bounces. The frames are the draws of the window's surface of native views,
-// counted from outside through GTK's "draw" signal. Its time is the opening: from the
-// block that binds the page to the first frame drawn after it; a page that is not on
-// the screen within kOpenLimitSeconds counts as not opened (opened 0, no frames).
-// Counters: frames drawn while it ran, frames a second, and the longest time without
-// a frame (up to the end of the run).
+// The infinite-recharge page as a player sees it, in a process of its own (each row
+// runs alone: scripts/bench starts the program once per row and run, so that the
+// opening is the first, cold one): the real host window (GTK on the display, GLib's
+// loop driving the main queue, the window's frame clock) over the game's page (a
+// real web page, full screen, transparent, as the game shell has it) with a gift
+// pane in front of it. The page with range(0) amounts is opened from the bytes of
+// the menu reply: parsed, made into the page model and bound in one main-queue
+// block, as the props client does; its time is from that block to the first frame
+// drawn after it (a page not on the screen within kOpenLimitSeconds counts as not
+// opened, and nothing else is measured). Then the page runs with what else a
+// session does: a main-queue block every half second and a report of the web page
+// every second for kActivitySeconds, then the pointer held down on the page and
+// dragged over it for kDragSeconds, then a tap on an amount in play, answered by
+// the confirmation (the first frame drawn after the release). The frames are the
+// draws of the window's surface of native views, counted from outside through
+// GTK's "draw" signal. Last the reply comes again and the page is bound anew (the
+// page's reload after a game), and then the pane is closed. Counters: the frames a
+// second and the longest time without a frame during the activity and during the
+// drag; the tap's answer; the heap in use (mallinfo2, mapped blocks included) and the resident set size,
+// in MB, before the opening, at the opening, after the play (just before the
+// rebuild), after the rebuild and after closing.
 class HostedPage {
 public:
-    static constexpr double kOpenLimitSeconds = 30;
-    static constexpr double kShownSeconds = 5;
+    static constexpr double kOpenLimitSeconds = 60;
+    static constexpr double kActivitySeconds = 5;
+    static constexpr double kBlockSeconds = 0.5;   // a main-queue block this often
+    static constexpr double kDragSeconds = 2;
+    static constexpr double kMotionSeconds = 1.0 / 60;  // a pointer motion this often
+
+    // Frames drawn over a stretch of time.
+    struct Stretch {
+        double framesPerSecond = 0;
+        double longestGapSeconds = 0;
+    };
+    // The heap in use (the blocks of the heap and those mapped apart, as the large
+    // ones are) and the resident set, in bytes.
+    struct Memory {
+        double heap = 0, resident = 0;
+        static Memory now() {
+            Memory m;
+            const struct mallinfo2 info = mallinfo2();
+            m.heap = double(info.uordblks + info.hblkhd);
+            long pages = 0, resident = 0;
+            if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+                if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+                std::fclose(statm);
+            }
+            m.resident = double(resident) * double(sysconf(_SC_PAGESIZE));
+            return m;
+        }
+    };
 
     HostedPage() {
         base::Dispatch::install(dispatcher_);
+        web::EngineFactory::setMaker([] { return std::make_unique<web::WebKitEngine>(); });
         const host::DeviceProfile profile = host::DeviceProfile::defaultProfile();
         profile.install();
         turnTheDevice(true);
         registerGiftPages();
         window_ = std::make_unique<host::HostWindow>(profile);
         dispatcher_->setBlockObserver([this] { window_->setNeedsDisplay(); });
+        web::WebKitEngine::setActivityObserver([this] { window_->setNeedsDisplay(); });
         screen_ = std::make_shared<ui::Window>();
+        screen_->setBackgroundColor(ui::Color::black());
         screen_->makeKeyAndVisible();
+        // The game's page, which reports to the app every second.
+        web::WebViewConfiguration configuration;
+        configuration.userContentController->addScriptMessageHandler(reports_, "bench");
+        game_ = std::make_shared<web::WebView>(ui::Screen::bounds(), configuration);
+        game_->setBackgroundColor(ui::Color::clear());
+        screen_->addSubview(game_);
+        game_->loadHTMLString(
+            "<body style='margin:0'><p style='color:#fff'>game</p>"
+            "<script>setInterval(() => window.webkit.messageHandlers.bench.postMessage('tick'), 1000)</script></body>",
+            "http://127.0.0.1/");
         pane_ = addGiftPane(*screen_, true);
         drawHook_ = g_signal_add_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), 0, &HostedPage::drawn,
                                                this, nullptr);
         surface_ = drawingArea(window_->widget());
         window_->show();
-        // The empty pane on the screen, and the window at rest.
-        runUntil([this] { return !draws_.empty(); }, kOpenLimitSeconds);
+        // The empty pane on the screen, the game's page reporting, the window at rest.
+        runUntil([this] { return !draws_.empty() && reports_->count > 0; }, kOpenLimitSeconds);
         runUntil([] { return false; }, 0.3);
     }
     ~HostedPage() {
         g_signal_remove_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), drawHook_);
-        pane_->tableView()->removeFromSuperview();
+        if (pane_) pane_->tableView()->removeFromSuperview();
         pane_.reset();
+        game_.reset();
         screen_.reset();
         ui::Window::resetAll();
         runUntil([] { return false; }, 0.2);
         dispatcher_->setBlockObserver(nullptr);
+        web::WebKitEngine::setActivityObserver(nullptr);
         window_.reset();
+        web::EngineFactory::setMaker(nullptr);
         base::Device::reset();
         base::Dispatch::install(nullptr);
     }
 
-    // Opens the page and lets it run; false when it did not reach the screen in time.
-    bool openAndRun(const PropsContentPane::MenuModels& menus) {
+    // Opens the page from the reply's bytes; false when it did not reach the screen
+    // in time. The seconds from the block that reads the reply to the first frame.
+    bool open(const std::string& reply, double& seconds) {
+        before_ = Memory::now();
+        if (!bindReply(reply, seconds)) return false;
+        opened_ = Memory::now();
+        return true;
+    }
+
+    // The page with a main-queue block every kBlockSeconds (and the game page's
+    // reports) for kActivitySeconds.
+    Stretch runWithActivity() {
+        bool running = true;
+        std::function<void()> block = [&] {
+            if (running) base::Dispatch::main().after(kBlockSeconds, block);
+        };
+        base::Dispatch::main().after(kBlockSeconds, block);
+        const Stretch stretch = framesWhile(kActivitySeconds);
+        running = false;
+        runUntil([] { return false; }, kBlockSeconds);  // the last block runs out
+        return stretch;
+    }
+
+    // The pointer held down on the wheel, off its amounts in play, and dragged to and
+    // fro over it for kDragSeconds.
+    Stretch drag() {
+        const ui::Rect wheel = onScreen(*page()->propView());
+        const ui::Point start{wheel.x() + wheel.width() * 0.3, wheel.y() + wheel.height() * 0.75};
+        sendButton(GDK_BUTTON_PRESS, start);
+        int step = 0;
+        const guint motion = g_timeout_add(guint(kMotionSeconds * 1000), &HostedPage::moved, this);
+        motionStart_ = start;
+        motionStep_ = &step;
+        const Stretch stretch = framesWhile(kDragSeconds);
+        g_source_remove(motion);
+        sendButton(GDK_BUTTON_RELEASE, {start.x + 40 * std::sin(step * 0.1), start.y});
+        runUntil([] { return false; }, 0.3);
+        return stretch;
+    }
+
+    // A tap on the first amount in play, which asks for confirmation: seconds from
+    // the release to the first frame drawn after it; the confirmation then closes.
+    double tapAnAmount() {
+        std::shared_ptr<ui::View> amount;
+        for (const auto& view : page()->propView()->subviews()) {
+            if (view->isUserInteractionEnabled()) {
+                amount = view;
+                break;
+            }
+        }
+        if (!amount) return 0;
+        const ui::Rect place = onScreen(*amount);
+        const ui::Point middle{place.midX(), place.midY()};
+        sendButton(GDK_BUTTON_PRESS, middle);
         draws_.clear();
+        const double released = now();
+        sendButton(GDK_BUTTON_RELEASE, middle);
+        runUntil([this] { return !draws_.empty(); }, kOpenLimitSeconds);
+        const double answered = draws_.empty() ? now() : draws_.front();
+        const auto shown = screen_->subviews();  // a copy: closing changes the list
+        for (const auto& view : shown) {
+            if (auto confirm = std::dynamic_pointer_cast<VZJHPopTipsView>(view)) confirm->dissmiss();
+        }
+        runUntil([] { return false; }, 0.5);
+        return answered - released;
+    }
+
+    // The reply again, bound anew as the page's reload does; false when it did not
+    // reach the screen in time.
+    bool rebuild(const std::string& reply) {
+        played_ = Memory::now();
+        double seconds = 0;
+        if (!bindReply(reply, seconds)) return false;
+        runUntil([] { return false; }, 0.5);
+        rebuilt_ = Memory::now();
+        return true;
+    }
+
+    // The pane taken off the screen and let go.
+    void close() {
+        pane_->tableView()->removeFromSuperview();
+        pane_.reset();
+        runUntil([] { return false; }, 0.5);
+        closed_ = Memory::now();
+    }
+
+    const Memory& before() const { return before_; }
+    const Memory& opened() const { return opened_; }
+    const Memory& played() const { return played_; }
+    const Memory& rebuilt() const { return rebuilt_; }
+    const Memory& closed() const { return closed_; }
+
+private:
+    // Counts the script messages of the game's page.
+    struct Reports : web::ScriptMessageHandler {
+        int count = 0;
+        void didReceiveScriptMessage(web::UserContentController&, const web::ScriptMessage&) override { ++count; }
+    };
+
+    static double now() { return double(g_get_monotonic_time()) / 1e6; }
+
+    std::shared_ptr<VZJHInfiniteRechargeCell> page() const {
+        return std::dynamic_pointer_cast<VZJHInfiniteRechargeCell>(pane_->tableView()->cellForRowAtIndexPath({0, 0}));
+    }
+
+    // The view's bounds on the screen.
+    static ui::Rect onScreen(const ui::View& view) { return view.convertRectToView(view.bounds(), nullptr); }
+
+    // The reply parsed, its data made the menu's page model and the page bound with
+    // it, in one main-queue block; seconds from that block to the first frame after.
+    bool bindReply(const std::string& reply, double& seconds) {
         bool bound = false;
-        base::Dispatch::main().async([this, &menus, &bound] {
-            opening_ = now();
-            pane_->bindViewWithEvent("20", menus, 0);
+        double start = 0;
+        base::Dispatch::main().async([this, &reply, &bound, &start] {
+            start = now();
+            const std::optional<base::Value> object = base::Json::parse(reply);
+            auto models = std::make_shared<VZJHPropsGiftsViewModel>();
+            if (object && object->is_object() && object->contains("data")) {
+                models->setEventDataModelWithID("20", (*object)["data"]);
+            }
+            pane_->bindViewWithEvent("20", models->mDict(), 0);
             bound = true;
             draws_.clear();
         });
         if (!runUntil([&] { return bound && !draws_.empty(); }, kOpenLimitSeconds)) return false;
-        opened_ = draws_.front();
-        runUntil([] { return false; }, kShownSeconds);
-        shownUntil_ = now();
+        seconds = draws_.front() - start;
         return true;
     }
 
-    double openingSeconds() const { return opened_ - opening_; }
-    // The frames after the first, while the page ran.
-    size_t frames() const { return draws_.size() - 1; }
-    double longestGapSeconds() const {
-        double longest = 0;
-        for (size_t i = 1; i < draws_.size(); ++i) longest = std::max(longest, draws_[i] - draws_[i - 1]);
-        return std::max(longest, shownUntil_ - draws_.back());
+    // The frames drawn while the loop runs for seconds.
+    Stretch framesWhile(double seconds) {
+        draws_.clear();
+        const double from = now();
+        runUntil([] { return false; }, seconds);
+        const double until = now();
+        Stretch stretch;
+        stretch.framesPerSecond = double(draws_.size()) / (until - from);
+        double last = from;
+        for (double drawn : draws_) {
+            stretch.longestGapSeconds = std::max(stretch.longestGapSeconds, drawn - last);
+            last = drawn;
+        }
+        stretch.longestGapSeconds = std::max(stretch.longestGapSeconds, until - last);
+        return stretch;
     }
-    double shownSeconds() const { return shownUntil_ - opened_; }
 
-private:
-    static double now() { return double(g_get_monotonic_time()) / 1e6; }
+    // A press or release of the first button at a screen point.
+    void sendButton(GdkEventType type, ui::Point point) { testsupport::HostInput::button(*window_, type, point); }
+
+    // One motion of the held pointer, 40 points to either side of where it went down.
+    static gboolean moved(gpointer data) {
+        auto* self = static_cast<HostedPage*>(data);
+        const int step = ++*self->motionStep_;
+        testsupport::HostInput::drag(*self->window_,
+                                     {self->motionStart_.x + 40 * std::sin(step * 0.1), self->motionStart_.y});
+        return G_SOURCE_CONTINUE;
+    }
 
     static gboolean drawn(GSignalInvocationHint*, guint, const GValue* values, gpointer data) {
         auto* self = static_cast<HostedPage*>(data);
@@ -569,11 +765,15 @@ private:
     std::shared_ptr<host::HostDispatcher> dispatcher_ = std::make_shared<host::HostDispatcher>();
     std::unique_ptr<host::HostWindow> window_;
     std::shared_ptr<ui::Window> screen_;
+    std::shared_ptr<Reports> reports_ = std::make_shared<Reports>();
+    std::shared_ptr<web::WebView> game_;
     std::shared_ptr<PropsContentPane> pane_;
     GtkWidget* surface_ = nullptr;
     gulong drawHook_ = 0;
     std::vector<double> draws_;  // loop seconds of each draw of surface_
-    double opening_ = 0, opened_ = 0, shownUntil_ = 0;
+    ui::Point motionStart_;
+    int* motionStep_ = nullptr;
+    Memory before_, opened_, played_, rebuilt_, closed_;
 };
 
 void BM_InfiniteRechargeHostLoop(benchmark::State& state) {
@@ -581,15 +781,32 @@ void BM_InfiniteRechargeHostLoop(benchmark::State& state) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
     }
-    const auto menus = giftMenus("20", hugeWheelData(int(state.range(0))));
+    const std::string reply =
+        base::Json::writeCompact({{"code", 200}, {"msg", "ok"}, {"data", hugeWheelData(int(state.range(0)))}});
+    constexpr double kMB = 1e6;
     for (auto _ : state) {
         HostedPage page;
-        const bool opened = page.openAndRun(menus);
-        state.SetIterationTime(opened ? page.openingSeconds() : HostedPage::kOpenLimitSeconds);
+        double opening = 0;
+        const bool opened = page.open(reply, opening);
+        state.SetIterationTime(opened ? opening : HostedPage::kOpenLimitSeconds);
         state.counters["opened"] = opened ? 1 : 0;
-        state.counters["frames"] = opened ? double(page.frames()) : 0;
-        state.counters["fps"] = opened ? double(page.frames()) / page.shownSeconds() : 0;
-        state.counters["longest_gap_ms"] = opened ? page.longestGapSeconds() * 1e3 : 0;
+        if (!opened) continue;
+        const HostedPage::Stretch activity = page.runWithActivity();
+        const HostedPage::Stretch drag = page.drag();
+        state.counters["fps"] = activity.framesPerSecond;
+        state.counters["longest_gap_ms"] = activity.longestGapSeconds * 1e3;
+        state.counters["drag_fps"] = drag.framesPerSecond;
+        state.counters["drag_longest_gap_ms"] = drag.longestGapSeconds * 1e3;
+        state.counters["tap_ms"] = page.tapAnAmount() * 1e3;
+        state.counters["rebuilt"] = page.rebuild(reply) ? 1 : 0;
+        page.close();
+        const std::pair<const char*, const HostedPage::Memory*> moments[] = {
+            {"before", &page.before()}, {"open", &page.opened()},     {"played", &page.played()},
+            {"rebuilt", &page.rebuilt()}, {"closed", &page.closed()}};
+        for (const auto& [name, memory] : moments) {
+            state.counters[std::string("heap_") + name + "_mb"] = memory->heap / kMB;
+            state.counters[std::string("rss_") + name + "_mb"] = memory->resident / kMB;
+        }
     }
 }
 BENCHMARK(BM_InfiniteRechargeHostLoop)

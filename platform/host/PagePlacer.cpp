@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "platform/host/InputRouter.h"
+#include "platform/ui/DirtyRegion.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebKitEngine.h"
@@ -16,8 +17,8 @@ namespace {
 
 // The native page of a web view; none for other views and for a web view that has
 // not made its engine yet (it has never loaded anything).
-web::WebKitEngine* engineOf(ui::View* view) {
-    auto* webView = dynamic_cast<web::WebView*>(view);
+web::WebKitEngine* engineOf(const ui::View* view) {
+    auto* webView = dynamic_cast<const web::WebView*>(view);
     return webView ? dynamic_cast<web::WebKitEngine*>(webView->madeEngine()) : nullptr;
 }
 
@@ -32,47 +33,130 @@ bool paintsSomething(const ui::View& view) {
     return typeid(view) != typeid(ui::View) && !dynamic_cast<const ui::Window*>(&view);
 }
 
-}  // namespace
-
-// What one update gathers while it walks the windows back to front.
-struct PagePlacer::Walk {
-    std::vector<std::weak_ptr<ui::View>> seen;  // web views
-    std::vector<ui::Rect> painting;             // native views that paint something
-    std::vector<ui::Rect> underPages;
-    ui::Point windowOrigin;  // where the window being walked puts its coordinates' origin
-    ui::Rect screen = ui::Screen::bounds();
-};
-
-void PagePlacer::update() {
-    Walk walk;
-    for (const auto& window : ui::Window::windows()) {
-        window->layoutIfNeeded();
-        if (!isShown(*window)) continue;
-        const ui::Rect frame = window->frame();
-        const ui::Rect bounds = window->bounds();
-        walk.windowOrigin = {frame.x() - bounds.x(), frame.y() - bounds.y()};
-        place(*window, ui::AffineTransform::translation(walk.windowOrigin.x, walk.windowOrigin.y), walk);
+// The painted areas, within pageArea (screen points), of the native views of view's
+// subtree that come before page in painting order, looking only at the subviews
+// whose painting reach meets area (view's bounds coordinates); toScreen maps
+// view's bounds coordinates to the screen. Returns whether page was reached:
+// everything after it is in front of it.
+bool addPaintingBefore(const ui::View& view, const ui::View* page, const ui::AffineTransform& toScreen,
+                       const ui::Rect& area, const ui::Rect& pageArea, std::vector<ui::Rect>& out) {
+    if (&view == page) return true;
+    if (!isShown(view)) return false;
+    if (!engineOf(&view) && paintsSomething(view)) {
+        if (const ui::Rect under = toScreen.apply(view.paintedArea(view.bounds())).intersection(pageArea);
+            !under.isEmpty()) {
+            out.push_back(under);
+        }
     }
-    // Pages whose views left the visible windows (or are hidden inside them) go away.
-    for (const auto& weak : placed_) {
-        auto view = weak.lock();
-        if (!view) continue;
-        const bool stillSeen =
-            std::any_of(walk.seen.begin(), walk.seen.end(), [&](const auto& s) { return s.lock() == view; });
-        if (stillSeen) continue;
-        if (auto* engine = engineOf(view.get())) engine->setScreenFrame(0, 0, 0, 0, false);
-    }
-    restack(walk.seen);
-    placed_ = std::move(walk.seen);
-    underPages_ = std::move(walk.underPages);
+    bool reached = false;
+    view.forEachSubviewReaching(area, [&](ui::View& sub) {
+        const ui::AffineTransform toSuperview = sub.transformToSuperview();
+        // A view squashed flat has no inverse to look through: all of it is near.
+        const ui::Rect subArea =
+            toSuperview.invertible() ? toSuperview.inverted().apply(area) : ui::Rect(-1e9, -1e9, 2e9, 2e9);
+        reached = addPaintingBefore(sub, page, toSuperview.concat(toScreen), subArea, pageArea, out);
+        return !reached;
+    });
+    return reached;
 }
 
-void PagePlacer::restack(const std::vector<std::weak_ptr<ui::View>>& seen) {
-    std::vector<GtkWidget*> wanted;  // back to front
-    for (const auto& weak : seen) {
-        auto view = weak.lock();
-        if (auto* engine = view ? engineOf(view.get()) : nullptr) wanted.push_back(engine->widget());
+// Where a window puts its coordinates' origin on the screen.
+ui::Point originOf(const ui::Window& window) {
+    const ui::Rect frame = window.frame();
+    const ui::Rect bounds = window.bounds();
+    return {frame.x() - bounds.x(), frame.y() - bounds.y()};
+}
+
+}  // namespace
+
+void PagePlacer::update() {
+    for (const auto& window : ui::Window::windows()) window->layoutIfNeeded();
+    std::vector<Page> pages = shownPagesNow();
+    const bool moved = pages != placed_;
+    if (moved) place(pages);
+    placed_ = std::move(pages);
+    if (!moved && !marksMeetTransparentPages()) return;
+    underPages_.clear();
+    for (const Page& page : placed_) {
+        if (page.transparent) addAreasUnder(page, underPages_);
     }
+}
+
+std::vector<PagePlacer::Page> PagePlacer::shownPagesNow() {
+    // A shown page with the way down to its view: the window's place in the list
+    // and the views from the window to the web view.
+    struct Found {
+        Page page;
+        size_t window;
+        std::vector<const ui::View*> path;
+    };
+    const auto windows = ui::Window::windows();
+    std::vector<Found> found;
+    for (web::WebView* webView : web::WebView::withEngines()) {
+        auto* engine = dynamic_cast<web::WebKitEngine*>(webView->madeEngine());
+        if (!engine) continue;
+        std::vector<const ui::View*> path;
+        bool shown = true;
+        for (const ui::View* v = webView; v && shown; v = v->superviewPointer()) {
+            shown = isShown(*v);
+            path.push_back(v);
+        }
+        if (!shown) continue;
+        const auto window = std::find_if(windows.begin(), windows.end(),
+                                         [&](const auto& w) { return w.get() == path.back(); });
+        if (window == windows.end()) continue;
+        std::reverse(path.begin(), path.end());
+        const ui::Point origin = originOf(**window);
+        Page page{webView->weak_from_this(), engine,
+                  webView->convertRectToView(webView->bounds(), nullptr).offsetBy(origin.x, origin.y),
+                  engine->hasTransparentBackground()};
+        found.push_back({std::move(page), size_t(window - windows.begin()), std::move(path)});
+    }
+    // Back to front: by window, then where the two ways down part, by the order of
+    // the subviews there; a web view inside another comes after it.
+    const auto behind = [](const Found& a, const Found& b) {
+        if (a.window != b.window) return a.window < b.window;
+        size_t depth = 1;
+        while (depth < a.path.size() && depth < b.path.size() && a.path[depth] == b.path[depth]) ++depth;
+        if (depth == a.path.size() || depth == b.path.size()) return a.path.size() < b.path.size();
+        const auto& subviews = a.path[depth - 1]->subviews();
+        const auto at = [&](const ui::View* v) {
+            return std::find_if(subviews.begin(), subviews.end(), [v](const auto& s) { return s.get() == v; });
+        };
+        return at(a.path[depth]) < at(b.path[depth]);
+    };
+    std::sort(found.begin(), found.end(), behind);
+    std::vector<Page> pages;
+    pages.reserve(found.size());
+    for (Found& f : found) pages.push_back(std::move(f.page));
+    return pages;
+}
+
+void PagePlacer::place(const std::vector<Page>& pages) {
+    // Pages whose views left the visible windows (or are hidden inside them) go away.
+    for (const Page& old : placed_) {
+        auto view = old.view.lock();
+        if (!view) continue;
+        const bool stillShown = std::any_of(pages.begin(), pages.end(), [&](const Page& p) {
+            return !p.view.owner_before(old.view) && !old.view.owner_before(p.view);
+        });
+        if (!stillShown) old.engine->setScreenFrame(0, 0, 0, 0, false);
+    }
+    for (const Page& page : pages) {
+        // The page goes exactly where the view is.
+        const ui::Rect& r = page.frame;
+        GtkWidget* widget = page.engine->widget();
+        if (!gtk_widget_get_parent(widget)) {
+            gtk_fixed_put(container_, widget, static_cast<int>(r.x()), static_cast<int>(r.y()));
+        }
+        page.engine->setScreenFrame(r.x(), r.y(), r.width(), r.height(), true);
+    }
+    restack(pages);
+}
+
+void PagePlacer::restack(const std::vector<Page>& pages) {
+    std::vector<GtkWidget*> wanted;  // back to front
+    for (const Page& page : pages) wanted.push_back(page.engine->widget());
     std::vector<GtkWidget*> current;
     GList* children = gtk_container_get_children(GTK_CONTAINER(container_));
     for (GList* child = children; child; child = child->next) {
@@ -93,30 +177,29 @@ void PagePlacer::restack(const std::vector<std::weak_ptr<ui::View>>& seen) {
     }
 }
 
-void PagePlacer::place(ui::View& view, const ui::AffineTransform& toScreen, Walk& walk) {
-    if (!isShown(view)) return;
-    if (auto* engine = engineOf(&view)) {
-        // The page goes exactly where the view is, step by step up the tree.
-        const ui::Rect r =
-            view.convertRectToView(view.bounds(), nullptr).offsetBy(walk.windowOrigin.x, walk.windowOrigin.y);
-        GtkWidget* widget = engine->widget();
-        if (!gtk_widget_get_parent(widget)) {
-            gtk_fixed_put(container_, widget, static_cast<int>(r.x()), static_cast<int>(r.y()));
-        }
-        engine->setScreenFrame(r.x(), r.y(), r.width(), r.height(), true);
-        walk.seen.push_back(view.weak_from_this());
-        if (engine->hasTransparentBackground()) {
-            for (const ui::Rect& behind : walk.painting) {
-                if (const ui::Rect under = behind.intersection(r); !under.isEmpty()) walk.underPages.push_back(under);
-            }
-        }
-    } else if (paintsSomething(view)) {
-        // Only what lies on the screen can be under a shown page.
-        if (const ui::Rect r = toScreen.apply(view.bounds()); r.intersects(walk.screen)) {
-            walk.painting.push_back(r);
+bool PagePlacer::marksMeetTransparentPages() const {
+    for (const Page& page : placed_) {
+        if (!page.transparent) continue;
+        for (const ui::Rect& area : ui::DirtyRegion::areas()) {
+            if (area.intersects(page.frame)) return true;
         }
     }
-    for (const auto& sub : view.subviews()) place(*sub, sub->transformToSuperview().concat(toScreen), walk);
+    return false;
+}
+
+void PagePlacer::addAreasUnder(const Page& page, std::vector<ui::Rect>& out) {
+    const auto view = page.view.lock();
+    // Only what lies on the screen can be under a shown page.
+    const ui::Rect pageArea = page.frame.intersection(ui::Screen::bounds());
+    if (!view || pageArea.isEmpty()) return;
+    for (const auto& window : ui::Window::windows()) {
+        if (!isShown(*window)) continue;
+        const ui::Point origin = originOf(*window);
+        if (addPaintingBefore(*window, view.get(), ui::AffineTransform::translation(origin.x, origin.y),
+                              pageArea.offsetBy(-origin.x, -origin.y), pageArea, out)) {
+            return;
+        }
+    }
 }
 
 web::WebKitEngine* PagePlacer::pageAt(ui::Point screenPoint) const {
@@ -127,11 +210,8 @@ web::WebKitEngine* PagePlacer::pageAt(ui::Point screenPoint) const {
 
 std::vector<web::WebKitEngine*> PagePlacer::shownPages() const {
     std::vector<web::WebKitEngine*> out;
-    for (const auto& weak : placed_) {
-        auto view = weak.lock();
-        if (auto* engine = view ? engineOf(view.get()) : nullptr; engine && engine->drawsInNativeWidget()) {
-            out.push_back(engine);
-        }
+    for (const Page& page : placed_) {
+        if (!page.view.expired() && page.engine->drawsInNativeWidget()) out.push_back(page.engine);
     }
     return out;
 }
@@ -141,9 +221,9 @@ bool PagePlacer::takesKeys(GtkWidget* widget) const {
     GtkWidget* page = widget;
     while (page && gtk_widget_get_parent(page) != GTK_WIDGET(container_)) page = gtk_widget_get_parent(page);
     if (!page) return true;
-    for (const auto& weak : placed_) {
-        auto view = weak.lock();
-        web::WebKitEngine* engine = view ? engineOf(view.get()) : nullptr;
+    for (const Page& placed : placed_) {
+        auto view = placed.view.lock();
+        web::WebKitEngine* engine = view ? placed.engine : nullptr;
         if (!engine || engine->widget() != page || !view->window()) continue;
         const ui::Window& window = *view->window();
         const ui::Rect inWindow = view->convertRectToView(view->bounds(), nullptr);

@@ -14,16 +14,45 @@ Rect shiftedByInsets(Rect rect, const EdgeInsets& insets) {
 
 }  // namespace
 
-Button::Button(Rect frame)
-    : Control(frame), titleLabel_(std::make_shared<Label>()), imageView_(std::make_shared<ImageView>()) {
+Button::Button(Rect frame) : Control(frame) {}
+
+const std::shared_ptr<Label>& Button::titleLabel() const {
+    if (!titleLabel_) const_cast<Button*>(this)->makeParts();
+    return titleLabel_;
+}
+
+const std::shared_ptr<ImageView>& Button::imageView() const {
+    if (!imageView_) const_cast<Button*>(this)->makeParts();
+    return imageView_;
+}
+
+void Button::makeParts() {
+    titleLabel_ = std::make_shared<Label>();
     titleLabel_->setFont(Font::systemFont(15));
     titleLabel_->setTextAlignment(TextAlignment::Center);
     titleLabel_->setLineBreakMode(LineBreakMode::TruncatingMiddle);
     titleLabel_->setHidden(true);
+    imageView_ = std::make_shared<ImageView>();
     imageView_->setContentMode(ContentMode::ScaleAspectFit);
     imageView_->setHidden(true);
     updateContent();
 }
+
+Button::Content& Button::content() {
+    if (!content_) content_ = std::make_unique<Content>();
+    return *content_;
+}
+
+const Button::Content& Button::shown() const {
+    static const Content none;
+    return content_ ? *content_ : none;
+}
+
+EdgeInsets Button::contentEdgeInsets() const { return shown().contentEdgeInsets; }
+
+EdgeInsets Button::titleEdgeInsets() const { return shown().titleEdgeInsets; }
+
+EdgeInsets Button::imageEdgeInsets() const { return shown().imageEdgeInsets; }
 
 template <typename T>
 const T* Button::lookup(const std::map<unsigned, T>& values, unsigned state) {
@@ -38,35 +67,35 @@ const T* Button::lookup(const std::map<unsigned, T>& values, unsigned state) {
 
 void Button::setTitle(const std::string& title, unsigned state) {
     setNeedsDisplay();
-    titles_[state] = title;
+    content().titles[state] = title;
     updateContent();
 }
 
 std::string Button::title(unsigned state) const {
-    const std::string* t = lookup(titles_, state);
+    const std::string* t = lookup(shown().titles, state);
     return t ? *t : std::string();
 }
 
 void Button::setTitleColor(const Color& color, unsigned state) {
     setNeedsDisplay();
-    titleColors_[state] = color;
+    content().titleColors[state] = color;
     updateContent();
 }
 
 Color Button::titleColor(unsigned state) const {
-    const Color* c = lookup(titleColors_, state);
+    const Color* c = lookup(shown().titleColors, state);
     return c ? *c : Color::white();
 }
 
 void Button::setImage(std::shared_ptr<const Image> image, unsigned state) {
     setNeedsDisplay();
-    if (image) images_[state] = std::move(image);
-    else images_.erase(state);
+    if (image) content().images[state] = std::move(image);
+    else if (content_) content_->images.erase(state);
     updateContent();
 }
 
 std::shared_ptr<const Image> Button::image(unsigned state) const {
-    const auto* i = lookup(images_, state);
+    const auto* i = lookup(shown().images, state);
     return i ? *i : nullptr;
 }
 
@@ -83,13 +112,13 @@ std::shared_ptr<const Image> Button::backgroundImage(unsigned state) const {
 
 void Button::setAttributedTitle(std::optional<AttributedString> title, unsigned state) {
     setNeedsDisplay();
-    if (title) attributedTitles_[state] = std::move(*title);
-    else attributedTitles_.erase(state);
+    if (title) content().attributedTitles[state] = std::move(*title);
+    else if (content_) content_->attributedTitles.erase(state);
     updateContent();
 }
 
 std::optional<AttributedString> Button::attributedTitle(unsigned state) const {
-    const AttributedString* t = lookup(attributedTitles_, state);
+    const AttributedString* t = lookup(shown().attributedTitles, state);
     return t ? std::optional<AttributedString>(*t) : std::nullopt;
 }
 
@@ -97,19 +126,19 @@ void Button::setBackgroundColor(const Color& color, unsigned state) { setBackgro
 
 void Button::setContentEdgeInsets(EdgeInsets insets) {
     setNeedsDisplay();
-    contentEdgeInsets_ = insets;
+    content().contentEdgeInsets = insets;
     setNeedsLayout();
 }
 
 void Button::setTitleEdgeInsets(EdgeInsets insets) {
     setNeedsDisplay();
-    titleEdgeInsets_ = insets;
+    content().titleEdgeInsets = insets;
     setNeedsLayout();
 }
 
 void Button::setImageEdgeInsets(EdgeInsets insets) {
     setNeedsDisplay();
-    imageEdgeInsets_ = insets;
+    content().imageEdgeInsets = insets;
     setNeedsLayout();
 }
 
@@ -132,6 +161,12 @@ void Button::setHighlighted(bool highlighted) {
 }
 
 void Button::updateContent() {
+    if (!titleLabel_) {
+        const Content& c = shown();
+        if (c.titles.empty() && c.attributedTitles.empty() && c.images.empty()) return;
+        makeParts();
+        return;
+    }
     if (auto attributed = currentAttributedTitle()) {
         titleLabel_->setAttributedText(std::move(attributed));
     } else {
@@ -146,7 +181,7 @@ void Button::updateContent() {
 }
 
 void Button::attachParts() {
-    if (weak_from_this().expired()) return;  // still being made: added once owned
+    if (!titleLabel_ || weak_from_this().expired()) return;  // none yet, or still being made: added once owned
     if (!imageView_->superview()) insertSubviewAt(imageView_, 0);
     if (!titleLabel_->superview()) insertSubviewAbove(titleLabel_, imageView_.get());
 }
@@ -154,10 +189,12 @@ void Button::attachParts() {
 void Button::didMoveToSuperview() { attachParts(); }
 
 void Button::contentRects(Rect& imageRect, Rect& titleRect) const {
-    const Rect content = bounds().insetBy(contentEdgeInsets_);
+    const EdgeInsets& titleInsets = shown().titleEdgeInsets;
+    const EdgeInsets& imageInsets = shown().imageEdgeInsets;
+    const Rect content = bounds().insetBy(shown().contentEdgeInsets);
     Size imageSize = imageView_->image() ? imageView_->image()->size() : Size{};
     // An image larger than the room for it shrinks, keeping its aspect.
-    const Rect imageRoom = content.insetBy(imageEdgeInsets_);
+    const Rect imageRoom = content.insetBy(imageInsets);
     if (imageSize.width > 0 && imageSize.height > 0 &&
         (imageSize.width > imageRoom.width() || imageSize.height > imageRoom.height())) {
         const double k = std::max(0.0, std::min(imageRoom.width() / imageSize.width, imageRoom.height() / imageSize.height));
@@ -165,20 +202,21 @@ void Button::contentRects(Rect& imageRect, Rect& titleRect) const {
     }
     Size titleSize;
     if (!titleLabel_->text().empty()) {
-        const double room = std::max(0.0, content.width() - imageSize.width - titleEdgeInsets_.left - titleEdgeInsets_.right);
-        const double height = std::max(0.0, content.height() - titleEdgeInsets_.top - titleEdgeInsets_.bottom);
+        const double room = std::max(0.0, content.width() - imageSize.width - titleInsets.left - titleInsets.right);
+        const double height = std::max(0.0, content.height() - titleInsets.top - titleInsets.bottom);
         titleSize = titleLabel_->sizeThatFits({room, height});
         titleSize = {std::min(titleSize.width, room), std::min(titleSize.height, height)};
     }
     const double left = content.midX() - (imageSize.width + titleSize.width) / 2;
     imageRect = shiftedByInsets({left, content.midY() - imageSize.height / 2, imageSize.width, imageSize.height},
-                                imageEdgeInsets_);
+                                imageInsets);
     titleRect = shiftedByInsets(
         {left + imageSize.width, content.midY() - titleSize.height / 2, titleSize.width, titleSize.height},
-        titleEdgeInsets_);
+        titleInsets);
 }
 
 void Button::layoutSubviews() {
+    if (!titleLabel_) return;
     attachParts();
     Rect imageRect, titleRect;
     contentRects(imageRect, titleRect);
@@ -187,9 +225,9 @@ void Button::layoutSubviews() {
 }
 
 Size Button::sizeThatFits(Size) const {
-    const Size image = imageView_->image() ? imageView_->image()->size() : Size{};
-    const Size title = titleLabel_->text().empty() ? Size{} : titleLabel_->sizeThatFits({0, 0});
-    const EdgeInsets& c = contentEdgeInsets_;
+    const Size image = imageView_ && imageView_->image() ? imageView_->image()->size() : Size{};
+    const Size title = !titleLabel_ || titleLabel_->text().empty() ? Size{} : titleLabel_->sizeThatFits({0, 0});
+    const EdgeInsets& c = shown().contentEdgeInsets;
     return {image.width + title.width + c.left + c.right, std::max(image.height, title.height) + c.top + c.bottom};
 }
 

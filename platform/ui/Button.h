@@ -48,14 +48,16 @@ public:
     std::shared_ptr<const Image> currentBackgroundImage() const { return backgroundImage(state()); }
     std::optional<AttributedString> currentAttributedTitle() const { return attributedTitle(state()); }
 
-    // The title label (set its font and lines here) and the image view.
-    const std::shared_ptr<Label>& titleLabel() const { return titleLabel_; }
-    const std::shared_ptr<ImageView>& imageView() const { return imageView_; }
-    EdgeInsets contentEdgeInsets() const { return contentEdgeInsets_; }
+    // The title label (set its font and lines here) and the image view. Both are
+    // made when first asked for, or when the button gets a title or an image: a
+    // button that shows only its background (one of a great many) has neither.
+    const std::shared_ptr<Label>& titleLabel() const;
+    const std::shared_ptr<ImageView>& imageView() const;
+    EdgeInsets contentEdgeInsets() const;
     void setContentEdgeInsets(EdgeInsets insets);
-    EdgeInsets titleEdgeInsets() const { return titleEdgeInsets_; }
+    EdgeInsets titleEdgeInsets() const;
     void setTitleEdgeInsets(EdgeInsets insets);
-    EdgeInsets imageEdgeInsets() const { return imageEdgeInsets_; }
+    EdgeInsets imageEdgeInsets() const;
     void setImageEdgeInsets(EdgeInsets insets);
 
     void setEnabled(bool enabled) override;
@@ -75,23 +77,34 @@ private:
     // highlighted part, else the normal one; nullptr when there is none.
     template <typename T>
     static const T* lookup(const std::map<unsigned, T>& values, unsigned state);
-    // Shows the current state's title and image.
+    // Makes the title label and the image view and shows the current state in them.
+    void makeParts();
+    // Shows the current state's title and image (making the parts for the first).
     void updateContent();
     // Puts the image view and title label into the tree once the button is owned.
     void attachParts();
     // Where the image view and the title label go.
     void contentRects(Rect& imageRect, Rect& titleRect) const;
 
-    std::map<unsigned, std::string> titles_;
-    std::map<unsigned, Color> titleColors_;
-    std::map<unsigned, std::shared_ptr<const Image>> images_;
+    // What the button shows besides its background, made with the first of it: a
+    // button that shows only a background image keeps none.
+    struct Content {
+        std::map<unsigned, std::string> titles;
+        std::map<unsigned, Color> titleColors;
+        std::map<unsigned, std::shared_ptr<const Image>> images;
+        std::map<unsigned, AttributedString> attributedTitles;
+        EdgeInsets contentEdgeInsets;
+        EdgeInsets titleEdgeInsets;
+        EdgeInsets imageEdgeInsets;
+    };
+    // The content, made if there is none yet; shown() reads it, or the empty one.
+    Content& content();
+    const Content& shown() const;
+
     std::map<unsigned, std::shared_ptr<const Image>> backgroundImages_;
-    std::map<unsigned, AttributedString> attributedTitles_;
+    std::unique_ptr<Content> content_;
     std::shared_ptr<Label> titleLabel_;
     std::shared_ptr<ImageView> imageView_;
-    EdgeInsets contentEdgeInsets_;
-    EdgeInsets titleEdgeInsets_;
-    EdgeInsets imageEdgeInsets_;
 };
 
 }  // namespace ui

@@ -1,10 +1,20 @@
 #include "platform/web/WebView.h"
 
 #include "platform/base/Dispatch.h"
+#include "platform/base/MainThread.h"
 #include "platform/ui/Drawing.h"
 #include "platform/web/EngineFactory.h"
 
 namespace web {
+namespace {
+
+std::vector<WebView*>& madeEngines() {
+    BASE_ASSERT_MAIN_THREAD();
+    static std::vector<WebView*> views;
+    return views;
+}
+
+}  // namespace
 
 WebView::WebView(ui::Rect frame, WebViewConfiguration configuration)
     : ui::View(frame), configuration_(std::move(configuration)) {
@@ -14,6 +24,7 @@ WebView::WebView(ui::Rect frame, WebViewConfiguration configuration)
 
 WebView::~WebView() {
     if (!engine_) return;
+    std::erase(madeEngines(), this);
     configuration_.userContentController->detachEngine(engine_.get());
     engine_->setClient(nullptr);
 }
@@ -28,8 +39,11 @@ Engine& WebView::engine() const {
     engine_->setTransparentBackground(backgroundColor().isClear());
     engine_->setScrollEnabled(scrollEnabled_);
     configuration_.userContentController->attachEngine(engine_.get());
+    madeEngines().push_back(self);
     return *engine_;
 }
+
+const std::vector<WebView*>& WebView::withEngines() { return madeEngines(); }
 
 void WebView::loadRequest(const net::Request& request) { engine().loadRequest(request); }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/View.h"
 #include "platform/web/Engine.h"
@@ -50,6 +51,9 @@ public:
     // engine if there is one yet.
     Engine& engine() const;
     Engine* madeEngine() const { return engine_.get(); }
+    // The web views that have made their engine, in the order they made it: the
+    // only views whose pages the host places (host::PagePlacer). Main thread.
+    static const std::vector<WebView*>& withEngines();
 
     // Draws the page's snapshot, or leaves a transparent hole where a native widget
     // shows the page.

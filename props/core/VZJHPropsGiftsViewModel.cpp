@@ -139,14 +139,17 @@ void VZJHPropsGiftsViewModel::loadMenuDataWithDic(const base::Value& dic,
     VZJHNetworkManager::getWithURL(
         Request::url("/newmenu/index"), dic,
         [weak, menuId, success = std::move(success)](const std::optional<base::Value>& reply) {
-            const base::Value object = reply.value_or(base::Value());
+            // The reply is read where it lies, never copied: a menu's data can be
+            // large (a wheel of a hundred thousand amounts).
+            static const base::Value none;
+            const base::Value& object = reply ? *reply : none;
             if (!Request::isAccepted(object)) return;
             auto self = weak.lock();
             if (!self) {
                 if (success) success(std::nullopt);
                 return;
             }
-            self->setEventDataModelWithID(menuId, ZYRSafe::zyr_safeDictionaryForKeyPath(object, "data"));
+            self->setEventDataModelWithID(menuId, base::Json::object(object, "data"));
             if (success) success(self->mDict_);
         },
         std::move(failure));

@@ -1,9 +1,11 @@
 #include "props/games/InfiniteRecharge.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "platform/base/Dispatch.h"
+#include "platform/base/FreedMemory.h"
 #include "platform/base/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DesignScale.h"
@@ -132,16 +134,49 @@ void InfiniteRecharge<Base>::binDataWithEvent(const std::string& menuId, const P
 }
 
 template <class Base>
+InfiniteRecharge<Base>::~InfiniteRecharge() {
+    // The heap keeps the pages of a large wheel's many small blocks after they are
+    // freed: they go back to the system once the page has gone with its views.
+    if (wheelEntries_ >= kLargeWheel) base::Dispatch::main().async([] { base::FreedMemory::giveBack(); });
+}
+
+template <class Base>
 void InfiniteRecharge<Base>::buildWheel() {
-    const auto old = propView_->subviews();  // a copy: removing changes the list
-    for (const auto& view : old) view->removeFromSuperview();
-    if (!config() || !config()->money_list) return;
+    // The old wheel goes at once, with the view that holds it, before the new one
+    // takes memory; the new one is built in a view of its own off the screen, where
+    // adding a button marks nothing, and then takes the old one's place.
+    const auto& siblings = this->subviews();
+    const size_t place = size_t(std::find(siblings.begin(), siblings.end(), propView_) - siblings.begin());
+    propView_->removeFromSuperview();
+    const bool largeWheelGone = wheelEntries_ >= kLargeWheel;
+    auto wheel = std::make_shared<ui::View>(propView_->frame());
+    wheel->setUserInteractionEnabled(true);
+    propView_ = wheel;
+    wheelEntries_ = 0;
+    const std::optional<ui::Point> pointed = fillWheel();
+    this->insertSubviewAt(propView_, place);
+    if (pointed) pointAt(*pointed);
+    // The new wheel took what it needed of the old one's memory; the rest goes back.
+    if (largeWheelGone) base::FreedMemory::giveBack();
+}
+
+template <class Base>
+std::optional<ui::Point> InfiniteRecharge<Base>::fillWheel() {
+    if (!config() || !config()->money_list) return std::nullopt;
     const auto& entries = *config()->money_list;
     const size_t count = kLandscape ? entries.size() : std::min(entries.size(), kPortraitEntries);
-    // Each picture looked up once for all the buttons.
+    // Each picture looked up once for all the buttons, the lights' turn made once.
     const auto background = image("gifts/Infinite_propsimg");
     const auto lightImage = image("gifts/Infinite_chooselight");
-    std::optional<size_t> pointed;  // the last match carries the pointer
+    ui::LayerAnimation turn;
+    turn.keyPath = "transform.rotation.z";
+    turn.fromValue = 0.0;
+    turn.toValue = M_PI;
+    turn.duration = 0.4;
+    turn.repeatCount = ui::LayerAnimation::kRepeatForever;
+    const ui::Rect lightFrame = s({10, 12, 82, 82});
+    const int64_t selected = config()->select_money;
+    std::optional<ui::Point> pointed;  // the last match carries the pointer
     for (size_t i = 0; i < count; ++i) {
         const ui::Point cell = wheelCell(i);
         auto button = std::make_shared<VZJHInfiniteBtn>(kLandscape ? s({109 * cell.x, 120 * cell.y, 104, 115})
@@ -150,17 +185,12 @@ void InfiniteRecharge<Base>::buildWheel() {
         button->setUserInteractionEnabled(false);
         button->name()->setText(entries[i] + "元");
         propView_->addSubview(button);
-        if (base::intValue(entries[i]) != config()->select_money) continue;
+        ++wheelEntries_;
+        if (base::intValue(entries[i]) != selected) continue;
 
         button->setUserInteractionEnabled(true);
         auto light = std::make_shared<ui::ImageView>(lightImage);
-        light->setFrame(s({10, 12, 82, 82}));
-        ui::LayerAnimation turn;
-        turn.keyPath = "transform.rotation.z";
-        turn.fromValue = 0.0;
-        turn.toValue = M_PI;
-        turn.duration = 0.4;
-        turn.repeatCount = ui::LayerAnimation::kRepeatForever;
+        light->setFrame(lightFrame);
         light->layer().addAnimation(turn, "rotateAnimation");
         button->addSubview(light);
         if constexpr (kLandscape) {
@@ -179,9 +209,9 @@ void InfiniteRecharge<Base>::buildWheel() {
             tapTarget_ = overlay;
         }
         tapTarget_->setAccessibilityIdentifier("InfiniteRecharge.amount");
-        pointed = i;
+        pointed = cell;
     }
-    if (pointed) pointAt(wheelCell(*pointed));
+    return pointed;
 }
 
 template <class Base>

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -38,8 +39,11 @@ public:
     static constexpr double kCountdownSeconds = 6;
     static constexpr double kWindowSeconds = 5;
     static constexpr double kTipSeconds = 0.2;
+    // A wheel of this many buttons or more gives its memory back when it goes.
+    static constexpr size_t kLargeWheel = 1000;
 
     using Base::Base;
+    ~InfiniteRecharge() override;
     using ui::View::addGestureRecognizer;
 
     void binDataWithEvent(const std::string& menuId, const PropsPageCell::MenuModels& data,
@@ -71,6 +75,7 @@ public:
     const std::shared_ptr<ui::ImageView>& progressBg() const { return progressBg_; }
     const std::shared_ptr<ui::ImageView>& progressImg() const { return progressImg_; }
     const std::shared_ptr<ui::Button>& ruleBtn() const { return ruleBtn_; }
+    // The wheel's view: each binding puts a new one with the new wheel in its place.
     const std::shared_ptr<ui::View>& propView() const { return propView_; }
     const std::shared_ptr<ui::ImageView>& startImg() const { return startImg_; }
     const std::shared_ptr<ui::ImageView>& tipsImg() const { return tipsImg_; }
@@ -85,8 +90,11 @@ private:
 
     const IRConfig* config() const;
     std::shared_ptr<InfiniteRecharge> self();
-    // Builds the amount buttons anew from money_list.
+    // Builds the amount buttons anew from money_list, in a new propView.
     void buildWheel();
+    // Adds the buttons of money_list to propView; the cell of the amount in play
+    // that carries the pointer, if any.
+    std::optional<ui::Point> fillWheel();
     // The column (x) and row (y) of the wheel's entry at index.
     static ui::Point wheelCell(size_t index);
     // Moves the pointer, bouncing, to the button in cell.
@@ -118,6 +126,7 @@ private:
     std::shared_ptr<ui::ImageView> progressImg_;
     std::shared_ptr<ui::Button> ruleBtn_;
     std::shared_ptr<ui::View> propView_;
+    size_t wheelEntries_ = 0;  // the buttons of the wheel shown
     std::shared_ptr<ui::ImageView> startImg_;
     std::shared_ptr<ui::ImageView> tipsImg_;
     std::shared_ptr<ui::ImageView> pointImg_;

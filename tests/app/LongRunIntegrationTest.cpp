@@ -63,14 +63,8 @@
 #include "props/screens/PropsScreenContainer.h"
 #include "tests/app/support/MainRoadTest.h"
 #include "tests/app/support/PropsPageTour.h"
+#include "tests/support/HeapFromSanitizer.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define GAMEHOST_HEAP_FROM_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GAMEHOST_HEAP_FROM_SANITIZER 1
-#endif
-#endif
 #ifdef GAMEHOST_HEAP_FROM_SANITIZER
 // The sanitizer runtime's allocator statistics (GCC ships no header for them).
 extern "C" size_t __sanitizer_get_current_allocated_bytes();

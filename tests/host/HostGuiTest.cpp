@@ -40,6 +40,7 @@
 #include "platform/web/WebKitEngine.h"
 #include "platform/web/WebView.h"
 #include "tests/platform/support/Swatch.h"
+#include "tests/support/HostInput.h"
 #include "tests/support/TestDisplay.h"
 #include "tests/support/UiTest.h"
 
@@ -245,17 +246,8 @@ protected:
 
     // A mouse click at a screen point, through the window's input routing.
     void click(ui::Point point) {
-        GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
         for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
-            GdkEvent* event = gdk_event_new(type);
-            event->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window_->widget())));
-            event->button.x = point.x;
-            event->button.y = point.y;
-            event->button.button = GDK_BUTTON_PRIMARY;
-            event->button.time = GDK_CURRENT_TIME;
-            gdk_event_set_device(event, pointer);
-            window_->input().buttonEvent(&event->button);
-            gdk_event_free(event);
+            testsupport::HostInput::button(*window_, type, point);
         }
     }
 

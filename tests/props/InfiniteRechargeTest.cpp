@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,9 +30,20 @@
 #include "props/screens/VZJHPopTipsView.h"
 #include "tests/props/support/MallPageTest.h"
 #include "tests/props/support/PropsSignedForms.h"
+#include "tests/support/HeapFromSanitizer.h"
 #include "tests/support/UiTest.h"
 
 namespace {
+
+// The bytes of the process's memory that are in RAM now.
+size_t residentBytes() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return size_t(resident) * size_t(sysconf(_SC_PAGESIZE));
+}
 
 // The infinite-recharge page in a gift pane, in the orientation of the parameter
 // (landscape when true); the game's requests wait for the test.
@@ -52,6 +66,14 @@ protected:
         base::Value d = MenuSamples::data("20");
         d["menu_info"]["config"]["nums"] = nums;
         d["menu_info"]["config"]["select_money"] = selectMoney;
+        return d;
+    }
+    // The data with a wheel of count amounts, every seventh the one in play.
+    static base::Value wheelOf(int count) {
+        base::Value d = data();
+        base::Value amounts = base::Value::array();
+        for (int i = 0; i < count; ++i) amounts.push_back(i % 7 == 0 ? 68 : 6);
+        d["menu_info"]["config"]["money_list"] = amounts;
         return d;
     }
     // The page of the orientation, seen through what both share.
@@ -316,11 +338,7 @@ TEST_P(InfiniteRechargeTest, TheWheelLightsTheSelectedAmount) {
 // (portrait shows the first six). The page opens, its frames mark only what can
 // show, and a tap on the amount in play still answers.
 TEST_P(InfiniteRechargeTest, AHugeWheelKeepsThePageAnswering) {
-    base::Value d = data();
-    base::Value amounts = base::Value::array();
-    for (int i = 0; i < 10000; ++i) amounts.push_back(i % 7 == 0 ? 68 : 6);
-    d["menu_info"]["config"]["money_list"] = amounts;
-    Page page = openPage(d);
+    Page page = openPage(wheelOf(10000));
     const ui::Rect screen = ui::Screen::bounds();
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(screen.width()), int(screen.height()));
@@ -342,6 +360,32 @@ TEST_P(InfiniteRechargeTest, AHugeWheelKeepsThePageAnswering) {
     // far off it in landscape).
     testsupport::tap(testsupport::findByAccessibilityId("InfiniteRecharge.amount", page.view));
     EXPECT_EQ(onWindow<VZJHPopTipsView>().size(), 1u) << "the tap asks to start";
+}
+
+// A large wheel's memory goes back to the system: after the page binds anew (as
+// after a game) the process holds little more than with the first wheel, and
+// after the page closes little more than before it opened.
+TEST_P(InfiniteRechargeTest, ALargeWheelGivesItsMemoryBack) {
+#ifdef GAMEHOST_HEAP_FROM_SANITIZER
+    GTEST_SKIP() << "the sanitizer's allocator holds freed memory back by design";
+#endif
+    if (!landscape()) GTEST_SKIP() << "portrait shows six amounts";
+    const base::Value d = wheelOf(5000);
+    const size_t before = residentBytes();
+    openPage(d);
+    const size_t opened = residentBytes();
+    const size_t wheel = opened - std::min(opened, before);
+    bind("20", d);
+    const size_t rebuilt = residentBytes();
+    pane_->tableView()->removeFromSuperview();
+    pane_.reset();
+    drain();
+    const size_t closed = residentBytes();
+    constexpr size_t kMB = 1000000;
+    EXPECT_LT(rebuilt, opened + wheel / 2) << "opened at " << opened / kMB << " MB, the wheel " << wheel / kMB
+                                           << " MB, rebuilt at " << rebuilt / kMB << " MB";
+    EXPECT_LT(closed, before + wheel / 2) << "before at " << before / kMB << " MB, the wheel " << wheel / kMB
+                                          << " MB, closed at " << closed / kMB << " MB";
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, InfiniteRechargeTest, ::testing::Bool());

@@ -9,6 +9,7 @@
 #include "platform/gfx/Painter.h"
 #include "platform/ui/View.h"
 #include "platform/ui/VisualEffectView.h"
+#include "tests/support/CountingCell.h"
 #include "tests/support/IncrementalScreen.h"
 #include "tests/support/UiTest.h"
 
@@ -365,24 +366,10 @@ TEST_F(PainterTest, AnOpaqueRenderIsTheTransparentOneOverBlack) {
 
 }  // namespace
 
-namespace {
-
-// A cell that counts how often the painter asks where it paints.
-class CountingCell : public View {
-public:
-    using View::View;
-    ui::EdgeInsets paintOverflow() const override {
-        ++asked;
-        return {};
-    }
-    static inline int asked = 0;
-};
-
-}  // namespace
-
 // A repaint of a small area looks at the subviews near it, not at every one of a
 // view's ten thousand.
 TEST_F(PainterTest, ARepaintLooksOnlyAtTheSubviewsNearItsArea) {
+    using testsupport::CountingCell;
     auto window = makeKeyWindow();
     auto strip = std::make_shared<View>(Rect{0, 100, 667, 100});
     window->addSubview(strip);

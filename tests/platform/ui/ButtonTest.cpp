@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/gfx/Painter.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -228,3 +230,35 @@ TEST_F(ButtonTest, ActionLessCoverButtonTakesTouchesAndDoesNothing) {
 }
 
 }  // namespace
+
+// A button that shows only its background (one of a great many on a page) has no
+// title label or image view; a title, an image or a caller asking for a part makes
+// both, in their places.
+TEST_F(ButtonTest, ItsPartsAreMadeOnlyWhenNeeded) {
+    struct Case {
+        const char* what;
+        std::function<void(Button&)> use;
+        bool parts;
+    };
+    const Case cases[] = {
+        {"a background image", [](Button& b) { b.setBackgroundImage(Image::withColor(Color::red(), {4, 4})); }, false},
+        {"a title colour", [](Button& b) { b.setTitleColor(Color::black()); }, false},
+        {"a title", [](Button& b) { b.setTitle("领取"); }, true},
+        {"an image", [](Button& b) { b.setImage(Image::withColor(Color::blue(), {10, 10})); }, true},
+        {"its title label asked for", [](Button& b) { b.titleLabel()->setFont(ui::Font::systemFont(12)); }, true},
+    };
+    for (const Case& c : cases) {
+        auto parent = std::make_shared<ui::View>(Rect{0, 0, 200, 100});
+        auto button = std::make_shared<Button>(Rect{0, 0, 100, 40});
+        c.use(*button);
+        parent->addSubview(button);
+        parent->layoutIfNeeded();
+        if (!c.parts) {
+            EXPECT_TRUE(button->subviews().empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(button->subviews().size(), 2u) << c.what;
+        EXPECT_EQ(button->subviews()[0], button->imageView()) << c.what;
+        EXPECT_EQ(button->subviews()[1], button->titleLabel()) << c.what;
+    }
+}
