@@ -1,11 +1,20 @@
 #include "devserver/host/HttpServerHost.h"
 
+#include <sys/socket.h>
+
 #include <chrono>
 
 HttpServerHost::~HttpServerHost() { stop(); }
 
 bool HttpServerHost::start(int port) {
     if (thread_.joinable()) return false;
+    // Only SO_REUSEADDR, for a quick restart on a port a moment ago in use:
+    // httplib's default adds SO_REUSEPORT, with which a second server on a port
+    // that one already listens on starts too and the two share its requests.
+    server_.set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     port_ = port == 0 ? server_.bind_to_any_port("127.0.0.1") : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
     if (port_ < 0) return false;
     listenEnded_ = false;

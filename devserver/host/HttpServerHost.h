@@ -20,7 +20,8 @@ public:
     httplib::Server& server() { return server_; }
 
     // Listens on 127.0.0.1:port (0: an ephemeral port) and serves from threads of
-    // its own; false when the port cannot be bound or the server already runs.
+    // its own; false when the port cannot be bound (another server listens on it)
+    // or the server already runs.
     bool start(int port);
     // Stops serving and waits for the server thread; nothing when it does not run.
     void stop();
