@@ -225,9 +225,8 @@ bool PagePlacer::takesKeys(GtkWidget* widget) const {
         auto view = placed.view.lock();
         web::WebKitEngine* engine = view ? placed.engine : nullptr;
         if (!engine || engine->widget() != page || !view->window()) continue;
-        const ui::Window& window = *view->window();
-        const ui::Rect inWindow = view->convertRectToView(view->bounds(), nullptr);
-        const ui::Rect r = inWindow.offsetBy(window.frame().x() - window.bounds().x(), window.frame().y() - window.bounds().y());
+        const ui::Point origin = originOf(*view->window());
+        const ui::Rect r = view->convertRectToView(view->bounds(), nullptr).offsetBy(origin.x, origin.y);
         // A grid of points over the page: one of them reaching it is enough.
         constexpr int kSteps = 8;
         for (int i = 0; i < kSteps; ++i) {
