@@ -1,5 +1,6 @@
 #include "core/CoreOrder.h"
 
+#include "core/CoreFailure.h"
 #include "core/CoreOverlay.h"
 #include "core/MainQueueHop.h"
 #include "core/SVZJHNetworkManager.h"
@@ -76,32 +77,44 @@ void CoreOrder::vzjh_superOrder(const std::string& orderJson) {
                                 {"os_type", "2"},
                                 {"random", random},
                                 {"sign", sign}};
+    const unsigned logouts = state_->logouts;
     SVZJHNetworkManager::PostWithURL(
         libVZJHLightChannel::sharedInstance().orderUrl(), params,
-        [weak, order, params](const std::optional<base::Value>& reply) {
-            if (auto self = weak.lock()) self->handleReply(order, params, reply);
+        [weak, order, params, logouts](const std::optional<base::Value>& reply) {
+            if (auto self = weak.lock()) self->handleReply(order, params, logouts, reply);
         },
-        // An order that could not be sent leaves the page without a result.
-        nullptr);
+        [weak, order, logouts](const std::optional<std::string>& message) {
+            auto self = weak.lock();
+            // An order that could not be sent fails as a refused one does, so the page
+            // does not wait for it.
+            if (self && self->state_->isCurrentLogin(logouts, order.super_user_id)) {
+                self->failToPage(order, CoreFailure::transportText(message));
+            }
+        });
 }
 
-void CoreOrder::handleReply(VZJGokPayModel order, const base::Value& params,
+void CoreOrder::handleReply(VZJGokPayModel order, const base::Value& params, unsigned sentLogouts,
                             const std::optional<base::Value>& reply) {
     // A reply that comes after a logout (or another login) belongs to no one here:
     // no pay screen opens and the page hears nothing.
-    if (state_->super_user_id != order.super_user_id) return;
+    if (!state_->isCurrentLogin(sentLogouts, order.super_user_id)) return;
     const base::Value answer = reply.value_or(base::Value());
     order.superOrderID = base::describeKey(CoreState::member(answer, "data"), "order_id");
     state_->payModel = order;
-    auto weak = weak_from_this();
     if (base::describeKey(answer, "code") == "200") {
+        auto weak = weak_from_this();
         hopToMainQueue([weak, order, params, answer] {
             if (auto self = weak.lock()) self->pay(order, params, answer);
         });
         return;
     }
+    failToPage(order, CoreFailure::refusalText(reply));
+}
+
+void CoreOrder::failToPage(const VZJGokPayModel& order, const std::string& message) {
     const base::Value result = payResultOf("", text(order.game_order_sn));
-    hopToMainQueue([weak, result, message = base::describeKey(answer, "msg")] {
+    auto weak = weak_from_this();
+    hopToMainQueue([weak, result, message] {
         auto self = weak.lock();
         if (!self) return;
         coreMessageOverlay().showError(message);

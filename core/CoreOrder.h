@@ -14,8 +14,10 @@
 // first missing field's message ends it), guarded for 1 s, signed and posted to the
 // channel adapter's order address ("/order/index"). On "200" the reply's
 // extend_status chooses the payment: exactly "1" the web-pay sheet, anything else
-// the channel's pay centre; any other code shows the server's message and reports a
-// failure; a request that could not be sent ends silently. A paid order reaches the
+// the channel's pay centre; any other code shows the server's message (or
+// "服务器错误" without one) and reports a failure; a request that could not be sent
+// shows the client's text and reports a failure too. A reply that comes after a
+// logout or another login changes nothing. A paid order reaches the
 // listener and the props SDK, an unpaid one the listener only: a web-pay outcome
 // with the ids of the last order reply, a pay centre's with those of the order it
 // was opened for. The order runs on its caller's queue and its reply on the
@@ -44,7 +46,12 @@ public:
     void testLogic(const std::string& orderJson);
 
 private:
-    void handleReply(VZJGokPayModel order, const base::Value& params, const std::optional<base::Value>& reply);
+    // The reply to an order sent under the logout count sentLogouts.
+    void handleReply(VZJGokPayModel order, const base::Value& params, unsigned sentLogouts,
+                     const std::optional<base::Value>& reply);
+    // The message in the overlay and {order_id "", cpOrder} of the order to the
+    // listener, after the hop to the main queue.
+    void failToPage(const VZJGokPayModel& order, const std::string& message);
     // The payment the accepted order's extend_status chooses.
     void pay(const VZJGokPayModel& order, const base::Value& params, const base::Value& reply);
     // {order_id, cpOrder} of the last order reply ("" without one).
