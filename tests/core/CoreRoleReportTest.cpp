@@ -123,3 +123,25 @@ TEST_F(CoreRoleReportTest, EveryReportFirstTakesTheAgeRatingBadgeAway) {
         EXPECT_EQ(periphery_->lastCall(), "removeAgeButton");
     }
 }
+
+TEST_F(CoreRoleReportTest, ARoleAcceptedAfterALogoutChangesNothing) {
+    core().vzjh_superRoleUpdate(kRoleJson);
+    ASSERT_EQ(requestsTo("/role/index").size(), 1u);
+    const size_t report = requestsTo("/role/index")[0];
+    core().vzjh_logout();
+    // The same account logs in again before the reply comes.
+    advance(3);
+    logIn();
+    const size_t propsCalls = props_->calls.size();
+    const size_t channelCalls = channel_->calls.size();
+    listener_->callbacks.clear();
+    loader().respond(report, jsonResponse({{"code", 200}, {"data", {{"role_id", "55"}}}}));
+    advance(1);
+    EXPECT_EQ(props_->calls.size(), propsCalls) << props_->lastCall();
+    EXPECT_EQ(channel_->calls.size(), channelCalls) << channel_->lastCall();
+    EXPECT_TRUE(listener_->callbacks.empty());
+    watch(coreMessageOverlay());
+    core().vzjh_superOrder(R"({"good_id":"10","good_name":"G","money":"6","game_order_sn":"X1"})");
+    drain();
+    EXPECT_TRUE(requestsTo("/order/index").empty()) << "no role was accepted in this login";
+}
