@@ -114,8 +114,7 @@ void CoreLogin::exchange(const std::string& gameId, const std::string& token, co
             if (auto self = weak.lock()) self->handleLoginReply(logouts, reply);
         },
         [weak, logouts](const std::optional<std::string>& message) {
-            auto self = weak.lock();
-            if (self && self->state_->logouts == logouts) self->failLater(CoreFailure::transportText(message));
+            if (auto self = weak.lock()) self->failLater(logouts, CoreFailure::transportText(message));
         });
 }
 
@@ -126,7 +125,7 @@ void CoreLogin::handleLoginReply(unsigned sentLogouts, const std::optional<base:
     base::Value& response = state_->loginResponse;
     response = reply.value_or(base::Value());
     if (base::describeKey(response, "code") != "200") {
-        failLater(CoreFailure::refusalText(reply));
+        failLater(sentLogouts, CoreFailure::refusalText(reply));
         return;
     }
     const base::Value data = CoreState::member(response, "data");
@@ -135,16 +134,18 @@ void CoreLogin::handleLoginReply(unsigned sentLogouts, const std::optional<base:
     const base::Value token = CoreState::member(data, "token");
     const std::string tokenText = token.is_null() ? "" : base::describe(token);
     if (base::utf16Length(tokenText) < kMinimumTokenLength) {
-        failLater(CoreFailure::kServerError);
+        failLater(sentLogouts, CoreFailure::kServerError);
         return;
     }
     deliverLoginResult(state_, tokenText);
 }
 
-void CoreLogin::failLater(const std::string& message) {
+void CoreLogin::failLater(unsigned sentLogouts, const std::string& message) {
     auto weak = weak_from_this();
-    base::Dispatch::main().async([weak, message] {
-        if (auto self = weak.lock()) self->showLoginFailure(message);
+    base::Dispatch::main().async([weak, sentLogouts, message] {
+        auto self = weak.lock();
+        // After a logout the failure of the login that ended is no news to anyone.
+        if (self && self->state_->logouts == sentLogouts) self->showLoginFailure(message);
     });
 }
 
@@ -154,10 +155,11 @@ void CoreLogin::deliverLoginResult(const std::shared_ptr<CoreState>& state, cons
                                 {"token", token},
                                 {"auth", "1"},
                                 {"birthday", birthday(base::Dispatch::now())}};
-    hopToMainQueue([state = std::weak_ptr<CoreState>(state), result] {
+    hopToMainQueue([state = std::weak_ptr<CoreState>(state), logouts = state->logouts, result] {
         auto shared = state.lock();
-        auto listener = shared ? shared->listener.lock() : nullptr;
-        if (listener) listener->vzjh_LightGetChannelLoginCallBack(result);
+        // A logout while the result was on its way ended this login.
+        if (!shared || shared->logouts != logouts) return;
+        if (auto listener = shared->listener.lock()) listener->vzjh_LightGetChannelLoginCallBack(result);
     });
 }
 

@@ -49,7 +49,7 @@ public:
 
     // Hands the login result of the state's platform user id and token (auth "1",
     // the birthday of today) to the listener from a later turn of the main queue,
-    // after a hop through the global queue.
+    // after a hop through the global queue; nothing when a logout comes meanwhile.
     static void deliverLoginResult(const std::shared_ptr<CoreState>& state, const std::string& token);
 
 private:
@@ -61,8 +61,9 @@ private:
     // A "200" reply: the login result to the listener; another code: the alert.
     // Dropped when a logout came after the request, sent under sentLogouts.
     void handleLoginReply(unsigned sentLogouts, const std::optional<base::Value>& reply);
-    // Shows the login failure alert from a later turn of the main queue.
-    void failLater(const std::string& message);
+    // Shows the login failure alert from a later turn of the main queue, unless a
+    // logout came after the request, sent under sentLogouts.
+    void failLater(unsigned sentLogouts, const std::string& message);
     void showLoginFailure(const std::string& message);
 
     std::shared_ptr<CoreState> state_;

@@ -84,12 +84,9 @@ void CoreOrder::vzjh_superOrder(const std::string& orderJson) {
             if (auto self = weak.lock()) self->handleReply(order, params, logouts, reply);
         },
         [weak, order, logouts](const std::optional<std::string>& message) {
-            auto self = weak.lock();
             // An order that could not be sent fails as a refused one does, so the page
             // does not wait for it.
-            if (self && self->state_->isCurrentLogin(logouts, order.super_user_id)) {
-                self->failToPage(order, CoreFailure::transportText(message));
-            }
+            if (auto self = weak.lock()) self->failToPage(order, logouts, CoreFailure::transportText(message));
         });
 }
 
@@ -102,23 +99,25 @@ void CoreOrder::handleReply(VZJGokPayModel order, const base::Value& params, uns
     order.superOrderID = base::describeKey(CoreState::member(answer, "data"), "order_id");
     state_->payModel = order;
     if (base::describeKey(answer, "code") == "200") {
-        auto weak = weak_from_this();
-        hopToMainQueue([weak, order, params, answer] {
-            if (auto self = weak.lock()) self->pay(order, params, answer);
-        });
+        afterHop(order, sentLogouts, [order, params, answer](CoreOrder& self) { self.pay(order, params, answer); });
         return;
     }
-    failToPage(order, CoreFailure::refusalText(reply));
+    failToPage(order, sentLogouts, CoreFailure::refusalText(reply));
 }
 
-void CoreOrder::failToPage(const VZJGokPayModel& order, const std::string& message) {
-    const base::Value result = payResultOf("", text(order.game_order_sn));
-    auto weak = weak_from_this();
-    hopToMainQueue([weak, result, message] {
-        auto self = weak.lock();
-        if (!self) return;
+void CoreOrder::failToPage(const VZJGokPayModel& order, unsigned sentLogouts, const std::string& message) {
+    afterHop(order, sentLogouts, [result = payResultOf("", text(order.game_order_sn)), message](CoreOrder& self) {
         coreMessageOverlay().showError(message);
-        if (auto listener = self->state_->listener.lock()) listener->getPayFailCallBack(result);
+        if (auto listener = self.state_->listener.lock()) listener->getPayFailCallBack(result);
+    });
+}
+
+void CoreOrder::afterHop(const VZJGokPayModel& order, unsigned sentLogouts, std::function<void(CoreOrder&)> step) {
+    auto weak = weak_from_this();
+    hopToMainQueue([weak, user = order.super_user_id, sentLogouts, step = std::move(step)] {
+        auto self = weak.lock();
+        // The player may have logged out while the step was on its way.
+        if (self && self->state_->isCurrentLogin(sentLogouts, user)) step(*self);
     });
 }
 

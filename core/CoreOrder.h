@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,7 +52,10 @@ private:
                      const std::optional<base::Value>& reply);
     // The message in the overlay and {order_id "", cpOrder} of the order to the
     // listener, after the hop to the main queue.
-    void failToPage(const VZJGokPayModel& order, const std::string& message);
+    void failToPage(const VZJGokPayModel& order, unsigned sentLogouts, const std::string& message);
+    // Runs step on the main queue after the hop through the global queue, unless the
+    // login the order was sent for has ended by then.
+    void afterHop(const VZJGokPayModel& order, unsigned sentLogouts, std::function<void(CoreOrder&)> step);
     // The payment the accepted order's extend_status chooses.
     void pay(const VZJGokPayModel& order, const base::Value& params, const base::Value& reply);
     // {order_id, cpOrder} of the last order reply ("" without one).

@@ -325,15 +325,24 @@ TEST_F(CoreLoginTest, ALoginAnsweredAfterALogoutChangesNothing) {
         {"lost", [](net::FakeLoader& loader, size_t) { loader.timeOut(); }},
     };
     for (const Case& c : cases) {
-        launch();
-        const size_t login = logInThroughTheChannel();
-        core().vzjh_logout();
-        listener_->callbacks.clear();
-        c.answer(loader(), login);
-        advance(3);
-        EXPECT_TRUE(listener_->callbacks.empty()) << c.name;
-        EXPECT_FALSE(core().super_user_id()) << c.name;
-        EXPECT_FALSE(ui::AlertController::topAlert()) << c.name;
+        for (bool replyFirst : {false, true}) {
+            launch();
+            const size_t login = logInThroughTheChannel();
+            listener_->callbacks.clear();
+            if (replyFirst) {
+                // The reply is handled first, and the logout comes while its result
+                // is on its way to the page.
+                c.answer(loader(), login);
+                base::Dispatch::main().async([] { core().vzjh_logout(); });
+            } else {
+                core().vzjh_logout();
+                c.answer(loader(), login);
+            }
+            advance(3);
+            EXPECT_EQ(callbackNames(), std::vector<std::string>{"logout"}) << c.name << replyFirst;
+            EXPECT_FALSE(core().super_user_id()) << c.name;
+            EXPECT_FALSE(ui::AlertController::topAlert()) << c.name << replyFirst;
+        }
     }
 }
 

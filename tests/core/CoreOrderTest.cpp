@@ -8,6 +8,7 @@
 #include "core/VZJHPayView.h"
 #include "core/ZOVCoreEntity.h"
 #include "platform/base/Bundle.h"
+#include "platform/base/Dispatch.h"
 #include "platform/base/Md5.h"
 #include "platform/net/FakeLoader.h"
 #include "platform/ui/AlertController.h"
@@ -242,6 +243,22 @@ TEST_F(CoreOrderTest, AnOrderAnsweredAfterALogoutChangesNothing) {
         EXPECT_TRUE(listener_->callbacks.empty()) << c.name;
         EXPECT_TRUE(messagesOf(coreMessageOverlay()).empty()) << c.name;
         EXPECT_EQ(channel_->count("loadToPayVCWithroleid"), 0u) << c.name;
+
+        // The reply is handled first, and the logout comes while its step is on its
+        // way to the main queue.
+        advance(1);
+        core().vzjh_superOrder(kOrderJson);
+        ASSERT_EQ(loader().pendingCount(), 1u);
+        c.answer(loader());
+        base::Dispatch::main().async([] { core().vzjh_logout(); });
+        advance(2);
+        EXPECT_EQ(callbackNames(), std::vector<std::string>{"logout"}) << c.name;
+        EXPECT_TRUE(messagesOf(coreMessageOverlay()).empty()) << c.name;
+        EXPECT_EQ(channel_->count("loadToPayVCWithroleid"), 0u) << c.name;
+        advance(3);
+        logIn();
+        reportRole(kRoleJson, {{"code", 200}, {"data", {{"role_id", "55"}}}});
+        advance(1);
     }
 }
 
