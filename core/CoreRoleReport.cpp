@@ -80,14 +80,22 @@ void CoreRoleReport::handleReply(VZJSuperRoleModel role, const base::Value& para
     info.powerValue = text(role.power_value);
     info.params = params;
     info.responseObject = state_->loginResponse;
-    hopToMainQueue([info] { libVZJHLightChannel::sharedInstance().vzjhChannel_superRoleUpdate(info); });
+    std::weak_ptr<CoreState> weakState = state_;
+    hopToMainQueue([weakState, sentLogouts, user = role.super_user_id, info] {
+        auto state = weakState.lock();
+        // After a logout meanwhile the channel hears nothing of the role that left.
+        if (state && state->isCurrentLogin(sentLogouts, user)) {
+            libVZJHLightChannel::sharedInstance().vzjhChannel_superRoleUpdate(info);
+        }
+    });
 }
 
 void CoreRoleReport::channelConfirmed(const base::Value&) {
     std::weak_ptr<CoreState> weakState = state_;
-    hopToMainQueue([weakState] {
+    hopToMainQueue([weakState, logouts = state_->logouts] {
         auto state = weakState.lock();
-        if (!state) return;
+        // The page of the next login never hears of the role of one that ended.
+        if (!state || !state->roleModel || state->logouts != logouts) return;
         if (auto listener = state->listener.lock()) listener->getUpdateRoleCallBack(state->rolesurperdic);
     });
 }

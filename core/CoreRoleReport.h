@@ -23,7 +23,8 @@ public:
     explicit CoreRoleReport(std::shared_ptr<CoreState> state) : state_(std::move(state)) {}
 
     void vzjh_superRoleUpdate(const std::string& roleJson);
-    // The channel adapter confirmed the role: the last reply reaches the listener.
+    // The channel adapter confirmed the role: the last reply reaches the listener,
+    // unless the role has gone with a logout.
     void channelConfirmed(const base::Value& result);
 
 private:
