@@ -1,5 +1,6 @@
 #include "core/CoreLogin.h"
 
+#include "core/CoreFailure.h"
 #include "core/MainQueueHop.h"
 #include "core/SVZJHNetworkManager.h"
 #include "core/VZJHGokDataFormat.h"
@@ -65,6 +66,8 @@ void CoreLogin::platformLogin() {
         startChannelLogin();
         return;
     }
+    // The open alert starts the channel login once agreed: a second would start it twice.
+    if (auto open = consentAlert_.lock(); open && open->superview()) return;
     showConsentAlert(gameId);
 }
 
@@ -77,6 +80,7 @@ void CoreLogin::showConsentAlert(const std::string& gameId) {
     const std::string privacyUrl = site + base::format(kPrivacyPage, gameId, state_->platform_id);
     const std::string userUrl = site + base::format(kUserAgreementPage, gameId, state_->platform_id);
     auto alert = std::make_shared<VZUserProtocolAlerView>();
+    consentAlert_ = alert;
     alert->setStrContent(kConsentText);
     auto weak = weak_from_this();
     alert->showAlertSureAction(
@@ -103,34 +107,46 @@ void CoreLogin::exchange(const std::string& gameId, const std::string& token, co
                                 {"platform_id", platformId}, {"uid", uid},
                                 {"channel_code", channelCode}, {"os_type", "2"}};
     auto weak = weak_from_this();
+    const unsigned logouts = state_->logouts;
     SVZJHNetworkManager::PostWithURL(
         url, params,
-        [weak](const std::optional<base::Value>& reply) {
-            if (auto self = weak.lock()) self->handleLoginReply(reply);
+        [weak, logouts](const std::optional<base::Value>& reply) {
+            if (auto self = weak.lock()) self->handleLoginReply(logouts, reply);
         },
-        // A login that could not be sent leaves the page without an answer; the
-        // player starts it again.
-        nullptr);
+        [weak, logouts](const std::optional<std::string>& message) {
+            if (auto self = weak.lock()) self->failLater(logouts, CoreFailure::transportText(message));
+        });
 }
 
-void CoreLogin::handleLoginReply(const std::optional<base::Value>& reply) {
+void CoreLogin::handleLoginReply(unsigned sentLogouts, const std::optional<base::Value>& reply) {
+    // The player logged out while the exchange ran: its answer would log the
+    // account that left back in.
+    if (state_->logouts != sentLogouts) return;
     base::Value& response = state_->loginResponse;
     response = reply.value_or(base::Value());
     if (base::describeKey(response, "code") != "200") {
-        auto weak = weak_from_this();
-        base::Dispatch::main().async([weak, message = base::describeKey(response, "msg")] {
-            if (auto self = weak.lock()) self->showLoginFailure(message);
-        });
+        failLater(sentLogouts, CoreFailure::refusalText(reply));
         return;
     }
     const base::Value data = CoreState::member(response, "data");
     state_->super_user_id = base::describeKey(data, "super_user_id");
     // A missing or null token is no token at all, not the text "(null)".
     const base::Value token = CoreState::member(data, "token");
-    if (token.is_null()) return;
-    const std::string tokenText = base::describe(token);
-    if (base::utf16Length(tokenText) < kMinimumTokenLength) return;
+    const std::string tokenText = token.is_null() ? "" : base::describe(token);
+    if (base::utf16Length(tokenText) < kMinimumTokenLength) {
+        failLater(sentLogouts, CoreFailure::kServerError);
+        return;
+    }
     deliverLoginResult(state_, tokenText);
+}
+
+void CoreLogin::failLater(unsigned sentLogouts, const std::string& message) {
+    auto weak = weak_from_this();
+    base::Dispatch::main().async([weak, sentLogouts, message] {
+        auto self = weak.lock();
+        // After a logout the failure of the login that ended is no news to anyone.
+        if (self && self->state_->logouts == sentLogouts) self->showLoginFailure(message);
+    });
 }
 
 void CoreLogin::deliverLoginResult(const std::shared_ptr<CoreState>& state, const std::string& token) {
@@ -139,10 +155,11 @@ void CoreLogin::deliverLoginResult(const std::shared_ptr<CoreState>& state, cons
                                 {"token", token},
                                 {"auth", "1"},
                                 {"birthday", birthday(base::Dispatch::now())}};
-    hopToMainQueue([state = std::weak_ptr<CoreState>(state), result] {
+    hopToMainQueue([state = std::weak_ptr<CoreState>(state), logouts = state->logouts, result] {
         auto shared = state.lock();
-        auto listener = shared ? shared->listener.lock() : nullptr;
-        if (listener) listener->vzjh_LightGetChannelLoginCallBack(result);
+        // A logout while the result was on its way ended this login.
+        if (!shared || shared->logouts != logouts) return;
+        if (auto listener = shared->listener.lock()) listener->vzjh_LightGetChannelLoginCallBack(result);
     });
 }
 

@@ -7,11 +7,15 @@
 #include "core/CoreState.h"
 #include "platform/base/Value.h"
 
+class VZUserProtocolAlerView;
+
 // The core's login road. A login from the page is guarded for 3 s, passes the
 // consent step (the consent alert when the configuration's privacy is "1" and the
-// player has not agreed yet), opens the channel login through the channel adapter
-// and exchanges the channel's credentials at "/login/index" for the platform's user
-// id and token, which reach the listener as the login result. Main queue only.
+// player has not agreed yet; one alert at a time), opens the channel login through
+// the channel adapter and exchanges the channel's credentials at "/login/index" for
+// the platform's user id and token, which reach the listener as the login result.
+// An exchange that fails shows why in the login failure alert; one whose reply
+// comes after a logout changes nothing. Main queue only.
 class CoreLogin : public std::enable_shared_from_this<CoreLogin> {
 public:
     static constexpr double kLoginGuardSeconds = 3;
@@ -35,14 +39,17 @@ public:
     void channelLoginSucceeded(const base::Value& result);
     // Posts the login request (game_id, token, platform_id, uid, channel_code,
     // os_type "2") to url. A "200" reply with a token of at least 6 characters
-    // reaches the listener as the login result; any other code shows the server's
-    // message in an alert offering to copy the device code.
+    // reaches the listener as the login result. The login failure alert, which
+    // offers to copy the device code, shows the server's message for any other
+    // code, "服务器错误" for a reply without one (or no JSON at all) and for a
+    // missing or short token, and the client's text for a request that could not
+    // be sent. The page hears nothing of a failure: it has no login failure call.
     void exchange(const std::string& gameId, const std::string& token, const std::string& platformId,
                   const std::string& uid, const std::string& channelCode, const std::string& url);
 
     // Hands the login result of the state's platform user id and token (auth "1",
     // the birthday of today) to the listener from a later turn of the main queue,
-    // after a hop through the global queue.
+    // after a hop through the global queue; nothing when a logout comes meanwhile.
     static void deliverLoginResult(const std::shared_ptr<CoreState>& state, const std::string& token);
 
 private:
@@ -52,8 +59,14 @@ private:
     void startChannelLogin();
     void showConsentAlert(const std::string& gameId);
     // A "200" reply: the login result to the listener; another code: the alert.
-    void handleLoginReply(const std::optional<base::Value>& reply);
+    // Dropped when a logout came after the request, sent under sentLogouts.
+    void handleLoginReply(unsigned sentLogouts, const std::optional<base::Value>& reply);
+    // Shows the login failure alert from a later turn of the main queue, unless a
+    // logout came after the request, sent under sentLogouts.
+    void failLater(unsigned sentLogouts, const std::string& message);
     void showLoginFailure(const std::string& message);
 
     std::shared_ptr<CoreState> state_;
+    // The consent alert while it is open: a login start meanwhile shows no second one.
+    std::weak_ptr<VZUserProtocolAlerView> consentAlert_;
 };

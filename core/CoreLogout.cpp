@@ -16,6 +16,7 @@ void CoreLogout::channelLoggedOut(const std::string&) {
 }
 
 void CoreLogout::forget() {
+    ++state_->logouts;
     state_->super_user_id.reset();
     state_->roleModel.reset();
     state_->payModel.reset();

@@ -1,5 +1,6 @@
 #include "core/CoreOrder.h"
 
+#include "core/CoreFailure.h"
 #include "core/CoreOverlay.h"
 #include "core/MainQueueHop.h"
 #include "core/SVZJHNetworkManager.h"
@@ -76,36 +77,47 @@ void CoreOrder::vzjh_superOrder(const std::string& orderJson) {
                                 {"os_type", "2"},
                                 {"random", random},
                                 {"sign", sign}};
+    const unsigned logouts = state_->logouts;
     SVZJHNetworkManager::PostWithURL(
         libVZJHLightChannel::sharedInstance().orderUrl(), params,
-        [weak, order, params](const std::optional<base::Value>& reply) {
-            if (auto self = weak.lock()) self->handleReply(order, params, reply);
+        [weak, order, params, logouts](const std::optional<base::Value>& reply) {
+            if (auto self = weak.lock()) self->handleReply(order, params, logouts, reply);
         },
-        // An order that could not be sent leaves the page without a result.
-        nullptr);
+        [weak, order, logouts](const std::optional<std::string>& message) {
+            // An order that could not be sent fails as a refused one does, so the page
+            // does not wait for it.
+            if (auto self = weak.lock()) self->failToPage(order, logouts, CoreFailure::transportText(message));
+        });
 }
 
-void CoreOrder::handleReply(VZJGokPayModel order, const base::Value& params,
+void CoreOrder::handleReply(VZJGokPayModel order, const base::Value& params, unsigned sentLogouts,
                             const std::optional<base::Value>& reply) {
     // A reply that comes after a logout (or another login) belongs to no one here:
     // no pay screen opens and the page hears nothing.
-    if (state_->super_user_id != order.super_user_id) return;
+    if (!state_->isCurrentLogin(sentLogouts, order.super_user_id)) return;
     const base::Value answer = reply.value_or(base::Value());
     order.superOrderID = base::describeKey(CoreState::member(answer, "data"), "order_id");
     state_->payModel = order;
-    auto weak = weak_from_this();
     if (base::describeKey(answer, "code") == "200") {
-        hopToMainQueue([weak, order, params, answer] {
-            if (auto self = weak.lock()) self->pay(order, params, answer);
-        });
+        afterHop(order, sentLogouts, [order, params, answer](CoreOrder& self) { self.pay(order, params, answer); });
         return;
     }
-    const base::Value result = payResultOf("", text(order.game_order_sn));
-    hopToMainQueue([weak, result, message = base::describeKey(answer, "msg")] {
-        auto self = weak.lock();
-        if (!self) return;
+    failToPage(order, sentLogouts, CoreFailure::refusalText(reply));
+}
+
+void CoreOrder::failToPage(const VZJGokPayModel& order, unsigned sentLogouts, const std::string& message) {
+    afterHop(order, sentLogouts, [result = payResultOf("", text(order.game_order_sn)), message](CoreOrder& self) {
         coreMessageOverlay().showError(message);
-        if (auto listener = self->state_->listener.lock()) listener->getPayFailCallBack(result);
+        if (auto listener = self.state_->listener.lock()) listener->getPayFailCallBack(result);
+    });
+}
+
+void CoreOrder::afterHop(const VZJGokPayModel& order, unsigned sentLogouts, std::function<void(CoreOrder&)> step) {
+    auto weak = weak_from_this();
+    hopToMainQueue([weak, user = order.super_user_id, sentLogouts, step = std::move(step)] {
+        auto self = weak.lock();
+        // The player may have logged out while the step was on its way.
+        if (self && self->state_->isCurrentLogin(sentLogouts, user)) step(*self);
     });
 }
 

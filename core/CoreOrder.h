@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,8 +15,10 @@
 // first missing field's message ends it), guarded for 1 s, signed and posted to the
 // channel adapter's order address ("/order/index"). On "200" the reply's
 // extend_status chooses the payment: exactly "1" the web-pay sheet, anything else
-// the channel's pay centre; any other code shows the server's message and reports a
-// failure; a request that could not be sent ends silently. A paid order reaches the
+// the channel's pay centre; any other code shows the server's message (or
+// "服务器错误" without one) and reports a failure; a request that could not be sent
+// shows the client's text and reports a failure too. A reply that comes after a
+// logout or another login changes nothing. A paid order reaches the
 // listener and the props SDK, an unpaid one the listener only: a web-pay outcome
 // with the ids of the last order reply, a pay centre's with those of the order it
 // was opened for. The order runs on its caller's queue and its reply on the
@@ -44,7 +47,15 @@ public:
     void testLogic(const std::string& orderJson);
 
 private:
-    void handleReply(VZJGokPayModel order, const base::Value& params, const std::optional<base::Value>& reply);
+    // The reply to an order sent under the logout count sentLogouts.
+    void handleReply(VZJGokPayModel order, const base::Value& params, unsigned sentLogouts,
+                     const std::optional<base::Value>& reply);
+    // The message in the overlay and {order_id "", cpOrder} of the order to the
+    // listener, after the hop to the main queue.
+    void failToPage(const VZJGokPayModel& order, unsigned sentLogouts, const std::string& message);
+    // Runs step on the main queue after the hop through the global queue, unless the
+    // login the order was sent for has ended by then.
+    void afterHop(const VZJGokPayModel& order, unsigned sentLogouts, std::function<void(CoreOrder&)> step);
     // The payment the accepted order's extend_status chooses.
     void pay(const VZJGokPayModel& order, const base::Value& params, const base::Value& reply);
     // {order_id, cpOrder} of the last order reply ("" without one).

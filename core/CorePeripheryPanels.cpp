@@ -1,5 +1,7 @@
 #include "core/CorePeripheryPanels.h"
 
+#include "core/CoreFailure.h"
+#include "core/CoreOverlay.h"
 #include "core/CorePanel.h"
 #include "core/SVZJHNetworkManager.h"
 #include "core/VZJHEnterGameView.h"
@@ -8,7 +10,6 @@
 #include "core/VZJHInitNoticeView.h"
 #include "core/VZJHNoticeView.h"
 #include "core/VZJHUpdateImageManager.h"
-#include "platform/base/Dispatch.h"
 #include "platform/base/Format.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
@@ -53,22 +54,24 @@ void CorePeripheryPanels::ageBtnClick() {
     const std::string url = SVZJHNetworkManager::gameServiceURL(
         base::format(kNoticePath, VZJHGokDataFormat::VZJHGetGameID(), platformId_));
     const std::weak_ptr<VZJHFloatBallAge> badge = ageBtn_;
+    // Disabled until the request answers, which the client's timeout makes sure of:
+    // a second tap meanwhile would show the notice twice.
     if (auto shown = badge.lock()) shown->setEnabled(false);
     SVZJHNetworkManager::getWithURL(
         url, base::Value(),
         [badge](const std::optional<base::Value>& reply) {
             if (auto shown = badge.lock()) shown->setEnabled(true);
-            if (!reply || base::describeKey(*reply, "code") != "200") return;
+            if (!reply || base::describeKey(*reply, "code") != "200") {
+                coreMessageOverlay().showError(CoreFailure::refusalText(reply));
+                return;
+            }
             const base::Value* data = base::find(*reply, "data");
             auto notice = std::make_shared<VZJHNoticeView>();
             notice->binData(data ? *data : base::Value());
             notice->show();
         },
-        [badge](const std::optional<std::string>&) {
+        [badge](const std::optional<std::string>& message) {
             if (auto shown = badge.lock()) shown->setEnabled(true);
+            coreMessageOverlay().showError(CoreFailure::transportText(message));
         });
-    // A reply that never comes blocks the badge for 2 s at most.
-    base::Dispatch::main().after(kBadgeReenableSeconds, [badge] {
-        if (auto shown = badge.lock()) shown->setEnabled(true);
-    });
 }

@@ -21,8 +21,6 @@ class CorePeripheryPanels : public CorePeriphery,
                             public std::enable_shared_from_this<CorePeripheryPanels> {
 public:
     static constexpr char kNoticePath[] = "/notice/index?game_id=%@&platform_id=%@";
-    // How long a tap keeps the badge disabled at most while its notice loads.
-    static constexpr double kBadgeReenableSeconds = 2;
 
     // The list of the configuration's game id and "1".
     void updateSourceImages() override;
@@ -39,7 +37,8 @@ public:
     // The badge's tap: ageBtnClick.
     void suspendBallAgeDidSelect() override;
     // Fetches the game's notice and shows it; the badge stays disabled until the
-    // reply, at most 2 s.
+    // request answers (within the client's timeout). A refusal shows the server's
+    // message ("服务器错误" without one), a failed request the client's text.
     void ageBtnClick();
 
 private:

@@ -51,17 +51,20 @@ void CoreRoleReport::vzjh_superRoleUpdate(const std::string& roleJson) {
                                 {"sign", sign},
                                 {"os_type", "2"}};
     auto weak = weak_from_this();
+    const unsigned logouts = state_->logouts;
     SVZJHNetworkManager::PostWithURL(
         SVZJHNetworkManager::aggregationURL(kRolePath), params,
-        [weak, role, params](const std::optional<base::Value>& reply) {
-            if (auto self = weak.lock()) self->handleReply(role, params, reply);
+        [weak, role, params, logouts](const std::optional<base::Value>& reply) {
+            if (auto self = weak.lock()) self->handleReply(role, params, logouts, reply);
         },
         // A report that could not be sent leaves the previous role in place.
         nullptr);
 }
 
-void CoreRoleReport::handleReply(VZJSuperRoleModel role, const base::Value& params,
+void CoreRoleReport::handleReply(VZJSuperRoleModel role, const base::Value& params, unsigned sentLogouts,
                                  const std::optional<base::Value>& reply) {
+    // The role of a login that has ended would become the role of the next one's orders.
+    if (!state_->isCurrentLogin(sentLogouts, role.super_user_id)) return;
     state_->rolesurperdic = reply.value_or(base::Value());
     if (base::describeKey(state_->rolesurperdic, "code") != "200") return;
     role.superrole_id = base::describeKey(CoreState::member(state_->rolesurperdic, "data"), "role_id");
@@ -77,14 +80,22 @@ void CoreRoleReport::handleReply(VZJSuperRoleModel role, const base::Value& para
     info.powerValue = text(role.power_value);
     info.params = params;
     info.responseObject = state_->loginResponse;
-    hopToMainQueue([info] { libVZJHLightChannel::sharedInstance().vzjhChannel_superRoleUpdate(info); });
+    std::weak_ptr<CoreState> weakState = state_;
+    hopToMainQueue([weakState, sentLogouts, user = role.super_user_id, info] {
+        auto state = weakState.lock();
+        // After a logout meanwhile the channel hears nothing of the role that left.
+        if (state && state->isCurrentLogin(sentLogouts, user)) {
+            libVZJHLightChannel::sharedInstance().vzjhChannel_superRoleUpdate(info);
+        }
+    });
 }
 
 void CoreRoleReport::channelConfirmed(const base::Value&) {
     std::weak_ptr<CoreState> weakState = state_;
-    hopToMainQueue([weakState] {
+    hopToMainQueue([weakState, logouts = state_->logouts] {
         auto state = weakState.lock();
-        if (!state) return;
+        // The page of the next login never hears of the role of one that ended.
+        if (!state || !state->roleModel || state->logouts != logouts) return;
         if (auto listener = state->listener.lock()) listener->getUpdateRoleCallBack(state->rolesurperdic);
     });
 }

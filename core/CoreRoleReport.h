@@ -13,8 +13,9 @@
 // role id from the reply, the core's current role (the source of every order's role
 // fields), hands it to the props SDK and reports it to the channel through the
 // channel adapter, whose confirmation answers the page; any other outcome ends
-// silently. The report starts on the main queue; its reply is handled on the URL
-// loader's queue.
+// silently, and a reply that comes after a logout or another login changes nothing.
+// The report starts on the main queue; its reply is handled on the URL loader's
+// queue.
 class CoreRoleReport : public std::enable_shared_from_this<CoreRoleReport> {
 public:
     static constexpr double kRoleGuardSeconds = 1;
@@ -22,11 +23,14 @@ public:
     explicit CoreRoleReport(std::shared_ptr<CoreState> state) : state_(std::move(state)) {}
 
     void vzjh_superRoleUpdate(const std::string& roleJson);
-    // The channel adapter confirmed the role: the last reply reaches the listener.
+    // The channel adapter confirmed the role: the last reply reaches the listener,
+    // unless the role has gone with a logout.
     void channelConfirmed(const base::Value& result);
 
 private:
-    void handleReply(VZJSuperRoleModel role, const base::Value& params, const std::optional<base::Value>& reply);
+    // The reply to a report sent under the logout count sentLogouts.
+    void handleReply(VZJSuperRoleModel role, const base::Value& params, unsigned sentLogouts,
+                     const std::optional<base::Value>& reply);
 
     std::shared_ptr<CoreState> state_;
 };

@@ -36,6 +36,9 @@ struct CoreState {
     std::string platform_id;
     // The platform user id of the last accepted login; none before and after logout.
     std::optional<std::string> super_user_id;
+    // The logouts so far. A request keeps the count it was sent under: a reply that
+    // finds it changed belongs to a login that has ended and changes nothing.
+    unsigned logouts = 0;
     // The last "/login/index" reply, whatever its code (null before any).
     base::Value loginResponse;
     // The role of the last accepted role report, with the platform's role id; none
@@ -59,6 +62,12 @@ struct CoreState {
     // Installed by the app's entry (tests: fakes); none: the core goes on without.
     std::shared_ptr<PropsSDK> props;
     std::shared_ptr<CorePeriphery> periphery;
+
+    // Whether a reply to a request sent for user under the logout count sentLogouts
+    // still belongs to the current login: no logout since, and the same user.
+    bool isCurrentLogin(unsigned sentLogouts, const std::optional<std::string>& user) const {
+        return logouts == sentLogouts && super_user_id == user;
+    }
 
     // The member key of a reply object; null when the reply or the member is missing.
     static base::Value member(const base::Value& object, std::string_view key) {

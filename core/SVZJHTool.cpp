@@ -1,5 +1,6 @@
 #include "core/SVZJHTool.h"
 
+#include "core/CoreFailure.h"
 #include "core/CoreOverlay.h"
 #include "core/SVZJHNetworkManager.h"
 #include "core/VZJHGokDataFormat.h"
@@ -39,7 +40,7 @@ void SVZJHTool::vzjh_canEnterGameWithServiceID(const std::string& serviceId, con
                 return;
             }
             // The overlay moves its work to the main queue itself.
-            coreMessageOverlay().showError(reply ? base::describeKey(*reply, "msg") : "(null)");
+            coreMessageOverlay().showError(CoreFailure::refusalText(reply));
             if (failure) failure("0");
         },
         failure);

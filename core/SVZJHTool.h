@@ -22,8 +22,8 @@ public:
     // neither block; failure receives a transport failure's text.
     void vzSetNoticeViewWithPlatform_ID(const std::string& platformId, NoticeSuccess success, Failure failure);
     // Posts "/login/enter" with game_id, super_user_id, service_id and service_name.
-    // Code "200": success receives "1". Any other code: the reply's msg shows in
-    // the core's message overlay and failure receives "0". A transport failure:
+    // Code "200": success receives "1". Any other code: the reply's msg (服务器错误
+    // without one) shows in the core's message overlay and failure receives "0". A transport failure:
     // failure receives its text.
     void vzjh_canEnterGameWithServiceID(const std::string& serviceId, const std::string& serviceName,
                                         const std::string& userId, EnterSuccess success, Failure failure);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/CoreFailure.h"
 #include "core/CoreOverlay.h"
 #include "core/CorePanel.h"
 #include "core/MainQueueHop.h"
@@ -322,18 +323,28 @@ void VZJHPayView::askWhetherPaid() {
 }
 
 void VZJHPayView::checkOrderWithOrderID(const std::string& orderId) {
+    // One check at a time: a second "已支付" (the player came back twice) waits for
+    // the answer of the first.
+    if (checking_) return;
+    checking_ = true;
     auto weak = std::weak_ptr<VZJHPayView>(std::static_pointer_cast<VZJHPayView>(shared_from_this()));
     SVZJHNetworkManager::getWithURL(
         SVZJHNetworkManager::aggregationURL(kCheckOrderPath), {{"order_id", orderId}},
         [weak](const std::optional<base::Value>& reply) {
             auto self = weak.lock();
-            if (!self || self->dismissed_) return;
+            if (!self) return;
+            self->checking_ = false;
+            if (self->dismissed_) return;
             self->dissmiss();
             const bool paid = reply && base::describeKey(*reply, "code") == "200";
             if (self->payBlock_) self->payBlock_(paid ? "1" : "0");
         },
-        [weak](const std::optional<std::string>&) {
+        [weak](const std::optional<std::string>& message) {
             auto self = weak.lock();
-            if (self && !self->dismissed_ && self->payBlock_) self->payBlock_("0");
+            if (!self) return;
+            self->checking_ = false;
+            if (self->dismissed_) return;
+            coreMessageOverlay().showError(CoreFailure::transportText(message));
+            if (self->payBlock_) self->payBlock_("0");
         });
 }

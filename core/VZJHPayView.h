@@ -74,8 +74,9 @@ public:
     void tapRightImg();
     // Asks, from a later turn of the main queue, whether the payment went through.
     void applicationWillEnterForeground();
-    // Asks the server: any reply closes the sheet and reports "1" for code "200",
-    // else "0"; a transport failure reports "0" and leaves the sheet open.
+    // Asks the server, unless a check is running: any reply closes the sheet and
+    // reports "1" for code "200", else "0"; a transport failure shows the client's
+    // text, reports "0" and leaves the sheet open.
     void checkOrderWithOrderID(const std::string& orderId);
 
     // Percent-escapes everything but the unreserved URL characters (UTF-8).
@@ -144,4 +145,6 @@ private:
     // Set by dissmiss(): the sheet has closed, so a later order check (the player
     // answered "paid" more than once) reports nothing more.
     bool dismissed_ = false;
+    // An order check is in flight.
+    bool checking_ = false;
 };

@@ -95,7 +95,13 @@ struct Row {
     bool harmless = false;
 };
 
-constexpr char kServerError[] = "服务器错误";  // the channel SDK's text for a request without an answer
+// The channel SDK's text for a request without an answer, and the core's for a
+// refusal without a message.
+constexpr char kServerError[] = "服务器错误";
+// The core's client's texts for a connection closed before the whole reply came and
+// for a request that timed out.
+constexpr char kConnectionLost[] = "连接丢失，请稍后重试！";
+constexpr char kTimedOut[] = "网络请求超时，请稍后重试！";
 
 const Row kRows[] = {
     // The stored account logs in by itself; when that fails the window waits for
@@ -109,13 +115,14 @@ const Row kRows[] = {
     {"ChannelLoginCutMidReply", Step::ChannelLogin, Fault::CloseMidReply, "", kServerError},
     // Addresses of 30,000 characters (the box address) are read like short ones.
     {"ChannelLoginLongFields", Step::ChannelLogin, Fault::LongFields, "", "", false, true},
-    // No answer: nothing; a body that is no reply is a refusal, shown in an alert.
-    {"LoginDropped", Step::Login, Fault::DropConnection, "", ""},
-    {"LoginTimedOut", Step::Login, Fault::Delay, "", ""},
-    {"LoginServerError", Step::Login, Fault::ServerError, "", "(null)"},
-    {"LoginBadBody", Step::Login, Fault::BadBody, "", "(null)"},
-    {"LoginTruncated", Step::Login, Fault::TruncatedBody, "", "(null)"},
-    {"LoginCutMidReply", Step::Login, Fault::CloseMidReply, "", ""},
+    // The login failure alert says why: the client's text when no answer came, a
+    // refusal without a message for a body that is no reply.
+    {"LoginDropped", Step::Login, Fault::DropConnection, "", kConnectionLost},
+    {"LoginTimedOut", Step::Login, Fault::Delay, "", kTimedOut},
+    {"LoginServerError", Step::Login, Fault::ServerError, "", kServerError},
+    {"LoginBadBody", Step::Login, Fault::BadBody, "", kServerError},
+    {"LoginTruncated", Step::Login, Fault::TruncatedBody, "", kServerError},
+    {"LoginCutMidReply", Step::Login, Fault::CloseMidReply, "", kConnectionLost},
     // The role report ends without an answer.
     {"RoleDropped", Step::Role, Fault::DropConnection, "", ""},
     {"RoleTimedOut", Step::Role, Fault::Delay, "", ""},
@@ -141,13 +148,14 @@ const Row kRows[] = {
     {"MenuTruncated", Step::Menu, Fault::TruncatedBody, "", ""},
     {"MenuCutMidReply", Step::Menu, Fault::CloseMidReply, "", ""},
     {"MenuLongFields", Step::Menu, Fault::LongFields, "", "", false, true},
-    // No answer: silent; a body that is no reply: the refusal's message and a failure.
-    {"OrderDropped", Step::Order, Fault::DropConnection, "", ""},
-    {"OrderTimedOut", Step::Order, Fault::Delay, "", ""},
-    {"OrderServerError", Step::Order, Fault::ServerError, "payNotify 2", "(null)"},
-    {"OrderBadBody", Step::Order, Fault::BadBody, "payNotify 2", "(null)"},
-    {"OrderTruncated", Step::Order, Fault::TruncatedBody, "payNotify 2", "(null)"},
-    {"OrderCutMidReply", Step::Order, Fault::CloseMidReply, "", ""},
+    // The order fails to the page and says why: the client's text when no answer
+    // came, a refusal without a message for a body that is no reply.
+    {"OrderDropped", Step::Order, Fault::DropConnection, "payNotify 2", kConnectionLost},
+    {"OrderTimedOut", Step::Order, Fault::Delay, "payNotify 2", kTimedOut},
+    {"OrderServerError", Step::Order, Fault::ServerError, "payNotify 2", kServerError},
+    {"OrderBadBody", Step::Order, Fault::BadBody, "payNotify 2", kServerError},
+    {"OrderTruncated", Step::Order, Fault::TruncatedBody, "payNotify 2", kServerError},
+    {"OrderCutMidReply", Step::Order, Fault::CloseMidReply, "payNotify 2", kConnectionLost},
     // A balance payment without an answer fails with the channel's message (an
     // unreadable answer: a refusal without one); the centre stays open for another try.
     {"CoinPayDropped", Step::CoinPay, Fault::DropConnection, "payNotify 2", kServerError},

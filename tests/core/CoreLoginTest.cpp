@@ -12,6 +12,7 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/Json.h"
 #include "platform/base/UserDefaults.h"
+#include "platform/net/FakeLoader.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
@@ -149,19 +150,23 @@ TEST_F(CoreLoginTest, LinksOpenTheAgreementPagesAndKeepTheAlert) {
     EXPECT_EQ(channel_->count("loadLoginViewResultSuccess"), 0u);
 }
 
-TEST_F(CoreLoginTest, AnAlertStillOpenGetsASecondOneAboveIt) {
+TEST_F(CoreLoginTest, AConsentAlertStillOpenIsTheOnlyOne) {
     writeConfiguration({{"privacy", "1"}});
     core().vzjh_lightLoginStart();
     advance(3);
     core().vzjh_lightLoginStart();
     drain();
     const auto alerts = window_->subviewsOfType<VZUserProtocolAlerView>();
-    ASSERT_EQ(alerts.size(), 2u);
-    testsupport::tap(alerts[1]->agreeBtn());
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(window_->subviewsOfType<ui::Button>().size(), 1u) << "one cover";
+    testsupport::tap(alerts[0]->agreeBtn());
+    // A start while the agreed alert fades out starts nothing of its own either.
+    core().vzjh_lightLoginStart();
     advance(0.5);
-    EXPECT_TRUE(alerts[0]->superview());
-    EXPECT_TRUE(alerts[0]->coverView()->superview());
-    EXPECT_FALSE(alerts[1]->superview());
+    drain();
+    EXPECT_FALSE(alerts[0]->superview());
+    EXPECT_FALSE(alerts[0]->coverView()->superview());
+    EXPECT_EQ(channel_->count("loadLoginViewResultSuccess"), 1u);
 }
 
 TEST_F(CoreLoginTest, LoginExchangeSendsTheChannelCredentials) {
@@ -200,17 +205,22 @@ TEST_F(CoreLoginTest, AcceptedLoginReachesTheListener) {
     EXPECT_FALSE(ui::AlertController::topAlert());
 }
 
-TEST_F(CoreLoginTest, ShortOrMissingTokensEndTheExchangeSilently) {
+TEST_F(CoreLoginTest, ShortOrMissingTokensFailTheLoginWithAMessage) {
+    window_->setRootViewController(std::make_shared<ui::ViewController>());
     const Value tokens[] = {"abc", "abcde", "", Value(), "中文五个字"};
     for (const Value& token : tokens) {
         launch();
         Value data = {{"super_user_id", "9001"}};
         if (!token.is_null()) data["token"] = token;
-        loader().respond(logInThroughTheChannel(), jsonResponse({{"code", "200"}, {"data", data}}));
-        advance(3);
+        loader().respond(logInThroughTheChannel(), jsonResponse({{"code", "200"}, {"msg", "ok"}, {"data", data}}));
+        advance(1);
         EXPECT_TRUE(listener_->callbacks.empty()) << token.dump();
         EXPECT_EQ(core().super_user_id(), "9001") << "kept although nothing reached the page";
-        EXPECT_FALSE(ui::AlertController::topAlert());
+        auto alert = ui::AlertController::topAlert();
+        ASSERT_TRUE(alert) << token.dump();
+        EXPECT_EQ(alert->message(), "服务器错误") << token.dump();
+        alert->tapActionWithTitle(CoreLogin::kCancelTitle);
+        advance(3);
     }
 }
 
@@ -245,13 +255,18 @@ TEST_F(CoreLoginTest, OtherRepliesAlsoShowTheAlert) {
     };
     const Case cases[] = {
         {R"({"code":"400","msg":"参数错误"})", "参数错误"},
-        {R"({"code":201})", "(null)"},
-        {"<html>", "(null)"},
+        {R"({"code":201,"msg":null})", "服务器错误"},
+        {R"({"code":201,"msg":""})", "服务器错误"},
+        {R"({"code":201})", "服务器错误"},
+        {R"({"code":"500","msg":17})", "17"},
+        {"<html>", "服务器错误"},
+        // A gateway's error page.
+        {"<html><body><h1>502 Bad Gateway</h1></body></html>", "服务器错误"},
     };
     for (const Case& c : cases) {
         launch();
         net::Response response;
-        response.status = 200;
+        response.status = c.body[0] == '<' ? 502 : 200;
         response.body = c.body;
         loader().respond(logInThroughTheChannel(), response);
         advance(1);
@@ -264,15 +279,71 @@ TEST_F(CoreLoginTest, OtherRepliesAlsoShowTheAlert) {
     EXPECT_TRUE(listener_->callbacks.empty());
 }
 
-TEST_F(CoreLoginTest, TransportFailureOfTheLoginDoesNothing) {
+TEST_F(CoreLoginTest, ALoginLostInTransportSaysSo) {
     window_->setRootViewController(std::make_shared<ui::ViewController>());
-    launch();
-    const size_t login = logInThroughTheChannel();
-    loader().respond(login, net::Response::failure(net::UrlError::kTimedOut));
-    advance(3);
-    EXPECT_TRUE(listener_->callbacks.empty());
-    EXPECT_FALSE(ui::AlertController::topAlert());
-    EXPECT_EQ(requestsTo("/login/index").size(), 1u) << "not retried";
+    struct Case {
+        int error;
+        const char* message;
+    };
+    const Case cases[] = {
+        {net::UrlError::kTimedOut, "网络请求超时，请稍后重试！"},
+        {net::UrlError::kCannotConnectToHost, "服务器连接失败！"},
+        {401, "服务器错误"},  // the client has no text of its own for it
+    };
+    for (const Case& c : cases) {
+        launch();
+        logInThroughTheChannel();
+        loader().fail(c.error);
+        advance(1);
+        EXPECT_TRUE(listener_->callbacks.empty());
+        auto alert = ui::AlertController::topAlert();
+        ASSERT_TRUE(alert) << c.message;
+        EXPECT_EQ(alert->message(), c.message);
+        EXPECT_EQ(alert->actions().size(), 2u) << "the login failure's own alert";
+        alert->tapActionWithTitle(CoreLogin::kCancelTitle);
+        advance(3);
+    }
+    EXPECT_EQ(requestsTo("/login/index").size(), std::size(cases)) << "not retried";
+}
+
+TEST_F(CoreLoginTest, ALoginAnsweredAfterALogoutChangesNothing) {
+    window_->setRootViewController(std::make_shared<ui::ViewController>());
+    struct Case {
+        const char* name;
+        std::function<void(net::FakeLoader&, size_t)> answer;
+    };
+    const Case cases[] = {
+        {"accepted",
+         [](net::FakeLoader& loader, size_t login) {
+             loader.respond(login, jsonResponse({{"code", 200},
+                                                 {"data", {{"super_user_id", "9001"}, {"token", "abcdef"}}}}));
+         }},
+        {"refused",
+         [](net::FakeLoader& loader, size_t login) {
+             loader.respond(login, jsonResponse({{"code", 500}, {"msg", "账号已被封禁"}}));
+         }},
+        {"lost", [](net::FakeLoader& loader, size_t) { loader.timeOut(); }},
+    };
+    for (const Case& c : cases) {
+        for (bool replyFirst : {false, true}) {
+            launch();
+            const size_t login = logInThroughTheChannel();
+            listener_->callbacks.clear();
+            if (replyFirst) {
+                // The reply is handled first, and the logout comes while its result
+                // is on its way to the page.
+                c.answer(loader(), login);
+                base::Dispatch::main().async([] { core().vzjh_logout(); });
+            } else {
+                core().vzjh_logout();
+                c.answer(loader(), login);
+            }
+            advance(3);
+            EXPECT_EQ(callbackNames(), std::vector<std::string>{"logout"}) << c.name << replyFirst;
+            EXPECT_FALSE(core().super_user_id()) << c.name;
+            EXPECT_FALSE(ui::AlertController::topAlert()) << c.name << replyFirst;
+        }
+    }
 }
 
 TEST_F(CoreLoginTest, BirthdayIsTheCalendarDateNineteenYearsTwoMonthsAndADayEarlier) {

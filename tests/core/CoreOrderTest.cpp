@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/CoreOverlay.h"
 #include "core/VZJHPayView.h"
 #include "core/ZOVCoreEntity.h"
 #include "platform/base/Bundle.h"
+#include "platform/base/Dispatch.h"
 #include "platform/base/Md5.h"
+#include "platform/net/FakeLoader.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
@@ -159,17 +165,101 @@ TEST_F(CoreOrderTest, TheWebPaySheetsCheckDecidesPaid) {
 }
 
 TEST_F(CoreOrderTest, ARefusedOrderShowsTheMessageAndFailsToThePage) {
-    order({{"code", 500}, {"msg", "商品已下架"}});
-    EXPECT_EQ(messagesOf(coreMessageOverlay()), std::vector<std::string>{"商品已下架"});
-    ASSERT_EQ(callbackNames(), std::vector<std::string>{"payFail"});
-    EXPECT_EQ(listener_->callbacks[0].argument, Value({{"order_id", ""}, {"cpOrder", "X1"}}));
+    struct Case {
+        int status;
+        std::string body;
+        const char* message;
+    };
+    const Case cases[] = {
+        {200, R"({"code":500,"msg":"商品已下架"})", "商品已下架"},
+        {200, R"({"code":500})", "服务器错误"},
+        {200, R"({"code":500,"msg":null})", "服务器错误"},
+        {502, "<html><body><h1>502 Bad Gateway</h1></body></html>", "服务器错误"},
+    };
+    for (const Case& c : cases) {
+        listener_->callbacks.clear();
+        watch(coreMessageOverlay());
+        core().vzjh_superOrder(kOrderJson);
+        net::Response response;
+        response.status = c.status;
+        response.body = c.body;
+        ASSERT_TRUE(loader().respond(response));
+        advance(1);
+        EXPECT_EQ(messagesOf(coreMessageOverlay()), std::vector<std::string>{c.message}) << c.body;
+        ASSERT_EQ(callbackNames(), std::vector<std::string>{"payFail"}) << c.body;
+        EXPECT_EQ(listener_->callbacks[0].argument, Value({{"order_id", ""}, {"cpOrder", "X1"}}));
+    }
     EXPECT_EQ(channel_->count("loadToPayVCWithroleid"), 0u);
+}
 
-    advance(1);
-    core().vzjh_superOrder(kOrderJson);
-    loader().fail(net::UrlError::kNotConnectedToInternet);
-    advance(1);
-    EXPECT_EQ(callbackNames().size(), 1u) << "a lost order is silent";
+TEST_F(CoreOrderTest, AnOrderLostInTransportSaysSoAndFailsToThePageOnce) {
+    struct Case {
+        int error;
+        const char* message;
+    };
+    const Case cases[] = {
+        {net::UrlError::kNotConnectedToInternet, "互联网连接似乎是离线！"},
+        {net::UrlError::kTimedOut, "网络请求超时，请稍后重试！"},
+        {401, "服务器错误"},  // the client has no text of its own for it
+    };
+    for (const Case& c : cases) {
+        listener_->callbacks.clear();
+        watch(coreMessageOverlay());
+        core().vzjh_superOrder(kOrderJson);
+        advance(0.3);
+        core().vzjh_superOrder(kOrderJson);  // within 1 s: dropped without an answer
+        ASSERT_EQ(loader().pendingCount(), 1u);
+        loader().fail(c.error);
+        advance(1);
+        ASSERT_EQ(callbackNames(), std::vector<std::string>{"payFail"}) << c.message;
+        EXPECT_EQ(listener_->callbacks[0].argument, Value({{"order_id", ""}, {"cpOrder", "X1"}}));
+        EXPECT_EQ(messagesOf(coreMessageOverlay()), std::vector<std::string>{c.message});
+    }
+    EXPECT_EQ(channel_->count("loadToPayVCWithroleid"), 0u);
+}
+
+TEST_F(CoreOrderTest, AnOrderAnsweredAfterALogoutChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(net::FakeLoader&)> answer;
+    };
+    const Case cases[] = {
+        {"accepted", [](net::FakeLoader& loader) { loader.respond(jsonResponse(accepted("0"))); }},
+        {"refused", [](net::FakeLoader& loader) { loader.respondJson({{"code", 500}, {"msg", "商品已下架"}}); }},
+        {"lost", [](net::FakeLoader& loader) { loader.timeOut(); }},
+    };
+    for (const Case& c : cases) {
+        core().vzjh_superOrder(kOrderJson);
+        ASSERT_EQ(loader().pendingCount(), 1u);
+        core().vzjh_logout();
+        // The same account logs in again and reports its role before the reply comes.
+        advance(3);
+        logIn();
+        reportRole(kRoleJson, {{"code", 200}, {"data", {{"role_id", "55"}}}});
+        listener_->callbacks.clear();
+        watch(coreMessageOverlay());
+        c.answer(loader());
+        advance(2);
+        EXPECT_TRUE(listener_->callbacks.empty()) << c.name;
+        EXPECT_TRUE(messagesOf(coreMessageOverlay()).empty()) << c.name;
+        EXPECT_EQ(channel_->count("loadToPayVCWithroleid"), 0u) << c.name;
+
+        // The reply is handled first, and the logout comes while its step is on its
+        // way to the main queue.
+        advance(1);
+        core().vzjh_superOrder(kOrderJson);
+        ASSERT_EQ(loader().pendingCount(), 1u);
+        c.answer(loader());
+        base::Dispatch::main().async([] { core().vzjh_logout(); });
+        advance(2);
+        EXPECT_EQ(callbackNames(), std::vector<std::string>{"logout"}) << c.name;
+        EXPECT_TRUE(messagesOf(coreMessageOverlay()).empty()) << c.name;
+        EXPECT_EQ(channel_->count("loadToPayVCWithroleid"), 0u) << c.name;
+        advance(3);
+        logIn();
+        reportRole(kRoleJson, {{"code", 200}, {"data", {{"role_id", "55"}}}});
+        advance(1);
+    }
 }
 
 TEST_F(CoreOrderTest, ADoubleTapSendsOneOrder) {

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/CoreOverlay.h"
 #include "core/CorePeripheryPanels.h"
 #include "core/VZJHEnterGameView.h"
 #include "core/VZJHFloatBallAge.h"
 #include "core/VZJHInitNoticeView.h"
 #include "core/VZJHNoticeView.h"
 #include "core/ZOVCoreEntity.h"
+#include "platform/net/FakeLoader.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
@@ -94,30 +100,48 @@ TEST_F(CorePeripheryPanelsTest, ATapShowsTheGamesNotice) {
     EXPECT_EQ(window_->subviews().back(), notice);
 }
 
-TEST_F(CorePeripheryPanelsTest, AFailedNoticeShowsNothingAndFreesTheBadge) {
+TEST_F(CorePeripheryPanelsTest, AFailedNoticeSaysSoAndFreesTheBadge) {
     panels_->setAgeButton("256");
     const auto badge = panels_->ageBtn();
-    testsupport::tap(badge);
-    ASSERT_TRUE(loader().respondJson({{"code", 500}, {"msg", "busy"}}));
-    drain();
-    EXPECT_TRUE(badge->isEnabled());
-    testsupport::tap(badge);
-    ASSERT_TRUE(loader().timeOut());
-    drain();
-    EXPECT_TRUE(badge->isEnabled());
-    EXPECT_FALSE(shown<VZJHNoticeView>());
+    struct Case {
+        std::function<bool(net::FakeLoader&)> answer;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[](net::FakeLoader& loader) { return loader.respondJson({{"code", 500}, {"msg", "busy"}}); }, "busy"},
+        {[](net::FakeLoader& loader) { return loader.respondJson({{"code", 500}}); }, "服务器错误"},
+        {[](net::FakeLoader& loader) {
+             net::Response gatewayPage;
+             gatewayPage.status = 502;
+             gatewayPage.body = "<html><body><h1>502 Bad Gateway</h1></body></html>";
+             return loader.respond(gatewayPage);
+         },
+         "服务器错误"},
+        {[](net::FakeLoader& loader) { return loader.timeOut(); }, "网络请求超时，请稍后重试！"},
+    };
+    for (const Case& c : cases) {
+        watch(coreMessageOverlay());
+        testsupport::tap(badge);
+        ASSERT_TRUE(c.answer(loader()));
+        drain();
+        EXPECT_TRUE(badge->isEnabled());
+        EXPECT_EQ(messagesOf(coreMessageOverlay()), std::vector<std::string>{c.message});
+        EXPECT_FALSE(shown<VZJHNoticeView>());
+    }
 }
 
-TEST_F(CorePeripheryPanelsTest, AReplyThatNeverComesBlocksTheBadgeForTwoSeconds) {
+TEST_F(CorePeripheryPanelsTest, ASlowNoticeKeepsTheBadgeUntilItAnswers) {
     panels_->setAgeButton("256");
     const auto badge = panels_->ageBtn();
     testsupport::tap(badge);
-    advance(1.9);
+    advance(2.5);
     EXPECT_FALSE(badge->isEnabled());
-    advance(0.1);
-    EXPECT_TRUE(badge->isEnabled());
     testsupport::tap(badge);
-    EXPECT_EQ(loader().requests().size(), 2u);
+    EXPECT_EQ(loader().requests().size(), 1u) << "a second tap while the notice loads sends nothing";
+    ASSERT_TRUE(loader().respondJson({{"code", 200}, {"data", {{"title", "公告"}, {"content", "内容"}}}}));
+    drain();
+    EXPECT_TRUE(badge->isEnabled());
+    EXPECT_EQ(window_->subviewsOfType<VZJHNoticeView>().size(), 1u);
 }
 
 TEST_F(CorePeripheryPanelsTest, StartUpNoticeChooserAndImages) {

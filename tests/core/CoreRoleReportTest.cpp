@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/CoreOverlay.h"
 #include "core/ZOVCoreEntity.h"
+#include "platform/base/Dispatch.h"
 #include "platform/base/Md5.h"
 #include "tests/core/support/CoreEntityTest.h"
 
@@ -121,5 +126,71 @@ TEST_F(CoreRoleReportTest, EveryReportFirstTakesTheAgeRatingBadgeAway) {
         core().vzjh_superRoleUpdate(role);
         ASSERT_EQ(periphery_->calls.size(), 1u) << role;
         EXPECT_EQ(periphery_->lastCall(), "removeAgeButton");
+    }
+}
+
+TEST_F(CoreRoleReportTest, ARoleAcceptedAfterALogoutChangesNothing) {
+    core().vzjh_superRoleUpdate(kRoleJson);
+    ASSERT_EQ(requestsTo("/role/index").size(), 1u);
+    const size_t report = requestsTo("/role/index")[0];
+    core().vzjh_logout();
+    // The same account logs in again before the reply comes.
+    advance(3);
+    logIn();
+    const size_t propsCalls = props_->calls.size();
+    const size_t channelCalls = channel_->calls.size();
+    listener_->callbacks.clear();
+    loader().respond(report, jsonResponse({{"code", 200}, {"data", {{"role_id", "55"}}}}));
+    advance(1);
+    EXPECT_EQ(props_->calls.size(), propsCalls) << props_->lastCall();
+    EXPECT_EQ(channel_->calls.size(), channelCalls) << channel_->lastCall();
+    EXPECT_TRUE(listener_->callbacks.empty());
+    watch(coreMessageOverlay());
+    core().vzjh_superOrder(R"({"good_id":"10","good_name":"G","money":"6","game_order_sn":"X1"})");
+    drain();
+    EXPECT_TRUE(requestsTo("/order/index").empty()) << "no role was accepted in this login";
+}
+
+TEST_F(CoreRoleReportTest, ALogoutWhileTheAcceptedRoleIsOnItsWayEndsItThere) {
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        bool channelHears;
+    };
+    const Case cases[] = {
+        {"the reply is handled, then the logout comes before the channel hears of the role",
+         [this] {
+             core().vzjh_superRoleUpdate(kRoleJson);
+             loader().respondJson({{"code", 200}, {"data", {{"role_id", "55"}}}});
+             base::Dispatch::main().async([] { core().vzjh_logout(); });
+         },
+         false},
+        {"the channel's confirmation comes after the logout",
+         [this] {
+             reportRole(kRoleJson, {{"code", 200}, {"data", {{"role_id", "55"}}}});
+             listener_->callbacks.clear();
+             core().vzjh_logout();
+             core().vzjhChannel_getUpdateRoleCallBack({{"status", "success"}});
+         },
+         true},
+        {"the logout comes while the confirmation is on its way to the page",
+         [this] {
+             reportRole(kRoleJson, {{"code", 200}, {"data", {{"role_id", "55"}}}});
+             listener_->callbacks.clear();
+             core().vzjhChannel_getUpdateRoleCallBack({{"status", "success"}});
+             core().vzjh_logout();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        advance(3);
+        logIn();
+        advance(1);
+        listener_->callbacks.clear();
+        const size_t reportsToTheChannel = channel_->count("SetUserInfoDataWithRoleId");
+        c.run();
+        advance(1);
+        EXPECT_EQ(callbackNames(), std::vector<std::string>{"logout"}) << c.name;
+        EXPECT_EQ(channel_->count("SetUserInfoDataWithRoleId"), reportsToTheChannel + c.channelHears) << c.name;
     }
 }

@@ -59,7 +59,8 @@ TEST_F(SVZJHToolTest, CanEnterAnswersOneOrZero) {
     };
     const Case cases[] = {
         {Value({{"code", 200}, {"msg", "anything"}}), "success 1", {}},
-        {Value({{"code", "500"}}), "failure 0", {"(null)"}},
+        {Value({{"code", "500"}}), "failure 0", {"服务器错误"}},
+        {Value({{"code", "500"}, {"msg", nullptr}}), "failure 0", {"服务器错误"}},
         {Value({{"code", 403}, {"msg", "区服维护中"}}), "failure 0", {"区服维护中"}},
         {std::nullopt, "failure 网络请求超时，请稍后重试！", {}},
     };

@@ -318,12 +318,14 @@ TEST_F(VZJHPayViewTest, AnUnpaidOrFailedCheckReportsNotPaid) {
     struct Case {
         std::optional<Value> reply;  // none: a transport failure
         bool closes;
+        std::vector<std::string> messages;
     };
-    const Case cases[] = {{Value({{"code", 500}, {"msg", "订单未支付"}}), true},
-                          {Value({{"code", "200 "}}), true},
-                          {std::nullopt, false}};
+    const Case cases[] = {{Value({{"code", 500}, {"msg", "订单未支付"}}), true, {}},
+                          {Value({{"code", "200 "}}), true, {}},
+                          {std::nullopt, false, {"服务器连接失败！"}}};
     for (const Case& c : cases) {
         paid_.clear();
+        watch(coreMessageOverlay());
         auto sheet = show();
         returnAndAnswer("已支付");
         if (c.reply) loader().respondJson(*c.reply);
@@ -331,27 +333,31 @@ TEST_F(VZJHPayViewTest, AnUnpaidOrFailedCheckReportsNotPaid) {
         drain();
         EXPECT_EQ(paid_, std::vector<std::string>{"0"});
         EXPECT_EQ(!sheet->superview(), c.closes);
+        EXPECT_EQ(messagesOf(coreMessageOverlay()), c.messages) << "a check that could not be sent says so";
         sheet->dissmiss();
         drain();
     }
 }
 
-TEST_F(VZJHPayViewTest, TwoPaidAnswersInFlightReportOnce) {
-    // The player came back twice and said "paid" to both questions: two checks are
-    // in flight, and the sheet closes on the first answer.
+TEST_F(VZJHPayViewTest, OneOrderCheckAtATime) {
+    // The player came back twice and said "paid" to both questions: one check goes,
+    // and a lost one lets the next answer check again.
     auto sheet = show();
-    ui::Application::shared().enterForeground();
-    ui::Application::shared().enterForeground();
-    drain();
-    for (int answer = 0; answer < 2; ++answer) {
-        ASSERT_TRUE(ui::AlertController::topAlert());
-        ASSERT_TRUE(testsupport::tap(testsupport::findByText("已支付")));
-        advance(1);
+    for (int round = 0; round < 2; ++round) {
+        ui::Application::shared().enterForeground();
+        ui::Application::shared().enterForeground();
+        drain();
+        for (int answer = 0; answer < 2; ++answer) {
+            ASSERT_TRUE(ui::AlertController::topAlert());
+            ASSERT_TRUE(testsupport::tap(testsupport::findByText("已支付")));
+            advance(1);
+        }
+        ASSERT_EQ(loader().pendingCount(), 1u) << round;
+        if (round == 0) loader().fail(net::UrlError::kTimedOut);
+        else loader().respondJson({{"code", 200}, {"msg", "支付成功"}});
+        drain();
     }
-    ASSERT_EQ(loader().pendingCount(), 2u);
-    loader().respondJson({{"code", 200}, {"msg", "支付成功"}});
-    loader().respondJson({{"code", 200}, {"msg", "支付成功"}});
-    drain();
-    EXPECT_EQ(paid_, std::vector<std::string>{"1"});
+    EXPECT_EQ(loader().requests().size(), 2u);
+    EXPECT_EQ(paid_, (std::vector<std::string>{"0", "1"}));
     EXPECT_FALSE(sheet->superview());
 }
