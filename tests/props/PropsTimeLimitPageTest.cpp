@@ -312,6 +312,11 @@ TEST_F(PropsTimeLimitPageTest, TheOffersCountdownAndItsEnd) {
     EXPECT_EQ(events[0].code, PropsEventReload);
     EXPECT_EQ(std::any_cast<std::string>(events[0].datum), "2");
 
+    // A reply's refresh_time can be any number: a hundred years at most.
+    page->binDataWithEvent("2", modelsOf({pack("g1", 1, 0, 0, 0)}, "1e300"), 0);
+    drain();
+    EXPECT_EQ(page->list()->countLabel()->text(), "倒计时：36500天");
+
     // A reload without a countdown clears the label and runs none.
     page->binDataWithEvent("2", modelsOf({pack("g1", 1, 0, 0, 0)}, "86400"), 0);
     drain();

@@ -217,6 +217,8 @@ TEST_F(RewardPagesTest, CountdownTextsShowTheLargestPartsOrTheSeconds) {
     const std::pair<double, const char*> cases[] = {
         {90061, "活动结束：1天1时1分"}, {86400, "活动结束：1天"}, {3600, "活动结束：1时"},
         {61, "活动结束：1分"},          {59, "活动结束：59秒"},   {1.7, "活动结束：1秒"},
+        // A reply's refresh_time can be any number: a hundred years at most.
+        {1e19, "活动结束：36500天"},
     };
     for (const auto& [seconds, text] : cases) {
         const auto shown = TotalChargeLines::countdownText(seconds, 1);

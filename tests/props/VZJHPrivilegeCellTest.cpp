@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -239,6 +240,13 @@ TEST_F(VZJHPrivilegeCellTest, ABuyHandsTheShownTierUnderTheMenuId) {
     ASSERT_EQ(rows->size(), 1u);
     EXPECT_EQ(rows->at("4").ID, "42");
     EXPECT_EQ(rows->at("4").total_money, "4200");
+}
+
+TEST_F(VZJHPrivilegeCellTest, ASponsorCountdownShowsAHundredYearsAtMost) {
+    auto page = makePage();
+    page->binDataWithEvent("4", models("4", {tier("41", 0, 0, 0, std::numeric_limits<int64_t>::max())}), 0);
+    drain();
+    EXPECT_EQ(page->countLabel()->text(), "倒计时：36500天");
 }
 
 TEST_F(VZJHPrivilegeCellTest, SponsorCountdownsBelongToTheirTiers) {
