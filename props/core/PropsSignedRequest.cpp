@@ -76,6 +76,13 @@ void PropsSignedRequest::showMessage(const base::Value& reply) {
     propsMessageOverlay().showError(base::describeKey(reply, "msg"));
 }
 
+std::optional<std::string> PropsSignedRequest::refusalText(const base::Value& reply) {
+    if (base::describeKey(reply, "code") == "400") return std::nullopt;
+    const base::Value* msg = base::find(reply, "msg");
+    const std::string text = msg && !msg->is_null() ? base::describe(*msg) : std::string();
+    return text.empty() ? std::string(kServerError) : text;
+}
+
 std::vector<Items> PropsSignedRequest::rewardList(const base::Value& reply) {
     std::vector<Items> prizes;
     const base::Value data = ZYRSafe::zyr_safeDictionaryForKeyPath(reply, "data");

@@ -45,6 +45,11 @@ public:
     static bool isAccepted(const base::Value& reply);
     // The reply's msg in the error style of the props message overlay.
     static void showMessage(const base::Value& reply);
+    // What a player is told of a reply that was not accepted: nothing for a "400"
+    // refusal, whose msg the client has shown already; else the reply's msg, or
+    // kServerError when it has none (a body that is no reply among them).
+    static std::optional<std::string> refusalText(const base::Value& reply);
+    static constexpr char kServerError[] = "服务器错误";
     // The prizes of a reward reply: the objects of data.list as items.
     static std::vector<Items> rewardList(const base::Value& reply);
 

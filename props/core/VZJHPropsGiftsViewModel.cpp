@@ -4,6 +4,7 @@
 #include "platform/base/Percent.h"
 #include "platform/base/UserDefaults.h"
 #include "props/core/PropsEntry.h"
+#include "props/core/PropsOverlay.h"
 #include "props/core/PropsPageModelTable.h"
 #include "props/core/VZJHDataFormat.h"
 #include "props/core/VZJHNetworkManager.h"
@@ -40,6 +41,14 @@ Request::Reply wholeReply(ValueBlock success) {
 
 Request::Reply notice() {
     return [](const base::Value& reply) { Request::showMessage(reply); };
+}
+
+// A player's request that was not accepted: failure gets what the player is told
+// (PropsSignedRequest::refusalText).
+Request::Reply refusal(VZJHPropsGiftsViewModel::Failure failure) {
+    return [failure = std::move(failure)](const base::Value& reply) {
+        if (failure) failure(Request::refusalText(reply));
+    };
 }
 
 // A reply handling followed by ended, when given.
@@ -108,12 +117,16 @@ void postQuestionnaire(const std::string& path, const base::Value& body,
                        VZJHPropsGiftsViewModel::Failure failure, const std::function<void()>& ended = nullptr) {
     VZJHNetworkManager::cryptPostWithURL(
         Request::url(path), body,
-        [success = std::move(success), ended](const std::optional<base::Value>& reply) {
+        [success = std::move(success), refused = refusal(failure), ended](const std::optional<base::Value>& reply) {
             const base::Value object = reply.value_or(base::Value());
-            if (Request::isAccepted(object) && success) success(questionnaireOf(object));
+            if (!Request::isAccepted(object)) {
+                refused(object);
+            } else if (success) {
+                success(questionnaireOf(object));
+            }
             if (ended) ended();
         },
-        thenEnd(std::move(failure), ended));
+        thenEnd(failure, ended));
 }
 
 }  // namespace
@@ -205,13 +218,16 @@ void VZJHPropsGiftsViewModel::getShopCoinsWithUserInfo(const VZJSuperRoleModel& 
     Request::send("/shop/coins", Request::shortForm(role, "1"), rawData(std::move(success)), nullptr, nullptr);
 }
 
-void VZJHPropsGiftsViewModel::shopSigninWithUserInfo(const VZJSuperRoleModel& role, ValueBlock success, Failure) {
-    Request::send("/shop/signin", Request::shortForm(role, "1"), rawData(std::move(success)), nullptr, nullptr);
+void VZJHPropsGiftsViewModel::shopSigninWithUserInfo(const VZJSuperRoleModel& role, ValueBlock success,
+                                                     Failure failure) {
+    Request::send("/shop/signin", Request::shortForm(role, "1"), rawData(std::move(success)), refusal(failure),
+                  failure);
 }
 
-void VZJHPropsGiftsViewModel::shopLoopgiftWithUserInfo(const VZJSuperRoleModel& role, ValueBlock success, Failure) {
-    Request::send("/shop/loopgift", Request::longForm(role, "96", "1", "1"), rawData(std::move(success)), nullptr,
-                  nullptr);
+void VZJHPropsGiftsViewModel::shopLoopgiftWithUserInfo(const VZJSuperRoleModel& role, ValueBlock success,
+                                                       Failure failure) {
+    Request::send("/shop/loopgift", Request::longForm(role, "96", "1", "1"), rawData(std::move(success)),
+                  refusal(failure), failure);
 }
 
 void VZJHPropsGiftsViewModel::getShopGiftListWithUserInfo(
@@ -225,9 +241,19 @@ void VZJHPropsGiftsViewModel::getShopGiftListWithUserInfo(
 }
 
 void VZJHPropsGiftsViewModel::shopExchangeWithUserInfo(const VZJSuperRoleModel& role, const std::string& Good_id,
-                                                       ValueBlock success, Failure) {
-    Request::send("/shop/exchange", Request::longForm(role, "97", Good_id, "1"), rawData(std::move(success)), notice(),
-                  nullptr);
+                                                       ValueBlock success, Failure failure,
+                                                       std::function<void()> ended) {
+    Request::Reply refused = [failure](const base::Value& reply) {
+        if (!reply.is_object()) {
+            // No reply to read: the server may have exchanged.
+            if (failure) failure(std::string(Request::kServerError));
+        } else if (auto text = Request::refusalText(reply)) {
+            propsMessageOverlay().showError(*text);
+        }
+    };
+    Request::send("/shop/exchange", Request::longForm(role, "97", Good_id, "1"),
+                  thenEnd(rawData(std::move(success)), ended), thenEnd(std::move(refused), ended),
+                  thenEnd(std::move(failure), ended));
 }
 
 // Claims, draws, orders and mini-games.
@@ -239,7 +265,7 @@ void VZJHPropsGiftsViewModel::dayGiftImageGetByMenuID(const std::string& menuId,
         [success = std::move(success)](const base::Value& reply) {
             if (success) success(Request::rewardList(reply));
         },
-        nullptr, std::move(failure));
+        refusal(failure), failure);
 }
 
 void VZJHPropsGiftsViewModel::getpropWithMenuID(const std::string& menuId, const std::string& Good_ID,
@@ -247,7 +273,7 @@ void VZJHPropsGiftsViewModel::getpropWithMenuID(const std::string& menuId, const
                                                 const std::string& url, ValueBlock success, Failure failure,
                                                 std::function<void()> ended) {
     Request::send(url, Request::longForm(role, menuId, Good_ID, Remark), thenEnd(dataObject(std::move(success)), ended),
-                  thenEnd(Request::Reply(), ended), thenEnd(std::move(failure), ended));
+                  thenEnd(refusal(failure), ended), thenEnd(failure, ended));
 }
 
 void VZJHPropsGiftsViewModel::getpropInfiniteWithMenuID(const std::string& menuId, const VZJSuperRoleModel& role,

@@ -28,7 +28,11 @@
 // role report and returns at once; the answer comes through the blocks, and an
 // empty block is not called. GET replies (menus, red dots, privileges) are handled
 // on the main queue, POST replies on the URL loader's queue. Refusals the table of
-// each operation does not mention call no block.
+// each operation does not mention call no block. The requests a player's tap sends
+// (sign-in, luxury gift, daily gift, claims, questionnaire answers) call failure
+// for every answer but an accepted one, with what the player is told
+// (PropsSignedRequest::refusalText for a reply, the client's error text when none
+// came).
 class VZJHPropsGiftsViewModel : public std::enable_shared_from_this<VZJHPropsGiftsViewModel> {
 public:
     // Menu id text, exactly as the caller passed it, to the page model of its kind
@@ -64,7 +68,7 @@ public:
         const VZJSuperRoleModel& role, std::function<void(const std::optional<std::vector<VZRedlistItem>>&)> success,
         Failure failure);
 
-    // The day-welfare coin shop. The five signed ones drop transport failures.
+    // The day-welfare coin shop. The lists and the coins drop transport failures.
     // Recommended games: encrypted POST "/plat/<platform_id>/<game id>".
     void getShopListWithUserInfo(const VZJSuperRoleModel& role,
                                  std::function<void(const std::vector<VZJHVoucherListModel>&)> success,
@@ -78,16 +82,20 @@ public:
     void getShopGiftListWithUserInfo(const VZJSuperRoleModel& role,
                                      std::function<void(const std::vector<VZJHShopGiftModel>&)> success,
                                      Failure failure);
-    // "/shop/exchange" (menu 97) of the gift: data as it came; a refusal shows msg.
+    // "/shop/exchange" (menu 97) of the gift: data as it came; a refusal shows what
+    // the player is told of it (PropsSignedRequest::refusalText); failure runs when no
+    // readable reply came, so the server may have exchanged: with the client's error
+    // text, or kServerError for a body that is no reply. ended as for getpropWithMenuID.
     void shopExchangeWithUserInfo(const VZJSuperRoleModel& role, const std::string& Good_id, ValueBlock success,
-                                  Failure failure);
+                                  Failure failure, std::function<void()> ended = nullptr);
 
     // Claims, draws, orders and mini-games (signed).
     // "/getprop/daymenu": the prizes (an accepted reply without prizes gives none,
-    // so the caller always hears back).
+    // so the caller always hears back); any other answer goes to failure.
     void dayGiftImageGetByMenuID(const std::string& menuId, const VZJSuperRoleModel& role, ItemsBlock success,
                                  Failure failure);
-    // A claim at url: data as a dictionary (empty when it is none). ended, when
+    // A claim at url: data as a dictionary (empty when it is none); any other answer
+    // goes to failure. ended, when
     // given, runs once the request is over, whatever the outcome, after the
     // outcome's block (on the URL loader's queue).
     void getpropWithMenuID(const std::string& menuId, const std::string& Good_ID, const std::string& Remark,
@@ -122,14 +130,15 @@ public:
                                       ValueBlock success, ValueBlock failure);
 
     // Questionnaire and privileges (unsigned).
-    // Encrypted POST "/api/v1/question/list": the current step's questions.
+    // Encrypted POST "/api/v1/question/list": the current step's questions; any
+    // other answer goes to failure.
     void getQuestionAireWithInfoModel(const VZJSuperRoleModel& role,
                                       std::function<void(const VZJHQuestionAireModel&)> success, Failure failure);
     // Encrypted POST "/api/v1/question/answer/select/<steps>" of the parameters
     // (themeId, steps and the step's answers); steps is taken out of the caller's
-    // dictionary. Success gets the next step. ended, when given, runs once the
-    // request is over, whatever the outcome, after the outcome's block (on the URL
-    // loader's queue).
+    // dictionary. Success gets the next step; any other answer goes to failure.
+    // ended, when given, runs once the request is over, whatever the outcome, after
+    // the outcome's block (on the URL loader's queue).
     void submitQuestionAireWithInfoModel(const VZJSuperRoleModel& role, base::Value& param,
                                          std::function<void(const VZJHQuestionAireModel&)> success, Failure failure,
                                          std::function<void()> ended = nullptr);

@@ -13,17 +13,16 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextLayout.h"
-#include "props/core/PropsOverlay.h"
 #include "props/core/VZJHLog.h"
 #include "props/gifts/VZDayChildBtn.h"
 #include "props/gifts/VZJHExchangeGiftView.h"
 #include "props/gifts/VZJHShopGiftCoinCell.h"
 #include "props/gifts/VZVoucherRecommendCell.h"
 #include "props/screens/PropsDailyGiftBadge.h"
-#include "props/screens/PropsEventType.h"
 #include "props/screens/PropsGiftLooks.h"
 #include "props/screens/PropsPageCell.h"
 #include "props/screens/PropsPlainTable.h"
+#include "props/screens/PropsTapRequest.h"
 #include "props/screens/PropsTipPresenter.h"
 #include "props/screens/VZFloatTipView.h"
 #include "props/screens/VZJHVoucherRuleView.h"
@@ -239,12 +238,19 @@ void PropsDayWelfare::bind(const std::string& menuId, const std::shared_ptr<VZJH
     if (!page) return;
     const auto viewModel = page->viewModel();
     const VZJSuperRoleModel& role = page->userInfo();
+    // Only the latest bind's replies fill the page: an older one that comes late
+    // would show what the server held before.
+    const uint64_t bind = ++binds_;
     auto weak = weak_from_this();
+    const auto current = [weak, bind]() -> std::shared_ptr<PropsDayWelfare> {
+        auto self = weak.lock();
+        return self && self->binds_ == bind ? self : nullptr;
+    };
     viewModel->getShopCoinsWithUserInfo(
         role,
-        [weak](const base::Value& data) {
-            base::Dispatch::main().async([weak, data] {
-                if (auto self = weak.lock()) self->bindCoins(data);
+        [current](const base::Value& data) {
+            base::Dispatch::main().async([current, data] {
+                if (auto self = current()) self->bindCoins(data);
             });
         },
         nullptr);
@@ -252,9 +258,9 @@ void PropsDayWelfare::bind(const std::string& menuId, const std::shared_ptr<VZJH
     // fails leaves it as it was.
     viewModel->getShopListWithUserInfo(
         role,
-        [weak](const std::vector<VZJHVoucherListModel>& games) {
-            base::Dispatch::main().async([weak, games] {
-                auto self = weak.lock();
+        [current](const std::vector<VZJHVoucherListModel>& games) {
+            base::Dispatch::main().async([current, games] {
+                auto self = current();
                 if (!self) return;
                 self->listArray_ = games;
                 self->collectionView_->reloadData();
@@ -263,9 +269,9 @@ void PropsDayWelfare::bind(const std::string& menuId, const std::shared_ptr<VZJH
         nullptr);
     viewModel->getShopGiftListWithUserInfo(
         role,
-        [weak, landscape = landscape_](const std::vector<VZJHShopGiftModel>& gifts) {
-            base::Dispatch::main().async([weak, gifts, landscape] {
-                auto self = weak.lock();
+        [current, landscape = landscape_](const std::vector<VZJHShopGiftModel>& gifts) {
+            base::Dispatch::main().async([current, gifts, landscape] {
+                auto self = current();
                 if (!self) return;
                 self->shopListArray_ = gifts;
                 if (landscape) base::logf("self.shopListArray%@", static_cast<long>(gifts.size()));
@@ -301,20 +307,18 @@ void PropsDayWelfare::subBtnClick(const std::shared_ptr<VZDayChildBtn>& stage) {
     const int64_t status = stage->coinModel() ? stage->coinModel()->gift_status : 0;
     auto page = page_.lock();
     if (status == 1 && page) {
+        if (!PropsTapRequest::begin(*stage)) return;
         const bool luxury = stage->tag() == kStageTag + VZDayChildBtn::kLuxuryStage;
-        auto weak = weak_from_this();
-        auto done = [weak, message = luxury ? kClaimed : kSignedIn](const base::Value&) {
-            base::Dispatch::main().async([weak, message] {
-                auto self = weak.lock();
-                if (!self) return;
-                propsMessageOverlay().showError(message);
-                self->sendEvent(PropsEventReload, self->model_ ? self->model_->menu_id.value_or("(null)") : "(null)");
-            });
+        const std::string menuId = model_ ? model_->menu_id.value_or("(null)") : "(null)";
+        auto done = [weakPage = page_, weakStage = std::weak_ptr<ui::Button>(stage), menuId,
+                     message = luxury ? kClaimed : kSignedIn](const base::Value&) {
+            PropsTapRequest::succeeded(weakPage, weakStage, message, menuId);
         };
+        auto failed = PropsTapRequest::failure(page, stage, menuId);
         if (luxury) {
-            page->viewModel()->shopLoopgiftWithUserInfo(page->userInfo(), done, nullptr);
+            page->viewModel()->shopLoopgiftWithUserInfo(page->userInfo(), done, failed);
         } else {
-            page->viewModel()->shopSigninWithUserInfo(page->userInfo(), done, nullptr);
+            page->viewModel()->shopSigninWithUserInfo(page->userInfo(), done, failed);
         }
         return;
     }
@@ -335,23 +339,30 @@ void PropsDayWelfare::exchange(const VZJHShopGiftModel& gift) {
         auto self = weak.lock();
         auto page = self ? self->page_.lock() : nullptr;
         if (!page) return;
+        // A pop-up closed while its confirm waited has no button to hold.
+        auto shown = weakPopUp.lock();
+        std::weak_ptr<ui::Button> confirm = shown ? shown->sureBtn() : nullptr;
+        if (shown && !PropsTapRequest::begin(*shown->sureBtn())) return;
+        const auto close = [weakPopUp] {
+            if (auto open = weakPopUp.lock()) open->dissmiss();
+        };
+        // Without a readable answer the server may have exchanged: the pop-up goes,
+        // so that a second confirm cannot exchange again, and the page reloads.
+        auto failed = [close, told = PropsTapRequest::failure(page, confirm, std::string(kMenuId))](
+                          const std::optional<std::string>& message) {
+            base::Dispatch::main().async(close);
+            told(message);
+        };
         page->viewModel()->shopExchangeWithUserInfo(
             page->userInfo(), id,
-            [weak, weakPopUp](const base::Value&) {
-                base::Dispatch::main().async([weak, weakPopUp] {
-                    if (auto shown = weakPopUp.lock()) shown->dissmiss();
-                    propsMessageOverlay().showError(kExchanged);
-                    if (auto self = weak.lock()) self->sendEvent(PropsEventReload, kMenuId);
-                });
+            [weakPage = self->page_, confirm, close](const base::Value&) {
+                base::Dispatch::main().async(close);
+                PropsTapRequest::succeeded(weakPage, confirm, kExchanged, std::string(kMenuId));
             },
-            nullptr);
+            failed,
+            [confirm] { base::Dispatch::main().async([confirm] { PropsTapRequest::end(confirm); }); });
     });
     popUp->show();
-}
-
-void PropsDayWelfare::sendEvent(long code, const std::string& datum) const {
-    auto page = page_.lock();
-    if (page && page->eventHandlerBlock()) page->eventHandlerBlock()(code, datum);
 }
 
 long PropsDayWelfare::numberOfRowsInSection(ui::TableView&, long) { return static_cast<long>(shopListArray_.size()); }

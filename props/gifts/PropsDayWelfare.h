@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,12 +29,16 @@ class VZDayChildBtn;
 // default) and the coin shop, whose exchange pop-up it runs.
 //
 // Every bind fetches the coins and stages ("/shop/coins"), the games ("/plat/...")
-// and the shop ("/shop/gift"); each reply fills its own part. Each list keeps what
-// it shows until its own reply replaces it (with no rows when the reply has none),
-// so a fetch that fails changes nothing on the page. A claimable stage signs in ("/shop/signin", stages 0 to 2) or
-// claims the luxury gift ("/shop/loopgift"), then reports event 1 with the menu id;
-// any other stage shows its tip. An exchange that succeeds closes the pop-up, says
-// "兑换成功" and reports event 1 with "9". Main queue only.
+// and the shop ("/shop/gift"); each reply of the latest bind fills its own part.
+// Each list keeps what it shows until its own reply replaces it (with no rows when
+// the reply has none), so a fetch that fails changes nothing on the page. A
+// claimable stage signs in ("/shop/signin", stages 0 to 2) or claims the luxury
+// gift ("/shop/loopgift"), then reports event 1 with the menu id; any other stage
+// shows its tip. An exchange that succeeds closes the pop-up, says "兑换成功" and
+// reports event 1 with "9"; a refused one leaves the pop-up open (the refusal is
+// told). Sign-ins, claims and exchanges are PropsTapRequests: one request per tap,
+// and one that fails says so and reports event 1 (an exchange without a readable
+// answer closes its pop-up first). Main queue only.
 class PropsDayWelfare : public ui::TableViewDataSource,
                         public ui::CollectionViewDataSource,
                         public ui::CollectionViewDelegateFlowLayout,
@@ -104,7 +109,6 @@ private:
     void bindCoins(const base::Value& data);
     void setProgress(double width);
     void showTabs(bool games);
-    void sendEvent(long code, const std::string& datum) const;
 
     bool landscape_;
     std::weak_ptr<PropsPageCell> page_;
@@ -127,4 +131,5 @@ private:
     std::shared_ptr<ui::Button> shopBtn_;
     std::shared_ptr<ui::TableView> tableView_;
     std::shared_ptr<ui::CollectionView> collectionView_;
+    uint64_t binds_ = 0;  // counts the binds of menu 9; a reply fills only its own
 };

@@ -87,7 +87,8 @@ void VZJHShopGiftCoinCell::clickFixedBtn(const std::shared_ptr<VZJHPropsButton>&
     if (!button->model()) return;
     auto tip = std::make_shared<VZFloatTipView>();
     tip->setModel(*button->model());
-    if (landscape_) {
+    // The rule follows the orientation at the tap, not the one the row was drawn in.
+    if (ui::DesignScale::statusBarIsLandscape()) {
         PropsTipPresenter::showBeside(PropsTipPresenter::enclosingPage(button), *button, tip,
                                       ui::DesignScale::landscapeScale());
     } else {

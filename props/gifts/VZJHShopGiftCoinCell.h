@@ -19,7 +19,7 @@ class VZJHPropsButton;
 
 // A row of the day-welfare page's coin shop (both orientations, laid out for the
 // status-bar orientation when made): the gift's title, its prizes (a tap shows the
-// prize's tip) and the exchange button, "兑 换" (event 4 with {"good_id": id}) or,
+// prize's tip, placed by the orientation at the tap) and the exchange button, "兑 换" (event 4 with {"good_id": id}) or,
 // for a gift exchanged already, the grey "已兑换", which takes no touches. Main
 // queue only.
 class VZJHShopGiftCoinCell : public ui::TableViewCell {

@@ -58,7 +58,10 @@ std::vector<VZTimeLimitChildCell::Slot> VZTimeLimitChildCell::slotsOf(const TLLi
         }
         return slots;
     }
-    for (int64_t i = 0; i < pack.optional_num; ++i) {
+    // A pack offers no more picks than it has options to pick from, whatever
+    // optional_num says: each pick is a slot and a button.
+    const int64_t picksOffered = std::min<int64_t>(pack.optional_num, static_cast<int64_t>(countOf(pack.optional_gift)));
+    for (int64_t i = 0; i < picksOffered; ++i) {
         const int tag = kFirstOptionalTag + static_cast<int>(i);
         Slot slot{std::nullopt, tag};
         if (!pack.temporaryDic) {
@@ -122,6 +125,7 @@ void VZTimeLimitChildCell::drawIt() {
 }
 
 void VZTimeLimitChildCell::binData(const TLList& pack) {
+    ++bindCount_;
     listModel_ = pack;
     giftNameLabel_->setText(pack.gift_name.value_or(""));
     const ui::Font titleFont = ui::Font::namedOrSystem(PropsGiftLooks::kTitleFont, s(14));
@@ -200,10 +204,12 @@ void VZTimeLimitChildCell::clickFixedBtn(const std::shared_ptr<VZJHFixButton>& b
     std::weak_ptr<VZJHFixButton> weakButton = button;
     auto& chooser = propsView();
     chooser->setGiftArray(offered);
-    // The chooser lies on the key window and may outlive the row: it holds it weakly.
-    chooser->setChooseBlock([weakRow = weak_from_this(), weakButton, slotKey](const Optional_Gift& choice) {
+    // The chooser lies on the key window and may outlive the row, or see the row
+    // bound to another pack while it is open (the offers' countdown ends and the
+    // page binds again): the choice counts only for the bind it was opened for.
+    chooser->setChooseBlock([weakRow = weak_from_this(), weakButton, slotKey, bind = bindCount_](const Optional_Gift& choice) {
         auto row = std::static_pointer_cast<VZTimeLimitChildCell>(weakRow.lock());
-        if (!row) return;
+        if (!row || row->bindCount_ != bind) return;
         Optional_Gift chosen = choice;
         chosen.state = 2;
         if (auto tapped = weakButton.lock()) tapped->setModel(chosen);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,10 +26,12 @@ class VZJHOptionalGiftView;
 // status-bar orientation when drawn): the pack's name, a strip of slots (its fixed
 // gifts, a plus image, then its optional ones) and the buy button ("购 买", greyed
 // "已购买" once bought). A pack that asks the player to pick (is_all_fixed 1)
-// shows optional_num empty slots (tags 100, 101, ...); tapping one opens the
-// optional-gift chooser with the options no slot holds yet, and a choice goes up
-// through the select block as the pack's new slot map, which the page keeps on the
-// pack and rebinds every row from. A gift shown as is (state 1) shows its item tip.
+// shows optional_num empty slots (tags 100, 101, ...), at most one per option;
+// tapping one opens the optional-gift chooser with the options no slot holds yet,
+// and a choice goes up through the select block as the pack's new slot map, which
+// the page keeps on the pack and rebinds every row from. A choice made after the
+// row was bound again counts for nothing. A gift shown as is (state 1) shows its
+// item tip.
 // The buy sends event 0 with the goods and the remarks: good_id, then "|" and the
 // mid of each chosen gift in slot order. Main queue only.
 class VZTimeLimitChildCell : public ui::TableViewCell {
@@ -90,4 +93,6 @@ private:
     // The plus between the fixed gifts and the optional ones.
     std::shared_ptr<ui::ImageView> plus_;
     std::shared_ptr<VZJHOptionalGiftView> propsView_;
+    // Counts the binds, so that a chooser opened for one bind knows the row moved on.
+    uint64_t bindCount_ = 0;
 };

@@ -20,6 +20,7 @@
 #include "props/core/VZJHDataFormat.h"
 #include "props/core/VZJHNetworkManager.h"
 #include "props/screens/PropsGiftLooks.h"
+#include "props/screens/PropsTapRequest.h"
 
 namespace {
 
@@ -149,19 +150,28 @@ base::Value VZVoucherRecommendCell::downloadLogBody(double now) const {
 }
 
 void VZVoucherRecommendCell::downloadLogAdd() {
+    if (!PropsTapRequest::begin(*downBtn_)) return;
+    std::weak_ptr<ui::Button> button = downBtn_;
     VZJHNetworkManager::cryptPostWithURL(
         PropsSignedRequest::url(kDownloadPath), downloadLogBody(base::Dispatch::now()),
-        [](const std::optional<base::Value>& reply) {
+        [button](const std::optional<base::Value>& reply) {
             const base::Value object = reply.value_or(base::Value());
-            const std::string code = base::describeKey(object, "code");
-            const std::string msg = base::describeKey(object, "msg");
-            base::Dispatch::main().async([code, msg] {
-                if (code != "200") {
-                    propsMessageOverlay().showError(msg);
-                } else if (!msg.empty() && isOpenableLink(msg)) {
-                    ui::Application::shared().openURL(msg);
-                }
+            const bool accepted = PropsSignedRequest::isAccepted(object);
+            const std::optional<std::string> told = accepted ? std::nullopt : PropsSignedRequest::refusalText(object);
+            const std::string link = accepted ? base::describeKey(object, "msg") : std::string();
+            base::Dispatch::main().async([button, told, link] {
+                // A game whose item is gone (its page closed) opens nothing.
+                if (!button.lock()) return;
+                PropsTapRequest::end(button);
+                if (told) propsMessageOverlay().showError(*told);
+                if (!link.empty() && isOpenableLink(link)) ui::Application::shared().openURL(link);
             });
         },
-        nullptr);
+        [button](const std::optional<std::string>& message) {
+            base::Dispatch::main().async([button, message] {
+                if (!button.lock()) return;
+                PropsTapRequest::end(button);
+                if (message) propsMessageOverlay().showError(*message);
+            });
+        });
 }

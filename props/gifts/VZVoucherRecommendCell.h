@@ -18,9 +18,10 @@ class TextView;
 // One recommended game of the day-welfare page: its icon (the animated view for
 // an address that holds "gif"), name, introduction and, when it has a download
 // address, "下载". A tap on "下载" sends the download log
-// ("/api/v1/newStat/downloadLog/add", once per tap) and opens the link the reply
-// carries, only when it is an http, https or app-store address; a refusal's msg is
-// shown. Landscape items share one layout; in portrait the first item is wide and
+// ("/api/v1/newStat/downloadLog/add", once per tap, a PropsTapRequest) and opens
+// the link the reply carries, only when it is an http, https or app-store address;
+// a refusal or a failure is told (PropsSignedRequest::refusalText, the client's
+// error text). Landscape items share one layout; in portrait the first item is wide and
 // the others narrow. Main queue only.
 class VZVoucherRecommendCell : public ui::CollectionViewCell {
 public:

@@ -1,12 +1,11 @@
 #include "props/privilege/PropsPrivilegeCountdowns.h"
 
-#include <cmath>
-
 #include "platform/base/Value.h"
 #include "platform/ui/Label.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/privilege/PropsPrivilegeRules.h"
 #include "props/screens/PropsEventType.h"
+#include "props/screens/PropsGiftLooks.h"
 #include "props/screens/PropsPageCell.h"
 
 std::shared_ptr<PropsPrivilegeCountdowns> PropsPrivilegeCountdowns::make(const std::shared_ptr<PropsPageCell>& page,
@@ -48,7 +47,7 @@ void PropsPrivilegeCountdowns::show(const std::string& menuId, const List* tier)
 }
 
 void PropsPrivilegeCountdowns::tick(const std::string& key, double remaining) {
-    texts_[key] = PropsPrivilegeRules::countdownText(static_cast<long>(std::trunc(remaining)));
+    texts_[key] = PropsPrivilegeRules::countdownText(PropsGiftLooks::wholeSeconds(remaining));
     if (key == shownKey_) refreshLabel();
 }
 

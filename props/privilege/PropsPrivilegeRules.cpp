@@ -1,13 +1,11 @@
 #include "props/privilege/PropsPrivilegeRules.h"
 
-#include "platform/base/Dispatch.h"
 #include "platform/base/Value.h"
 #include "platform/ui/Button.h"
-#include "props/core/PropsOverlay.h"
 #include "props/core/VZJHDataFormat.h"
-#include "props/screens/PropsEventType.h"
 #include "props/screens/PropsGiftLooks.h"
 #include "props/screens/PropsPageCell.h"
+#include "props/screens/PropsTapRequest.h"
 
 namespace {
 
@@ -112,20 +110,15 @@ std::string PropsPrivilegeRules::claimPath(long menu) {
     }
 }
 
-void PropsPrivilegeRules::claim(const std::shared_ptr<PropsPageCell>& page, const std::string& menuId,
-                                const List& tier) {
+void PropsPrivilegeRules::claim(const std::shared_ptr<PropsPageCell>& page, const std::shared_ptr<ui::Button>& button,
+                                const std::string& menuId, const List& tier) {
+    if (!PropsTapRequest::begin(*button)) return;
     const std::string id = tier.ID.value_or("");
     page->viewModel()->getpropWithMenuID(
         menuId, id, id, page->userInfo(), claimPath(menuNumber(menuId)),
-        [weak = std::weak_ptr<PropsPageCell>(page), menuId](const base::Value&) {
-            // The reply comes on the loader's queue.
-            base::Dispatch::main().async([weak, menuId] {
-                propsMessageOverlay().showError("领取成功");
-                auto page = weak.lock();
-                if (page && page->eventHandlerBlock()) page->eventHandlerBlock()(PropsEventReload, menuId);
-            });
-        },
-        nullptr);
+        [weak = std::weak_ptr<PropsPageCell>(page), weakButton = std::weak_ptr<ui::Button>(button),
+         menuId](const base::Value&) { PropsTapRequest::succeeded(weak, weakButton, "领取成功", menuId); },
+        PropsTapRequest::failure(page, button, menuId));
 }
 
 std::map<std::string, List> PropsPrivilegeRules::buyDatum(const std::string& menuId, const List& tier) {

@@ -65,9 +65,11 @@ public:
     // The claim path of the menu: "/getprop/privilege", "/getprop/privilege4",
     // "/getprop/privilege5"; "" for another menu.
     static std::string claimPath(long menu);
-    // Claims the tier for the page's role with the page's own view model; success
-    // shows "领取成功" and sends the reload event with the menu id, on the main queue.
-    static void claim(const std::shared_ptr<PropsPageCell>& page, const std::string& menuId, const List& tier);
+    // Claims the tier for the page's role with the page's own view model, a
+    // PropsTapRequest of button; success shows "领取成功" and sends the reload event
+    // with the menu id, on the main queue, while the page is there.
+    static void claim(const std::shared_ptr<PropsPageCell>& page, const std::shared_ptr<ui::Button>& button,
+                      const std::string& menuId, const List& tier);
     // What the buy event carries: the tier under the menu id.
     static std::map<std::string, List> buyDatum(const std::string& menuId, const List& tier);
 

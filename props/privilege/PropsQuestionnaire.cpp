@@ -173,11 +173,15 @@ void PropsQuestionnaire::requestData() {
     cancelPendingNext();
     auto page = page_.lock();
     if (!page) return;
+    // Only the latest fetch is shown: an earlier one answered last would show a step
+    // the server has left.
+    const uint64_t fetch = ++fetches_;
     page->viewModel()->getQuestionAireWithInfoModel(
         page->userInfo(),
-        [weak = weak_from_this()](const VZJHQuestionAireModel& model) {
-            base::Dispatch::main().async([weak, model] {
-                if (auto self = weak.lock()) self->show(model);
+        [weak = weak_from_this(), fetch](const VZJHQuestionAireModel& model) {
+            base::Dispatch::main().async([weak, fetch, model] {
+                auto self = weak.lock();
+                if (self && self->fetches_ == fetch) self->show(model);
             });
         },
         nullptr);
@@ -514,7 +518,13 @@ void PropsQuestionnaire::send(const std::vector<std::string>& fields) {
                 self->requestData();
             });
         },
-        nullptr,
+        // The answers stay as they are, to be sent again; answers the server took
+        // already are refused then with its own message.
+        [weak](const std::optional<std::string>& message) {
+            base::Dispatch::main().async([weak, message] {
+                if (weak.lock() && message) propsMessageOverlay().showError(*message);
+            });
+        },
         [weak] {
             base::Dispatch::main().async([weak] {
                 if (auto self = weak.lock()) self->submitting_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ class PropsPageCell;
 // field per question) or, for any other step, one question at a time with its
 // options (single or multiple choice) or a free-text box. Next checks the question,
 // moves on and submits the step on the last one; a successful submit shows
-// "提交成功" and fetches again.
+// "提交成功" and fetches again, a failed one says why and keeps the answers. Only
+// the latest fetch's answer is shown.
 //
 // Every answer is sent once: the 0.3 s "next" that a single-choice tap schedules is
 // dropped by another choice, a manual next or previous, a submit, a fetch or a bind,
@@ -133,6 +135,7 @@ private:
     VZJHQuestionAireModel mainModel_;
     long currentIndex_ = 0;
     bool submitting_ = false;
+    uint64_t fetches_ = 0;  // counts the fetches; only the latest one's answer is shown
     base::Cancellable pendingNext_;
     std::weak_ptr<ui::View> firstResponderTextF_;
     std::vector<base::NotificationCenter::Registration> observations_;

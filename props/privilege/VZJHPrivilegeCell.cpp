@@ -147,7 +147,7 @@ void VZJHPrivilegeCell::sponsorLogic(const List& tier) {
 void VZJHPrivilegeCell::getBtnClick() {
     const List* tier = listModel();
     if (!tier) return;
-    Rules::claim(std::static_pointer_cast<PropsPageCell>(shared_from_this()), menuId_, *tier);
+    Rules::claim(std::static_pointer_cast<PropsPageCell>(shared_from_this()), getBtn_, menuId_, *tier);
 }
 
 void VZJHPrivilegeCell::buybtnClick() {

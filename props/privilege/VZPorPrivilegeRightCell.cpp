@@ -86,7 +86,7 @@ void VZPorPrivilegeRightCell::sponsorLogic(const List& tier) {
 
 void VZPorPrivilegeRightCell::getBtnClick() {
     const List* tier = listModel();
-    if (tier) Rules::claim(std::static_pointer_cast<PropsPageCell>(shared_from_this()), menuId(), *tier);
+    if (tier) Rules::claim(std::static_pointer_cast<PropsPageCell>(shared_from_this()), getBtn_, menuId(), *tier);
 }
 
 void VZPorPrivilegeRightCell::buybtnClick() {

@@ -1,9 +1,8 @@
 #include "props/rewards/PropsRewardClaim.h"
 
 #include "platform/base/Dispatch.h"
-#include "props/core/PropsOverlay.h"
-#include "props/screens/PropsEventType.h"
 #include "props/screens/PropsPageCell.h"
+#include "props/screens/PropsTapRequest.h"
 
 bool PropsRewardClaim::send(const std::shared_ptr<PropsPageCell>& page, const Request& request) {
     if (pending_ || !page) return false;
@@ -13,14 +12,8 @@ bool PropsRewardClaim::send(const std::shared_ptr<PropsPageCell>& page, const Re
     const std::string menuId = request.menuId;
     page->viewModel()->getpropWithMenuID(
         request.menuId, request.goodId, request.remark, page->userInfo(), request.path,
-        [weakPage, menuId](const base::Value&) {
-            base::Dispatch::main().async([weakPage, menuId] {
-                propsMessageOverlay().showError(kClaimed);
-                auto owner = weakPage.lock();
-                if (owner && owner->eventHandlerBlock()) owner->eventHandlerBlock()(PropsEventReload, menuId);
-            });
-        },
-        nullptr,
+        [weakPage, menuId](const base::Value&) { PropsTapRequest::succeeded(weakPage, {}, kClaimed, menuId); },
+        PropsTapRequest::failure(page, {}, menuId),
         [weakSelf] {
             base::Dispatch::main().async([weakSelf] {
                 if (auto self = weakSelf.lock()) self->pending_ = false;

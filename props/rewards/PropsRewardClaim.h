@@ -9,9 +9,9 @@ class PropsPageCell;
 // claim request through the page's own view model, one at a time. A tap while a
 // claim of the page is on its way sends nothing, so one tap makes one request until
 // its reply. An accepted reply shows "领取成功" and then sends the page's reload
-// event (1) with the menu id, both on the main queue; a refusal (the client shows
-// the server's msg for "400") and a transport failure change nothing. A page gone
-// when its reply comes gets no event. Main queue only.
+// event (1) with the menu id, both on the main queue; any other answer is told and
+// reloads the menu as well (PropsTapRequest::failure). A page gone when its reply
+// comes hears nothing. Main queue only.
 class PropsRewardClaim : public std::enable_shared_from_this<PropsRewardClaim> {
 public:
     static constexpr char kClaimed[] = "领取成功";

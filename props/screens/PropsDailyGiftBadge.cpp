@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/PropsPageCell.h"
+#include "props/screens/PropsTapRequest.h"
 #include "props/screens/VZCommonGiftView.h"
 
 ui::Rect PropsDailyGiftBadge::frameOf(bool claimed, bool landscape) {
@@ -28,21 +29,24 @@ void PropsDailyGiftBadge::bindLater(const std::shared_ptr<ui::Button>& badge, in
 
 void PropsDailyGiftBadge::claim(const std::shared_ptr<PropsPageCell>& page, const std::shared_ptr<ui::Button>& badge,
                                 const std::string& menuId, bool landscape) {
+    if (!PropsTapRequest::begin(*badge)) return;
     std::weak_ptr<PropsPageCell> weakPage = page;
     std::weak_ptr<ui::Button> weakBadge = badge;
     page->viewModel()->dayGiftImageGetByMenuID(
         menuId, page->userInfo(),
         [weakPage, weakBadge, menuId, landscape](const std::vector<Items>& granted) {
-            // The request answers an accepted reply without items too; that grants nothing.
-            if (granted.empty()) return;
             base::Dispatch::main().async([weakPage, weakBadge, menuId, landscape, granted] {
+                PropsTapRequest::end(weakBadge);
+                // An accepted reply without items grants nothing; a page gone
+                // meanwhile (its screen closed) shows nothing.
+                auto page = weakPage.lock();
+                if (granted.empty() || !page) return;
                 if (auto badge = weakBadge.lock()) applyLook(*badge, true, landscape);
                 auto popUp = std::make_shared<VZCommonGiftView>();
                 popUp->binData(granted);
                 popUp->show();
-                auto page = weakPage.lock();
-                if (page && page->eventHandlerBlock()) page->eventHandlerBlock()(PropsEventReload, menuId);
+                if (page->eventHandlerBlock()) page->eventHandlerBlock()(PropsEventReload, menuId);
             });
         },
-        nullptr);
+        PropsTapRequest::failure(page, badge, menuId));
 }

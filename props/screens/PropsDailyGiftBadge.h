@@ -16,10 +16,11 @@ class PropsPageCell;
 // "img_float_giftgeted"), at the frame of its look and orientation. A page binds
 // it with its model's day_gift_get (the look is applied on the main queue after
 // the bind, so after the pane has set the event block) and claims the gift from
-// its dayGiftImageClick: "/getprop/daymenu" through the page's own view model;
-// granted items switch the badge to the claimed look, show the reward pop-up and
-// send the page's reload event with the menu id. Any other answer, a reply
-// without items among them, changes nothing. Main queue only.
+// its dayGiftImageClick: "/getprop/daymenu" through the page's own view model, a
+// PropsTapRequest of the badge; granted items switch the badge to the claimed look,
+// show the reward pop-up and send the page's reload event with the menu id. An
+// accepted reply without items changes nothing; a failure is told and reloads the
+// menu. Main queue only.
 class PropsDailyGiftBadge {
 public:
     static constexpr char kUnclaimedImage[] = "VADUVIVO.bundle/gifts/img_float_gift";

@@ -1,5 +1,6 @@
 #include "props/screens/PropsGiftLooks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/Format.h"
@@ -12,8 +13,12 @@
 #include "props/screens/VZPorContentGiftCell.h"
 #include "props/screens/VZRightViewCell.h"
 
+long PropsGiftLooks::wholeSeconds(double seconds) {
+    return seconds > 0 ? static_cast<long>(std::trunc(std::min(seconds, kLongestCountdown))) : 0;
+}
+
 std::string PropsGiftLooks::countdownText(double seconds) {
-    const long s = static_cast<long>(std::trunc(seconds));
+    const long s = wholeSeconds(seconds);
     const auto part = [](long value, const char* unit) {
         return value != 0 ? base::format("%d", static_cast<int>(value)) + unit : std::string();
     };

@@ -109,7 +109,9 @@ public:
     };
     // What a failure of the row's request shows: the client's text for a failure
     // without a reply, and the text for a reply that is no reply.
-    enum class Shows { Nothing, FailureText, RefusalMsg };
+    // ToldAndReloaded: the client's text, or 服务器错误 for a reply that is no reply,
+    // and the page reloads (the server may have done the work).
+    enum class Shows { Nothing, FailureText, RefusalMsg, ToldAndReloaded };
     struct Row {
         const char* name;
         const char* path;
@@ -473,8 +475,9 @@ void MallPagesFaultsIntegrationTest::check(const Row& row, const FaultInfo& f) {
     std::vector<std::string> messages;
     if (row.shows == Shows::FailureText && f.transport) messages = {f.transportText};
     if (row.shows != Shows::Nothing && !f.transport) messages = {"(null)"};
+    if (row.shows == Shows::ToldAndReloaded) messages = {f.transport ? f.transportText : "服务器错误"};
     EXPECT_EQ(messagesOf(propsMessageOverlay()), messages);
-    if (row.reloadsOnAnyReply && !f.transport) {
+    if (row.shows == Shows::ToldAndReloaded || (row.reloadsOnAnyReply && !f.transport)) {
         EXPECT_EQ(events_.size(), 1u) << "a reply, whatever it holds, reloads";
     } else {
         EXPECT_TRUE(events_.empty()) << "no reload after a failure";
@@ -511,13 +514,13 @@ TEST_F(MallPagesFaultsIntegrationTest, AMallPageRequestThatFailsEndsCleanlyAndOn
     });
 }
 
-// The reward pages' claims and daily gift end silently.
+// The reward pages' claims and daily gift say why they failed and reload the menu.
 TEST_F(MallPagesFaultsIntegrationTest, ARewardClaimThatFailsEndsCleanlyAndOnce) {
     runRows({
-        {"TotalChargeClaim", "/getprop/cumulative", &Fixture::totalChargeClaim},
-        {"OnlineClaim", "/getprop/online", &Fixture::onlineClaim},
-        {"HolidayClaim", "/getprop/holiday", &Fixture::holidayClaim},
-        {"RewardDayGift", "/getprop/daymenu", &Fixture::rewardDayGift},
+        {"TotalChargeClaim", "/getprop/cumulative", &Fixture::totalChargeClaim, Shows::ToldAndReloaded},
+        {"OnlineClaim", "/getprop/online", &Fixture::onlineClaim, Shows::ToldAndReloaded},
+        {"HolidayClaim", "/getprop/holiday", &Fixture::holidayClaim, Shows::ToldAndReloaded},
+        {"RewardDayGift", "/getprop/daymenu", &Fixture::rewardDayGift, Shows::ToldAndReloaded},
     });
 }
 
@@ -535,9 +538,10 @@ TEST_F(MallPagesFaultsIntegrationTest, APortraitPageRequestThatFailsEndsCleanlyA
          Shows::RefusalMsg},
         {"PortraitResourceClaim", "/getprop/infinite", &Fixture::resourceClaim<VZPorResourceCabinetCell>},
         {"PortraitMallDayGift", "/getprop/daymenu", &Fixture::mallDayGift<VZPorWelfareTurnTableCell>},
-        {"PortraitTotalChargeClaim", "/getprop/cumulative", &Fixture::portraitTotalChargeClaim},
-        {"PortraitOnlineClaim", "/getprop/online", &Fixture::portraitOnlineClaim},
-        {"PortraitHolidayClaim", "/getprop/holiday", &Fixture::portraitHolidayClaim},
+        {"PortraitTotalChargeClaim", "/getprop/cumulative", &Fixture::portraitTotalChargeClaim,
+         Shows::ToldAndReloaded},
+        {"PortraitOnlineClaim", "/getprop/online", &Fixture::portraitOnlineClaim, Shows::ToldAndReloaded},
+        {"PortraitHolidayClaim", "/getprop/holiday", &Fixture::portraitHolidayClaim, Shows::ToldAndReloaded},
         {"PortraitCardFlop", "/getprop/luckflop", &Fixture::cardFlop<VZJHPorLuckyCardCell>, Shows::Nothing, true},
         {"PortraitTokenClaim", "/luckflop/get", &Fixture::tokenClaim<VZJHPorLuckyCardCell>},
         {"PortraitChanceClaim", "/infinitebrush/getall", &Fixture::chanceClaim<VZJHPorInfiniteRechargeCell>},

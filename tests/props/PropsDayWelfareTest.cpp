@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "props/core/PropsOverlay.h"
+#include "props/core/VZJHProgressView.h"
 #include "props/gifts/VZDayChildBtn.h"
 #include "props/gifts/VZDayWelfareCell.h"
 #include "props/gifts/VZJHExchangeGiftView.h"
@@ -25,7 +26,9 @@
 #include "props/screens/PropsDailyGiftBadge.h"
 #include "props/screens/PropsDaySwitch.h"
 #include "props/screens/PropsEventType.h"
+#include "props/screens/PropsScreenContainer.h"
 #include "props/screens/VZFloatTipView.h"
+#include "props/screens/VZJHPropsButton.h"
 #include "tests/props/support/PropsWidgetTest.h"
 #include "tests/support/UiTest.h"
 
@@ -35,6 +38,25 @@ struct Event {
     long code;
     std::string datum;
 };
+
+// How a request the player's tap sent ends, when it does not succeed.
+enum class End { TimedOut, Unreadable, Refused, RefusedShownByClient };
+
+// Answers the oldest pending request as end says.
+void answer(net::FakeLoader& loader, End end) {
+    switch (end) {
+        case End::TimedOut: loader.timeOut(); break;
+        case End::Unreadable: {
+            net::Response page;
+            page.status = 502;
+            page.body = "<html>Bad Gateway</html>";
+            loader.respond(page);
+            break;
+        }
+        case End::Refused: loader.respondJson({{"code", 500}, {"msg", "今日已领取"}}); break;
+        case End::RefusedShownByClient: loader.respondJson({{"code", 400}, {"msg", "今日已领取"}}); break;
+    }
+}
 
 base::Value ok(const base::Value& data, const std::string& msg = "ok") {
     return {{"code", 200}, {"msg", msg}, {"data", data}};
@@ -208,6 +230,161 @@ TEST_F(PropsDayWelfareTest, ATapOnAStageSignsInClaimsOrShowsItsTip) {
         }
         page->removeFromSuperview();
     }
+}
+
+// A stage's claim that fails says so and has the screen reload the menu (the server
+// may have signed in already); one tap sends one request, also when another
+// request's end has taken the loading cover away meanwhile.
+TEST_F(PropsDayWelfareTest, AStageClaimThatFailsSaysSoAndReloadsOncePerTap) {
+    struct Case {
+        size_t stage;
+        const char* path;
+        End end;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {1, "/shop/signin", End::TimedOut, {"网络请求超时，请稍后重试！"}},
+        {3, "/shop/loopgift", End::TimedOut, {"网络请求超时，请稍后重试！"}},
+        {1, "/shop/signin", End::Unreadable, {"服务器错误"}},
+        {3, "/shop/loopgift", End::Refused, {"今日已领取"}},
+        {1, "/shop/signin", End::RefusedShownByClient, {"今日已领取"}},
+    };
+    for (const Case& c : cases) {
+        answerAll({{"coins", "1"}, {"gift", stages({2, 1, 0, 1})}});
+        auto page = boundPage();
+        events.clear();
+        watch(propsMessageOverlay());
+        auto stage = page->welfare()->numsArray()[c.stage];
+        const size_t before = requestsTo(c.path).size();
+        testsupport::tap(stage);
+        VZJHProgressView::dissmiss();  // as the end of any other request does
+        drain();
+        testsupport::tap(stage);
+        drain();
+        EXPECT_EQ(requestsTo(c.path).size(), before + 1) << c.path << " one request per tap";
+        answer(loader(), c.end);
+        drain();
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), c.messages) << c.path;
+        ASSERT_EQ(events.size(), 1u) << c.path << " the screen reloads what it shows";
+        EXPECT_EQ(events[0].code, PropsEventReload);
+        EXPECT_EQ(events[0].datum, "9");
+        testsupport::tap(stage);
+        EXPECT_EQ(requestsTo(c.path).size(), before + 2) << c.path << " the stage takes taps again";
+        loader().timeOut();
+        drain();
+        page->removeFromSuperview();
+    }
+}
+
+// An exchange without a readable answer may have been made: the pop-up closes, so
+// that a second confirm cannot exchange again, the player is told and the page
+// reloads. A refusal keeps the pop-up for another try.
+TEST_F(PropsDayWelfareTest, AnExchangeThatFailsSaysSoAndClosesThePopUpWhenTheServerMayHaveActed) {
+    struct Case {
+        End end;
+        std::vector<std::string> messages;
+        bool closes;
+    };
+    const Case cases[] = {
+        {End::TimedOut, {"网络请求超时，请稍后重试！"}, true},
+        {End::Unreadable, {"服务器错误"}, true},
+        {End::Refused, {"今日已领取"}, false},
+        {End::RefusedShownByClient, {"今日已领取"}, false},
+    };
+    for (const Case& c : cases) {
+        answerAll({{"coins", "1"}, {"gift", stages({1, 1, 1, 1})}});
+        auto page = boundPage();
+        testsupport::tap(page->welfare()->shopBtn());
+        testsupport::tap(rowAt(*page->welfare(), 1)->getBtn());
+        auto popUp = exchangePopUp();
+        ASSERT_TRUE(popUp);
+        events.clear();
+        watch(propsMessageOverlay());
+        const size_t before = requestsTo("/shop/exchange").size();
+        testsupport::tap(popUp->sureBtn());
+        advance(1);
+        VZJHProgressView::dissmiss();  // as the end of any other request does
+        drain();
+        testsupport::tap(popUp->sureBtn());
+        advance(1);
+        EXPECT_EQ(requestsTo("/shop/exchange").size(), before + 1) << "one request per confirm";
+        answer(loader(), c.end);
+        drain();
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), c.messages);
+        EXPECT_EQ(!popUp->superview(), c.closes);
+        ASSERT_EQ(events.size(), c.closes ? 1u : 0u);
+        if (c.closes) {
+            EXPECT_EQ(events[0].datum, "9");
+        } else {
+            testsupport::tap(popUp->sureBtn());
+            advance(1);
+            EXPECT_EQ(requestsTo("/shop/exchange").size(), before + 2) << "a refused exchange can be confirmed again";
+            loader().timeOut();
+            drain();
+        }
+        if (popUp->superview()) popUp->dissmiss();
+        drain();
+        page->removeFromSuperview();
+    }
+}
+
+// The screen binds the page again after a claim; an answer to an earlier bind that
+// comes later would show what the server held before.
+TEST_F(PropsDayWelfareTest, RepliesToAnEarlierBindChangeNothing) {
+    answerPaths({});
+    auto page = makePage();
+    page->binDataWithEvent("9", menu9(), 0);
+    page->binDataWithEvent("9", menu9(), 0);
+    drain();
+    std::vector<size_t> coins, gifts;
+    for (size_t i = 0; i < loader().requests().size(); ++i) {
+        const std::string& url = loader().requests()[i].url;
+        if (url.find("/shop/coins") != std::string::npos) coins.push_back(i);
+        if (url.find("/shop/gift") != std::string::npos) gifts.push_back(i);
+    }
+    ASSERT_EQ(coins.size(), 2u);
+    ASSERT_EQ(gifts.size(), 2u);
+    const auto json = [](const base::Value& value) {
+        net::Response response;
+        response.status = 200;
+        response.body = base::Json::writeCompact(value);
+        return response;
+    };
+    loader().respond(coins[1], json(ok({{"coins", "130"}, {"gift", stages({2, 2, 1, 0})}})));
+    loader().respond(gifts[1], json(ok(shopGifts(2))));
+    drain();
+    loader().respond(coins[0], json(ok({{"coins", "120"}, {"gift", stages({2, 1, 0, 0})}})));
+    loader().respond(gifts[0], json(ok(shopGifts(3))));
+    drain();
+    PropsDayWelfare& welfare = *page->welfare();
+    EXPECT_EQ(welfare.coinLabel()->text(), "Vozu币:130");
+    EXPECT_EQ(welfare.numsArray()[2]->coinModel()->gift_status, 1);
+    EXPECT_EQ(welfare.shopListArray().size(), 2u);
+}
+
+// The coin shop's item tip goes where the orientation at the tap puts it: beside the
+// item on the page in landscape, over the portrait gift screen in portrait.
+TEST_F(PropsDayWelfareTest, AShopItemTipFollowsTheOrientationAtTheTap) {
+    answerAll({{"coins", "1"}, {"gift", stages({1, 1, 1, 1})}});
+    auto page = boundPage();
+    testsupport::tap(page->welfare()->shopBtn());
+    auto row = rowAt(*page->welfare(), 0);
+    ASSERT_TRUE(row);
+    auto prize = row->scrollView()->subviewsOfType<VZJHPropsButton>().at(0);
+    auto giftScreen = PropsScreenContainer::make("1", false);
+    window_->addSubview(giftScreen);
+
+    ui::Application::shared().setStatusBarOrientation(ui::InterfaceOrientation::Portrait);
+    testsupport::tap(prize);
+    EXPECT_EQ(giftScreen->subviewsOfType<VZFloatTipView>().size(), 1u) << "portrait: over the gift screen";
+    EXPECT_TRUE(page->subviewsOfType<VZFloatTipView>().empty());
+    advance(3);
+
+    ui::Application::shared().setStatusBarOrientation(ui::InterfaceOrientation::LandscapeRight);
+    testsupport::tap(prize);
+    EXPECT_EQ(page->subviewsOfType<VZFloatTipView>().size(), 1u) << "landscape: beside the item on the page";
+    EXPECT_TRUE(giftScreen->subviewsOfType<VZFloatTipView>().empty());
+    advance(3);
 }
 
 TEST_F(PropsDayWelfareTest, AMenuOtherThanNineOnlyShowsTheClaimedBadge) {
@@ -403,9 +580,13 @@ TEST_F(PropsDayWelfareTest, ADownloadTapLogsOnceAndOpensOnlyWebAndStoreLinks) {
         {{{"code", 200}, {"msg", ""}}, nullptr, nullptr},
         {{{"code", 200}}, nullptr, nullptr},
         {{{"code", 500}, {"msg", "下载失败"}}, nullptr, "下载失败"},
+        {{{"code", 400}, {"msg", "下载失败"}}, nullptr, "下载失败"},  // the client's message, once
+        {{{"code", 500}}, nullptr, "服务器错误"},
+        {base::Value(), nullptr, "网络请求超时，请稍后重试！"},  // no answer
     };
     for (const Case& c : cases) {
-        answerPaths({{VZVoucherRecommendCell::kDownloadPath, c.reply}});
+        answerPaths(c.reply.is_null() ? std::map<std::string, base::Value>{}
+                                      : std::map<std::string, base::Value>{{VZVoucherRecommendCell::kDownloadPath, c.reply}});
         auto cell = std::make_shared<VZVoucherRecommendCell>(ui::DesignScale::L(ui::Rect{0, 0, 187.5, 120}));
         window_->addSubview(cell);
         VZJSuperRoleModel role;
@@ -417,6 +598,12 @@ TEST_F(PropsDayWelfareTest, ADownloadTapLogsOnceAndOpensOnlyWebAndStoreLinks) {
         const size_t opened = ui::Application::shared().openedURLs().size();
         const size_t before = requestsTo(VZVoucherRecommendCell::kDownloadPath).size();
         testsupport::tap(cell->downBtn());
+        if (c.reply.is_null()) {
+            VZJHProgressView::dissmiss();  // as the end of any other request does
+            drain();
+            testsupport::tap(cell->downBtn());
+            loader().timeOut();
+        }
         drain();
         const auto sent = requestsTo(VZVoucherRecommendCell::kDownloadPath);
         ASSERT_EQ(sent.size(), before + 1) << "one log per tap";

@@ -237,15 +237,16 @@ TEST_F(PropsLimitBuyPageTest, DailyGiftBadgeLooksAndClaims) {
         const char* name;
         base::Value reply;
         bool granted;
+        bool reloads = false;  // a refusal is told and reloads the menu
     };
     const Case cases[] = {
         {"three items", {{"code", 200}, {"data", {{"list", base::Value::array({{{"name", "元宝"}, {"amount", 1}},
                                                                            {{"name", "金币"}, {"amount", 2}},
                                                                            {{"name", "石"}, {"amount", 3}}})}}}},
-         true},
+         true, true},
         {"empty list", {{"code", 200}, {"data", {{"list", base::Value::array()}}}}, false},
         {"no list", {{"code", 200}, {"data", base::Value::object()}}, false},
-        {"refused", {{"code", 400}, {"msg", "今日已领取"}}, false},
+        {"refused", {{"code", 400}, {"msg", "今日已领取"}}, false, true},
     };
     for (const Case& c : cases) {
         events.clear();
@@ -270,7 +271,7 @@ TEST_F(PropsLimitBuyPageTest, DailyGiftBadgeLooksAndClaims) {
             popUps[0]->dissmiss();
             drain();
         } else {
-            EXPECT_TRUE(events.empty()) << c.name;
+            EXPECT_EQ(events.size(), c.reloads ? 1u : 0u) << c.name;
         }
         page->removeFromSuperview();
     }

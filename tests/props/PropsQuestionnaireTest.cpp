@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -224,6 +225,73 @@ TEST_F(PropsQuestionnaireTest, TheFormChecksEveryFieldBeforeItSends) {
     EXPECT_EQ(submits("3"), 1u);
     EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{"请先填写问题31"})
         << "after the reply the step is fetched again, its form empty";
+}
+
+// A submit that fails says why and keeps the answers, to be sent again.
+TEST_F(PropsQuestionnaireTest, ASubmitThatFailsSaysWhyAndKeepsTheAnswers) {
+    struct Case {
+        const char* name;
+        std::function<void(net::FakeLoader&)> answer;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"no answer", [](net::FakeLoader& loader) { loader.timeOut(); }, {"网络请求超时，请稍后重试！"}},
+        {"refused", [](net::FakeLoader& loader) { loader.respondJson({{"code", 500}, {"msg", "问卷已结束"}}); },
+         {"问卷已结束"}},
+        {"no reply in the body",
+         [](net::FakeLoader& loader) {
+             net::Response page;
+             page.status = 502;
+             page.body = "<html>Bad Gateway</html>";
+             loader.respond(page);
+         },
+         {"服务器错误"}},
+    };
+    for (const Case& c : cases) {
+        auto page = pageWith(reply("3", "0", {question("31", "3", 0)}));
+        answerPaths({});
+        PropsQuestionnaire& q = *page->questionnaire();
+        auto field = std::dynamic_pointer_cast<ui::TextField>(page->viewWithTag(PropsQuestionnaire::kFieldTag));
+        field->setText("张三");
+        watch(propsMessageOverlay());
+        const size_t before = submits("3");
+        testsupport::tap(q.nextBtn());
+        c.answer(loader());
+        drain();
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), c.messages) << c.name;
+        EXPECT_EQ(field->text(), "张三") << c.name;
+        testsupport::tap(q.nextBtn());
+        EXPECT_EQ(submits("3"), before + 2) << c.name << ": sent again";
+        loader().timeOut();
+        drain();
+        page->removeFromSuperview();
+    }
+}
+
+// The page is bound again while its fetch runs: the answer to the earlier fetch,
+// coming last, would show a step the server has left.
+TEST_F(PropsQuestionnaireTest, OnlyTheLatestFetchIsShown) {
+    answerPaths({});
+    auto page = makePage();
+    page->binDataWithEvent("9", {}, 1);
+    page->binDataWithEvent("9", {}, 1);
+    drain();
+    std::vector<size_t> fetches;
+    for (size_t i = 0; i < loader().requests().size(); ++i) {
+        if (loader().requests()[i].url.find(kList) != std::string::npos) fetches.push_back(i);
+    }
+    ASSERT_EQ(fetches.size(), 2u);
+    const auto json = [](const base::Value& value) {
+        net::Response response;
+        response.status = 200;
+        response.body = base::Json::writeCompact(value);
+        return response;
+    };
+    loader().respond(fetches[1], json(reply("2", "0", {question("21", "1")})));
+    drain();
+    loader().respond(fetches[0], json(reply("1", "0", {question("11", "1")})));
+    drain();
+    EXPECT_EQ(page->questionnaire()->mainModel().steps, "2");
 }
 
 TEST_F(PropsQuestionnaireTest, AnEmptyStepDoesNothingOnNext) {

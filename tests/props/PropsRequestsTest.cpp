@@ -108,7 +108,7 @@ protected:
              [=](Record& r) {
                  gifts->shopSigninWithUserInfo(role, r.value(), r.failure());
              },
-             "/shop/signin", nullptr, nullptr, "1", "ok " + data, none, false, none},
+             "/shop/signin", nullptr, nullptr, "1", "ok " + data, "fail 已领取过", false, "fail 网络请求超时，请稍后重试！"},
             {"gift list",
              [=](Record& r) {
                  gifts->getShopGiftListWithUserInfo(role, r.gifts(), r.failure());
@@ -118,17 +118,17 @@ protected:
              [=](Record& r) {
                  gifts->shopLoopgiftWithUserInfo(role, r.value(), r.failure());
              },
-             "/shop/loopgift", "96", "1", "1", "ok " + data, none, false, none},
+             "/shop/loopgift", "96", "1", "1", "ok " + data, "fail 已领取过", false, "fail 网络请求超时，请稍后重试！"},
             {"exchange",
              [=](Record& r) {
                  gifts->shopExchangeWithUserInfo(role, "3", r.value(), r.failure());
              },
-             "/shop/exchange", "97", "3", "1", "ok " + data, none, true, none},
+             "/shop/exchange", "97", "3", "1", "ok " + data, none, true, "fail 网络请求超时，请稍后重试！"},
             {"daily gift",
              [=](Record& r) {
                  gifts->dayGiftImageGetByMenuID("7", role, r.items(), r.failure());
              },
-             "/getprop/daymenu", "7", "1", "1", "items 元宝,", none, false, "fail 网络请求超时，请稍后重试！"},
+             "/getprop/daymenu", "7", "1", "1", "items 元宝,", "fail 已领取过", false, "fail 网络请求超时，请稍后重试！"},
             {"flop",
              [=](Record& r) {
                  gifts->luckFlopGetByRemark("2", role, r.value(), r.failure());
@@ -139,7 +139,7 @@ protected:
              [=](Record& r) {
                  gifts->getpropInfiniteWithMenuID("11", role, entry, "/getprop/infinite", r.value(), r.failure());
              },
-             "/getprop/infinite", "11", "112", "112", "ok " + data, none, false, "fail 网络请求超时，请稍后重试！"},
+             "/getprop/infinite", "11", "112", "112", "ok " + data, "fail 已领取过", false, "fail 网络请求超时，请稍后重试！"},
             {"mall order",
              [=](Record& r) {
                  gifts->postInfiniteOrderMenuID("14", entry, role, r.value(), r.failure());
@@ -149,7 +149,7 @@ protected:
              [=](Record& r) {
                  gifts->getpropWithMenuID("6", "611", "61", role, "/getprop/cumulative", r.value(), r.failure());
              },
-             "/getprop/cumulative", "6", "611", "61", "ok " + data, none, false, "fail 网络请求超时，请稍后重试！"},
+             "/getprop/cumulative", "6", "611", "61", "ok " + data, "fail 已领取过", false, "fail 网络请求超时，请稍后重试！"},
             {"order",
              [=](Record& r) {
                  gifts->commonChargeWithMenuID("7", "701", "701", role, r.value(), r.failure());

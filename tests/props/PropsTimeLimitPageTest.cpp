@@ -96,7 +96,9 @@ TEST(VZTimeLimitChildCellTest, SlotsOfAPack) {
         {"picking, nothing chosen", pack("p", 2, 3, 1, 2), {1, 1, 3, 3}, {0, 0, 100, 101}},
         {"all included", pack("p", 2, 3, 0, 2), {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}},
         {"no fixed gifts", pack("p", 0, 3, 1, 1), {3}, {100}},
-        {"more to pick than offered", pack("p", 0, 1, 1, 2), {3, 3}, {100, 101}},
+        // A pack offers no more picks than options: each pick is a slot and a button.
+        {"more to pick than offered", pack("p", 0, 1, 1, 2), {3}, {100}},
+        {"two million to pick", pack("p", 1, 3, 1, 2000000), {1, 3, 3, 3}, {0, 100, 101, 102}},
     };
     for (const Case& c : cases) {
         std::vector<int64_t> states;
@@ -212,6 +214,33 @@ TEST_F(PropsTimeLimitPageTest, AChoiceInAChooserThatOutlivedItsPageChangesNothin
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(PropsTimeLimitPageTest, AChoiceCountsOnlyForThePackItsChooserWasOpenedFor) {
+    auto page = makePage();
+    page->binDataWithEvent("2", modelsOf({pack("g1", 1, 2, 1, 1)}, "2"), 0);
+    drain();
+    testsupport::tap(slotsOf(*rowAt(*page, 0))[1]);
+    ASSERT_TRUE(chooser());
+    auto option = chooser()->scrollView()->subviewsOfType<VZJHFixButton>()[0];
+    // The offers' countdown ends while the chooser is open; the screen reloads the
+    // menu and binds the next offer, whose pack has nothing to choose.
+    advance(2);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].code, PropsEventReload);
+    events.clear();
+    page->binDataWithEvent("2", modelsOf({pack("g2", 1, 1, 0, 0)}), 0);
+    ASSERT_EQ(rowAt(*page, 0)->listModel()->good_id, "g2");
+    testsupport::tap(option);
+    drain();
+    EXPECT_FALSE(chooser());
+    auto row = rowAt(*page, 0);
+    EXPECT_FALSE(row->listModel()->temporaryDic.has_value());
+    EXPECT_EQ(slotsOf(*row)[1]->model()->name, "o0");
+    EXPECT_EQ(slotsOf(*row)[1]->model()->state, 1) << "the pack's own gift, not a choice";
+    testsupport::tap(row->buyBtn());
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(std::any_cast<base::Value>(events[0].datum)["remarks"], "g2");
+}
+
 TEST_F(PropsTimeLimitPageTest, APageBoundAgainShowsItsSlotsAsAFreshPageDoes) {
     struct Case {
         const char* name;
@@ -282,6 +311,11 @@ TEST_F(PropsTimeLimitPageTest, TheOffersCountdownAndItsEnd) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].code, PropsEventReload);
     EXPECT_EQ(std::any_cast<std::string>(events[0].datum), "2");
+
+    // A reply's refresh_time can be any number: a hundred years at most.
+    page->binDataWithEvent("2", modelsOf({pack("g1", 1, 0, 0, 0)}, "1e300"), 0);
+    drain();
+    EXPECT_EQ(page->list()->countLabel()->text(), "倒计时：36500天");
 
     // A reload without a countdown clears the label and runs none.
     page->binDataWithEvent("2", modelsOf({pack("g1", 1, 0, 0, 0)}, "86400"), 0);

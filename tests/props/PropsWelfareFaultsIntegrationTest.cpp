@@ -2,10 +2,11 @@
 // questionnaire and privilege pages, through the real loader against the devserver's
 // game-service server, when the server fails each way it can: no answer, a late
 // answer, an error page, a body that is no reply, a reply cut off mid-way. For each
-// request and fault the page shows the message it is meant to (or nothing), sends
-// the request once for two taps and never again by itself, is usable again (the
-// loading cover gone, the button taking taps), keeps what it showed, and the same
-// tap succeeds once the server is well. A late answer comes a second late and the
+// request and fault the page tells the player what it is meant to (nothing for a
+// fetch the player did not ask for), asks its screen to reload the menu where the
+// server may have done the work, sends the request once for two taps and never
+// again by itself, is usable again (the loading cover gone, the button taking
+// taps), keeps what it showed, and the same tap succeeds once the server is well. A late answer comes a second late and the
 // request times out after a fraction of one; every other wait is virtual time.
 #include <gtest/gtest.h>
 
@@ -73,36 +74,40 @@ enum class Page {
     LargeBillDailyGift,  // the daily-gift badge of the large-bill page
 };
 
+// What a failure of a row's request shows.
+enum class Told {
+    Nothing,    // a fetch the player did not ask for stays quiet
+    Failure,    // the client's text for a failure without a reply, 服务器错误 for a body that is no reply
+    Submitted,  // the answers went through; the fetch after them adds nothing
+};
+
 struct Row {
     const char* name;
     const char* path;
     Page page;
-    // The message shown when the server's answer is no reply ("" for none); an
-    // answer that never comes shows transportMessage.
-    const char* unreadableMessage;
-    const char* transportMessage;
+    Told told;
+    // A failure has the screen reload the menu: the server may have done the work.
+    bool reloads;
 };
 
-constexpr char kNoMsg[] = "(null)";  // the text form of a reply's missing msg
 constexpr char kSubmitted[] = "提交成功";
 
 const Row kRows[] = {
     // The day-welfare page's fetches, when the screen binds it again.
-    {"CoinsOnReload", "/shop/coins", Page::Reload, "", ""},
-    {"GamesOnReload", "/plat/256/1001", Page::Reload, "", ""},
-    {"ShopGiftsOnReload", "/shop/gift", Page::Reload, "", ""},
-    {"SignIn", "/shop/signin", Page::SignIn, "", ""},
-    {"LuxuryGift", "/shop/loopgift", Page::LuxuryGift, "", ""},
-    // A refused exchange shows its msg, which a body that is no reply lacks.
-    {"Exchange", "/shop/exchange", Page::Exchange, kNoMsg, ""},
-    {"DownloadLog", VZVoucherRecommendCell::kDownloadPath, Page::DownloadLog, kNoMsg, ""},
-    {"QuestionAnswer", "/api/v1/question/answer/select/1", Page::QuestionAnswer, "", ""},
-    // The submit itself succeeded and said so; the fetch after it adds nothing.
-    {"QuestionList", "/api/v1/question/list", Page::QuestionList, kSubmitted, kSubmitted},
-    {"Privilege", "/getprop/privilege", Page::Privilege, "", ""},
-    {"SponsorPrivilege", "/getprop/privilege4", Page::SponsorPrivilege, "", ""},
-    {"PortraitPrivilegeFive", "/getprop/privilege5", Page::PortraitPrivilege, "", ""},
-    {"LargeBillDailyGift", "/getprop/daymenu", Page::LargeBillDailyGift, "", ""},
+    {"CoinsOnReload", "/shop/coins", Page::Reload, Told::Nothing, false},
+    {"GamesOnReload", "/plat/256/1001", Page::Reload, Told::Nothing, false},
+    {"ShopGiftsOnReload", "/shop/gift", Page::Reload, Told::Nothing, false},
+    {"SignIn", "/shop/signin", Page::SignIn, Told::Failure, true},
+    {"LuxuryGift", "/shop/loopgift", Page::LuxuryGift, Told::Failure, true},
+    {"Exchange", "/shop/exchange", Page::Exchange, Told::Failure, true},
+    {"DownloadLog", VZVoucherRecommendCell::kDownloadPath, Page::DownloadLog, Told::Failure, false},
+    // The answers stay chosen, to be sent again.
+    {"QuestionAnswer", "/api/v1/question/answer/select/1", Page::QuestionAnswer, Told::Failure, false},
+    {"QuestionList", "/api/v1/question/list", Page::QuestionList, Told::Submitted, false},
+    {"Privilege", "/getprop/privilege", Page::Privilege, Told::Failure, true},
+    {"SponsorPrivilege", "/getprop/privilege4", Page::SponsorPrivilege, Told::Failure, true},
+    {"PortraitPrivilegeFive", "/getprop/privilege5", Page::PortraitPrivilege, Told::Failure, true},
+    {"LargeBillDailyGift", "/getprop/daymenu", Page::LargeBillDailyGift, Told::Failure, true},
 };
 
 const Fault kFaults[] = {Fault::DropConnection, Fault::Delay, Fault::ServerError, Fault::BadBody,
@@ -122,19 +127,30 @@ std::string faultName(Fault fault) {
 // Faults after which the server has done the request's work: only the answer was lost.
 bool serverActed(Fault fault) { return fault == Fault::Delay || fault == Fault::CloseMidReply; }
 
+// What the player is told of a failure of the fault.
+std::string failureText(Fault fault) {
+    switch (fault) {
+    case Fault::Delay: return "网络请求超时，请稍后重试！";
+    case Fault::ServerError:
+    case Fault::BadBody: return "服务器错误";
+    default: return "连接丢失，请稍后重试！";
+    }
+}
+
 constexpr double kWatchedTimeout = 0.4;  // seconds of real time
 constexpr double kServerDelay = 1.0;     // well past the watched timeout
 
 // What a row needs of its page: the taps that lead up to the request (choices, a
 // pop-up), the tap that sends it the first time and once more after the failure,
 // the button of that tap, what the page shows that a failure must leave as it was,
-// and whether the retry succeeded.
+// what a failure must change, and whether the retry succeeded.
 struct Scene {
     std::function<void()> prepare = [] {};
     std::function<void()> send;
     std::function<void()> sendAgain;
     std::function<std::shared_ptr<ui::Button>()> button;
     std::function<std::string()> state;
+    std::function<bool()> failedAsMeant = [] { return true; };
     std::function<bool()> succeeded;
 };
 
@@ -299,12 +315,18 @@ Scene PropsWelfareFaultsIntegrationTest::dayWelfare(Page kind) {
             testsupport::tap((*popUp)->sureBtn());
             advance(VZJHExchangeGiftView::kConfirmDelay);
         };
-        scene.sendAgain = scene.send;
-        scene.button = [popUp] { return *popUp ? (*popUp)->sureBtn() : nullptr; };
-        scene.state = [stagesAndCoins, welfare, popUp] {
-            return stagesAndCoins() + " gifts " + std::to_string(welfare->shopListArray().size()) +
-                   (*popUp && (*popUp)->superview() ? " pop-up open" : " pop-up closed");
+        // Without a readable answer the exchange may have been made: the pop-up
+        // closes, and the row's button opens it again.
+        const auto open = [popUp] { return *popUp && (*popUp)->superview(); };
+        scene.sendAgain = [prepare = scene.prepare, send = scene.send, open] {
+            if (!open()) prepare();
+            send();
         };
+        scene.button = [popUp, row, open] { return open() ? (*popUp)->sureBtn() : row->getBtn(); };
+        scene.state = [stagesAndCoins, welfare] {
+            return stagesAndCoins() + " gifts " + std::to_string(welfare->shopListArray().size());
+        };
+        scene.failedAsMeant = [open] { return !open(); };
         scene.succeeded = [this, popUp] {
             return shown(PropsDayWelfare::kExchanged) && events_ == std::vector<long>{1} && !(*popUp)->superview();
         };
@@ -463,11 +485,13 @@ TEST_P(PropsWelfareFaultsIntegrationTest, APageRequestThatFailsEndsAsMeantOnceAn
     advance(5);  // nothing is sent again by itself
 
     EXPECT_EQ(served(path), sentBefore + 1) << "sent once, never again by itself";
-    const std::string expected = fault == Fault::ServerError || fault == Fault::BadBody ? row.unreadableMessage
-                                                                                        : row.transportMessage;
-    EXPECT_EQ(messagesOf(propsMessageOverlay()),
-              expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected});
-    EXPECT_TRUE(events_.empty()) << "no reload after a failure";
+    std::vector<std::string> told;
+    if (row.told == Told::Failure) told = {failureText(fault)};
+    if (row.told == Told::Submitted) told = {kSubmitted};
+    EXPECT_EQ(messagesOf(propsMessageOverlay()), told);
+    EXPECT_EQ(events_, row.reloads ? std::vector<long>{1} : std::vector<long>{})
+        << "a failure where the server may have acted reloads the menu";
+    EXPECT_TRUE(scene.failedAsMeant());
     EXPECT_TRUE(usable(scene.button())) << "the button takes taps again, the loading cover is gone";
     EXPECT_EQ(scene.state(), stateBefore) << "the page keeps what it showed";
 
@@ -477,6 +501,7 @@ TEST_P(PropsWelfareFaultsIntegrationTest, APageRequestThatFailsEndsAsMeantOnceAn
     // A late answer's work is done by now, as when the player tries again later.
     if (fault == Fault::Delay) clock().runUntil([] { return false; }, kServerDelay);
     watch(propsMessageOverlay());
+    events_.clear();
     scene.sendAgain();
     ASSERT_TRUE(ended(2));
     advance(1);

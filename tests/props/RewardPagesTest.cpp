@@ -217,6 +217,8 @@ TEST_F(RewardPagesTest, CountdownTextsShowTheLargestPartsOrTheSeconds) {
     const std::pair<double, const char*> cases[] = {
         {90061, "活动结束：1天1时1分"}, {86400, "活动结束：1天"}, {3600, "活动结束：1时"},
         {61, "活动结束：1分"},          {59, "活动结束：59秒"},   {1.7, "活动结束：1秒"},
+        // A reply's refresh_time can be any number: a hundred years at most.
+        {1e19, "活动结束：36500天"},
     };
     for (const auto& [seconds, text] : cases) {
         const auto shown = TotalChargeLines::countdownText(seconds, 1);
@@ -317,9 +319,9 @@ TEST_F(RewardPagesTest, ASelectionPastTheListFallsBackToTheFirstActivity) {
     EXPECT_EQ(chosen, std::vector<long>{1});
 }
 
-// One tap, one request until its reply; only an accepted reply tells the player and
-// reloads. A refusal or a lost request leaves the claim button usable: the next tap
-// sends again. Every reward page claims this way.
+// One tap, one request until its reply; every reply tells the player how the claim
+// ended and reloads the menu. A refusal or a lost request leaves the claim button
+// usable: the next tap sends again. Every reward page claims this way.
 TEST_F(RewardPagesTest, AClaimSendsOneRequestUntilItsReply) {
     struct Page {
         const char* path;
@@ -386,14 +388,12 @@ TEST_F(RewardPagesTest, AClaimSendsOneRequestUntilItsReply) {
                     break;
             }
             drain();
-            EXPECT_EQ(events.size(), reply == Reply::Accepted ? 1u : 0u) << label;
-            const auto messages = messagesOf(propsMessageOverlay());
-            if (reply == Reply::Lost) {
-                EXPECT_EQ(std::count(messages.begin(), messages.end(), "领取成功"), 0) << label;
-            } else {
-                EXPECT_EQ(messages, std::vector<std::string>{reply == Reply::Accepted ? "领取成功" : "条件未达成"})
-                    << label;
-            }
+            // A failed claim reloads too: the server may have granted it all the same.
+            EXPECT_EQ(events.size(), 1u) << label;
+            const char* told = reply == Reply::Accepted ? "领取成功"
+                               : reply == Reply::Refused ? "条件未达成"
+                                                         : "互联网连接似乎是离线！";
+            EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{told}) << label;
             EXPECT_TRUE(button->isUserInteractionEnabled()) << label;
             testsupport::tap(button);
             drain();
@@ -629,14 +629,19 @@ TEST_F(RewardPagesTest, HolidayCardsAndTheirClaim) {
 }
 
 // The daily gift of every reward page: granted items reload the menu; an accepted
-// answer without items, or a refusal, does nothing.
+// answer without items does nothing; a refusal is told and reloads the menu.
 TEST_F(RewardPagesTest, TheDailyGiftReloadsOnlyWhenItemsAreGranted) {
-    const std::pair<Value, bool> replies[] = {
-        {{{"code", 200}, {"data", {{"list", prizes(2)}}}}, true},
-        {{{"code", 200}, {"data", {{"list", Value::array()}}}}, false},
-        {{{"code", 400}, {"msg", "今日已领取"}}, false},
+    struct Case {
+        Value reply;
+        bool granted;
+        bool reloads;
     };
-    for (const auto& [reply, granted] : replies) {
+    const Case cases[] = {
+        {{{"code", 200}, {"data", {{"list", prizes(2)}}}}, true, true},
+        {{{"code", 200}, {"data", {{"list", Value::array()}}}}, false, false},
+        {{{"code", 400}, {"msg", "今日已领取"}}, false, true},
+    };
+    for (const auto& [reply, granted, reloads] : cases) {
         answerPaths({{"/getprop/daymenu", reply}});
         std::vector<std::shared_ptr<PropsPageCell>> pages = {makePage<VZTotalChargeCell>(), makePage<VZOnlineWelfareCell>(),
                                                              makePage<VZHolidayWelfareCell>()};
@@ -648,7 +653,7 @@ TEST_F(RewardPagesTest, TheDailyGiftReloadsOnlyWhenItemsAreGranted) {
             events.clear();
             page->dayGiftImageClick();
             drain();
-            EXPECT_EQ(events.size(), granted ? 1u : 0u);
+            EXPECT_EQ(events.size(), reloads ? 1u : 0u);
             const auto popUps = onWindow<VZCommonGiftView>();
             EXPECT_EQ(popUps.size(), granted ? 1u : 0u);
             for (const auto& popUp : popUps) popUp->dissmiss();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/DesignScale.h"
 #include "props/core/PropsOverlay.h"
+#include "props/core/VZJHProgressView.h"
 #include "props/core/VZTotalChargeModel.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/privilege/PropsPrivilegeCountdowns.h"
@@ -177,44 +179,49 @@ TEST_F(VZJHPrivilegeCellTest, TheRechargeButtonOnMenuThreeOnly) {
     EXPECT_EQ(std::any_cast<std::string>(events[0].datum), "charge");
 }
 
-TEST_F(VZJHPrivilegeCellTest, AClaimPostsTheMenusPathAndReloadsOnSuccessOnly) {
+// Every end of a claim has the screen reload the menu: a success, and a failure
+// too, after which the server may have granted the tier all the same. One tap sends
+// one request, also when another request's end has taken the loading cover away.
+TEST_F(VZJHPrivilegeCellTest, AClaimPostsTheMenusPathSaysHowItEndedAndReloads) {
     struct Case {
         const char* menu;
         const char* path;
-        base::Value reply;
-        bool success;
+        base::Value reply;  // null: no answer comes
+        const char* message;
     };
     const Case cases[] = {
-        {"3", "/getprop/privilege", {{"code", 200}, {"msg", "ok"}}, true},
-        {"4", "/getprop/privilege4", {{"code", 200}, {"msg", "ok"}}, true},
-        {"5", "/getprop/privilege5", {{"code", 200}, {"msg", "ok"}}, true},
-        {"5", "/getprop/privilege5", {{"code", 400}, {"msg", "已领取过"}}, false},
-        {"3", "/getprop/privilege", {{"code", 500}, {"msg", "忙"}}, false},
+        {"3", "/getprop/privilege", {{"code", 200}, {"msg", "ok"}}, "领取成功"},
+        {"4", "/getprop/privilege4", {{"code", 200}, {"msg", "ok"}}, "领取成功"},
+        {"5", "/getprop/privilege5", {{"code", 200}, {"msg", "ok"}}, "领取成功"},
+        {"5", "/getprop/privilege5", {{"code", 400}, {"msg", "已领取过"}}, "已领取过"},  // shown by the client
+        {"3", "/getprop/privilege", {{"code", 500}, {"msg", "忙"}}, "忙"},
+        {"4", "/getprop/privilege4", base::Value(), "网络请求超时，请稍后重试！"},
     };
     auto page = makePage();
     for (const Case& c : cases) {
         events.clear();
         page->binDataWithEvent(c.menu, models(c.menu, {tier("77", 1, 0, 0)}), 0);
         drain();
-        answerPaths({{c.path, c.reply}});
-        const size_t before = messagesOf(propsMessageOverlay()).size();
+        answerPaths(c.reply.is_null() ? std::map<std::string, base::Value>{}
+                                      : std::map<std::string, base::Value>{{c.path, c.reply}});
+        watch(propsMessageOverlay());
+        const size_t before = requestsTo(c.path).size();
         testsupport::tap(page->getBtn());
+        VZJHProgressView::dissmiss();  // as the end of any other request does
+        testsupport::tap(page->getBtn());
+        EXPECT_EQ(requestsTo(c.path).size(), before + 1) << c.path << " one request per tap";
+        if (c.reply.is_null()) loader().timeOut();
         drain();
         const auto sent = requestsTo(c.path);
         ASSERT_FALSE(sent.empty()) << c.path;
         EXPECT_NE(sent.back().body.find("good_id=77"), std::string::npos) << c.path;
         EXPECT_NE(sent.back().body.find("remarks=77"), std::string::npos) << c.path;
         EXPECT_NE(sent.back().body.find(std::string("menu_id=") + c.menu), std::string::npos) << c.path;
-        const auto messages = messagesOf(propsMessageOverlay());
-        if (c.success) {
-            ASSERT_EQ(events.size(), 1u) << c.path;
-            EXPECT_EQ(events[0].code, PropsEventReload);
-            EXPECT_EQ(std::any_cast<std::string>(events[0].datum), c.menu);
-            ASSERT_GT(messages.size(), before);
-            EXPECT_EQ(messages.back(), "领取成功");
-        } else {
-            EXPECT_TRUE(events.empty()) << c.path;
-        }
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{c.message}) << c.path;
+        ASSERT_EQ(events.size(), 1u) << c.path;
+        EXPECT_EQ(events[0].code, PropsEventReload);
+        EXPECT_EQ(std::any_cast<std::string>(events[0].datum), c.menu);
+        EXPECT_TRUE(page->getBtn()->isEnabled()) << c.path << " the button takes taps again";
     }
 }
 
@@ -233,6 +240,13 @@ TEST_F(VZJHPrivilegeCellTest, ABuyHandsTheShownTierUnderTheMenuId) {
     ASSERT_EQ(rows->size(), 1u);
     EXPECT_EQ(rows->at("4").ID, "42");
     EXPECT_EQ(rows->at("4").total_money, "4200");
+}
+
+TEST_F(VZJHPrivilegeCellTest, ASponsorCountdownShowsAHundredYearsAtMost) {
+    auto page = makePage();
+    page->binDataWithEvent("4", models("4", {tier("41", 0, 0, 0, std::numeric_limits<int64_t>::max())}), 0);
+    drain();
+    EXPECT_EQ(page->countLabel()->text(), "倒计时：36500天");
 }
 
 TEST_F(VZJHPrivilegeCellTest, SponsorCountdownsBelongToTheirTiers) {

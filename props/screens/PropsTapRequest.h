@@ -1,0 +1,43 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "props/core/VZJHPropsGiftsViewModel.h"
+
+namespace ui {
+class Button;
+}
+class PropsPageCell;
+
+// A request that the player's tap sends from a page (a claim, a sign-in, an
+// exchange). The tapped button takes no further taps until the request has
+// answered, whatever comes and goes meanwhile (the loading overlay leaves with the
+// end of any request), so one tap sends one request. A request that did not
+// succeed tells the player so and asks the page's screen to reload the menu: the
+// server may have done the work although its answer was lost, and the page shows
+// what the server holds. Stateless; main queue.
+class PropsTapRequest {
+public:
+    // Makes the button busy (not enabled); false, changing nothing, while it is
+    // busy already.
+    static bool begin(ui::Button& button);
+    // Makes the button take taps again; nothing when it is gone.
+    static void end(const std::weak_ptr<ui::Button>& button);
+    // The end of a successful request, called on any queue: on the main queue it
+    // frees the button and, while the page is still there, shows message and sends
+    // the page's reload event with reloadDatum. A page gone meanwhile (its screen
+    // closed) hears nothing.
+    static void succeeded(std::weak_ptr<PropsPageCell> page, std::weak_ptr<ui::Button> button, std::string message,
+                          std::any reloadDatum);
+    // The failure block of such a request: the same with the failure's text (none:
+    // the client has shown it).
+    static VZJHPropsGiftsViewModel::Failure failure(std::weak_ptr<PropsPageCell> page, std::weak_ptr<ui::Button> button,
+                                                    std::any reloadDatum);
+
+private:
+    static void finish(std::weak_ptr<PropsPageCell> page, std::weak_ptr<ui::Button> button,
+                       std::optional<std::string> message, std::any reloadDatum);
+};
