@@ -13,6 +13,7 @@
 #include "platform/base/AppData.h"
 #include "platform/base/Base64.h"
 #include "platform/base/Files.h"
+#include "platform/base/Format.h"
 #include "platform/base/SecretFileBackend.h"
 #include "platform/base/SecureStore.h"
 #include "platform/base/Text.h"
@@ -57,6 +58,42 @@ TEST_F(SecureStoreTest, FileIsReadableByTheUserOnly) {
     ASSERT_EQ(::stat(storeFile().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(Files::listFolder(storeFile().parent_path()), std::vector<std::string>{"securestore.plist"});
+}
+
+// A file that another run or the user left readable by others is made user-only when
+// the store opens it, even when nothing is written to it afterwards (storing the bytes
+// it holds asks nothing of the file); the log says so once.
+TEST_F(SecureStoreTest, AFileLeftReadableByOthersIsMadeUserOnly) {
+    struct Case {
+        mode_t left;
+        mode_t expected;
+        int logLines;
+    };
+    const Case cases[] = {{0644, 0600, 1}, {0666, 0600, 1}, {0640, 0600, 1}, {0604, 0600, 1}, {0600, 0600, 0},
+                          {0400, 0400, 0}};
+    const auto octal = [](mode_t mode) { return base::format("%o", static_cast<unsigned>(mode)); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(octal(c.left));
+        Files::removeItem(storeFile());
+        ASSERT_TRUE(SecureStore(storeFile()).add("JV_pwd", "JV_pwd", "password"));
+        ASSERT_EQ(::chmod(storeFile().c_str(), c.left), 0);
+
+        testing::internal::CaptureStderr();
+        {
+            SecureStore store(storeFile());
+            EXPECT_TRUE(store.add("JV_pwd", "JV_pwd", "password"));
+            EXPECT_EQ(store.load("JV_pwd", "JV_pwd"), "password");
+        }
+        const std::string log = testing::internal::GetCapturedStderr();
+
+        struct stat info {};
+        ASSERT_EQ(::stat(storeFile().c_str(), &info), 0);
+        EXPECT_EQ(octal(info.st_mode & 0777), octal(c.expected));
+        int lines = 0;
+        for (const std::string& line : base::split(log, "\n")) lines += base::contains(line, "user only");
+        EXPECT_EQ(lines, c.logLines) << log;
+        EXPECT_FALSE(base::contains(log, "password\n")) << log;
+    }
 }
 
 TEST_F(SecureStoreTest, ItemsSurviveAReopen) {
