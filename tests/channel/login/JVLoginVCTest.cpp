@@ -535,6 +535,25 @@ TEST_F(JVLoginVCTest, AddingASubAccountTakesOneToEightCharacters) {
     EXPECT_EQ(added->nameL->text(), "一二三四五六七八");
 }
 
+// The picker's list and the adding of a sub-account, lost in transport, say so over
+// the picker, as the choice does: the player is left with an empty list otherwise.
+TEST_F(JVLoginVCTest, APickerRequestLostInTransportSaysSo) {
+    auto login = openFirstStart();
+    passwordLogin(*login, true);
+    advance(1);
+    replyTo(ChannelPaths::kSdkmsgGetmsg, {{"code", 0}});
+    auto picker = login->subNameView();
+    ASSERT_TRUE(failRequest(ChannelPaths::kLoginxiaoXiaohao));
+    EXPECT_TRUE(findByText("服务器错误", picker)) << "the list";
+    EXPECT_TRUE(picker->dataSource.empty());
+    advance(3);
+    ASSERT_FALSE(findByText("服务器错误", picker));
+    picker->addSubNameWithName("小号2");
+    ASSERT_TRUE(failRequest(ChannelPaths::kLoginxiaoAddxiaohao));
+    EXPECT_TRUE(findByText("服务器错误", picker)) << "the add";
+    EXPECT_FALSE(ui::ProgressOverlay::overlayForView(picker));
+}
+
 TEST_F(JVLoginVCTest, PagerAndWayButtonsStayInStep) {
     auto login = openFirstStart();
     login->scrollView->setContentOffset({600, 0});
