@@ -239,6 +239,9 @@ gboolean cancelKeyringOpening(gpointer cancellable) {
 // Runs opening's steps on a context of its own, for at most the opening's time. The
 // service is kept only when every step ended in time: one that answered late would
 // hold the main thread for as long on each later change.
+// FIXME: the service's proxy keeps its signal subscriptions on this context, which
+// nothing turns once the opening has ended: each signal of the service (a few per
+// run, when items change) leaves a small dispatch there that never runs.
 void runKeyringOpening(KeyringOpening& opening) {
     GMainContext* context = g_main_context_new();
     g_main_context_push_thread_default(context);
