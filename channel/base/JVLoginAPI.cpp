@@ -1,12 +1,18 @@
 #include "channel/base/JVLoginAPI.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/HVJDizNetTool.h"
+#include "channel/base/JVKeyChain.h"
 #include "channel/base/NetWorkManager.h"
 #include "channel/base/RequestFields.h"
 #include "channel/base/ShareVale.h"
 #include "platform/base/Device.h"
 #include "platform/base/Json.h"
+#include "platform/base/Log.h"
 
 namespace {
 
@@ -18,6 +24,7 @@ constexpr char kCannotConnect[] = "无法连接服务器";
 constexpr char kNoticeRefused[] = "获取失败";
 constexpr char kRoleRefused[] = "信息错误";
 constexpr char kCodeSent[] = "验证码已发送";
+constexpr char kAccountsItem[] = "JV_accounts";
 constexpr const char* kStatus = ReplyEnvelope::kLetterStatus;
 
 ShareVale& state() { return ShareVale::sharedInstance(); }
@@ -63,6 +70,20 @@ void postLogin(const char* path, const base::Value& params, int stores, const ch
         [requestFailedMessage, failed](const ChannelError&) {
             if (failed) failed(requestFailedMessage, ReplyEnvelope::kRequestFailedCode);
         });
+}
+
+// The stored accounts as (user name, password) pairs, oldest first; empty when none
+// are stored or the item holds no such list.
+std::vector<std::pair<std::string, std::string>> accountsInStore() {
+    std::vector<std::pair<std::string, std::string>> accounts;
+    const std::optional<std::string> text = JVKeyChain::load(kAccountsItem);
+    const std::optional<base::Value> list = text ? base::Json::parse(*text) : std::nullopt;
+    if (!list || !list->is_array()) return accounts;
+    for (const base::Value& pair : *list) {
+        if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) return {};
+        accounts.emplace_back(pair[0].get<std::string>(), pair[1].get<std::string>());
+    }
+    return accounts;
 }
 
 NetWorkManager::Failure failWith(ReplyEnvelope::MessageFailure failed) {
@@ -241,4 +262,18 @@ void JVLoginAPI::LonginOutSendToService() {
             if (state().userNameWrites() == writesAtLogout) state().setUserName(std::string());
         },
         nullptr);
+}
+
+void JVLoginAPI::userLoginInfoWriteToLocal(const LoginResult& result) {
+    if (!result.userName || !result.urserPwd) return;
+    std::vector<std::pair<std::string, std::string>> accounts = accountsInStore();
+    const auto earlier = std::find_if(accounts.begin(), accounts.end(),
+                                      [&result](const auto& account) { return account.first == *result.userName; });
+    if (earlier != accounts.end()) accounts.erase(earlier);
+    accounts.emplace_back(*result.userName, *result.urserPwd);
+    base::Value list = base::Value::array();
+    for (const auto& [name, password] : accounts) list.push_back(base::Value::array({name, password}));
+    if (!JVKeyChain::save(kAccountsItem, base::Json::writeCompact(list))) {
+        base::log("JVLoginAPI: the secure store could not keep the stored accounts");
+    }
 }

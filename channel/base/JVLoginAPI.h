@@ -63,4 +63,10 @@ public:
     // Tells the server of the logout; any answer clears the stored user name, unless
     // a login stored a name after the request was sent.
     static void LonginOutSendToService();
+    // Keeps the login's account (user name, password) in the list of stored accounts,
+    // "JV_accounts": the account's earlier pair leaves the list and the new one goes
+    // last. The list holds passwords, so it lives in the secure store (JVKeyChain),
+    // never in the user defaults. A result without a name or password keeps nothing.
+    // The item holds the list as JSON text: [[name, password], ...], oldest first.
+    static void userLoginInfoWriteToLocal(const LoginResult& result);
 };

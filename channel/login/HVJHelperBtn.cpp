@@ -221,7 +221,11 @@ void HVJHelperBtn::startTimer() {
             if (!weakTimer.lock() || weakTimer.lock()->isCancelled()) return;
             if ((*counter)++ == 0) return;
             JVLoginAPI::doUploadUserOlineTimeBlock([weakTimer](const std::optional<std::string>&) {
-                if (auto running = weakTimer.lock()) running->cancel();
+                // An answer that comes after its login ended (a logout, or the next
+                // login's upload in its place) covers nothing.
+                auto running = weakTimer.lock();
+                if (!running || running->isCancelled()) return;
+                running->cancel();
                 auto window = HVJWindowManager::topWindow();
                 if (window) window->addSubview(std::make_shared<JVGameOverView>(ui::Screen::bounds()));
             });

@@ -28,14 +28,24 @@ bool JVLoginRzView::isOK() {
 
 void JVLoginRzView::doCommit() {
     endEditing(true);
-    if (!isOK()) return;
+    if (pendingCheck_ || !isOK()) return;
+    const unsigned check = ++checks_;
+    pendingCheck_ = check;
     std::weak_ptr<ui::View> weak = weak_from_this();
+    // The answer of a check that is no longer pending (the form was closed meanwhile,
+    // and the login went on) changes nothing.
+    auto pending = [weak, check]() -> std::shared_ptr<JVLoginRzView> {
+        auto self = std::static_pointer_cast<JVLoginRzView>(weak.lock());
+        if (!self || self->pendingCheck_ != check) return nullptr;
+        self->pendingCheck_.reset();
+        return self;
+    };
     JVLoginAPI::postRealNameToServerWithRealName(
         nameF->text(), codeF->text(),
-        [weak](const rzResult& reply) {
-            auto self = std::static_pointer_cast<JVLoginRzView>(weak.lock());
-            ShareVale::sharedInstance().setIsRz(reply.rzStatus);
+        [pending](const rzResult& reply) {
+            auto self = pending();
             if (!self) return;
+            ShareVale::sharedInstance().setIsRz(reply.rzStatus);
             if (self->loginData) {
                 self->loginData->isMustRZ = reply.isMustRZ;
                 self->loginData->lmitTime = reply.lmitTime;
@@ -44,7 +54,9 @@ void JVLoginRzView::doCommit() {
             if (self->rzBlock) self->rzBlock();
             self->close();
         },
-        [weak](const std::optional<std::string>& message) { HVJMessage::showMessage(message, weak.lock()); });
+        [pending](const std::optional<std::string>& message) {
+            if (auto self = pending()) HVJMessage::showMessage(message, self);
+        });
 }
 
 void JVLoginRzView::doClose() {
@@ -53,6 +65,7 @@ void JVLoginRzView::doClose() {
 }
 
 void JVLoginRzView::close() {
+    pendingCheck_.reset();
     nameF->setText("");
     codeF->setText("");
     if (isShowCover) {

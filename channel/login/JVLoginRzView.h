@@ -29,10 +29,12 @@ public:
     void setRzBtnLeft(double left);
 
     // Name, then ID number; then the check request. Success stores the real-name
-    // status (and updates loginData), runs rzBlock and closes the form.
+    // status (and updates loginData), runs rzBlock and closes the form. One check at
+    // a time: a tap while one runs does nothing.
     void doCommit();
     // Empties the fields; with a cover removes it (rzBlock does not run), without
-    // one runs rzBlock; then the form leaves.
+    // one runs rzBlock; then the form leaves. The answer of a check still running
+    // then changes nothing.
     void doClose();
     void showDetail();
     // Opens the box address of the login state with the system.
@@ -57,4 +59,7 @@ private:
     void close();
 
     double rzBtnLeft_ = kSkippableSubmitLeft;
+    // The number of the check that runs, if one does; checks_ counts every check sent.
+    std::optional<unsigned> pendingCheck_;
+    unsigned checks_ = 0;
 };

@@ -108,7 +108,7 @@ void JVLoginVC::viewDidLoad() {
     scrollView->addSubview(randomView());
 
     ShareVale& state = ShareVale::sharedInstance();
-    if (state.loginStyle() == 1 && !state.isNotAutoLogin()) pwdLoginWithName(state.userName(), state.passWord());
+    if (state.loginStyle() == 1 && !state.isNotAutoLogin()) quickLogin();
 }
 
 void JVLoginVC::viewDidLayoutSubviews() {
@@ -219,7 +219,13 @@ void JVLoginVC::pwdLoginWithName(const std::optional<std::string>& userName,
 
 void JVLoginVC::quickLogin() {
     ShareVale& state = ShareVale::sharedInstance();
-    pwdLoginWithName(state.userName(), state.passWord());
+    const std::optional<std::string> userName = state.userName();
+    const std::optional<std::string> password = state.passWord();
+    // The secure store may have kept the password for the last run only (a keyring
+    // that was locked or had no login keyring): without it there is nothing to log
+    // in with, and the window waits for the player, the name on the password page.
+    if (!userName || userName->empty() || !password || password->empty()) return;
+    pwdLoginWithName(userName, password);
 }
 
 void JVLoginVC::loginAccepted(const LoginResult& result) {

@@ -64,7 +64,8 @@ public:
     void phoneLoginWithNumber(const std::string& number, const std::string& code);
     void pwdLoginWithName(const std::optional<std::string>& name, const std::optional<std::string>& pwd);
     void doRegisterWithName(const std::string& name, const std::string& pwd);
-    // A password login with the stored account.
+    // A password login with the stored account; nothing when no name or no password
+    // is stored.
     void quickLogin();
     void doTypeBtnClick(ui::Button& sender);
     void scrollViewDidEndDecelerating(ui::ScrollView& scrollView) override;

@@ -9,6 +9,8 @@ void JVSmsCode::send(const std::shared_ptr<ui::CountDownButton>& button, const s
                      const std::string& name) {
     std::weak_ptr<ui::CountDownButton> weakButton = button;
     std::weak_ptr<ui::View> weakView = toastView;
+    // The button takes no tap until the request answers.
+    button->setEnabled(false);
     JVLoginAPI::getSdkCodeWithNumber(
         number, name, type,
         [weakButton, weakView](const JVBaseResponse& reply) {

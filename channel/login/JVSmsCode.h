@@ -16,8 +16,8 @@ public:
     static constexpr int kCountDownSeconds = 30;
 
     // Sends number, the user name (empty unless given) and the code type; the
-    // server's message shows as a toast over toastView. A refusal leaves the button
-    // ready again.
+    // server's message shows as a toast over toastView. The button is disabled until
+    // the request answers; a refusal leaves it ready again.
     static void send(const std::shared_ptr<ui::CountDownButton>& button, const std::string& number,
                      const std::string& type, const std::shared_ptr<ui::View>& toastView,
                      const std::string& name = std::string());

@@ -36,27 +36,40 @@ bool JVSuForgetView::isOK() {
 
 void JVSuForgetView::doCommit() {
     endEditing(true);
-    if (!isOK()) return;
+    if (resetting_ || !isOK()) return;
+    resetting_ = true;
     const base::Value params = {{"phone", numF->text()}, {"yzm", codeF->text()}, {"password", pwdF->text()}};
     std::weak_ptr<ui::View> weak = weak_from_this();
+    const unsigned showing = showing_;
+    // The answer to a form that was closed meanwhile (and may show again, for another
+    // try) changes nothing.
+    auto stillShowing = [weak, showing]() -> std::shared_ptr<JVSuForgetView> {
+        auto form = std::static_pointer_cast<JVSuForgetView>(weak.lock());
+        return form && form->showing_ == showing ? form : nullptr;
+    };
     NetWorkManager::sharedInstance().PostCouponURL(
         ChannelPaths::kSdkhomeForgetpassword, params,
-        [weak](const std::optional<base::Value>& reply) {
-            auto form = std::static_pointer_cast<JVSuForgetView>(weak.lock());
+        [stillShowing](const std::optional<base::Value>& reply) {
+            auto form = stillShowing();
             if (!form) return;
+            form->resetting_ = false;
             form->toast(ReplyEnvelope::text(reply, "b"));
             if (!ReplyEnvelope::succeeded(reply, ReplyEnvelope::kAccountStatus)) return;
-            base::Dispatch::main().after(kCloseDelay, [weak] {
-                if (auto shown = std::static_pointer_cast<JVSuForgetView>(weak.lock())) shown->doClose();
+            base::Dispatch::main().after(kCloseDelay, [stillShowing] {
+                if (auto shown = stillShowing()) shown->doClose();
             });
         },
-        [weak](const ChannelError&) {
-            if (auto form = std::static_pointer_cast<JVSuForgetView>(weak.lock()))
+        [stillShowing](const ChannelError&) {
+            if (auto form = stillShowing()) {
+                form->resetting_ = false;
                 form->toast(std::string("服务器错误"));
+            }
         });
 }
 
 void JVSuForgetView::doClose() {
+    ++showing_;
+    resetting_ = false;
     numF->setText("");
     codeF->setText("");
     pwdF->setText("");

@@ -20,8 +20,10 @@ public:
     void doSendCode(ui::CountDownButton& sender);
     // Phone of 11, password of at least 6, a code; then "Sdkhome/forgetpassword".
     // The server's message shows; a reply with "a" 1 closes the form 0.5 s later.
+    // One reset at a time: a tap while one runs does nothing.
     void doCommit();
-    // Empties the fields, removes the cover when there is one, and leaves.
+    // Empties the fields, removes the cover when there is one, and leaves; the
+    // answer of a reset still running then changes nothing.
     void doClose();
     // The new password shows as plain text while the button is selected.
     void showPwdOrHide(ui::Button& sender);
@@ -38,4 +40,7 @@ public:
 
 private:
     void toast(const std::optional<std::string>& message);
+
+    bool resetting_ = false;  // a reset request runs
+    unsigned showing_ = 0;    // how often the form was closed: each close ends a showing
 };

@@ -36,6 +36,17 @@ base::Value accountParams() {
     return params;
 }
 
+// A request of the picker lost in transport: the overlay goes and "服务器错误" shows
+// over the picker, so that an empty list or an add that did nothing is explained.
+std::function<void(const ChannelError&)> pickerRequestFailed(const std::weak_ptr<ui::View>& weak) {
+    return [weak](const ChannelError&) {
+        auto picker = weak.lock();
+        if (!picker) return;
+        ui::ProgressOverlay::hideForView(picker, true);
+        HVJMessage::showMessage(std::string("服务器错误"), picker);
+    };
+}
+
 }  // namespace
 
 std::shared_ptr<JVSubView> JVSubView::self() { return std::static_pointer_cast<JVSubView>(shared_from_this()); }
@@ -65,7 +76,7 @@ void JVSubView::loadData() {
                                           JVImage::sdkImageNamed(kPlaceholderIcon));
             picker->reload(std::move(rows));
         },
-        nullptr);
+        pickerRequestFailed(weak));
 }
 
 void JVSubView::addSub() {
@@ -111,9 +122,7 @@ void JVSubView::addSubNameWithName(const std::string& name) {
                 HVJMessage::showMessage(ReplyEnvelope::text(reply, "msg"), picker);
             }
         },
-        [weak](const ChannelError&) {
-            if (auto picker = weak.lock()) ui::ProgressOverlay::hideForView(picker, true);
-        });
+        pickerRequestFailed(weak));
 }
 
 void JVSubView::checkLoginDataWithModel(const JVSubViewModel& model) {
@@ -147,12 +156,7 @@ void JVSubView::checkLoginDataWithModel(const JVSubViewModel& model) {
                 picker->showAlterWithTitle(ReplyEnvelope::text(reply, "b"));
             }
         },
-        [weak](const ChannelError&) {
-            auto picker = weak.lock();
-            if (!picker) return;
-            ui::ProgressOverlay::hideForView(picker, true);
-            HVJMessage::showMessage(std::string("服务器错误"), picker);
-        });
+        pickerRequestFailed(weak));
 }
 
 void JVSubView::showAlterWithTitle(const std::optional<std::string>& message) {

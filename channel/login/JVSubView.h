@@ -28,7 +28,8 @@ public:
     static constexpr double kRowHeight = 55;
     static constexpr size_t kMaxNameLength = 8;
 
-    // Shows the main account's name and asks for the list ("loginxiao/xiaohao").
+    // Shows the main account's name and asks for the list ("loginxiao/xiaohao"). A
+    // list, an add or a choice lost in transport says "服务器错误" over the picker.
     void loadData();
     // The add button: an alert asking for the new sub-account's name.
     void addSub();

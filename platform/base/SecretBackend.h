@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,13 @@ public:
         bool isUnder(std::string_view itemService, std::string_view itemAccount) const {
             return service == itemService && account == itemAccount;
         }
+    };
+
+    // What opening a backend elsewhere found (the keyring, opened on a thread of its
+    // own): the backend, or none when there is no such place, with the reason.
+    struct Opened {
+        std::unique_ptr<SecretBackend> backend;
+        std::string absence;
     };
 
     virtual ~SecretBackend() = default;

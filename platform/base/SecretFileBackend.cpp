@@ -1,5 +1,7 @@
 #include "platform/base/SecretFileBackend.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <utility>
 
@@ -31,6 +33,7 @@ SecretFileBackend::SecretFileBackend(fs::path file) : file_(std::move(file)) {
              file_.string());
         return;
     }
+    restrictToUser();
     if (std::optional<std::vector<Item>> items = parseFile(read.bytes)) {
         items_ = std::move(*items);
         return;
@@ -38,6 +41,19 @@ SecretFileBackend::SecretFileBackend(fs::path file) : file_(std::move(file)) {
     // Keep the unreadable file instead of overwriting it with the next change.
     Files::moveAside(file_, ".damaged");
     logf("SecureStore: %@ could not be read; kept as .damaged, starting empty", file_.string());
+}
+
+void SecretFileBackend::restrictToUser() const {
+    // A file that another program, a copy or an older version left readable by
+    // others: nothing may be written to it for a while (storing what it holds asks
+    // nothing of it), so its mode is tightened when it is read.
+    struct stat info {};
+    if (::stat(file_.c_str(), &info) != 0 || (info.st_mode & 077) == 0) return;
+    if (::chmod(file_.c_str(), 0600) == 0) {
+        logf("SecureStore: %@ was readable by other users; it is now readable by the user only", file_.string());
+    } else {
+        logf("SecureStore: %@ is readable by other users and its mode could not be changed", file_.string());
+    }
 }
 
 std::optional<std::vector<SecretBackend::Item>> SecretFileBackend::items() {

@@ -16,7 +16,8 @@ namespace base {
 // goes. Main thread only.
 class SecretFileBackend final : public SecretBackend {
 public:
-    // Reads file. A file that cannot be read as a store is renamed to
+    // Reads file, making it readable by the user only when others could read it
+    // (logged). A file that cannot be read as a store is renamed to
     // "<file>.damaged" and the backend starts empty. A file that is there but cannot
     // be read at all (no permission, a folder in its place) is left alone, so that
     // the secrets in it are not replaced: items() has no value and every change is
@@ -28,6 +29,8 @@ public:
     bool erase(std::string_view service, std::string_view account) override;
 
 private:
+    // Takes every right of others on the file away (mode 0600), logging it.
+    void restrictToUser() const;
     // The items of a store file; no value when it is damaged.
     static std::optional<std::vector<Item>> parseFile(std::string_view bytes);
     static std::string serialize(const std::vector<Item>& items);

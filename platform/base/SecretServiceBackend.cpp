@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
 
@@ -128,12 +129,144 @@ std::string attributeOf(GHashTable* attributes, const char* name) {
     return value ? value : "";
 }
 
+// One opening of the Secret Service for a folder's items. Its steps are libsecret's
+// asynchronous calls, each started by the previous one's end, on a main context of
+// the opening's own that runKeyringOpening() turns until the last step ends; a
+// timer on that context cancels the step that still runs when the time is up.
+struct KeyringOpening {
+    explicit KeyringOpening(std::string folderName) : folder(std::move(folderName)) {}
+    KeyringOpening(const KeyringOpening&) = delete;
+    KeyringOpening& operator=(const KeyringOpening&) = delete;
+    ~KeyringOpening() {
+        if (service) g_object_unref(service);
+        g_object_unref(cancellable);
+    }
+
+    std::string folder;
+    Attributes search;  // the folder's items
+    GCancellable* cancellable = g_cancellable_new();
+    SecretService* service = nullptr;
+    std::optional<std::vector<base::SecretBackend::Item>> items;
+    bool absent = false;  // the bus has no Secret Service
+    std::string absence;
+    bool ended = false;
+};
+
+// Says what ended the opening early; a step cut short by the timer says so, as the
+// error it ends with is only a cancellation.
+std::string whyOpeningEnded(const KeyringOpening& opening, const Error& error) {
+    if (g_cancellable_is_cancelled(opening.cancellable)) {
+        return base::format("no answer within %d ms", base::SecretServiceBackend::kOpenTimeoutMilliseconds);
+    }
+    return error.text();
+}
+
+void keyringItemsRead(GObject* source, GAsyncResult* result, gpointer data) {
+    auto& opening = *static_cast<KeyringOpening*>(data);
+    opening.ended = true;
+    Error error;
+    GList* found = secret_service_search_finish(SECRET_SERVICE(source), result, &error.error);
+    if (error.error) {
+        base::logf("SecureStore: the keyring's items could not be read (%@); secrets are kept for this run only",
+                   whyOpeningEnded(opening, error));
+        return;
+    }
+    std::vector<base::SecretBackend::Item> items;
+    for (GList* link = found; link; link = link->next) {
+        auto* item = static_cast<SecretItem*>(link->data);
+        // An item in another collection that is locked is not read.
+        SecretValue* secret = secret_item_get_secret(item);
+        if (!secret) continue;
+        GHashTable* attributes = secret_item_get_attributes(item);
+        gsize length = 0;
+        const gchar* bytes = secret_value_get(secret, &length);
+        items.push_back({attributeOf(attributes, kServiceAttribute), attributeOf(attributes, kAccountAttribute),
+                         std::string(bytes, length)});
+        g_hash_table_unref(attributes);
+        secret_value_unref(secret);
+    }
+    g_list_free_full(found, g_object_unref);
+    opening.items = std::move(items);
+}
+
+void defaultCollectionFound(GObject*, GAsyncResult* result, gpointer data) {
+    auto& opening = *static_cast<KeyringOpening*>(data);
+    Error error;
+    SecretCollection* collection = secret_collection_for_alias_finish(result, &error.error);
+    if (!collection) {
+        base::logf("SecureStore: the keyring has no default collection (%@); secrets are kept for this run only",
+                   whyOpeningEnded(opening, error));
+        opening.ended = true;
+        return;
+    }
+    const bool locked = secret_collection_get_locked(collection);
+    g_object_unref(collection);
+    if (locked) {
+        base::log("SecureStore: the keyring is locked; its secrets are not read and changes are kept for this run only");
+        opening.ended = true;
+        return;
+    }
+    opening.search.set(kFolderAttribute, opening.folder);
+    secret_service_search(opening.service, &schema(), opening.search.table,
+                          static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS),
+                          opening.cancellable, keyringItemsRead, &opening);
+}
+
+void secretServiceOpened(GObject*, GAsyncResult* result, gpointer data) {
+    auto& opening = *static_cast<KeyringOpening*>(data);
+    Error error;
+    opening.service = secret_service_open_finish(result, &error.error);
+    if (opening.service) {
+        secret_collection_for_alias(opening.service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE,
+                                    opening.cancellable, defaultCollectionFound, &opening);
+        return;
+    }
+    opening.ended = true;
+    if (!g_cancellable_is_cancelled(opening.cancellable) && meansAbsent(error.error)) {
+        opening.absent = true;
+        opening.absence = error.text();
+        return;
+    }
+    base::logf("SecureStore: the Secret Service did not open a session (%@); secrets are kept for this run only",
+               whyOpeningEnded(opening, error));
+}
+
+gboolean cancelKeyringOpening(gpointer cancellable) {
+    g_cancellable_cancel(static_cast<GCancellable*>(cancellable));
+    return G_SOURCE_REMOVE;
+}
+
+// Runs opening's steps on a context of its own, for at most the opening's time. The
+// service is kept only when every step ended in time: one that answered late would
+// hold the main thread for as long on each later change.
+// FIXME: the service's proxy keeps its signal subscriptions on this context, which
+// nothing turns once the opening has ended: each signal of the service (a few per
+// run, when items change) leaves a small dispatch there that never runs.
+void runKeyringOpening(KeyringOpening& opening) {
+    GMainContext* context = g_main_context_new();
+    g_main_context_push_thread_default(context);
+    GSource* timer = g_timeout_source_new(base::SecretServiceBackend::kOpenTimeoutMilliseconds);
+    g_source_set_callback(timer, cancelKeyringOpening, opening.cancellable, nullptr);
+    g_source_attach(timer, context);
+    secret_service_open(store_secret_service_get_type(), nullptr, SECRET_SERVICE_OPEN_SESSION, opening.cancellable,
+                        secretServiceOpened, &opening);
+    while (!opening.ended) g_main_context_iteration(context, TRUE);
+    g_source_destroy(timer);
+    g_source_unref(timer);
+    g_main_context_pop_thread_default(context);
+    g_main_context_unref(context);
+    if (g_cancellable_is_cancelled(opening.cancellable) && opening.service) {
+        g_object_unref(opening.service);
+        opening.service = nullptr;
+    }
+}
+
 }  // namespace
 
 namespace base {
 
-std::unique_ptr<SecretServiceBackend> SecretServiceBackend::open(const std::filesystem::path& folder,
-                                                                  std::string& absence) {
+std::optional<std::function<SecretBackend::Opened()>> SecretServiceBackend::opening(
+    const std::filesystem::path& folder, std::string& absence) {
     // The session bus first, as GLib finds it (at its address, or one it starts): a
     // session where none can be reached or started has no Secret Service, whatever
     // error GLib reports (its bus autolaunch reports failures differently from build
@@ -142,79 +275,33 @@ std::unique_ptr<SecretServiceBackend> SecretServiceBackend::open(const std::file
     GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error.error);
     if (!bus) {
         absence = error.text();
-        return nullptr;
-    }
-    // libsecret opens the service on the same shared connection, which this reference
-    // keeps meanwhile.
-    SecretService* service = secret_service_open_sync(store_secret_service_get_type(), nullptr,
-                                                      SECRET_SERVICE_OPEN_SESSION, nullptr, &error.error);
-    g_object_unref(bus);
-    if (!service && meansAbsent(error.error)) {
-        absence = error.text();
-        return nullptr;
-    }
-    if (!service) {
-        logf("SecureStore: the Secret Service did not open a session (%@); secrets are kept for this run only",
-             error.text());
+        return std::nullopt;
     }
     // Attributes are texts: a folder path that is not UTF-8 is named by its readable form.
     std::error_code failed;
     const std::filesystem::path absolute = std::filesystem::absolute(folder, failed);
-    const std::string name = (failed ? folder : absolute).lexically_normal().string();
-    return std::unique_ptr<SecretServiceBackend>(new SecretServiceBackend(service, sanitizeUtf8(name)));
+    std::string name = sanitizeUtf8((failed ? folder : absolute).lexically_normal().string());
+    // libsecret opens the service on the same shared connection, which this reference
+    // keeps until the opening has run.
+    std::shared_ptr<GDBusConnection> kept(bus, g_object_unref);
+    return [kept, name]() -> Opened {
+        KeyringOpening opening(name);
+        runKeyringOpening(opening);
+        if (opening.absent) return {nullptr, opening.absence};
+        SecretService* service = std::exchange(opening.service, nullptr);
+        return {std::unique_ptr<SecretBackend>(new SecretServiceBackend(service, name, std::move(opening.items))), ""};
+    };
 }
 
-SecretServiceBackend::SecretServiceBackend(SecretService* service, std::string folder)
-    : service_(service), folder_(std::move(folder)) {}
+SecretServiceBackend::SecretServiceBackend(SecretService* service, std::string folder,
+                                           std::optional<std::vector<Item>> items)
+    : service_(service), folder_(std::move(folder)), items_(std::move(items)) {}
 
 SecretServiceBackend::~SecretServiceBackend() {
     if (service_) g_object_unref(service_);
 }
 
-std::optional<std::vector<SecretBackend::Item>> SecretServiceBackend::items() {
-    if (!service_) return std::nullopt;
-    Error error;
-    SecretCollection* collection = secret_collection_for_alias_sync(service_, SECRET_COLLECTION_DEFAULT,
-                                                                    SECRET_COLLECTION_NONE, nullptr, &error.error);
-    if (!collection) {
-        logf("SecureStore: the keyring has no default collection (%@); secrets are kept for this run only",
-             error.text());
-        return std::nullopt;
-    }
-    const bool locked = secret_collection_get_locked(collection);
-    g_object_unref(collection);
-    if (locked) {
-        log("SecureStore: the keyring is locked; its secrets are not read and changes are kept for this run only");
-        return std::nullopt;
-    }
-    Attributes attributes;
-    attributes.set(kFolderAttribute, folder_);
-    GList* found = secret_service_search_sync(service_, &schema(), attributes.table,
-                                              static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL |
-                                                                             SECRET_SEARCH_LOAD_SECRETS),
-                                              nullptr, &error.error);
-    if (error.error) {
-        logf("SecureStore: the keyring's items could not be read (%@); secrets are kept for this run only",
-             error.text());
-        return std::nullopt;
-    }
-    std::vector<Item> items;
-    for (GList* link = found; link; link = link->next) {
-        auto* item = static_cast<SecretItem*>(link->data);
-        // An item in another collection that is locked is not read.
-        SecretValue* secret = secret_item_get_secret(item);
-        if (!secret) continue;
-        GHashTable* itemAttributes = secret_item_get_attributes(item);
-        gsize length = 0;
-        const gchar* bytes = secret_value_get(secret, &length);
-        items.push_back({attributeOf(itemAttributes, kServiceAttribute), attributeOf(itemAttributes, kAccountAttribute),
-                         std::string(bytes, length)});
-        g_hash_table_unref(itemAttributes);
-        secret_value_unref(secret);
-    }
-    g_list_free_full(found, g_object_unref);
-    return items;
-}
+std::optional<std::vector<SecretBackend::Item>> SecretServiceBackend::items() { return items_; }
 
 bool SecretServiceBackend::put(const Item& item) {
     if (!service_) return false;

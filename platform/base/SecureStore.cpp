@@ -1,6 +1,7 @@
 #include "platform/base/SecureStore.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/AppData.h"
+#include "platform/base/Dispatch.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainThread.h"
 #include "platform/base/Registry.h"
@@ -30,6 +32,12 @@ auto entryUnder(std::string_view service, std::string_view account) {
     return [service, account](const auto& entry) { return entry.item.isUnder(service, account); };
 }
 
+// Says once, when the store is made or its keyring found missing, where secrets go.
+void logFileFallback(const std::string& absence, const fs::path& file) {
+    logf("SecureStore: no Secret Service in this session (%@); secrets are kept in %@, readable by the user only",
+         absence, file.string());
+}
+
 }  // namespace
 
 SecureStore& SecureStore::shared() {
@@ -37,11 +45,11 @@ SecureStore& SecureStore::shared() {
     return Registry::instance<SecureStore>([] {
         const fs::path file = AppData::library() / "securestore.plist";
         std::string absence;
-        if (std::unique_ptr<SecretBackend> keyring = SecretServiceBackend::open(AppData::root(), absence)) {
-            return std::make_shared<SecureStore>(std::move(keyring), std::make_unique<SecretFileBackend>(file));
+        if (std::optional<std::function<SecretBackend::Opened()>> keyring =
+                SecretServiceBackend::opening(AppData::root(), absence)) {
+            return std::make_shared<SecureStore>(std::move(*keyring), file);
         }
-        logf("SecureStore: no Secret Service in this session (%@); secrets are kept in %@, readable by the user only",
-             absence, file.string());
+        logFileFallback(absence, file);
         return std::make_shared<SecureStore>(file);
     });
 }
@@ -50,6 +58,29 @@ void SecureStore::resetShared() { Registry::replace<SecureStore>(nullptr); }
 
 SecureStore::SecureStore(std::unique_ptr<SecretBackend> backend, std::unique_ptr<SecretBackend> earlier)
     : backend_(std::move(backend)), earlier_(std::move(earlier)) {
+    readItems();
+}
+
+SecureStore::SecureStore(fs::path file) : SecureStore(std::make_unique<SecretFileBackend>(std::move(file))) {}
+
+SecureStore::SecureStore(std::function<SecretBackend::Opened()> open, fs::path file)
+    : file_(std::move(file)), self_(std::make_shared<SecureStore*>(this)) {
+    std::weak_ptr<SecureStore*> self = self_;
+    opening_ = std::async(std::launch::async, [open = std::move(open), self] {
+        SecretBackend::Opened opened = open();
+        Dispatch::main().async([self] {
+            if (auto store = self.lock()) (*store)->settle();
+        });
+        return opened;
+    });
+}
+
+SecureStore::~SecureStore() {
+    self_.reset();
+    settle();
+}
+
+void SecureStore::readItems() {
     std::optional<std::vector<SecretBackend::Item>> items = backend_->items();
     if (items) {
         for (SecretBackend::Item& item : *items) setEntry({std::move(item), true});
@@ -57,7 +88,19 @@ SecureStore::SecureStore(std::unique_ptr<SecretBackend> backend, std::unique_ptr
     if (earlier_) moveEarlierItems(items.has_value());
 }
 
-SecureStore::SecureStore(fs::path file) : SecureStore(std::make_unique<SecretFileBackend>(std::move(file))) {}
+void SecureStore::settle() {
+    if (!opening_.valid()) return;
+    SecretBackend::Opened opened = opening_.get();
+    if (opened.backend) {
+        backend_ = std::move(opened.backend);
+        earlier_ = std::make_unique<SecretFileBackend>(file_);
+    } else {
+        logFileFallback(opened.absence, file_);
+        backend_ = std::make_unique<SecretFileBackend>(file_);
+    }
+    readItems();
+    for (const SecretBackend::Item& item : std::exchange(waiting_, {})) add(item.service, item.account, item.bytes);
+}
 
 void SecureStore::moveEarlierItems(bool backendReadable) {
     std::optional<std::vector<SecretBackend::Item>> items = earlier_->items();
@@ -79,6 +122,15 @@ bool SecureStore::add(std::string_view service, std::string_view account, std::s
         return false;
     }
     BASE_ASSERT_MAIN_THREAD();
+    // A change made while the backend opens does not wait for it (the device
+    // identifier is stored while the application starts).
+    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        SecretBackend::Item item{std::string(service), std::string(account), std::string(bytes)};
+        std::erase_if(waiting_, [&](const SecretBackend::Item& waiting) { return waiting.isUnder(service, account); });
+        waiting_.push_back(std::move(item));
+        return true;
+    }
+    settle();
     // Storing what is stored asks nothing of the backend (the device identifier is
     // stored again on every request).
     if (const Entry* entry = entryOf(service, account); entry && entry->item.bytes == bytes) return entry->kept;
@@ -90,8 +142,9 @@ bool SecureStore::add(std::string_view service, std::string_view account, std::s
     return kept;
 }
 
-std::optional<std::string> SecureStore::load(std::string_view service, std::string_view account) const {
+std::optional<std::string> SecureStore::load(std::string_view service, std::string_view account) {
     BASE_ASSERT_MAIN_THREAD();
+    settle();
     const auto it = std::find_if(entries_.begin(), entries_.end(), entryUnder(service, account));
     if (it == entries_.end()) return std::nullopt;
     return it->item.bytes;
@@ -99,6 +152,7 @@ std::optional<std::string> SecureStore::load(std::string_view service, std::stri
 
 bool SecureStore::remove(std::string_view service, std::string_view account) {
     BASE_ASSERT_MAIN_THREAD();
+    settle();
     if (!entryOf(service, account)) return false;
     const bool erased = backend_->erase(service, account);
     // A removed item must not come back from the earlier place on the next run.

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "channel/base/JVKeyChain.h"
 #include "channel/base/JVLoginAPI.h"
+#include "platform/base/Files.h"
+#include "platform/base/Json.h"
+#include "platform/base/Text.h"
+#include "platform/base/UserDefaults.h"
 #include "tests/channel/support/ChannelTest.h"
 #include "tests/channel/support/Outcomes.h"
 
@@ -225,4 +231,33 @@ TEST_F(JVLoginAPITest, ALateLogoutAnswerLeavesTheNameOfANewerLogin) {
         answer(kind, {{"z", 1}});
         EXPECT_EQ(state().userName(), "demo02") << static_cast<int>(kind);
     }
+}
+
+// The stored accounts keep each account once, the latest login last, in the secure
+// store: the list holds passwords, and nothing of it reaches the user defaults.
+TEST_F(JVLoginAPITest, StoredAccountsLiveInTheSecureStoreEachOnceLatestLast) {
+    const auto login = [](std::optional<std::string> name, std::optional<std::string> password) {
+        LoginResult result;
+        result.userName = std::move(name);
+        result.urserPwd = std::move(password);
+        JVLoginAPI::userLoginInfoWriteToLocal(result);
+    };
+    login("demo01", "secret-1");
+    login("demo02", "secret-2");
+    login("demo01", "secret-3");
+    login(std::nullopt, "secret-4");
+    login("demo03", std::nullopt);
+    EXPECT_EQ(base::Json::parse(JVKeyChain::load("JV_accounts").value_or("")),
+              base::Value::parse(R"([["demo02","secret-2"],["demo01","secret-3"]])"));
+    EXPECT_FALSE(base::UserDefaults::standard().object("JV_accounts"));
+    for (const std::string& relative : base::Files::listRecursive(tempDir() / "data")) {
+        const std::string bytes = base::Files::readFile(tempDir() / "data" / relative).value_or("");
+        EXPECT_FALSE(base::contains(bytes, "secret-")) << relative;
+    }
+
+    // A damaged list starts again.
+    ASSERT_TRUE(JVKeyChain::save("JV_accounts", "not a list"));
+    login("demo04", "secret-5");
+    EXPECT_EQ(base::Json::parse(JVKeyChain::load("JV_accounts").value_or("")),
+              base::Value::parse(R"([["demo04","secret-5"]])"));
 }

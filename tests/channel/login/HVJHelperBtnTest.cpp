@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "channel/accountcentre/JVSuTabBarVC.h"
 #include "channel/accountcentre/JVSuUserVC.h"
 #include "channel/base/ChannelPaths.h"
@@ -44,6 +46,13 @@ protected:
     std::shared_ptr<JVSuUserVC> mine() const {
         auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(centre()->viewControllers().front());
         return std::dynamic_pointer_cast<JVSuUserVC>(navigation->viewControllers().front());
+    }
+    // Whether the play-time limit view covers the game.
+    bool covered() const {
+        for (const auto& view : gameWindow->subviews()) {
+            if (std::dynamic_pointer_cast<JVGameOverView>(view)) return true;
+        }
+        return false;
     }
     std::shared_ptr<HVJHelperBtn> button;
     double W = 0;
@@ -199,11 +208,31 @@ TEST_F(HVJHelperBtnTest, ADayLimitReplyStopsUploadsAndCoversTheGame) {
     respondCoded({{"z", -2}, {"b", "时长已用完"}});
     drain();
     EXPECT_FALSE(button->isTimerRunning());
-    bool covered = false;
-    for (const auto& view : gameWindow->subviews()) covered = covered || std::dynamic_pointer_cast<JVGameOverView>(view);
-    EXPECT_TRUE(covered);
+    EXPECT_TRUE(covered());
     advance(600);
     EXPECT_EQ(uploads(), 1u);
+}
+
+// The upload's answer that comes after the login it belongs to ended (the game's
+// logout, the centre's logout, or the next login's upload) covers nothing.
+TEST_F(HVJHelperBtnTest, ADayLimitReplyAfterItsLoginEndedCoversNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(HVJHelperBtn&)> end;
+    };
+    const Case cases[] = {{"the game's logout", [](HVJHelperBtn&) { JVtaSDK::LoginOut(); }},
+                          {"the upload stopped", [](HVJHelperBtn& b) { b.stopTimer(); }},
+                          {"the next login's upload", [](HVJHelperBtn& b) { b.startTimer(); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        button->startTimer();
+        advance(120);
+        c.end(*button);
+        respondCoded({{"z", -2}, {"b", "时长已用完"}});
+        drain();
+        EXPECT_FALSE(covered());
+        button->stopTimer();
+    }
 }
 
 }  // namespace

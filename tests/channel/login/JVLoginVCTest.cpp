@@ -14,6 +14,7 @@
 #include "channel/login/JVSuWebVC.h"
 #include "platform/base/Device.h"
 #include "platform/base/Files.h"
+#include "platform/base/SecureStore.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
@@ -108,6 +109,35 @@ TEST_F(JVLoginVCTest, AutomaticLoginOnlyAfterALoginThatTheGameDidNotEnd) {
         }
         if (auto window = login->keyWindow.lock()) window->setHidden(true);
     }
+}
+
+// The store keeps the password for the run only (here the store's file cannot be
+// read, as with a keyring that refuses): the next start has a login style of 1 but
+// no password to send, so the window waits for the player as on a first start, the
+// account's name on the password page.
+TEST_F(JVLoginVCTest, ARelaunchWithoutAStoredPasswordWaitsForThePlayer) {
+    ASSERT_TRUE(base::Files::createDirectories(tempDir() / "data/Library/securestore.plist"));
+    auto login = openFirstStart();
+    passwordLogin(*login, true);
+    ASSERT_EQ(state().loginStyle(), 1u);
+    ASSERT_EQ(state().passWord(), "pass1234") << "held for the run";
+    if (auto window = login->keyWindow.lock()) window->setHidden(true);
+    login.reset();
+
+    // The next start: the user defaults and the store read again, a new login state.
+    base::UserDefaults::resetStandard();
+    base::SecureStore::resetShared();
+    ShareVale::distroyInstance();
+    ASSERT_EQ(state().loginStyle(), 1u);
+    ASSERT_FALSE(state().passWord());
+    const size_t before = requestsTo(ChannelPaths::kLoginDologin).size();
+    auto relaunched = openWindow();
+    const auto sent = requestsTo(ChannelPaths::kLoginDologin);
+    EXPECT_EQ(sent.size(), before) << "no login without a password; sent " << sent.back();
+    EXPECT_FALSE(ui::ProgressOverlay::overlayForView(relaunched->loginView));
+    EXPECT_EQ(relaunched->nowBtn.lock(), relaunched->oneBtn);
+    EXPECT_EQ(relaunched->pwdView()->nameF->text(), "demo01");
+    EXPECT_TRUE(failures.empty());
 }
 
 TEST_F(JVLoginVCTest, EachPageToastsItsFirstFailingCheckAndSendsNothing) {
@@ -297,6 +327,56 @@ TEST_F(JVLoginVCTest, SkippableRealNameFormContinuesWithoutChangingTheStatus) {
     EXPECT_EQ(state().isRz(), "0");
 }
 
+// One check at a time, and the login continues once: a second tap on 提交 while the
+// check runs sends nothing; after a close of the skippable form (the login goes on
+// at once) the late answer of its check changes nothing.
+TEST_F(JVLoginVCTest, TheRealNameFormContinuesTheLoginOnce) {
+    struct Case {
+        const char* name;
+        bool forced;
+        bool closeWhileChecking;
+        const char* statusAfter;
+    };
+    const Case cases[] = {{"a double tap on the forced form", true, false, "2"},
+                          {"a double tap on the skippable form", false, false, "2"},
+                          {"a close while the check runs", false, true, "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state().setLoginStyle(0);
+        auto login = openFirstStart();
+        Value reply = loginReply("demo02", false);
+        reply["frz"] = c.forced ? 1 : 0;
+        auto page = login->pwdView();
+        page->nameF->setText("demo02");
+        page->pwdF->setText("pass5678");
+        page->protocolBtn->setSelected(true);
+        page->loginBtnClick();
+        ASSERT_TRUE(replyTo(ChannelPaths::kLoginDologin, reply));
+        advance(1);
+        const size_t notices = requestsTo(ChannelPaths::kSdkmsgGetmsg).size();
+        const size_t lists = requestsTo(ChannelPaths::kLoginxiaoXiaohao).size();
+        auto form = login->rzView();
+        ASSERT_EQ(form->superview(), login->loginView);
+        form->nameF->setText("张三");
+        form->codeF->setText("11010119900101001X");
+        form->submitBtn->sendActions(ui::kControlEventTouchUpInside);
+        form->submitBtn->sendActions(ui::kControlEventTouchUpInside);
+        if (c.closeWhileChecking) form->doClose();
+        EXPECT_EQ(replyToEach(ChannelPaths::kLoginIdcheck,
+                              {{"z", 1}, {"b", "认证成功"}, {"frz", 0}, {"nrz", "2"}, {"lmit", "0"}}),
+                  1u)
+            << "one check at a time";
+        EXPECT_EQ(state().isRz(), c.statusAfter);
+        EXPECT_EQ(replyToEach(ChannelPaths::kSdkmsgGetmsg,
+                              {{"code", 1}, {"data", {{"id", "1"}, {"status", 0}, {"content", nullptr}}}}),
+                  1u);
+        EXPECT_EQ(replyToEach(ChannelPaths::kLoginxiaoXiaohao, subAccountList("demo02")), 1u);
+        EXPECT_EQ(requestsTo(ChannelPaths::kSdkmsgGetmsg).size(), notices + 1);
+        EXPECT_EQ(requestsTo(ChannelPaths::kLoginxiaoXiaohao).size(), lists + 1);
+        if (auto window = login->keyWindow.lock()) window->setHidden(true);
+    }
+}
+
 TEST_F(JVLoginVCTest, FailuresReachTheFailedBlockWhileTheWindowStaysOpen) {
     auto login = openFirstStart();
     auto page = login->pwdView();
@@ -453,6 +533,25 @@ TEST_F(JVLoginVCTest, AddingASubAccountTakesOneToEightCharacters) {
     EXPECT_FALSE(first->lastL->isHidden()) << "the row used last";
     EXPECT_TRUE(added->lastL->isHidden());
     EXPECT_EQ(added->nameL->text(), "一二三四五六七八");
+}
+
+// The picker's list and the adding of a sub-account, lost in transport, say so over
+// the picker, as the choice does: the player is left with an empty list otherwise.
+TEST_F(JVLoginVCTest, APickerRequestLostInTransportSaysSo) {
+    auto login = openFirstStart();
+    passwordLogin(*login, true);
+    advance(1);
+    replyTo(ChannelPaths::kSdkmsgGetmsg, {{"code", 0}});
+    auto picker = login->subNameView();
+    ASSERT_TRUE(failRequest(ChannelPaths::kLoginxiaoXiaohao));
+    EXPECT_TRUE(findByText("服务器错误", picker)) << "the list";
+    EXPECT_TRUE(picker->dataSource.empty());
+    advance(3);
+    ASSERT_FALSE(findByText("服务器错误", picker));
+    picker->addSubNameWithName("小号2");
+    ASSERT_TRUE(failRequest(ChannelPaths::kLoginxiaoAddxiaohao));
+    EXPECT_TRUE(findByText("服务器错误", picker)) << "the add";
+    EXPECT_FALSE(ui::ProgressOverlay::overlayForView(picker));
 }
 
 TEST_F(JVLoginVCTest, PagerAndWayButtonsStayInStep) {

@@ -6,6 +6,7 @@
 #include "channel/login/JVLoginNibs.h"
 #include "channel/login/JVLoginRzView.h"
 #include "channel/login/JVLoginWebView.h"
+#include "channel/login/JVPhoneLoginView.h"
 #include "channel/login/JVQuickLoginView.h"
 #include "channel/login/JVSuForgetView.h"
 #include "channel/login/JVSuWebVC.h"
@@ -57,6 +58,60 @@ TEST_F(JVLoginViewsTest, ForgottenPasswordChecksThenClosesHalfASecondAfterTheRes
     advance(0.01);
     EXPECT_FALSE(form->superview());
     EXPECT_TRUE(form->numF->text().empty());
+}
+
+// A tap that sends a request is not taken again until the request answers: the code
+// button and the submit of the forgotten-password form, and the phone page's code
+// button. A refusal leaves them ready for the next tap.
+TEST_F(JVLoginViewsTest, TheCodeButtonsAndTheResetSendOneRequestUntilItAnswers) {
+    auto form = JVLoginNibs::JVSuForgetView();
+    auto phonePage = JVLoginNibs::JVPhoneLoginView();
+    phonePage->setFrame({340, 0, 300, 270});
+    gameWindow->addSubview(phonePage);
+    gameWindow->addSubview(form);
+    form->numF->setText("13800000001");
+    form->pwdF->setText("secret1");
+    form->codeF->setText("123456");
+    phonePage->phoneF->setText("13800000002");
+    struct Case {
+        const char* name;
+        std::shared_ptr<ui::View> control;
+        const char* path;
+    };
+    const Case cases[] = {{"the form's code button", form->codeBtn, ChannelPaths::kSdkhomeYzm},
+                          {"the form's submit", findByText("确认修改", form), ChannelPaths::kSdkhomeForgetpassword},
+                          {"the phone page's code button", phonePage->codeBtn, ChannelPaths::kSdkhomeYzm}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.control);
+        const size_t before = requestsTo(c.path).size();
+        for (int i = 0; i < 3; ++i) testsupport::tap(c.control);
+        EXPECT_EQ(requestsTo(c.path).size(), before + 1);
+        EXPECT_EQ(replyToEach(c.path, {{"a", 0}, {"b", "请稍后再试"}}), 1u);
+        testsupport::tap(c.control);
+        EXPECT_EQ(requestsTo(c.path).size(), before + 2) << "ready again after the refusal";
+        EXPECT_EQ(replyToEach(c.path, {{"a", 0}, {"b", "请稍后再试"}}), 1u);
+        advance(3);
+    }
+}
+
+// A reset answered after the form was closed changes nothing: the form placed again
+// meanwhile keeps what the player types in it.
+TEST_F(JVLoginViewsTest, AResetAnsweredAfterTheFormClosedChangesNothing) {
+    auto form = JVLoginNibs::JVSuForgetView();
+    gameWindow->addSubview(form);
+    form->numF->setText("13800000001");
+    form->pwdF->setText("secret1");
+    form->codeF->setText("123456");
+    form->doCommit();
+    form->doClose();
+    gameWindow->addSubview(form);
+    form->numF->setText("13900000009");
+    ASSERT_TRUE(replyTo(ChannelPaths::kSdkhomeForgetpassword, {{"a", 1}, {"b", "密码修改成功"}}));
+    advance(1);
+    EXPECT_EQ(form->superview(), gameWindow);
+    EXPECT_EQ(form->numF->text(), "13900000009");
+    EXPECT_FALSE(findByText("密码修改成功", form));
 }
 
 TEST_F(JVLoginViewsTest, RealNameFormOnACoverClosesWithItsCoverAndRunsNothing) {

@@ -50,20 +50,35 @@ std::optional<size_t> ChannelLoginTest::pendingIndex(const std::string& path) {
     return std::nullopt;
 }
 
-bool ChannelLoginTest::replyTo(const std::string& path, const base::Value& reply) {
-    const auto index = pendingIndex(path);
-    if (!index) return false;
+net::Response ChannelLoginTest::codedReply(const std::string& path, const base::Value& reply) {
     net::Response response;
     response.status = 200;
-    const bool plain = isPlain(path);
-    if (plain) {
+    if (isPlain(path)) {
         response.body = base::Json::writeCompact(reply);
         response.headers = {{"Content-Type", "application/json"}};
     } else {
         response.body = DecodeGzipBase64::codingReply(reply, keyTable()).value_or("");
         response.headers = {{"Content-Type", "text/html"}};
     }
-    const bool answered = loader().respond(*index, response);
+    return response;
+}
+
+bool ChannelLoginTest::replyTo(const std::string& path, const base::Value& reply) {
+    const auto index = pendingIndex(path);
+    if (!index) return false;
+    const bool answered = loader().respond(*index, codedReply(path, reply));
+    drain();
+    return answered;
+}
+
+size_t ChannelLoginTest::replyToEach(const std::string& path, const base::Value& reply) {
+    const std::string url = std::string(kBaseUrl) + path;
+    size_t answered = 0;
+    for (size_t i = 0; i < loader().requests().size(); ++i) {
+        if (base::hasPrefix(loader().requests()[i].url, url) && loader().respond(i, codedReply(path, reply))) {
+            ++answered;
+        }
+    }
     drain();
     return answered;
 }

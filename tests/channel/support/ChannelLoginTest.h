@@ -7,6 +7,7 @@
 
 #include "channel/login/JVLoginVC.h"
 #include "platform/base/Value.h"
+#include "platform/net/Response.h"
 #include "tests/channel/support/ChannelUiTest.h"
 
 namespace testsupport {
@@ -29,6 +30,9 @@ protected:
     // Answers the newest pending request to path with reply, coded as the path's
     // transport codes it, then runs what is due. False when none is pending.
     bool replyTo(const std::string& path, const base::Value& reply);
+    // Answers every pending request to path with reply, oldest first, then runs what
+    // is due; how many it answered.
+    size_t replyToEach(const std::string& path, const base::Value& reply);
     // Fails the newest pending request to path as a lost connection.
     bool failRequest(const std::string& path);
     // The parameters of every request to path, oldest first.
@@ -46,6 +50,8 @@ protected:
 
 private:
     std::optional<size_t> pendingIndex(const std::string& path);
+    // reply as the channel server sends it over path's transport.
+    static net::Response codedReply(const std::string& path, const base::Value& reply);
 };
 
 }  // namespace testsupport

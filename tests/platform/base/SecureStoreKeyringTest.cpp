@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -43,6 +44,9 @@ protected:
         PlatformTest::SetUp();
         if (TestKeyring::session() == TestKeyring::Session::Unset) {
             GTEST_SKIP() << "runs in a session of tests/platform/keyring-session";
+        }
+        if (TestKeyring::session() == TestKeyring::Session::Silent) {
+            GTEST_SKIP() << "a silent Secret Service keeps nothing: SecureStoreSilentKeyringTest";
         }
         if (daemon()) {
             ASSERT_TRUE(TestKeyring::ensureServing()) << "the test session's keyring does not answer";
@@ -164,6 +168,9 @@ TEST_F(SecureStoreKeyringTest, AKeyringGoneInMidRunKeepsThePlayerLoggedIn) {
     SecureStore& store = SecureStore::shared();
     ASSERT_TRUE(store.add("JV_loginToken", "JV_loginToken", "token"));
     ASSERT_TRUE(store.add("device", "device", "device-id"));
+    // Read once, the store is open: the two items are in the keyring.
+    ASSERT_EQ(store.load("device", "device"), "device-id");
+    ASSERT_EQ(keyringItems().size(), 2u);
     ASSERT_TRUE(TestKeyring::stopDaemon());
 
     testing::internal::CaptureStderr();
@@ -188,9 +195,48 @@ TEST_F(SecureStoreKeyringTest, ADamagedFileIsKeptAsideAndTheKeyringStillServes) 
     ASSERT_TRUE(Files::writeAtomically(storeFile(), "<plist><array><dict><key>service</key></dict>"));
 
     SecureStore& store = SecureStore::shared();
-    EXPECT_TRUE(Files::exists(storeFile().string() + ".damaged"));
     EXPECT_EQ(store.load("JV_loginToken", "JV_loginToken"), daemon() ? std::optional<std::string>("token")
                                                                       : std::nullopt);
+    EXPECT_TRUE(Files::exists(storeFile().string() + ".damaged"));
     EXPECT_TRUE(store.add("JV_pwd", "JV_pwd", "password"));
     EXPECT_EQ(Files::exists(storeFile()), !daemon());
+}
+
+// A Secret Service that never answers (its name is owned by a program that hangs):
+// a change does not wait for it, the opening gives up within its bound instead of
+// after two D-Bus timeouts of 25 s, and the secrets hold for the run, written
+// nowhere else.
+class SecureStoreSilentKeyringTest : public testsupport::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        if (TestKeyring::session() != TestKeyring::Session::Silent) {
+            GTEST_SKIP() << "runs in tests/platform/keyring-session --silent";
+        }
+    }
+};
+
+TEST_F(SecureStoreSilentKeyringTest, NothingWaitsForASilentServiceBeyondItsBoundAndSecretsHoldForTheRun) {
+    using Clock = std::chrono::steady_clock;
+    // Far below a D-Bus timeout (25 s), far above the opening's bound: a busy machine
+    // cannot make correct code miss it.
+    constexpr auto kBound = std::chrono::seconds(10);
+    testing::internal::CaptureStderr();
+    const Clock::time_point begun = Clock::now();
+    SecureStore& store = SecureStore::shared();
+    EXPECT_TRUE(store.add("device", "device", "device-id"));
+    const Clock::duration changed = Clock::now() - begun;
+    EXPECT_EQ(store.load("device", "device"), "device-id");
+    const Clock::duration read = Clock::now() - begun;
+    EXPECT_FALSE(store.add("JV_pwd", "JV_pwd", "password")) << "the silent service keeps nothing";
+    EXPECT_EQ(store.load("JV_pwd", "JV_pwd"), "password") << "held for the run";
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    EXPECT_LT(changed, kBound) << "the change took " << seconds(changed) << " s";
+    EXPECT_LT(read, kBound) << "the first read took " << seconds(read) << " s";
+    EXPECT_TRUE(base::contains(log, "no answer within")) << log;
+    EXPECT_EQ(fallbackLines(log), 0) << "a service that is there is no reason for the file:\n" << log;
+    EXPECT_FALSE(base::contains(log, "password")) << log;
+    EXPECT_FALSE(Files::exists(tempDir() / "data/Library/securestore.plist"));
 }

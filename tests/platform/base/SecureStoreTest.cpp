@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <memory>
 #include <string>
@@ -13,6 +16,7 @@
 #include "platform/base/AppData.h"
 #include "platform/base/Base64.h"
 #include "platform/base/Files.h"
+#include "platform/base/Format.h"
 #include "platform/base/SecretFileBackend.h"
 #include "platform/base/SecureStore.h"
 #include "platform/base/Text.h"
@@ -57,6 +61,42 @@ TEST_F(SecureStoreTest, FileIsReadableByTheUserOnly) {
     ASSERT_EQ(::stat(storeFile().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(Files::listFolder(storeFile().parent_path()), std::vector<std::string>{"securestore.plist"});
+}
+
+// A file that another run or the user left readable by others is made user-only when
+// the store opens it, even when nothing is written to it afterwards (storing the bytes
+// it holds asks nothing of the file); the log says so once.
+TEST_F(SecureStoreTest, AFileLeftReadableByOthersIsMadeUserOnly) {
+    struct Case {
+        mode_t left;
+        mode_t expected;
+        int logLines;
+    };
+    const Case cases[] = {{0644, 0600, 1}, {0666, 0600, 1}, {0640, 0600, 1}, {0604, 0600, 1}, {0600, 0600, 0},
+                          {0400, 0400, 0}};
+    const auto octal = [](mode_t mode) { return base::format("%o", static_cast<unsigned>(mode)); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(octal(c.left));
+        Files::removeItem(storeFile());
+        ASSERT_TRUE(SecureStore(storeFile()).add("JV_pwd", "JV_pwd", "password"));
+        ASSERT_EQ(::chmod(storeFile().c_str(), c.left), 0);
+
+        testing::internal::CaptureStderr();
+        {
+            SecureStore store(storeFile());
+            EXPECT_TRUE(store.add("JV_pwd", "JV_pwd", "password"));
+            EXPECT_EQ(store.load("JV_pwd", "JV_pwd"), "password");
+        }
+        const std::string log = testing::internal::GetCapturedStderr();
+
+        struct stat info {};
+        ASSERT_EQ(::stat(storeFile().c_str(), &info), 0);
+        EXPECT_EQ(octal(info.st_mode & 0777), octal(c.expected));
+        int lines = 0;
+        for (const std::string& line : base::split(log, "\n")) lines += base::contains(line, "user only");
+        EXPECT_EQ(lines, c.logLines) << log;
+        EXPECT_FALSE(base::contains(log, "password\n")) << log;
+    }
 }
 
 TEST_F(SecureStoreTest, ItemsSurviveAReopen) {
@@ -361,4 +401,66 @@ TEST_F(SecureStoreTest, ASecretTheKeyringRefusesIsNeverWrittenIntoTheDataFolder)
             EXPECT_FALSE(base::contains(bytes, base::Base64::encode(secret))) << name;
         }
     }
+}
+
+// A store whose keyring opens elsewhere (on a thread of its own): a change does not
+// wait for the opening and reaches the keyring once it is open, after the items an
+// earlier run left in the file have moved; a read waits for the opening. Here the
+// opening waits for the test's word: a change that waited for it would come back only
+// after ten seconds, with the opening ended.
+TEST_F(SecureStoreTest, AChangeDoesNotWaitForTheKeyringToOpenAndReachesItOnceOpen) {
+    {
+        SecureStore earlier(storeFile());
+        ASSERT_TRUE(earlier.add("pwd", "pwd", "password-in-file"));
+    }
+    auto go = std::make_shared<std::promise<void>>();
+    std::shared_future<void> told = go->get_future().share();
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    FakeSecretBackend* keyring = nullptr;  // set by the opening before it returns
+    SecureStore store(
+        [told, ended, &keyring] {
+            told.wait_for(std::chrono::seconds(10));
+            auto made = std::make_unique<FakeSecretBackend>(Items{{"token", "token", "old"}});
+            keyring = made.get();
+            *ended = true;
+            return base::SecretBackend::Opened{std::move(made), ""};
+        },
+        storeFile());
+
+    EXPECT_TRUE(store.add("device", "device", "first"));
+    EXPECT_TRUE(store.add("device", "device", "id"));
+    EXPECT_FALSE(*ended) << "the change waited for the opening";
+    go->set_value();
+
+    EXPECT_EQ(store.load("device", "device"), "id");
+    EXPECT_EQ(store.load("token", "token"), "old");
+    EXPECT_EQ(store.load("pwd", "pwd"), "password-in-file");
+    ASSERT_TRUE(keyring);
+    Items held = keyring->held();
+    std::sort(held.begin(), held.end(), [](const Item& a, const Item& b) { return a.service < b.service; });
+    EXPECT_EQ(held, (Items{{"device", "device", "id"}, {"pwd", "pwd", "password-in-file"}, {"token", "token", "old"}}));
+    EXPECT_EQ(keyring->puts(), 2) << "the earlier file's item, then the last change once";
+    EXPECT_FALSE(Files::exists(storeFile())) << "the file's item moved";
+    drain();
+    EXPECT_EQ(keyring->puts(), 2);
+}
+
+// An opening that finds no keyring leaves the store in the file, and says so once.
+TEST_F(SecureStoreTest, AnOpeningWithoutAKeyringKeepsTheStoreInTheFile) {
+    testing::internal::CaptureStderr();
+    {
+        SecureStore store([] { return base::SecretBackend::Opened{nullptr, "no keyring here"}; }, storeFile());
+        EXPECT_TRUE(store.add("pwd", "pwd", "password"));
+        EXPECT_EQ(store.load("pwd", "pwd"), "password");
+        EXPECT_TRUE(store.add("pwd", "pwd", "password"));
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(SecureStore(storeFile()).load("pwd", "pwd"), "password");
+    struct stat info {};
+    ASSERT_EQ(::stat(storeFile().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    int lines = 0;
+    for (const std::string& line : base::split(log, "\n")) lines += base::contains(line, "no Secret Service");
+    EXPECT_EQ(lines, 1) << log;
+    EXPECT_TRUE(base::contains(log, "(no keyring here)")) << log;
 }

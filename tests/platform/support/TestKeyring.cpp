@@ -72,6 +72,7 @@ TestKeyring::Session TestKeyring::session() {
     const char* session = std::getenv("GAMEHOST_TEST_KEYRING");
     if (!session) return Session::Unset;
     if (std::string_view(session) == "daemon") return Session::Daemon;
+    if (std::string_view(session) == "silent") return Session::Silent;
     return std::string_view(session) == "none" ? Session::None : Session::Unset;
 }
 

@@ -9,12 +9,15 @@ namespace testsupport {
 
 // The keyring of the secure store's keyring tests, which tests/platform/keyring-session
 // runs in a session of their own: with a keyring daemon of that session's own,
-// unlocked for the run, or with no session bus at all. What a test does to the
+// unlocked for the run, with a Secret Service that never answers, or with no session
+// bus at all. What a test does to the
 // keyring from outside the store goes through libsecret here.
 class TestKeyring {
 public:
     enum class Session {
         Daemon,  // a private bus with a keyring daemon: GAMEHOST_TEST_KEYRING=daemon
+        Silent,  // a private bus where the Secret Service's name is owned by a program
+                 // that never answers: GAMEHOST_TEST_KEYRING=silent
         None,    // no session bus: GAMEHOST_TEST_KEYRING=none
         Unset,   // not run by keyring-session: the keyring tests skip
     };
