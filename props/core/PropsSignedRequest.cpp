@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr char kServerError[] = "服务器错误";
+
 std::string textOf(const std::optional<std::string>& field) { return field.value_or("(null)"); }
 
 void put(base::Value& form, const char* key, const std::optional<std::string>& value) {
@@ -74,6 +76,16 @@ bool PropsSignedRequest::isAccepted(const base::Value& reply) {
 void PropsSignedRequest::showMessage(const base::Value& reply) {
     // The overlay moves its work to the main queue itself.
     propsMessageOverlay().showError(base::describeKey(reply, "msg"));
+}
+
+std::string PropsSignedRequest::refusalText(const base::Value& reply) {
+    const base::Value* msg = reply.is_object() ? base::find(reply, "msg") : nullptr;
+    const std::string text = msg && !msg->is_null() ? base::describe(*msg) : "";
+    return text.empty() ? kServerError : text;
+}
+
+void PropsSignedRequest::showFailure(const std::optional<std::string>& message) {
+    propsMessageOverlay().showError(message && !message->empty() ? *message : kServerError);
 }
 
 std::vector<Items> PropsSignedRequest::rewardList(const base::Value& reply) {

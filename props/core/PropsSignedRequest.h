@@ -45,6 +45,12 @@ public:
     static bool isAccepted(const base::Value& reply);
     // The reply's msg in the error style of the props message overlay.
     static void showMessage(const base::Value& reply);
+    // What a refusal tells the player: the reply's msg, or "服务器错误" for a reply
+    // that carries none (no object, or no msg in it).
+    static std::string refusalText(const base::Value& reply);
+    // A failed request's text in the error style of the props message overlay: the
+    // client's text, or "服务器错误" for a failure that has none.
+    static void showFailure(const std::optional<std::string>& message);
     // The prizes of a reward reply: the objects of data.list as items.
     static std::vector<Items> rewardList(const base::Value& reply);
 

@@ -42,6 +42,13 @@ Request::Reply notice() {
     return [](const base::Value& reply) { Request::showMessage(reply); };
 }
 
+// A refusal's text to failure, so that the caller hears of every outcome.
+Request::Reply refusalTo(const VZJHPropsGiftsViewModel::Failure& failure) {
+    return [failure](const base::Value& reply) {
+        if (failure) failure(Request::refusalText(reply));
+    };
+}
+
 // A reply handling followed by ended, when given.
 Request::Reply thenEnd(Request::Reply reply, const std::function<void()>& ended) {
     return [reply = std::move(reply), ended](const base::Value& object) {
@@ -239,7 +246,7 @@ void VZJHPropsGiftsViewModel::dayGiftImageGetByMenuID(const std::string& menuId,
         [success = std::move(success)](const base::Value& reply) {
             if (success) success(Request::rewardList(reply));
         },
-        nullptr, std::move(failure));
+        refusalTo(failure), failure);
 }
 
 void VZJHPropsGiftsViewModel::getpropWithMenuID(const std::string& menuId, const std::string& Good_ID,
@@ -254,7 +261,8 @@ void VZJHPropsGiftsViewModel::getpropInfiniteWithMenuID(const std::string& menuI
                                                         const RPList& Model, const std::string& url, ValueBlock success,
                                                         Failure failure) {
     const std::string entryId = roleText(Model.ID);
-    getpropWithMenuID(menuId, entryId, entryId, role, url, std::move(success), std::move(failure));
+    Request::send(url, Request::longForm(role, menuId, entryId, entryId), dataObject(std::move(success)),
+                  refusalTo(failure), failure);
 }
 
 void VZJHPropsGiftsViewModel::commonChargeWithMenuID(const std::string& menuId, const std::string& Good_ID,
@@ -286,14 +294,14 @@ void VZJHPropsGiftsViewModel::getLuckflopWithMenuID(const std::string& menuId, c
                                                     const std::string& Remark, const VZJSuperRoleModel& role,
                                                     ValueBlock success, Failure failure) {
     Request::send("/luckflop/get", Request::longForm(role, menuId, Good_ID, Remark), wholeReply(std::move(success)),
-                  nullptr, std::move(failure));
+                  refusalTo(failure), failure);
 }
 
 void VZJHPropsGiftsViewModel::getAllInfinitebrushWithMenuID(const std::string& menuId, const std::string& Good_ID,
                                                             const std::string& Remark, const VZJSuperRoleModel& role,
                                                             ValueBlock success, Failure failure) {
     Request::send("/infinitebrush/getall", Request::longForm(role, menuId, Good_ID, Remark),
-                  wholeReply(std::move(success)), nullptr, std::move(failure));
+                  wholeReply(std::move(success)), refusalTo(failure), failure);
 }
 
 void VZJHPropsGiftsViewModel::infinitebrushStartWithRemark(const std::string& Remark, const VZJSuperRoleModel& role,

@@ -84,7 +84,8 @@ public:
 
     // Claims, draws, orders and mini-games (signed).
     // "/getprop/daymenu": the prizes (an accepted reply without prizes gives none,
-    // so the caller always hears back).
+    // so the caller always hears back); a refusal gives failure its text (the
+    // reply's msg, "服务器错误" without one).
     void dayGiftImageGetByMenuID(const std::string& menuId, const VZJSuperRoleModel& role, ItemsBlock success,
                                  Failure failure);
     // A claim at url: data as a dictionary (empty when it is none). ended, when
@@ -93,7 +94,8 @@ public:
     void getpropWithMenuID(const std::string& menuId, const std::string& Good_ID, const std::string& Remark,
                            const VZJSuperRoleModel& role, const std::string& url, ValueBlock success, Failure failure,
                            std::function<void()> ended = nullptr);
-    // A mall entry's claim at url with the entry's id as good_id and remarks.
+    // A mall entry's claim at url with the entry's id as good_id and remarks: data
+    // as a dictionary; a refusal gives failure its text.
     void getpropInfiniteWithMenuID(const std::string& menuId, const VZJSuperRoleModel& role, const RPList& Model,
                                    const std::string& url, ValueBlock success, Failure failure);
     // "/neworder/index": data as a dictionary (order_id, remark); a refusal shows msg.
@@ -110,7 +112,8 @@ public:
     // code, goes whole to success.
     void luckFlopGetByRemark(const std::string& Remark, const VZJSuperRoleModel& role, ValueBlock success,
                              Failure failure);
-    // "/luckflop/get" and "/infinitebrush/getall": the whole accepted reply.
+    // "/luckflop/get" and "/infinitebrush/getall": the whole accepted reply; a
+    // refusal gives failure its text.
     void getLuckflopWithMenuID(const std::string& menuId, const std::string& Good_ID, const std::string& Remark,
                                const VZJSuperRoleModel& role, ValueBlock success, Failure failure);
     void getAllInfinitebrushWithMenuID(const std::string& menuId, const std::string& Good_ID, const std::string& Remark,

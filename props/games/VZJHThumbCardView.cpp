@@ -12,6 +12,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 #include "props/core/PropsCover.h"
+#include "props/core/PropsSignedRequest.h"
 #include "props/core/ZYRSafe.h"
 #include "props/games/GameImages.h"
 #include "props/screens/PropsScreenContainer.h"
@@ -161,9 +162,14 @@ void VZJHThumbCardView::cardButtonClick(ui::Button& card) {
         [self = self()](const base::Value& reply) {
             base::Dispatch::main().async([self, reply] { self->flopAnswered(reply); });
         },
-        [self = self()](const std::optional<std::string>&) {
-            // Nothing was decided: the player may guess again or leave.
-            base::Dispatch::main().async([self] { self->guessing_ = false; });
+        [self = self()](const std::optional<std::string>& text) {
+            // No answer: the player may guess again or leave. The server may have
+            // spent the token all the same, so the page shows what it holds.
+            base::Dispatch::main().async([self, text] {
+                self->guessing_ = false;
+                PropsSignedRequest::showFailure(text);
+                if (self->flopBlock_) self->flopBlock_();
+            });
         });
 }
 

@@ -21,7 +21,9 @@ class ImageView;
 // until the request failed in transport, when nothing was decided); the server
 // decides: code 200 is a right guess, which may go on ("继续翻牌"), anything else
 // ends the game ("重新开始"). Every reply runs the flop block (the page reloads),
-// and a right guess with prizes shows them 3 s later. A tap outside the enabled
+// and a right guess with prizes shows them 3 s later. A guess lost in transport
+// turns no card: it says why and runs the flop block too (the server may have
+// spent the token). A tap outside the enabled
 // cards and the result button closes the game. The owner keeps no reference after
 // show(); scheduled steps keep the game until they have run. The game and its cover
 // leave with the props screen that was in front at show(). Main queue only.

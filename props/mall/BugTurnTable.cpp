@@ -7,7 +7,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
-#include "props/core/PropsOverlay.h"
+#include "props/core/PropsSignedRequest.h"
 #include "props/core/VZEventHandleViewModel.h"
 #include "props/mall/MallDayGift.h"
 #include "props/mall/VZBugDescView.h"
@@ -34,10 +34,18 @@ std::shared_ptr<ui::ImageView> imageView(const std::string& name, ui::Rect frame
     return view;
 }
 
-// Every prize listed once per piece, each with a count of 1.
+// Every prize listed once per piece, each with a count of 1, as far as the
+// pop-up's two rows of five show pieces; a larger amount is listed once with its
+// count, so that the listing stays within a few entries a prize, whatever amount
+// the reply names. Prizes of no piece are left out.
 std::vector<Items> onePerPiece(const std::vector<Items>& prizes) {
+    constexpr int64_t kMostPiecesListed = 10;
     std::vector<Items> pieces;
     for (const Items& prize : prizes) {
+        if (prize.amount > kMostPiecesListed) {
+            pieces.push_back(prize);
+            continue;
+        }
         for (int64_t i = 0; i < prize.amount; ++i) {
             Items piece = prize;
             piece.amount = 1;
@@ -252,7 +260,9 @@ void BugTurnTable<Base>::loadlotteryActionData() {
                 if (!self) return;
                 self->drawing_ = false;
                 self->lotteryBtn_->setUserInteractionEnabled(true);
-                if (text && !text->empty()) propsMessageOverlay().showError(*text);
+                PropsSignedRequest::showFailure(text);
+                // A draw whose answer was lost may have been drawn all the same.
+                self->sendEvent(PropsEventReload, std::string(kMenuId));
             });
         });
 }

@@ -10,7 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/TextView.h"
-#include "props/core/PropsOverlay.h"
+#include "props/core/PropsSignedRequest.h"
 #include "props/mall/MallDayGift.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/PropsTipPresenter.h"
@@ -192,7 +192,7 @@ bool MallTurnTable<Base>::bindWheel(const Wheel& wheel) {
 
 template <class Base>
 void MallTurnTable<Base>::dayGiftImageClick() {
-    MallDayGift::claim(*this->viewModel(), menuId_, this->userInfo(), kLandscape, this->dayGiftImage(),
+    dayGift_.claim(*this->viewModel(), menuId_, this->userInfo(), kLandscape, this->dayGiftImage(),
                        [weak = weakSelf()] {
                            if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuId_);
                        });
@@ -235,7 +235,9 @@ void MallTurnTable<Base>::drawPrizes(const std::string& turns, int stopStep) {
                 if (!self) return;
                 self->drawing_ = false;
                 self->setDrawButtonsEnabled(true);
-                if (text && !text->empty()) propsMessageOverlay().showError(*text);
+                PropsSignedRequest::showFailure(text);
+                // A draw whose answer was lost may have been drawn all the same.
+                self->sendEvent(PropsEventReload, self->menuId_);
             });
         });
 }

@@ -110,6 +110,21 @@ TEST_P(BugTurnTableTest, ADrawListsEachPieceOnceAndRunsThirtyTwoStepsToSectorZer
     });
 }
 
+// The server names the amounts: one the pop-up cannot show piece by piece is one
+// entry with its count, however large.
+TEST_P(BugTurnTableTest, AnAmountTooLargeToListPieceByPieceIsOneEntryWithItsCount) {
+    withPage(sample(), [&](auto& page) {
+        drawAndRun(page, {2'000'000'000, 10, 11});
+        ASSERT_NE(page.popView(), nullptr);
+        std::vector<std::pair<std::string, int64_t>> shown;
+        for (const Items& item : page.popView()->dataArrM()) shown.emplace_back(item.name.value_or(""), item.amount);
+        std::vector<std::pair<std::string, int64_t>> expected{{"奖品1", 2'000'000'000}};
+        for (int i = 0; i < 10; ++i) expected.emplace_back("奖品2", 1);
+        expected.emplace_back("奖品3", 11);
+        EXPECT_EQ(shown, expected);
+    });
+}
+
 // A touch lifted outside the draw button draws in portrait only; a touch lifted
 // inside draws in both.
 TEST_P(BugTurnTableTest, ATouchLiftedOutsideTheDrawButtonDrawsOnlyInPortrait) {
@@ -206,6 +221,22 @@ TEST_P(BugTurnTableTest, ClosingThePopUpSweepsTheMailBarThreeTimes) {
         EXPECT_TRUE(page.mailBg()->isHidden());
         EXPECT_TRUE(page.mailTips()->isHidden());
         EXPECT_EQ(page.progressBg()->frame().width(), 0);
+    });
+}
+
+// The draw and a rule's claim: one request a tap until it answers, and a failure
+// says so and reloads the page.
+TEST_P(BugTurnTableTest, ADrawOrARuleClaimSendsOnceATapAndSaysWhyItFailed) {
+    withPage(sample(), [&](auto& page) {
+        expectOneRequestPerTapAndFailuresSaySo("/getprop/bug", "15", [&] {
+            page.lotteryBtn()->sendActions(ui::kControlEventTouchUpInside);
+            drain();
+        });
+        const auto rule = page.scrollView()->template subviewsOfType<VZBugDescView>().at(1);
+        expectOneRequestPerTapAndFailuresSaySo("/getprop/bugsnum", "15", [&] {
+            rule->getBtn()->sendActions(ui::kControlEventTouchUpInside);
+            drain();
+        });
     });
 }
 
