@@ -98,6 +98,8 @@ void VZJHThumbCardView::show() {
     if (!window) return;
     coverView_ = PropsCover::make(window->bounds(), ui::Color::black(0.5));
     const auto screen = PropsScreenContainer::front();
+    screen_ = screen;
+    shownOverScreen_ = screen != nullptr;
     PropsScreenContainer::putOnWindowOf(screen, *window, coverView_);
     setFrame(window->bounds());
     PropsScreenContainer::putOnWindowOf(screen, *window, shared_from_this());
@@ -193,11 +195,18 @@ void VZJHThumbCardView::flopAnswered(const base::Value& reply) {
     const base::Value list = ZYRSafe::zyr_safeArrayForKeyPath(ZYRSafe::zyr_safeDictionaryForKeyPath(reply, "data"), "list");
     for (const auto& entry : list) prizes.push_back(Items::fromJson(entry));
     if (prizes.empty()) return;
-    base::Dispatch::main().after(kPrizesAfterReply, [prizes] {
+    base::Dispatch::main().after(kPrizesAfterReply, [self = self(), prizes] {
+        if (self->screenClosed()) return;
         auto pop = std::make_shared<VZTurnTableGiftView>();
         pop->binData(prizes, VZTurnTableGiftView::kCardFlipType);
         pop->show();
     });
+}
+
+bool VZJHThumbCardView::screenClosed() const {
+    if (!shownOverScreen_) return false;
+    const auto screen = screen_.lock();
+    return !screen || !screen->window();
 }
 
 void VZJHThumbCardView::restartButtonClick() {

@@ -269,6 +269,13 @@ void BugTurnTable<Base>::loadlotteryActionData() {
 
 template <class Base>
 void BugTurnTable<Base>::drawAnswered(const std::vector<Items>& prizes) {
+    if (!this->window()) {
+        // The screen closed while the draw ran (its close button or a logout): the
+        // prizes go by mail; nothing runs or shows.
+        drawing_ = false;
+        lotteryBtn_->setUserInteractionEnabled(true);
+        return;
+    }
     if (prizes.empty()) {
         // An accepted draw without prizes: nothing to run or show; the reload
         // brings the server's counts.

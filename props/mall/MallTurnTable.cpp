@@ -244,6 +244,13 @@ void MallTurnTable<Base>::drawPrizes(const std::string& turns, int stopStep) {
 
 template <class Base>
 void MallTurnTable<Base>::drawEnded(const std::vector<Items>& prizes, int stopStep) {
+    if (!this->window()) {
+        // The screen closed while the draw ran (its close button or a logout): the
+        // prizes go by mail; nothing runs or shows.
+        drawing_ = false;
+        setDrawButtonsEnabled(true);
+        return;
+    }
     if (prizes.empty()) {
         // An accepted draw without prizes: nothing to show; the reload brings the
         // server's counts.

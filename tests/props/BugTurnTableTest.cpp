@@ -125,6 +125,22 @@ TEST_P(BugTurnTableTest, AnAmountTooLargeToListPieceByPieceIsOneEntryWithItsCoun
     });
 }
 
+// A draw answered after the page's screen closed (its close button or a logout)
+// runs no wheel, shows no prizes and asks for nothing.
+TEST_P(BugTurnTableTest, ADrawAnsweredAfterTheScreenClosedShowsNothing) {
+    withPage(sample(), [&](auto& page) {
+        page.lotteryBtnClick();
+        pane_->tableView()->removeFromSuperview();
+        ASSERT_TRUE(answer("/getprop/bug", prizeReply({1})));
+        EXPECT_FALSE(page.run().isRunning());
+        advance(1);
+        drain();
+        EXPECT_EQ(page.popView(), nullptr);
+        EXPECT_TRUE(events_.empty());
+        EXPECT_FALSE(page.isDrawing());
+    });
+}
+
 // A touch lifted outside the draw button draws in portrait only; a touch lifted
 // inside draws in both.
 TEST_P(BugTurnTableTest, ATouchLiftedOutsideTheDrawButtonDrawsOnlyInPortrait) {

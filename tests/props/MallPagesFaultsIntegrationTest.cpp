@@ -371,19 +371,16 @@ public:
         auto row = std::dynamic_pointer_cast<VZJHLuckFlopSubViewCell>(shop->tableView()->cellForRowAtIndexPath({0, 1}));
         return buttonProbe(row ? row->getBtn() : nullptr);
     }
-    // The recharge-chance pop-up of the infinite-recharge page, its claim.
+    // The recharge-chance pop-up of the infinite-recharge page, its claim. Its rows
+    // are loaded again after every claim and show what the server holds (a claim
+    // whose reply was cut was granted), so the state is its button's.
     template <class Page>
     Probe chanceClaim() {
         kind_ = PropsContentPane::Kind::Gifts;
         auto page = open<Page>("20", Page::kLandscape);
         testsupport::tap(page->buyButton());
         auto pop = onWindow<VZJHInfiniteRechargePopView>().at(0);
-        return {[pop] { tapTwice(pop->getBtn()); }, {},
-                [pop] {
-                    std::string states;
-                    for (const auto& rule : pop->timeruleArray()) states += std::to_string(rule.is_get) + " ";
-                    return states + shown(pop->getBtn());
-                },
+        return {[pop] { tapTwice(pop->getBtn()); }, {}, [pop] { return shown(pop->getBtn()); },
                 [pop] { return pop->getBtn()->isUserInteractionEnabled(); }};
     }
     // The infinite-recharge game: the confirmation's button, tapped twice, starts it.

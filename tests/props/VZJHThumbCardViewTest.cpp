@@ -12,6 +12,7 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/Window.h"
 #include "props/core/PropsOverlay.h"
+#include "props/screens/PropsScreenContainer.h"
 #include "props/screens/VZTurnTableGiftView.h"
 #include "tests/props/support/MallPageTest.h"
 #include "tests/props/support/PropsSignedForms.h"
@@ -139,6 +140,30 @@ TEST_F(VZJHThumbCardViewTest, AWrongGuessEndsTheGameAndAFailureLetsThePlayerTryA
     testsupport::tap(game->restartButton());
     drain();
     EXPECT_TRUE(onWindow<VZJHThumbCardView>().empty());
+}
+
+// A right guess's prizes still show after the player closed the game, but not after
+// the props screen the game was shown over closed (its close button or a logout).
+TEST_F(VZJHThumbCardViewTest, PrizesDueAfterTheScreenClosedAreNotShown) {
+    for (const bool screenCloses : {false, true}) {
+        auto screen = PropsScreenContainer::make("1", true);
+        window_->addSubview(screen);
+        auto game = showGame(1);
+        advance(4);
+        testsupport::tap(game->cardLeft());
+        ASSERT_TRUE(answer("/getprop/luckflop", prizeReply({3})));
+        if (screenCloses) {
+            screen->dissmiss();
+        } else {
+            game->dissmiss();
+        }
+        drain();
+        EXPECT_TRUE(onWindow<VZJHThumbCardView>().empty()) << screenCloses;
+        advance(3);
+        EXPECT_EQ(onWindow<VZTurnTableGiftView>().size(), screenCloses ? 0u : 1u) << screenCloses;
+        for (const auto& pop : onWindow<VZTurnTableGiftView>()) pop->removeFromSuperview();
+        screen->removeFromSuperview();
+    }
 }
 
 // A tap on a card that is still off closes the game; the cards turn over from the

@@ -178,6 +178,22 @@ TEST_P(WelfareTurnTableTest, APageClosedDuringARunLeavesNoTimerBehind) {
     EXPECT_TRUE(popUps().empty());
 }
 
+// A draw answered after the page's screen closed (its close button or a logout)
+// runs no wheel, shows no prizes and asks for nothing.
+TEST_P(WelfareTurnTableTest, ADrawAnsweredAfterTheScreenClosedShowsNothing) {
+    withPage(sample(), [&](auto& page) {
+        page.lotteryOneBtnClick();
+        pane_->tableView()->removeFromSuperview();
+        ASSERT_TRUE(answer("/getprop/welfare", prizeReply({1, 2})));
+        EXPECT_FALSE(page.run().isRunning());
+        advance(2);
+        drain();
+        EXPECT_TRUE(popUps().empty());
+        EXPECT_TRUE(events_.empty());
+        EXPECT_FALSE(page.isDrawing());
+    });
+}
+
 TEST_P(WelfareTurnTableTest, TheDailyGiftIsClaimedOnlyWhenItGrantsItems) {
     struct Case {
         Value reply;
