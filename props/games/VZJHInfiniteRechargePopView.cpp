@@ -116,6 +116,12 @@ void VZJHInfiniteRechargePopView::getButtonClick() {
 }
 
 void VZJHInfiniteRechargePopView::reloadRules() {
+    // A pop-up that has closed (its close button, its screen's close or a logout)
+    // loads no rows; the page still shows again what the server holds.
+    if (!window()) {
+        if (getBlock_) getBlock_();
+        return;
+    }
     base::Value query = base::Value::object();
     const auto put = [&query](const char* key, const std::optional<std::string>& value) {
         if (value) query[key] = *value;

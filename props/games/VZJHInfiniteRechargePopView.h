@@ -22,9 +22,9 @@ class TableView;
 // chance of the tab shown ("/infinitebrush/getall", remarks "1" online time, "2"
 // pay) through the owner's view model, one claim at a time. A claim, accepted or
 // failed (a failure says why; the server may have granted a claim whose answer was
-// lost), runs the get block (the page reloads) and refreshes the rows from a fresh
-// load of menu 20. Only the close button closes it; the owner keeps no reference
-// after show(). Main queue only.
+// lost), runs the get block (the page reloads) and, while the pop-up is open,
+// refreshes the rows from a fresh load of menu 20. Only the close button closes it;
+// the owner keeps no reference after show(). Main queue only.
 class VZJHInfiniteRechargePopView : public PropsPopUp, public ui::TableViewDataSource {
 public:
     using Block = std::function<void()>;

@@ -305,7 +305,10 @@ void BugTurnTable<Base>::stopped() {
         if (auto self = weak.lock()) self->mailClosed();
     });
     popView_->setMoreBlock([weak] {
-        if (auto self = weak.lock()) self->loadlotteryActionData();
+        // "再抽一次" waits a second: the screen may have closed meanwhile (its close
+        // button or a logout), and then nothing is drawn.
+        auto self = weak.lock();
+        if (self && self->window()) self->loadlotteryActionData();
     });
     popView_->show();
 }

@@ -202,6 +202,19 @@ TEST_P(BugTurnTableTest, DrawAgainTapsWithinASecondDrawOnce) {
     });
 }
 
+// A "再抽一次" whose second ends after the screen closed (its close button or a
+// logout) draws nothing.
+TEST_P(BugTurnTableTest, DrawAgainAfterTheScreenClosedDrawsNothing) {
+    withPage(sample(), [&](auto& page) {
+        drawAndRun(page, {1});
+        page.popView()->sureBtnClick();
+        pane_->tableView()->removeFromSuperview();
+        advance(1.5);
+        drain();
+        EXPECT_EQ(sent("/getprop/bug"), 1u);
+    });
+}
+
 TEST_P(BugTurnTableTest, ACloseWithinTheSecondAfterDrawAgainSendsOneDrawOnly) {
     withPage(sample(), [&](auto& page) {
         drawAndRun(page, {1});

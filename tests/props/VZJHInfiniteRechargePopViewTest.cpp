@@ -102,6 +102,19 @@ TEST_F(VZJHInfiniteRechargePopViewTest, AnAcceptedClaimRefreshesTheRowsFromAFres
     EXPECT_EQ(rows(*pop), (Rows{{"累充100元，可获得2次刷充机会。", s + "0"}}));
 }
 
+// A claim answered after the pop-up closed (its close button, its screen's close or
+// a logout) loads no rows for it; the page still reloads.
+TEST_F(VZJHInfiniteRechargePopViewTest, AClaimAnsweredAfterThePopUpClosedLoadsNoRows) {
+    auto pop = openPopUp(MenuSamples::data("20"));
+    ASSERT_TRUE(pop);
+    pop->getButtonClick();
+    pop->dissmiss();
+    drain();
+    ASSERT_TRUE(answer("/infinitebrush/getall", {{"code", 200}, {"msg", "ok"}}));
+    EXPECT_EQ(sent("/newmenu/index"), 0u);
+    EXPECT_EQ(events_, (std::vector<std::pair<long, std::string>>{{PropsEventReload, "20"}}));
+}
+
 // "一键领取" sends once a tap until it answers, and a failure says so and reloads
 // the page and the rows.
 TEST_F(VZJHInfiniteRechargePopViewTest, AClaimSendsOnceATapAndSaysWhyItFailed) {
