@@ -358,7 +358,9 @@ void InfiniteRecharge<Base>::endPlay() {
     this->viewModel()->infinitebrushStartWithRemark(
         base::format("%lld", (long long)process_), this->userInfo(), "/infinitebrush/end",
         [self](const base::Value& reply) { base::Dispatch::main().async([self, reply] { self->showWin(reply); }); },
-        [self](const base::Value& failure) { base::Dispatch::main().async([self, failure] { self->failed(failure); }); });
+        [self](const base::Value& failure) {
+            base::Dispatch::main().async([self, failure] { self->failed(failure); });
+        });
 }
 
 template <class Base>

@@ -21,9 +21,9 @@ class TableView;
 // index 0 to 3 to the owner, who orders, and the online-time rules, whose claimable
 // rows claim their tokens ("/luckflop/get") through the owner's view model, one
 // claim at a time; a claim accepted shows its rule's row claimed (if a row still
-// shows it), a failure says why, and either runs the get block (the server may
-// have granted a claim whose answer was lost). Only the close button
-// closes it; the owner keeps no reference after show(). The shop and its cover
+// shows it), a failure says why, and both run the get block (the server may have
+// granted a claim whose answer was lost). Only the close button closes it; the
+// owner keeps no reference after show(). The shop and its cover
 // leave with the props screen that was in front at show(). Lengths follow the
 // status-bar orientation at creation. Main queue only.
 class VZJHBuyLuckFlopView : public ui::View, public ui::TableViewDataSource {

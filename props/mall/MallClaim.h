@@ -20,7 +20,6 @@ public:
     // Sends unless a claim is in flight; reload runs on the main queue once it has
     // answered or failed.
     void send(const Request& request, std::function<void()> reload);
-    bool isInFlight() const { return *inFlight_; }
 
 private:
     std::shared_ptr<bool> inFlight_ = std::make_shared<bool>(false);

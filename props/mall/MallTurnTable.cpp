@@ -193,9 +193,9 @@ bool MallTurnTable<Base>::bindWheel(const Wheel& wheel) {
 template <class Base>
 void MallTurnTable<Base>::dayGiftImageClick() {
     dayGift_.claim(*this->viewModel(), menuId_, this->userInfo(), kLandscape, this->dayGiftImage(),
-                       [weak = weakSelf()] {
-                           if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuId_);
-                       });
+                   [weak = weakSelf()] {
+                       if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuId_);
+                   });
 }
 
 template <class Base>

@@ -295,9 +295,9 @@ void ResourceCabinet<Base>::stateBtnClick() {
 template <class Base>
 void ResourceCabinet<Base>::dayGiftImageClick() {
     dayGift_.claim(*this->viewModel(), menuIdText(), this->userInfo(), kLandscape, this->dayGiftImage(),
-                       [weak = weakSelf()] {
-                           if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
-                       });
+                   [weak = weakSelf()] {
+                       if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
+                   });
 }
 
 template class ResourceCabinet<VZPropsRightBaseCell>;

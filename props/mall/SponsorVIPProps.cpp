@@ -140,7 +140,8 @@ void SponsorVIPProps<Base>::showEntries(const std::shared_ptr<VZResourcesPropsMo
         size_t start = 0;
         for (;;) {
             const size_t comma = ids.find(',', start);
-            const auto found = byId.find(ids.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            const size_t length = comma == std::string::npos ? std::string::npos : comma - start;
+            const auto found = byId.find(ids.substr(start, length));
             if (found != byId.end()) entries.push_back((*list)[found->second]);
             if (comma == std::string::npos) break;
             start = comma + 1;
@@ -231,9 +232,9 @@ void SponsorVIPProps<Base>::claim(const RPList& entry) {
 template <class Base>
 void SponsorVIPProps<Base>::dayGiftImageClick() {
     dayGift_.claim(*this->viewModel(), menuIdText(), this->userInfo(), kLandscape, this->dayGiftImage(),
-                       [weak = weakSelf()] {
-                           if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
-                       });
+                   [weak = weakSelf()] {
+                       if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
+                   });
 }
 
 template class SponsorVIPProps<VZPropsRightBaseCell>;

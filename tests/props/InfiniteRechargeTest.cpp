@@ -400,7 +400,8 @@ TEST_P(InfiniteRechargeTest, TheLastMatchCarriesThePointerAndNoMatchLeavesItBe) 
         ASSERT_EQ(buttons.size(), 6u);
         EXPECT_TRUE(buttons[1]->isUserInteractionEnabled());
         EXPECT_TRUE(buttons[3]->isUserInteractionEnabled());
-        const ui::Point last = landscape() ? ui::Point{s(129 + 109 * 3), s(200)} : ui::Point{s(162 + 145), s(190 + 118)};
+        const ui::Point last =
+            landscape() ? ui::Point{s(129 + 109 * 3), s(200)} : ui::Point{s(162 + 145), s(190 + 118)};
         ASSERT_TRUE(cell->pointImg()->superview());
         EXPECT_TRUE(near(cell->pointImg()->frame().origin, last));
         ASSERT_TRUE(cell->tapTarget());

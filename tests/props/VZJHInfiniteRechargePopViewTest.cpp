@@ -36,13 +36,18 @@ protected:
     }
     // The page's data with the rules given as (amount, chances, is_get) triples:
     // minutes online and yuan paid.
-    static Value withRules(const std::vector<std::vector<int64_t>>& time, const std::vector<std::vector<int64_t>>& pay) {
+    using Rules = std::vector<std::vector<int64_t>>;
+    static Value withRules(const Rules& time, const Rules& pay) {
         Value data = MenuSamples::data("20");
         Value& config = data["menu_info"]["config"];
         config["online_time_rules"] = Value::array();
-        for (const auto& r : time) config["online_time_rules"].push_back({{"online_times", r[0]}, {"get_nums", r[1]}, {"is_get", r[2]}});
+        for (const auto& r : time) {
+            config["online_time_rules"].push_back({{"online_times", r[0]}, {"get_nums", r[1]}, {"is_get", r[2]}});
+        }
         config["pay_rules"] = Value::array();
-        for (const auto& r : pay) config["pay_rules"].push_back({{"total_money", r[0]}, {"get_nums", r[1]}, {"is_get", r[2]}});
+        for (const auto& r : pay) {
+            config["pay_rules"].push_back({{"total_money", r[0]}, {"get_nums", r[1]}, {"is_get", r[2]}});
+        }
         return data;
     }
     std::shared_ptr<VZJHInfiniteRechargePopView> openPopUp(const Value& data) {
@@ -60,7 +65,8 @@ protected:
         std::vector<std::pair<std::string, std::string>> shown;
         const long count = pop.numberOfRowsInSection(*pop.tableView(), 0);
         for (long i = 0; i < count; ++i) {
-            auto row = std::dynamic_pointer_cast<VZJHVZJHInfiniteSubCell>(pop.tableView()->cellForRowAtIndexPath({0, i}));
+            auto row =
+                std::dynamic_pointer_cast<VZJHVZJHInfiniteSubCell>(pop.tableView()->cellForRowAtIndexPath({0, i}));
             if (!row) continue;
             const auto image = row->statusImage()->image();
             shown.emplace_back(row->contentLabel()->text(), image ? image->name() : "");
@@ -94,7 +100,8 @@ TEST_F(VZJHInfiniteRechargePopViewTest, AnAcceptedClaimRefreshesTheRowsFromAFres
     pop->getButtonClick();
     ASSERT_TRUE(answer("/infinitebrush/getall", {{"code", 200}, {"msg", "ok"}}));
     EXPECT_EQ(events_, (std::vector<std::pair<long, std::string>>{{PropsEventReload, "20"}}));
-    ASSERT_TRUE(answer("/newmenu/index", {{"code", 200}, {"msg", "ok"}, {"data", withRules({{30, 1, 2}}, {{100, 2, 0}})}}));
+    const Value fresh = withRules({{30, 1, 2}}, {{100, 2, 0}});
+    ASSERT_TRUE(answer("/newmenu/index", {{"code", 200}, {"msg", "ok"}, {"data", fresh}}));
     const std::string s = kStatus;
     using Rows = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(rows(*pop), (Rows{{"在线30分钟，可获得1次刷充机会。", s + "2"}}));
