@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr char kServerError[] = "服务器错误";
+
 std::string textOf(const std::optional<std::string>& field) { return field.value_or("(null)"); }
 
 void put(base::Value& form, const char* key, const std::optional<std::string>& value) {
@@ -81,6 +83,10 @@ std::optional<std::string> PropsSignedRequest::refusalText(const base::Value& re
     const base::Value* msg = base::find(reply, "msg");
     const std::string text = msg && !msg->is_null() ? base::describe(*msg) : std::string();
     return text.empty() ? std::string(kServerError) : text;
+}
+
+void PropsSignedRequest::showFailure(const std::optional<std::string>& message) {
+    if (message) propsMessageOverlay().showError(message->empty() ? kServerError : *message);
 }
 
 std::vector<Items> PropsSignedRequest::rewardList(const base::Value& reply) {

@@ -50,6 +50,10 @@ public:
     // kServerError when it has none (a body that is no reply among them).
     static std::optional<std::string> refusalText(const base::Value& reply);
     static constexpr char kServerError[] = "服务器错误";
+    // A failed request's text in the error style of the props message overlay:
+    // nothing for none (the client has told the player already), kServerError for
+    // an empty text.
+    static void showFailure(const std::optional<std::string>& message);
     // The prizes of a reward reply: the objects of data.list as items.
     static std::vector<Items> rewardList(const base::Value& reply);
 

@@ -6,7 +6,7 @@ namespace {
 
 using Request = PropsSignedRequest;
 
-// The prizes of an accepted draw; a refusal's msg to failure.
+// The prizes of an accepted draw; a refusal's text to failure.
 void draw(const std::string& path, const base::Value& form, VZEventHandleViewModel::ItemsBlock success,
           VZEventHandleViewModel::Failure failure) {
     Request::send(
@@ -15,12 +15,12 @@ void draw(const std::string& path, const base::Value& form, VZEventHandleViewMod
             if (success) success(Request::rewardList(reply));
         },
         [failure](const base::Value& reply) {
-            if (failure) failure(base::describeKey(reply, "msg"));
+            if (failure) failure(Request::refusalText(reply));
         },
         failure);
 }
 
-// A claim that tells the player it worked; a refusal shows msg.
+// A claim that tells the player it worked; a refusal's text to failure.
 void claim(const std::string& path, const base::Value& form, VZEventHandleViewModel::ValueBlock success,
            VZEventHandleViewModel::Failure failure) {
     Request::send(
@@ -29,7 +29,10 @@ void claim(const std::string& path, const base::Value& form, VZEventHandleViewMo
             propsMessageOverlay().showError("领取成功");
             if (success) success(reply);
         },
-        [](const base::Value& reply) { Request::showMessage(reply); }, std::move(failure));
+        [failure](const base::Value& reply) {
+            if (failure) failure(Request::refusalText(reply));
+        },
+        failure);
 }
 
 }  // namespace

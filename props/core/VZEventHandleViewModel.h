@@ -22,7 +22,8 @@ public:
 
     // A draw of TurnTime turns at Url ("/getprop/welfare", "/getprop/superwelfare"):
     // the prizes to success (an accepted reply without prizes gives none, so the
-    // caller always hears back); a refusal gives failure the reply's msg.
+    // caller always hears back); a refusal gives failure its text (the reply's msg,
+    // "服务器错误" without one), so the caller hears of every outcome.
     void getpropWelfareWithMenuID(const std::string& menuId, const std::string& TurnTime, const VZJSuperRoleModel& role,
                                   const std::string& Url, ItemsBlock success, Failure failure);
     // A draw of the online-time turntable ("/getprop/bug"), handled the same way.
@@ -30,7 +31,7 @@ public:
                                      Failure failure);
     // The super turntable's extra prize ("/getprop/superprop", menu 13, the prop id
     // as remarks): "领取成功" is shown and success gets the whole reply; a refusal
-    // shows msg.
+    // gives failure its text, as a draw's does.
     void getsuperpropWelfareWithMID(const std::string& MID, const VZJSuperRoleModel& role, ValueBlock success,
                                     Failure failure);
     // The draws a rule has earned ("/getprop/bugsnum", menu 15, the rule id as

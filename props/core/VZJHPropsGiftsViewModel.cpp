@@ -280,7 +280,8 @@ void VZJHPropsGiftsViewModel::getpropInfiniteWithMenuID(const std::string& menuI
                                                         const RPList& Model, const std::string& url, ValueBlock success,
                                                         Failure failure) {
     const std::string entryId = roleText(Model.ID);
-    getpropWithMenuID(menuId, entryId, entryId, role, url, std::move(success), std::move(failure));
+    Request::send(url, Request::longForm(role, menuId, entryId, entryId), dataObject(std::move(success)),
+                  refusal(failure), failure);
 }
 
 void VZJHPropsGiftsViewModel::commonChargeWithMenuID(const std::string& menuId, const std::string& Good_ID,
@@ -312,14 +313,14 @@ void VZJHPropsGiftsViewModel::getLuckflopWithMenuID(const std::string& menuId, c
                                                     const std::string& Remark, const VZJSuperRoleModel& role,
                                                     ValueBlock success, Failure failure) {
     Request::send("/luckflop/get", Request::longForm(role, menuId, Good_ID, Remark), wholeReply(std::move(success)),
-                  nullptr, std::move(failure));
+                  refusal(failure), failure);
 }
 
 void VZJHPropsGiftsViewModel::getAllInfinitebrushWithMenuID(const std::string& menuId, const std::string& Good_ID,
                                                             const std::string& Remark, const VZJSuperRoleModel& role,
                                                             ValueBlock success, Failure failure) {
     Request::send("/infinitebrush/getall", Request::longForm(role, menuId, Good_ID, Remark),
-                  wholeReply(std::move(success)), nullptr, std::move(failure));
+                  wholeReply(std::move(success)), refusal(failure), failure);
 }
 
 void VZJHPropsGiftsViewModel::infinitebrushStartWithRemark(const std::string& Remark, const VZJSuperRoleModel& role,

@@ -101,7 +101,8 @@ public:
     void getpropWithMenuID(const std::string& menuId, const std::string& Good_ID, const std::string& Remark,
                            const VZJSuperRoleModel& role, const std::string& url, ValueBlock success, Failure failure,
                            std::function<void()> ended = nullptr);
-    // A mall entry's claim at url with the entry's id as good_id and remarks.
+    // A mall entry's claim at url with the entry's id as good_id and remarks: data
+    // as a dictionary; a refusal gives failure its text.
     void getpropInfiniteWithMenuID(const std::string& menuId, const VZJSuperRoleModel& role, const RPList& Model,
                                    const std::string& url, ValueBlock success, Failure failure);
     // "/neworder/index": data as a dictionary (order_id, remark); a refusal shows msg.
@@ -118,7 +119,8 @@ public:
     // code, goes whole to success.
     void luckFlopGetByRemark(const std::string& Remark, const VZJSuperRoleModel& role, ValueBlock success,
                              Failure failure);
-    // "/luckflop/get" and "/infinitebrush/getall": the whole accepted reply.
+    // "/luckflop/get" and "/infinitebrush/getall": the whole accepted reply; a
+    // refusal gives failure its text.
     void getLuckflopWithMenuID(const std::string& menuId, const std::string& Good_ID, const std::string& Remark,
                                const VZJSuperRoleModel& role, ValueBlock success, Failure failure);
     void getAllInfinitebrushWithMenuID(const std::string& menuId, const std::string& Good_ID, const std::string& Remark,

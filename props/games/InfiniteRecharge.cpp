@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "platform/base/Dispatch.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
+#include "props/core/PropsSignedRequest.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/games/GameImages.h"
 #include "props/games/InfiniteCoinRain.h"
@@ -300,15 +302,21 @@ void InfiniteRecharge<Base>::startGame() {
         "1", this->userInfo(), "/infinitebrush/start",
         [self](const base::Value&) {
             base::Dispatch::main().async([self] {
+                // The screen closed while the start ran (its close or a logout): as a
+                // close during the count-down, the game never opens its window.
+                if (!self->window()) {
+                    self->reset();
+                    return;
+                }
                 self->setTapTargetEnabled(false);
                 self->sendEvent(PropsEventReload, std::string(kMenuId));
                 self->startImg_->setHidden(false);
                 self->countDown();
             });
         },
-        [self](const base::Value&) {
+        [self](const base::Value& failure) {
             // No game started: the page is free for the next one, and no end goes out.
-            base::Dispatch::main().async([self] { self->reset(); });
+            base::Dispatch::main().async([self, failure] { self->failed(failure); });
         });
 }
 
@@ -350,13 +358,32 @@ void InfiniteRecharge<Base>::endPlay() {
     this->viewModel()->infinitebrushStartWithRemark(
         base::format("%lld", (long long)process_), this->userInfo(), "/infinitebrush/end",
         [self](const base::Value& reply) { base::Dispatch::main().async([self, reply] { self->showWin(reply); }); },
-        [self](const base::Value&) { base::Dispatch::main().async([self] { self->reset(); }); });
+        [self](const base::Value& failure) {
+            base::Dispatch::main().async([self, failure] { self->failed(failure); });
+        });
+}
+
+template <class Base>
+void InfiniteRecharge<Base>::failed(const base::Value& failure) {
+    reset();
+    // The client's text for a request without an answer, else the refusal's.
+    PropsSignedRequest::showFailure(failure.is_string() ? std::optional<std::string>(failure.get<std::string>())
+                                                        : PropsSignedRequest::refusalText(failure));
+    // A start or end whose answer was lost may have spent a chance all the same.
+    this->sendEvent(PropsEventReload, std::string(kMenuId));
 }
 
 template <class Base>
 void InfiniteRecharge<Base>::showWin(const base::Value& reply) {
     const int32_t multiplier = base::intValue(base::describeKey(reply, "msg"));
-    const int64_t amount = (config() ? config()->select_money : 0) * int64_t(multiplier);
+    const int64_t selected = config() ? config()->select_money : 0;
+    // The server names both factors: a product past the largest amount shows the
+    // largest one of its sign.
+    int64_t amount = 0;
+    if (__builtin_mul_overflow(selected, int64_t(multiplier), &amount)) {
+        amount = (selected < 0) == (multiplier < 0) ? std::numeric_limits<int64_t>::max()
+                                                    : std::numeric_limits<int64_t>::min();
+    }
     auto win = std::make_shared<VZJHInfiniteSuccessView>();
     win->bindModel(base::format("%lld", (long long)amount));
     win->setCloseBlock([self = self()] { self->reset(); });

@@ -25,9 +25,11 @@ class InfiniteCoinRain;
 // six seconds runs, after which every tap on the amount in a five-second window is
 // counted (a tip, a growing bar and a coin rain); the count goes to the server
 // ("/infinitebrush/end") and the win pop-up shows the amount times the multiplier
-// the reply carries; closing it resets the page. A refused or failed start, and a
-// refused or failed end, reset the page too. The chance pop-up and the rules open
-// from their buttons at any time. One logic over the landscape (VZRightViewCell)
+// the reply carries (the largest amount when the product is larger); closing it
+// resets the page. A refused or failed start, and a refused or failed end, reset
+// the page too, say why and reload it (a chance may have been spent all the same);
+// a start answered after the screen closed opens no window. The chance pop-up and
+// the rules open from their buttons at any time. One logic over the landscape (VZRightViewCell)
 // and portrait (VZPorContentGiftCell) base. Main queue only.
 template <class Base>
 class InfiniteRecharge : public Base {
@@ -104,6 +106,8 @@ private:
     void countDown();
     void startPlay();
     void endPlay();
+    // A refused or failed start or end: the reset, the reason, and a reload.
+    void failed(const base::Value& failure);
     void showWin(const base::Value& reply);
     void reset();
     void setTapTargetEnabled(bool enabled);

@@ -10,6 +10,7 @@
 #include "platform/ui/Window.h"
 #include "props/core/PropsCover.h"
 #include "props/core/PropsMainWindow.h"
+#include "props/core/PropsSignedRequest.h"
 #include "props/games/VZJHLuckFlopSubViewCell.h"
 #include "props/screens/PropsPlainTable.h"
 #include "props/screens/PropsScreenContainer.h"
@@ -112,17 +113,32 @@ std::shared_ptr<ui::TableViewCell> VZJHBuyLuckFlopView::cellForRowAtIndexPath(ui
 }
 
 void VZJHBuyLuckFlopView::claim(const LFTime_rules& rule, const std::weak_ptr<ui::TableViewCell>& row) {
-    if (!viewModel_) return;
+    if (!viewModel_ || claiming_) return;
+    claiming_ = true;
     // The pending claim keeps the shop, so a claim answered after the shop closed
     // still reloads the page.
     auto self = std::static_pointer_cast<VZJHBuyLuckFlopView>(shared_from_this());
+    const int64_t minutes = rule.online_times;
     viewModel_->getLuckflopWithMenuID(
-        "19", base::format("%lld", (long long)rule.online_times), "1", userInfo_,
-        [self, row](const base::Value&) {
-            base::Dispatch::main().async([self, row] {
-                if (auto cell = std::static_pointer_cast<VZJHLuckFlopSubViewCell>(row.lock())) cell->showClaimed();
-                if (self->getBlock_) self->getBlock_();
+        "19", base::format("%lld", (long long)minutes), "1", userInfo_,
+        [self, row, minutes](const base::Value&) {
+            base::Dispatch::main().async([self, row, minutes] {
+                // Rows are reused as the table scrolls: the row may show another rule by now.
+                auto cell = std::static_pointer_cast<VZJHLuckFlopSubViewCell>(row.lock());
+                if (cell && cell->model() && cell->model()->online_times == minutes) cell->showClaimed();
+                self->claimEnded();
             });
         },
-        [](const std::optional<std::string>&) {});
+        [self](const std::optional<std::string>& text) {
+            base::Dispatch::main().async([self, text] {
+                PropsSignedRequest::showFailure(text);
+                self->claimEnded();
+            });
+        });
+}
+
+void VZJHBuyLuckFlopView::claimEnded() {
+    claiming_ = false;
+    // Whatever the outcome: a claim whose answer was lost may have been granted.
+    if (getBlock_) getBlock_();
 }

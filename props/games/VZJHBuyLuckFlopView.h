@@ -19,9 +19,11 @@ class TableView;
 // The flop-token shop of the lucky-card page, over the key window: four buy
 // buttons (one or ten platinum, one or ten supreme tokens) that only report their
 // index 0 to 3 to the owner, who orders, and the online-time rules, whose claimable
-// rows claim their tokens ("/luckflop/get") through the owner's view model; a claim
-// accepted shows the row claimed and runs the get block. Only the close button
-// closes it; the owner keeps no reference after show(). The shop and its cover
+// rows claim their tokens ("/luckflop/get") through the owner's view model, one
+// claim at a time; a claim accepted shows its rule's row claimed (if a row still
+// shows it), a failure says why, and both run the get block (the server may have
+// granted a claim whose answer was lost). Only the close button closes it; the
+// owner keeps no reference after show(). The shop and its cover
 // leave with the props screen that was in front at show(). Lengths follow the
 // status-bar orientation at creation. Main queue only.
 class VZJHBuyLuckFlopView : public ui::View, public ui::TableViewDataSource {
@@ -58,6 +60,7 @@ public:
 
 private:
     void claim(const LFTime_rules& rule, const std::weak_ptr<ui::TableViewCell>& row);
+    void claimEnded();
 
     bool landscape_ = true;
     VZJSuperRoleModel userInfo_;
@@ -65,6 +68,7 @@ private:
     std::vector<LFTime_rules> ruleArray_;
     BuyBlock buyBlock_;
     Block getBlock_;
+    bool claiming_ = false;
     std::shared_ptr<ui::Button> coverView_;
     std::shared_ptr<ui::ImageView> backBg_;
     std::shared_ptr<ui::Button> closeBtn_;

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
+#include "props/core/PropsSignedRequest.h"
 #include "props/games/VZJHVZJHInfiniteSubCell.h"
 #include "props/screens/PropsPlainTable.h"
 
@@ -92,15 +93,35 @@ void VZJHInfiniteRechargePopView::turnButtonClick(const ui::Button& sender) {
 }
 
 void VZJHInfiniteRechargePopView::getButtonClick() {
-    if (!viewModel_) return;
+    if (!viewModel_ || claiming_) return;
+    claiming_ = true;
     auto self = std::static_pointer_cast<VZJHInfiniteRechargePopView>(shared_from_this());
+    // Whatever the outcome the rows and the page show again what the server holds:
+    // a claim whose answer was lost may have been granted.
     viewModel_->getAllInfinitebrushWithMenuID(
         kMenuId, "1", timeGetBtn_->isSelected() ? "1" : "2", userInfo_,
-        [self](const base::Value&) { base::Dispatch::main().async([self] { self->reloadRules(); }); },
-        [](const std::optional<std::string>&) {});
+        [self](const base::Value&) {
+            base::Dispatch::main().async([self] {
+                self->claiming_ = false;
+                self->reloadRules();
+            });
+        },
+        [self](const std::optional<std::string>& text) {
+            base::Dispatch::main().async([self, text] {
+                self->claiming_ = false;
+                PropsSignedRequest::showFailure(text);
+                self->reloadRules();
+            });
+        });
 }
 
 void VZJHInfiniteRechargePopView::reloadRules() {
+    // A pop-up that has closed (its close button, its screen's close or a logout)
+    // loads no rows; the page still shows again what the server holds.
+    if (!window()) {
+        if (getBlock_) getBlock_();
+        return;
+    }
     base::Value query = base::Value::object();
     const auto put = [&query](const char* key, const std::optional<std::string>& value) {
         if (value) query[key] = *value;

@@ -20,9 +20,11 @@ class TableView;
 // points): two tabs, chances for time online and for money paid in total, each
 // listing its rules with their states, and "一键领取", which claims every earned
 // chance of the tab shown ("/infinitebrush/getall", remarks "1" online time, "2"
-// pay) through the owner's view model. An accepted claim runs the get block (the
-// page reloads) and refreshes the rows from a fresh load of menu 20. Only the close
-// button closes it; the owner keeps no reference after show(). Main queue only.
+// pay) through the owner's view model, one claim at a time. A claim, accepted or
+// failed (a failure says why; the server may have granted a claim whose answer was
+// lost), runs the get block (the page reloads) and, while the pop-up is open,
+// refreshes the rows from a fresh load of menu 20. Only the close button closes it;
+// the owner keeps no reference after show(). Main queue only.
 class VZJHInfiniteRechargePopView : public PropsPopUp, public ui::TableViewDataSource {
 public:
     using Block = std::function<void()>;
@@ -65,6 +67,7 @@ private:
     std::vector<IRTime_rules> timeruleArray_;
     std::vector<IRPay_rules> payruleArray_;
     Block getBlock_;
+    bool claiming_ = false;
     std::shared_ptr<ui::Button> timeGetBtn_;
     std::shared_ptr<ui::Button> payGetBtn_;
     std::shared_ptr<ui::ImageView> timeline_;

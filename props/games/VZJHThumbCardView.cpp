@@ -12,6 +12,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 #include "props/core/PropsCover.h"
+#include "props/core/PropsSignedRequest.h"
 #include "props/core/ZYRSafe.h"
 #include "props/games/GameImages.h"
 #include "props/screens/PropsScreenContainer.h"
@@ -97,6 +98,8 @@ void VZJHThumbCardView::show() {
     if (!window) return;
     coverView_ = PropsCover::make(window->bounds(), ui::Color::black(0.5));
     const auto screen = PropsScreenContainer::front();
+    screen_ = screen;
+    shownOverScreen_ = screen != nullptr;
     PropsScreenContainer::putOnWindowOf(screen, *window, coverView_);
     setFrame(window->bounds());
     PropsScreenContainer::putOnWindowOf(screen, *window, shared_from_this());
@@ -161,9 +164,14 @@ void VZJHThumbCardView::cardButtonClick(ui::Button& card) {
         [self = self()](const base::Value& reply) {
             base::Dispatch::main().async([self, reply] { self->flopAnswered(reply); });
         },
-        [self = self()](const std::optional<std::string>&) {
-            // Nothing was decided: the player may guess again or leave.
-            base::Dispatch::main().async([self] { self->guessing_ = false; });
+        [self = self()](const std::optional<std::string>& text) {
+            // No answer: the player may guess again or leave. The server may have
+            // spent the token all the same, so the page shows what it holds.
+            base::Dispatch::main().async([self, text] {
+                self->guessing_ = false;
+                PropsSignedRequest::showFailure(text);
+                if (self->flopBlock_) self->flopBlock_();
+            });
         });
 }
 
@@ -187,11 +195,18 @@ void VZJHThumbCardView::flopAnswered(const base::Value& reply) {
     const base::Value list = ZYRSafe::zyr_safeArrayForKeyPath(ZYRSafe::zyr_safeDictionaryForKeyPath(reply, "data"), "list");
     for (const auto& entry : list) prizes.push_back(Items::fromJson(entry));
     if (prizes.empty()) return;
-    base::Dispatch::main().after(kPrizesAfterReply, [prizes] {
+    base::Dispatch::main().after(kPrizesAfterReply, [self = self(), prizes] {
+        if (self->screenClosed()) return;
         auto pop = std::make_shared<VZTurnTableGiftView>();
         pop->binData(prizes, VZTurnTableGiftView::kCardFlipType);
         pop->show();
     });
+}
+
+bool VZJHThumbCardView::screenClosed() const {
+    if (!shownOverScreen_) return false;
+    const auto screen = screen_.lock();
+    return !screen || !screen->window();
 }
 
 void VZJHThumbCardView::restartButtonClick() {

@@ -13,6 +13,7 @@ namespace ui {
 class Button;
 class ImageView;
 }  // namespace ui
+class PropsScreenContainer;
 
 // The card-flip game of the lucky-card page, over the whole key window: one card
 // shows the prize and one is empty, both turn face down and shuffle, and the
@@ -21,10 +22,14 @@ class ImageView;
 // until the request failed in transport, when nothing was decided); the server
 // decides: code 200 is a right guess, which may go on ("继续翻牌"), anything else
 // ends the game ("重新开始"). Every reply runs the flop block (the page reloads),
-// and a right guess with prizes shows them 3 s later. A tap outside the enabled
-// cards and the result button closes the game. The owner keeps no reference after
-// show(); scheduled steps keep the game until they have run. The game and its cover
-// leave with the props screen that was in front at show(). Main queue only.
+// and a right guess with prizes shows them 3 s later, also after the player closed
+// the game, unless the props screen it was shown over has closed by then (its
+// close button or a logout). A guess lost in transport turns no card: it says why
+// and runs the flop block too (the server may have spent the token). A tap outside
+// the enabled cards and the result button closes the game. The owner keeps no
+// reference after show(); scheduled steps keep the game until they have run. The
+// game and its cover leave with the props screen that was in front at show(). Main
+// queue only.
 class VZJHThumbCardView : public ui::View {
 public:
     using Block = std::function<void()>;
@@ -69,6 +74,8 @@ private:
     void setCardsEnabled(bool enabled);
     void flopAnswered(const base::Value& reply);
     std::string picture(const char* platinum, const char* supreme) const;
+    // Whether the props screen in front at show() has closed since.
+    bool screenClosed() const;
     std::shared_ptr<VZJHThumbCardView> self();
 
     VZJSuperRoleModel userInfo_;
@@ -79,6 +86,8 @@ private:
     Block flopBlock_;
     bool landscape_ = true;
     bool guessing_ = false;  // a guess was sent; cleared by the next shuffle or a failure
+    std::weak_ptr<PropsScreenContainer> screen_;
+    bool shownOverScreen_ = false;
     std::shared_ptr<ui::Button> coverView_;
     std::shared_ptr<ui::Button> cardLeft_;
     std::shared_ptr<ui::Button> cardRight_;

@@ -7,7 +7,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
-#include "props/core/PropsOverlay.h"
+#include "props/core/PropsSignedRequest.h"
 #include "props/core/VZEventHandleViewModel.h"
 #include "props/mall/MallDayGift.h"
 #include "props/mall/VZBugDescView.h"
@@ -34,10 +34,18 @@ std::shared_ptr<ui::ImageView> imageView(const std::string& name, ui::Rect frame
     return view;
 }
 
-// Every prize listed once per piece, each with a count of 1.
+// Every prize listed once per piece, each with a count of 1, as far as the
+// pop-up's two rows of five show pieces; a larger amount is listed once with its
+// count, so that the listing stays within a few entries a prize, whatever amount
+// the reply names. Prizes of no piece are left out.
 std::vector<Items> onePerPiece(const std::vector<Items>& prizes) {
+    constexpr int64_t kMostPiecesListed = 10;
     std::vector<Items> pieces;
     for (const Items& prize : prizes) {
+        if (prize.amount > kMostPiecesListed) {
+            pieces.push_back(prize);
+            continue;
+        }
         for (int64_t i = 0; i < prize.amount; ++i) {
             Items piece = prize;
             piece.amount = 1;
@@ -252,13 +260,22 @@ void BugTurnTable<Base>::loadlotteryActionData() {
                 if (!self) return;
                 self->drawing_ = false;
                 self->lotteryBtn_->setUserInteractionEnabled(true);
-                if (text && !text->empty()) propsMessageOverlay().showError(*text);
+                PropsSignedRequest::showFailure(text);
+                // A draw whose answer was lost may have been drawn all the same.
+                self->sendEvent(PropsEventReload, std::string(kMenuId));
             });
         });
 }
 
 template <class Base>
 void BugTurnTable<Base>::drawAnswered(const std::vector<Items>& prizes) {
+    if (!this->window()) {
+        // The screen closed while the draw ran (its close button or a logout): the
+        // prizes go by mail; nothing runs or shows.
+        drawing_ = false;
+        lotteryBtn_->setUserInteractionEnabled(true);
+        return;
+    }
     if (prizes.empty()) {
         // An accepted draw without prizes: nothing to run or show; the reload
         // brings the server's counts.
@@ -288,7 +305,10 @@ void BugTurnTable<Base>::stopped() {
         if (auto self = weak.lock()) self->mailClosed();
     });
     popView_->setMoreBlock([weak] {
-        if (auto self = weak.lock()) self->loadlotteryActionData();
+        // "再抽一次" waits a second: the screen may have closed meanwhile (its close
+        // button or a logout), and then nothing is drawn.
+        auto self = weak.lock();
+        if (self && self->window()) self->loadlotteryActionData();
     });
     popView_->show();
 }

@@ -24,11 +24,13 @@ class VZTurnTableGiftView;
 // mall base: a wheel of eight prizes around a centre prize, the draws left, the
 // rule rows whose claims earn draws (VZBugDescView), one draw button
 // ("/getprop/bug"), a quick highlight run (0.01 s a step, 32 steps, ending on
-// sector 0), the prize pop-up whose "再抽一次" draws again a second after the last
+// sector 0), the prize pop-up (a prize once per piece, or once with its count
+// when it has more than ten) whose "再抽一次" draws again a second after the last
 // tap, and the mail bar that fills three times after the pop-up closes. One draw
 // at a time: the tap switches the button off at once; a tap during a draw, or
-// while a "再抽一次" waits for its second, sends nothing. The daily-gift badge
-// always shows the claimed gift. Main queue only.
+// while a "再抽一次" waits for its second, sends nothing. A draw that fails says why
+// and reloads the page (the server may have drawn). The daily-gift badge always
+// shows the claimed gift. Main queue only.
 template <class Base>
 class BugTurnTable : public Base {
 public:

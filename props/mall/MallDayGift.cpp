@@ -28,21 +28,26 @@ void MallDayGift::setClaimed(ui::Button& badge, bool claimed, bool landscape) {
 }
 
 void MallDayGift::claim(VZJHPropsGiftsViewModel& viewModel, const std::string& menuId, const VZJSuperRoleModel& role,
-                        bool landscape, std::weak_ptr<ui::Button> badge, std::function<void()> claimed) {
-    viewModel.dayGiftImageGetByMenuID(
-        menuId, role,
-        [badge = std::move(badge), landscape, claimed = std::move(claimed)](const std::vector<Items>& items) {
-            // An accepted reply that grants nothing is no claim.
-            if (items.empty()) return;
-            base::Dispatch::main().async([badge, landscape, claimed, items] {
-                auto button = badge.lock();
-                if (!button) return;
-                setClaimed(*button, true, landscape);
-                auto popUp = std::make_shared<VZCommonGiftView>();
-                popUp->binData(items);
-                popUp->show();
-                if (claimed) claimed();
-            });
+                        bool landscape, std::weak_ptr<ui::Button> badge, std::function<void()> reload) {
+    claim_.send(
+        [&](const MallClaim::Answered& answered, const MallClaim::Failed& failed) {
+            viewModel.dayGiftImageGetByMenuID(
+                menuId, role,
+                [badge, landscape, answered](const std::vector<Items>& items) {
+                    // An accepted reply that grants nothing is no claim.
+                    if (!items.empty()) {
+                        base::Dispatch::main().async([badge, landscape, items] {
+                            auto button = badge.lock();
+                            if (!button) return;
+                            setClaimed(*button, true, landscape);
+                            auto popUp = std::make_shared<VZCommonGiftView>();
+                            popUp->binData(items);
+                            popUp->show();
+                        });
+                    }
+                    answered();
+                },
+                failed);
         },
-        nullptr);
+        std::move(reload));
 }

@@ -18,7 +18,10 @@ std::string MallEntry::countdownKey(const std::string& kind, const RPList& entry
 }
 
 std::string MallEntry::timeLeftText(double seconds) {
-    const auto whole = static_cast<int64_t>(seconds);
+    // The server's free_times can name any wait: one too long to tell shows as the
+    // longest the label tells, nothing left (or no number) as none.
+    constexpr int64_t kLongestWait = kMostDaysShown * 86'400 + 86'399;
+    const int64_t whole = seconds >= double(kLongestWait) ? kLongestWait : seconds > 0 ? int64_t(seconds) : 0;
     const auto days = static_cast<int>(whole / 60 / 60 / 24);
     const auto hours = static_cast<int>((whole / 3600) % 24);
     const auto minutes = static_cast<int>((whole / 60) % 60);

@@ -23,7 +23,12 @@ public:
     // "<kind>-<ID><title>": the key of the entry's countdown; the mall container
     // cancels the keys of a menu by the prefix "<kind>-".
     static std::string countdownKey(const std::string& kind, const RPList& entry);
-    // "%d天%d时%d分" of the whole seconds left (seconds are not shown).
+    // The most days timeLeftText() shows.
+    static constexpr int64_t kMostDaysShown = 99'999;
+
+    // "%d天%d时%d分" of the whole seconds left (seconds are not shown); a wait of
+    // more than kMostDaysShown days shows as the last minute of the last day, none
+    // or no number as "0天0时0分".
     static std::string timeLeftText(double seconds);
     // One "%@ * %ld" line (name, amount) per item, joined by line breaks.
     static std::string itemLines(const std::vector<Items>& items);

@@ -10,7 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/TextView.h"
-#include "props/core/PropsOverlay.h"
+#include "props/core/PropsSignedRequest.h"
 #include "props/mall/MallDayGift.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/PropsTipPresenter.h"
@@ -192,10 +192,10 @@ bool MallTurnTable<Base>::bindWheel(const Wheel& wheel) {
 
 template <class Base>
 void MallTurnTable<Base>::dayGiftImageClick() {
-    MallDayGift::claim(*this->viewModel(), menuId_, this->userInfo(), kLandscape, this->dayGiftImage(),
-                       [weak = weakSelf()] {
-                           if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuId_);
-                       });
+    dayGift_.claim(*this->viewModel(), menuId_, this->userInfo(), kLandscape, this->dayGiftImage(),
+                   [weak = weakSelf()] {
+                       if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuId_);
+                   });
 }
 
 template <class Base>
@@ -235,13 +235,22 @@ void MallTurnTable<Base>::drawPrizes(const std::string& turns, int stopStep) {
                 if (!self) return;
                 self->drawing_ = false;
                 self->setDrawButtonsEnabled(true);
-                if (text && !text->empty()) propsMessageOverlay().showError(*text);
+                PropsSignedRequest::showFailure(text);
+                // A draw whose answer was lost may have been drawn all the same.
+                self->sendEvent(PropsEventReload, self->menuId_);
             });
         });
 }
 
 template <class Base>
 void MallTurnTable<Base>::drawEnded(const std::vector<Items>& prizes, int stopStep) {
+    if (!this->window()) {
+        // The screen closed while the draw ran (its close button or a logout): the
+        // prizes go by mail; nothing runs or shows.
+        drawing_ = false;
+        setDrawButtonsEnabled(true);
+        return;
+    }
     if (prizes.empty()) {
         // An accepted draw without prizes: nothing to show; the reload brings the
         // server's counts.

@@ -8,6 +8,7 @@
 #include "platform/ui/Geometry.h"
 #include "props/core/Items.h"
 #include "props/core/PropsPageModel.h"
+#include "props/mall/MallDayGift.h"
 #include "props/mall/MallHighlightRun.h"
 
 namespace ui {
@@ -26,7 +27,8 @@ class VZTurnTableGiftView;
 // single and five-draw buttons, the highlight run (0.06 s a step, 16
 // steps for one draw, 24 for five, always ending on sector 0), the prize pop-up,
 // the centre prize's tip and the daily gift. One draw at a time: a tap switches
-// both draw buttons off at once, and a tap while a draw is in flight sends nothing.
+// both draw buttons off at once, and a tap while a draw is in flight sends nothing;
+// a draw that fails says why and reloads the page (the server may have drawn).
 // Main queue only.
 template <class Base>
 class MallTurnTable : public Base {
@@ -111,6 +113,7 @@ private:
 
     MallHighlightRun run_{kStepSeconds};
     bool drawing_ = false;
+    MallDayGift dayGift_;
     std::string menuId_;
     std::optional<Items> centrePrize_;
     std::vector<Items> tempGiftArray_;

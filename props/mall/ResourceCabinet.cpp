@@ -277,21 +277,27 @@ void ResourceCabinet<Base>::stateBtnClick() {
         return;
     }
     auto weak = weakSelf();
-    this->viewModel()->getpropInfiniteWithMenuID(
-        menuIdText(), this->userInfo(), *entry, kClaimPath,
-        [weak](const base::Value&) {
-            propsMessageOverlay().showError("领取成功");
-            if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
+    claim_.send(
+        [this, &entry](const MallClaim::Answered& answered, const MallClaim::Failed& failed) {
+            this->viewModel()->getpropInfiniteWithMenuID(
+                menuIdText(), this->userInfo(), *entry, kClaimPath,
+                [answered](const base::Value&) {
+                    propsMessageOverlay().showError("领取成功");
+                    answered();
+                },
+                failed);
         },
-        nullptr);
+        [weak] {
+            if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
+        });
 }
 
 template <class Base>
 void ResourceCabinet<Base>::dayGiftImageClick() {
-    MallDayGift::claim(*this->viewModel(), menuIdText(), this->userInfo(), kLandscape, this->dayGiftImage(),
-                       [weak = weakSelf()] {
-                           if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
-                       });
+    dayGift_.claim(*this->viewModel(), menuIdText(), this->userInfo(), kLandscape, this->dayGiftImage(),
+                   [weak = weakSelf()] {
+                       if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
+                   });
 }
 
 template class ResourceCabinet<VZPropsRightBaseCell>;

@@ -6,7 +6,9 @@
 
 #include "platform/ui/Geometry.h"
 #include "props/core/VZResourcesPropsModel.h"
+#include "props/mall/MallClaim.h"
 #include "props/mall/MallCountdowns.h"
+#include "props/mall/MallDayGift.h"
 #include "props/screens/VZPorContentMallCell.h"
 #include "props/screens/VZPropsRightBaseCell.h"
 
@@ -22,8 +24,9 @@ class VZResourceBtn;
 // The resource cabinet, the mall page of menu 11, on the landscape or portrait mall
 // base: up to four activatable entries as buttons, the selected one's details (its
 // rule, the items granted at once and daily) and its one state: claim
-// ("/getprop/infinite"), buy (event 7 with the entry, which the mall container
-// orders) with the countdown to free activation, or already claimed. The selection
+// ("/getprop/infinite", one at a time; MallClaim), buy (event 7 with the entry,
+// which the mall container orders) with the countdown to free activation, or
+// already claimed. The selection
 // survives a rebind; after a reload with fewer entries it falls back to the first.
 // A countdown's end asks for a reload with the entry's id. Main queue only.
 template <class Base>
@@ -80,6 +83,8 @@ private:
     size_t selected_ = 0;
     std::vector<size_t> waiting_;
     MallCountdowns countdowns_;
+    MallClaim claim_;
+    MallDayGift dayGift_;
     std::vector<std::shared_ptr<VZResourceBtn>> buttons_;
     std::shared_ptr<ui::ImageView> leftBg_;
     std::shared_ptr<ui::ScrollView> leftScrollView_;

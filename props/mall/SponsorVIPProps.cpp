@@ -1,5 +1,7 @@
 #include "props/mall/SponsorVIPProps.h"
 
+#include <unordered_map>
+
 #include "platform/base/Dispatch.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DesignScale.h"
@@ -127,19 +129,23 @@ template <class Base>
 void SponsorVIPProps<Base>::showEntries(const std::shared_ptr<VZResourcesPropsModel>& model, const std::string& ids) {
     const auto* list = model && model->menu_info && model->menu_info->list ? &*model->menu_info->list : nullptr;
     std::vector<RPList> entries;
-    size_t start = 0;
-    while (list) {
-        const size_t comma = ids.find(',', start);
-        const std::string id = ids.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        // An entry without an id matches no id of the list, not even an empty one.
-        for (const RPList& entry : *list) {
-            if (entry.ID && *entry.ID == id) {
-                entries.push_back(entry);
-                break;
-            }
+    if (list) {
+        // The first entry of each id; an entry without an id matches no id of the
+        // list, not even an empty one.
+        std::unordered_map<std::string, size_t> byId;
+        for (size_t i = 0; i < list->size(); ++i) {
+            if ((*list)[i].ID) byId.emplace(*(*list)[i].ID, i);
         }
-        if (comma == std::string::npos) break;
-        start = comma + 1;
+        // One pass over the server's id list, however long it and the entries are.
+        size_t start = 0;
+        for (;;) {
+            const size_t comma = ids.find(',', start);
+            const size_t length = comma == std::string::npos ? std::string::npos : comma - start;
+            const auto found = byId.find(ids.substr(start, length));
+            if (found != byId.end()) entries.push_back((*list)[found->second]);
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
     }
     if (kLandscape && entries.size() > kCardCount) entries.resize(kCardCount);
     shown_ = entries;
@@ -208,21 +214,27 @@ void SponsorVIPProps<Base>::tick(const std::string& key, double left) {
 template <class Base>
 void SponsorVIPProps<Base>::claim(const RPList& entry) {
     auto weak = weakSelf();
-    this->viewModel()->getpropInfiniteWithMenuID(
-        menuIdText(), this->userInfo(), entry, kClaimPath,
-        [weak](const base::Value&) {
-            propsMessageOverlay().showError("领取成功");
-            if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
+    claim_.send(
+        [this, &entry](const MallClaim::Answered& answered, const MallClaim::Failed& failed) {
+            this->viewModel()->getpropInfiniteWithMenuID(
+                menuIdText(), this->userInfo(), entry, kClaimPath,
+                [answered](const base::Value&) {
+                    propsMessageOverlay().showError("领取成功");
+                    answered();
+                },
+                failed);
         },
-        nullptr);
+        [weak] {
+            if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
+        });
 }
 
 template <class Base>
 void SponsorVIPProps<Base>::dayGiftImageClick() {
-    MallDayGift::claim(*this->viewModel(), menuIdText(), this->userInfo(), kLandscape, this->dayGiftImage(),
-                       [weak = weakSelf()] {
-                           if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
-                       });
+    dayGift_.claim(*this->viewModel(), menuIdText(), this->userInfo(), kLandscape, this->dayGiftImage(),
+                   [weak = weakSelf()] {
+                       if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
+                   });
 }
 
 template class SponsorVIPProps<VZPropsRightBaseCell>;

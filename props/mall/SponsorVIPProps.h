@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "props/core/VZResourcesPropsModel.h"
+#include "props/mall/MallClaim.h"
 #include "props/mall/MallCountdowns.h"
+#include "props/mall/MallDayGift.h"
 #include "props/screens/VZPorContentMallCell.h"
 #include "props/screens/VZPropsRightBaseCell.h"
 
@@ -20,10 +22,10 @@ class VZSponsorItemsView;
 // base: the sponsor entries the role's privilege list unlocks ("/api/v1/privileges/
 // api/findPrivilege4", asked again on every bind), in the list's order, as up to
 // four cards side by side (landscape) or one table row each (portrait). Each card
-// claims ("/getprop/supportpower"), buys (event 7 with the entry) or counts down to
-// free activation; only the latest bind's list is shown, an older bind's reply is
-// dropped. A countdown writes only a card that still shows its entry. Main queue
-// only.
+// claims ("/getprop/supportpower", one claim of the page at a time; MallClaim),
+// buys (event 7 with the entry) or counts down to free activation; only the latest
+// bind's list is shown, an older bind's reply is dropped. A countdown writes only a
+// card that still shows its entry. Main queue only.
 template <class Base>
 class SponsorVIPProps : public Base {
 public:
@@ -64,6 +66,8 @@ private:
     std::vector<RPList> shown_;
     unsigned binds_ = 0;
     MallCountdowns countdowns_;
+    MallClaim claim_;
+    MallDayGift dayGift_;
     std::vector<std::shared_ptr<VZSponsorItemsView>> cards_;
     std::vector<std::weak_ptr<VZSponsorItemsView>> rowCards_;  // portrait rows made so far
     std::shared_ptr<ui::ScrollView> scrollView_;

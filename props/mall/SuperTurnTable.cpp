@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numbers>
 
-#include "platform/base/Dispatch.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -105,12 +104,14 @@ void SuperTurnTable<Base>::tapCenterGift() {
             ? model_->menu_info->select_extra_items->mid.value_or("")
             : "";
     auto weak = std::weak_ptr<SuperTurnTable>(std::static_pointer_cast<SuperTurnTable>(this->shared_from_this()));
-    this->handleModel()->getsuperpropWelfareWithMID(
-        mid, this->userInfo(),
-        [weak](const base::Value&) {
-            if (auto self = weak.lock()) self->sendEvent(PropsEventReload, std::string(kMenuId));
+    claim_.send(
+        [this, mid](const MallClaim::Answered& answered, const MallClaim::Failed& failed) {
+            this->handleModel()->getsuperpropWelfareWithMID(
+                mid, this->userInfo(), [answered](const base::Value&) { answered(); }, failed);
         },
-        nullptr);
+        [weak] {
+            if (auto self = weak.lock()) self->sendEvent(PropsEventReload, std::string(kMenuId));
+        });
 }
 
 template class SuperTurnTable<VZPropsRightBaseCell>;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "props/core/VZSuperTurnTableModel.h"
+#include "props/mall/MallClaim.h"
 #include "props/mall/MallTurnTable.h"
 #include "props/screens/VZPorContentMallCell.h"
 #include "props/screens/VZPropsRightBaseCell.h"
@@ -11,8 +12,9 @@
 // the super draws ("/getprop/superwelfare"), the extra prize in the centre and its
 // bar of draws made against draws needed (with none needed: full in landscape,
 // empty on the upright portrait bar), and the extra prize's claim icon
-// ("/getprop/superprop"), which takes taps only while the wheel shows. The server
-// decides whether the extra prize may be claimed.
+// ("/getprop/superprop"), which takes taps only while the wheel shows and no second
+// one until its claim answers (MallClaim). The server decides whether the extra
+// prize may be claimed.
 template <class Base>
 class SuperTurnTable : public MallTurnTable<Base> {
 public:
@@ -39,6 +41,7 @@ private:
     void bindProgress(int64_t used, int64_t needed);
 
     std::shared_ptr<VZSuperTurnTableModel> model_;
+    MallClaim claim_;
     std::shared_ptr<ui::ImageView> progressBg_;
     std::shared_ptr<ui::ImageView> progress_;
     std::shared_ptr<ui::Label> progressLabel_;

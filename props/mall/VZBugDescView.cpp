@@ -55,11 +55,14 @@ void VZBugDescView::setRule(const BTRules& rule) {
 void VZBugDescView::getBtnClick() {
     if (!rule_) return;
     auto weak = std::weak_ptr<VZBugDescView>(std::static_pointer_cast<VZBugDescView>(shared_from_this()));
-    handleModel()->getpropBugsnumWithID(
-        rule_->ID.value_or(""), userInfo_,
-        [weak](const base::Value&) {
+    const std::string id = rule_->ID.value_or("");
+    claim_.send(
+        [this, id](const MallClaim::Answered& answered, const MallClaim::Failed& failed) {
+            handleModel()->getpropBugsnumWithID(
+                id, userInfo_, [answered](const base::Value&) { answered(); }, failed);
+        },
+        [weak] {
             auto self = weak.lock();
             if (self && self->eventHandlerBlock_) self->eventHandlerBlock_(PropsEventReload, std::string("15"));
-        },
-        nullptr);
+        });
 }

@@ -7,6 +7,7 @@
 
 #include "platform/ui/View.h"
 #include "props/core/BTRules.h"
+#include "props/mall/MallClaim.h"
 #include "sdkkit/VZJSuperRoleModel.h"
 
 namespace ui {
@@ -17,8 +18,9 @@ class VZEventHandleViewModel;
 
 // One rule of the online-time turntable: the draws it grants ("在线%@分钟：抽奖%ld次"
 // after minutes online, "立即获得：抽奖%ld次" at once) and its claim button, usable
-// while the rule is open and not yet claimed. A claim ("/getprop/bugsnum") that
-// succeeds asks the page to reload (event 1, "15"). Laid out for the status-bar
+// while the rule is open and not yet claimed. A claim ("/getprop/bugsnum") takes no
+// second tap until it answers; whatever its outcome it asks the page to reload
+// (event 1, "15"), and a failure says why (MallClaim). Laid out for the status-bar
 // orientation at its creation. Main queue only.
 class VZBugDescView : public ui::View {
 public:
@@ -40,6 +42,7 @@ private:
     std::optional<BTRules> rule_;
     VZJSuperRoleModel userInfo_;
     EventHandlerBlock eventHandlerBlock_;
+    MallClaim claim_;
     std::shared_ptr<ui::Label> desc_;
     std::shared_ptr<ui::Button> getBtn_;
     std::shared_ptr<VZEventHandleViewModel> handleModel_;

@@ -110,6 +110,37 @@ TEST_P(BugTurnTableTest, ADrawListsEachPieceOnceAndRunsThirtyTwoStepsToSectorZer
     });
 }
 
+// The server names the amounts: one the pop-up cannot show piece by piece is one
+// entry with its count, however large.
+TEST_P(BugTurnTableTest, AnAmountTooLargeToListPieceByPieceIsOneEntryWithItsCount) {
+    withPage(sample(), [&](auto& page) {
+        drawAndRun(page, {2'000'000'000, 10, 11});
+        ASSERT_NE(page.popView(), nullptr);
+        std::vector<std::pair<std::string, int64_t>> shown;
+        for (const Items& item : page.popView()->dataArrM()) shown.emplace_back(item.name.value_or(""), item.amount);
+        std::vector<std::pair<std::string, int64_t>> expected{{"奖品1", 2'000'000'000}};
+        for (int i = 0; i < 10; ++i) expected.emplace_back("奖品2", 1);
+        expected.emplace_back("奖品3", 11);
+        EXPECT_EQ(shown, expected);
+    });
+}
+
+// A draw answered after the page's screen closed (its close button or a logout)
+// runs no wheel, shows no prizes and asks for nothing.
+TEST_P(BugTurnTableTest, ADrawAnsweredAfterTheScreenClosedShowsNothing) {
+    withPage(sample(), [&](auto& page) {
+        page.lotteryBtnClick();
+        pane_->tableView()->removeFromSuperview();
+        ASSERT_TRUE(answer("/getprop/bug", prizeReply({1})));
+        EXPECT_FALSE(page.run().isRunning());
+        advance(1);
+        drain();
+        EXPECT_EQ(page.popView(), nullptr);
+        EXPECT_TRUE(events_.empty());
+        EXPECT_FALSE(page.isDrawing());
+    });
+}
+
 // A touch lifted outside the draw button draws in portrait only; a touch lifted
 // inside draws in both.
 TEST_P(BugTurnTableTest, ATouchLiftedOutsideTheDrawButtonDrawsOnlyInPortrait) {
@@ -171,6 +202,19 @@ TEST_P(BugTurnTableTest, DrawAgainTapsWithinASecondDrawOnce) {
     });
 }
 
+// A "再抽一次" whose second ends after the screen closed (its close button or a
+// logout) draws nothing.
+TEST_P(BugTurnTableTest, DrawAgainAfterTheScreenClosedDrawsNothing) {
+    withPage(sample(), [&](auto& page) {
+        drawAndRun(page, {1});
+        page.popView()->sureBtnClick();
+        pane_->tableView()->removeFromSuperview();
+        advance(1.5);
+        drain();
+        EXPECT_EQ(sent("/getprop/bug"), 1u);
+    });
+}
+
 TEST_P(BugTurnTableTest, ACloseWithinTheSecondAfterDrawAgainSendsOneDrawOnly) {
     withPage(sample(), [&](auto& page) {
         drawAndRun(page, {1});
@@ -206,6 +250,22 @@ TEST_P(BugTurnTableTest, ClosingThePopUpSweepsTheMailBarThreeTimes) {
         EXPECT_TRUE(page.mailBg()->isHidden());
         EXPECT_TRUE(page.mailTips()->isHidden());
         EXPECT_EQ(page.progressBg()->frame().width(), 0);
+    });
+}
+
+// The draw and a rule's claim: one request a tap until it answers, and a failure
+// says so and reloads the page.
+TEST_P(BugTurnTableTest, ADrawOrARuleClaimSendsOnceATapAndSaysWhyItFailed) {
+    withPage(sample(), [&](auto& page) {
+        expectOneRequestPerTapAndFailuresSaySo("/getprop/bug", "15", [&] {
+            page.lotteryBtn()->sendActions(ui::kControlEventTouchUpInside);
+            drain();
+        });
+        const auto rule = page.scrollView()->template subviewsOfType<VZBugDescView>().at(1);
+        expectOneRequestPerTapAndFailuresSaySo("/getprop/bugsnum", "15", [&] {
+            rule->getBtn()->sendActions(ui::kControlEventTouchUpInside);
+            drain();
+        });
     });
 }
 

@@ -21,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
+#include "props/core/PropsOverlay.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/games/InfiniteCoinRain.h"
 #include "props/games/VZJHInfiniteBtn.h"
@@ -199,12 +200,17 @@ TEST_P(InfiniteRechargeTest, RefusedOrFailedRequestsResetThePage) {
         const size_t starts = remarksTo("/infinitebrush/start").size();
         const size_t ends = remarksTo("/infinitebrush/end").size();
         confirm(page);
+        std::string message;
         if (c.startFails) {
+            watch(propsMessageOverlay());
+            events_.clear();
             if (c.transport) {
                 ASSERT_TRUE(fail("/infinitebrush/start", net::UrlError::kCannotConnectToHost)) << c.what;
                 drain();
+                message = "服务器连接失败！";
             } else {
                 ASSERT_TRUE(answer("/infinitebrush/start", {{"code", 500}, {"msg", "次数不足"}})) << c.what;
+                message = "次数不足";
             }
             advance(12);
             EXPECT_EQ(remarksTo("/infinitebrush/end").size(), ends) << c.what;
@@ -212,13 +218,20 @@ TEST_P(InfiniteRechargeTest, RefusedOrFailedRequestsResetThePage) {
             ASSERT_TRUE(answer("/infinitebrush/start", ok())) << c.what;
             advance(11);
             EXPECT_EQ(remarksTo("/infinitebrush/end").back(), "1") << c.what;
+            watch(propsMessageOverlay());
+            events_.clear();
             if (c.transport) {
                 ASSERT_TRUE(fail("/infinitebrush/end", net::UrlError::kTimedOut)) << c.what;
                 drain();
+                message = "网络请求超时，请稍后重试！";
             } else {
                 ASSERT_TRUE(answer("/infinitebrush/end", {{"code", 500}, {"msg", "结算失败"}})) << c.what;
+                message = "结算失败";
             }
         }
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{message}) << c.what << ": says why";
+        EXPECT_EQ(events_, (std::vector<std::pair<long, std::string>>{{PropsEventReload, "20"}}))
+            << c.what << ": shows again the chances the server holds";
         EXPECT_TRUE(onWindow<VZJHInfiniteSuccessView>().empty()) << c.what;
         EXPECT_EQ(page.step(), 1) << c.what;
         EXPECT_FALSE(page.isStart()) << c.what;
@@ -250,6 +263,44 @@ TEST_P(InfiniteRechargeTest, TheWinIsTheAmountTimesTheMultiplier) {
         onWindow<VZJHInfiniteSuccessView>()[0]->dissmiss();
         drain();
     }
+}
+
+// The server names both factors of the win, and a binding during the window may
+// bring any amount: a product beyond the largest amount shows the largest amount
+// of its sign, never a wrapped one.
+TEST_P(InfiniteRechargeTest, AWinTooLargeToCountShowsTheLargestAmount) {
+    struct Case {
+        const char* multiplier;
+        const char* shown;
+    };
+    const Case cases[] = {{"4", "￥9223372036854775807"}, {"-4", "￥-9223372036854775808"}};
+    for (const Case& c : cases) {
+        Page page = openPage(data(2, 6));
+        confirm(page);
+        ASSERT_TRUE(answer("/infinitebrush/start", ok()));
+        advance(7);
+        bind("20", data(2, int64_t(1) << 62));
+        advance(5);
+        ASSERT_TRUE(answer("/infinitebrush/end", ok(c.multiplier)));
+        ASSERT_EQ(onWindow<VZJHInfiniteSuccessView>().size(), 1u);
+        EXPECT_EQ(onWindow<VZJHInfiniteSuccessView>()[0]->moneyLabel()->text(), c.shown) << c.multiplier;
+        onWindow<VZJHInfiniteSuccessView>()[0]->dissmiss();
+        drain();
+    }
+}
+
+// A start answered after the page's screen closed (by its close button or a
+// logout) starts nothing: no count-down, no window, no end request.
+TEST_P(InfiniteRechargeTest, AStartAnsweredAfterTheScreenClosedStartsNoGame) {
+    Page page = openPage();
+    confirm(page);
+    pane_->tableView()->removeFromSuperview();
+    ASSERT_TRUE(answer("/infinitebrush/start", ok()));
+    advance(12);
+    EXPECT_TRUE(remarksTo("/infinitebrush/end").empty());
+    EXPECT_TRUE(page.startImg()->isHidden());
+    EXPECT_EQ(page.step(), 1);
+    EXPECT_FALSE(page.isStart());
 }
 
 // The bar grows with the taps and is full from the 30th on.
@@ -330,6 +381,40 @@ TEST_P(InfiniteRechargeTest, TheWheelLightsTheSelectedAmount) {
         ASSERT_TRUE(cell->tapTarget());
         EXPECT_TRUE(near(cell->tapTarget()->frame(), buttons[1]->frame()));
         EXPECT_TRUE(near(cell->pointImg()->frame().origin, {s(162 + 145), s(190)}));
+    }
+}
+
+// Of several amounts equal to the one in play, the last carries the pointer and
+// the game's taps, in portrait as in landscape; a binding where no amount matches
+// shows no pointer at first, and later leaves it where the last match put it.
+TEST_P(InfiniteRechargeTest, TheLastMatchCarriesThePointerAndNoMatchLeavesItBe) {
+    base::Value matching = data(2, 68);
+    matching["menu_info"]["config"]["money_list"] = base::Value::array({6, 68, "30", "68", 5, 128});
+    base::Value none = data(2, 68);
+    none["menu_info"]["config"]["money_list"] = base::Value::array({6, 30});
+    const auto check = [&](auto cell) {
+        EXPECT_FALSE(cell->pointImg()->superview()) << "no match at the first binding: no pointer";
+        EXPECT_FALSE(cell->tapTarget());
+        bind("20", matching);
+        const auto buttons = cell->propView()->template subviewsOfType<VZJHInfiniteBtn>();
+        ASSERT_EQ(buttons.size(), 6u);
+        EXPECT_TRUE(buttons[1]->isUserInteractionEnabled());
+        EXPECT_TRUE(buttons[3]->isUserInteractionEnabled());
+        const ui::Point last =
+            landscape() ? ui::Point{s(129 + 109 * 3), s(200)} : ui::Point{s(162 + 145), s(190 + 118)};
+        ASSERT_TRUE(cell->pointImg()->superview());
+        EXPECT_TRUE(near(cell->pointImg()->frame().origin, last));
+        ASSERT_TRUE(cell->tapTarget());
+        EXPECT_TRUE(near(cell->tapTarget()->frame(), buttons[3]->frame()));
+        EXPECT_TRUE(cell->selectedBtn() == buttons[3] || cell->selectedBtn()->superview() == buttons[3]);
+        bind("20", none);
+        ASSERT_TRUE(cell->pointImg()->superview()) << "a binding without a match leaves the pointer";
+        EXPECT_TRUE(near(cell->pointImg()->frame().origin, last));
+    };
+    if (landscape()) {
+        check(open<VZJHInfiniteRechargeCell>("20", true, none));
+    } else {
+        check(open<VZJHPorInfiniteRechargeCell>("20", false, none));
     }
 }
 

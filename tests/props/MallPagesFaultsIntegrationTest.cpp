@@ -1,8 +1,9 @@
 // The requests of the mall, reward and mini-game pages through the real loader
 // against the devserver's game-service server when it fails, one table of requests
 // by ways to fail: the page shows the message its reply handling names (or none),
-// asks for no reload, keeps what it shows of the player's state, is usable again
-// (its button takes taps, the loading cover is gone) and sends each request once:
+// asks for a reload where the server may have acted (else none), keeps what it
+// shows of the player's state, is usable again (its button takes taps, the loading
+// cover is gone) and sends each request once:
 // a second tap while it runs sends nothing and nothing is sent again by itself; the
 // same action then succeeds once the server is well. A late answer comes a second
 // late and the request times out after a fraction of one; every other wait is
@@ -107,19 +108,20 @@ public:
         std::function<std::string()> state;
         std::function<bool()> usable;
     };
-    // What a failure of the row's request shows: the client's text for a failure
-    // without a reply, and the text for a reply that is no reply.
-    // ToldAndReloaded: the client's text, or 服务器错误 for a reply that is no reply,
-    // and the page reloads (the server may have done the work).
-    enum class Shows { Nothing, FailureText, RefusalMsg, ToldAndReloaded };
+    // What a failure of the row's request shows: nothing; the client's text for a
+    // failure without a reply and "服务器错误" for a reply that is no reply; or the
+    // client's text only (the page shows any reply its own way).
+    enum class Shows { Nothing, FailureText, TransportText };
+    // Which failures make the page ask for a reload: none; a reply, whatever it
+    // holds (the server's counts are the truth); every failure (the server may have
+    // acted on a request whose answer was lost).
+    enum class Reloads { Never, OnAnyReply, OnEveryFailure };
     struct Row {
         const char* name;
         const char* path;
         Probe (MallPagesFaultsIntegrationTest::*open)();
         Shows shows = Shows::Nothing;
-        // A reply that is no reply still counts as the server's answer: the page
-        // reloads (the server's counts are the truth).
-        bool reloadsOnAnyReply = false;
+        Reloads reloads = Reloads::Never;
         // Each case on a new server, whose game state has every chance left.
         bool freshServer = false;
     };
@@ -369,19 +371,16 @@ public:
         auto row = std::dynamic_pointer_cast<VZJHLuckFlopSubViewCell>(shop->tableView()->cellForRowAtIndexPath({0, 1}));
         return buttonProbe(row ? row->getBtn() : nullptr);
     }
-    // The recharge-chance pop-up of the infinite-recharge page, its claim.
+    // The recharge-chance pop-up of the infinite-recharge page, its claim. Its rows
+    // are loaded again after every claim and show what the server holds (a claim
+    // whose reply was cut was granted), so the state is its button's.
     template <class Page>
     Probe chanceClaim() {
         kind_ = PropsContentPane::Kind::Gifts;
         auto page = open<Page>("20", Page::kLandscape);
         testsupport::tap(page->buyButton());
         auto pop = onWindow<VZJHInfiniteRechargePopView>().at(0);
-        return {[pop] { tapTwice(pop->getBtn()); }, {},
-                [pop] {
-                    std::string states;
-                    for (const auto& rule : pop->timeruleArray()) states += std::to_string(rule.is_get) + " ";
-                    return states + shown(pop->getBtn());
-                },
+        return {[pop] { tapTwice(pop->getBtn()); }, {}, [pop] { return shown(pop->getBtn()); },
                 [pop] { return pop->getBtn()->isUserInteractionEnabled(); }};
     }
     // The infinite-recharge game: the confirmation's button, tapped twice, starts it.
@@ -473,12 +472,11 @@ void MallPagesFaultsIntegrationTest::check(const Row& row, const FaultInfo& f) {
 
     EXPECT_EQ(served(path), before + 1) << "sent once";
     std::vector<std::string> messages;
-    if (row.shows == Shows::FailureText && f.transport) messages = {f.transportText};
-    if (row.shows != Shows::Nothing && !f.transport) messages = {"(null)"};
-    if (row.shows == Shows::ToldAndReloaded) messages = {f.transport ? f.transportText : "服务器错误"};
+    if (row.shows != Shows::Nothing && f.transport) messages = {f.transportText};
+    if (row.shows == Shows::FailureText && !f.transport) messages = {"服务器错误"};
     EXPECT_EQ(messagesOf(propsMessageOverlay()), messages);
-    if (row.shows == Shows::ToldAndReloaded || (row.reloadsOnAnyReply && !f.transport)) {
-        EXPECT_EQ(events_.size(), 1u) << "a reply, whatever it holds, reloads";
+    if (row.reloads == Reloads::OnEveryFailure || (row.reloads == Reloads::OnAnyReply && !f.transport)) {
+        EXPECT_EQ(events_.size(), 1u) << "the page shows again what the server holds";
     } else {
         EXPECT_TRUE(events_.empty()) << "no reload after a failure";
     }
@@ -498,29 +496,32 @@ void MallPagesFaultsIntegrationTest::check(const Row& row, const FaultInfo& f) {
 
 using Fixture = MallPagesFaultsIntegrationTest;
 
-// The mall pages: draws show the client's text or the refusal's msg and free their
-// buttons; claims through the event view model show a refusal's msg; the other
-// claims and the daily gift end silently.
+// The mall pages: every draw and claim says why it failed, reloads (the server may
+// have drawn or granted) and frees its button.
 TEST_F(MallPagesFaultsIntegrationTest, AMallPageRequestThatFailsEndsCleanlyAndOnce) {
+    constexpr Shows says = Shows::FailureText;
+    constexpr Reloads reloads = Reloads::OnEveryFailure;
     runRows({
-        {"WelfareDraw", "/getprop/welfare", &Fixture::welfareDraw<VZWelfareTurnTableCell>, Shows::FailureText},
-        {"SuperDraw", "/getprop/superwelfare", &Fixture::superDraw<VZSuperTurnTableCell>, Shows::FailureText},
-        {"BugDraw", "/getprop/bug", &Fixture::bugDraw<VZBugTurnTableCell>, Shows::FailureText},
-        {"SuperPrize", "/getprop/superprop", &Fixture::superPrize<VZSuperTurnTableCell>, Shows::RefusalMsg},
-        {"BugRule", "/getprop/bugsnum", &Fixture::bugRule, Shows::RefusalMsg},
-        {"ResourceClaim", "/getprop/infinite", &Fixture::resourceClaim<VZResourceCabinetCell>},
-        {"SponsorClaim", "/getprop/supportpower", &Fixture::sponsorClaim},
-        {"MallDayGift", "/getprop/daymenu", &Fixture::mallDayGift<VZWelfareTurnTableCell>},
+        {"WelfareDraw", "/getprop/welfare", &Fixture::welfareDraw<VZWelfareTurnTableCell>, says, reloads},
+        {"SuperDraw", "/getprop/superwelfare", &Fixture::superDraw<VZSuperTurnTableCell>, says, reloads},
+        {"BugDraw", "/getprop/bug", &Fixture::bugDraw<VZBugTurnTableCell>, says, reloads},
+        {"SuperPrize", "/getprop/superprop", &Fixture::superPrize<VZSuperTurnTableCell>, says, reloads},
+        {"BugRule", "/getprop/bugsnum", &Fixture::bugRule, says, reloads},
+        {"ResourceClaim", "/getprop/infinite", &Fixture::resourceClaim<VZResourceCabinetCell>, says, reloads},
+        {"SponsorClaim", "/getprop/supportpower", &Fixture::sponsorClaim, says, reloads},
+        {"MallDayGift", "/getprop/daymenu", &Fixture::mallDayGift<VZWelfareTurnTableCell>, says, reloads},
     });
 }
 
 // The reward pages' claims and daily gift say why they failed and reload the menu.
 TEST_F(MallPagesFaultsIntegrationTest, ARewardClaimThatFailsEndsCleanlyAndOnce) {
+    constexpr Shows says = Shows::FailureText;
+    constexpr Reloads reloads = Reloads::OnEveryFailure;
     runRows({
-        {"TotalChargeClaim", "/getprop/cumulative", &Fixture::totalChargeClaim, Shows::ToldAndReloaded},
-        {"OnlineClaim", "/getprop/online", &Fixture::onlineClaim, Shows::ToldAndReloaded},
-        {"HolidayClaim", "/getprop/holiday", &Fixture::holidayClaim, Shows::ToldAndReloaded},
-        {"RewardDayGift", "/getprop/daymenu", &Fixture::rewardDayGift, Shows::ToldAndReloaded},
+        {"TotalChargeClaim", "/getprop/cumulative", &Fixture::totalChargeClaim, says, reloads},
+        {"OnlineClaim", "/getprop/online", &Fixture::onlineClaim, says, reloads},
+        {"HolidayClaim", "/getprop/holiday", &Fixture::holidayClaim, says, reloads},
+        {"RewardDayGift", "/getprop/daymenu", &Fixture::rewardDayGift, says, reloads},
     });
 }
 
@@ -528,41 +529,44 @@ TEST_F(MallPagesFaultsIntegrationTest, ARewardClaimThatFailsEndsCleanlyAndOnce) 
 // logic with the landscape ones, the reward pages' rows are cells of their own.
 TEST_F(MallPagesFaultsIntegrationTest, APortraitPageRequestThatFailsEndsCleanlyAndOnce) {
     turnToPortrait();
+    constexpr Shows says = Shows::FailureText;
+    constexpr Reloads reloads = Reloads::OnEveryFailure;
     runRows({
-        {"PortraitWelfareDraw", "/getprop/welfare", &Fixture::welfareDraw<VZPorWelfareTurnTableCell>,
-         Shows::FailureText},
-        {"PortraitSuperDraw", "/getprop/superwelfare", &Fixture::superDraw<VZPorSuperTurnTableCell>,
-         Shows::FailureText},
-        {"PortraitBugDraw", "/getprop/bug", &Fixture::bugDraw<VZPorBugTurnTableCell>, Shows::FailureText},
-        {"PortraitSuperPrize", "/getprop/superprop", &Fixture::superPrize<VZPorSuperTurnTableCell>,
-         Shows::RefusalMsg},
-        {"PortraitResourceClaim", "/getprop/infinite", &Fixture::resourceClaim<VZPorResourceCabinetCell>},
-        {"PortraitMallDayGift", "/getprop/daymenu", &Fixture::mallDayGift<VZPorWelfareTurnTableCell>},
-        {"PortraitTotalChargeClaim", "/getprop/cumulative", &Fixture::portraitTotalChargeClaim,
-         Shows::ToldAndReloaded},
-        {"PortraitOnlineClaim", "/getprop/online", &Fixture::portraitOnlineClaim, Shows::ToldAndReloaded},
-        {"PortraitHolidayClaim", "/getprop/holiday", &Fixture::portraitHolidayClaim, Shows::ToldAndReloaded},
-        {"PortraitCardFlop", "/getprop/luckflop", &Fixture::cardFlop<VZJHPorLuckyCardCell>, Shows::Nothing, true},
-        {"PortraitTokenClaim", "/luckflop/get", &Fixture::tokenClaim<VZJHPorLuckyCardCell>},
-        {"PortraitChanceClaim", "/infinitebrush/getall", &Fixture::chanceClaim<VZJHPorInfiniteRechargeCell>},
-        {"PortraitRechargeStart", "/infinitebrush/start", &Fixture::rechargeStart<VZJHPorInfiniteRechargeCell>,
-         Shows::Nothing, false, true},
-        {"PortraitRechargeEnd", "/infinitebrush/end", &Fixture::rechargeEnd<VZJHPorInfiniteRechargeCell>,
-         Shows::Nothing, false, true},
+        {"PortraitWelfareDraw", "/getprop/welfare", &Fixture::welfareDraw<VZPorWelfareTurnTableCell>, says, reloads},
+        {"PortraitSuperDraw", "/getprop/superwelfare", &Fixture::superDraw<VZPorSuperTurnTableCell>, says, reloads},
+        {"PortraitBugDraw", "/getprop/bug", &Fixture::bugDraw<VZPorBugTurnTableCell>, says, reloads},
+        {"PortraitSuperPrize", "/getprop/superprop", &Fixture::superPrize<VZPorSuperTurnTableCell>, says, reloads},
+        {"PortraitResourceClaim", "/getprop/infinite", &Fixture::resourceClaim<VZPorResourceCabinetCell>, says,
+         reloads},
+        {"PortraitMallDayGift", "/getprop/daymenu", &Fixture::mallDayGift<VZPorWelfareTurnTableCell>, says, reloads},
+        {"PortraitTotalChargeClaim", "/getprop/cumulative", &Fixture::portraitTotalChargeClaim, says, reloads},
+        {"PortraitOnlineClaim", "/getprop/online", &Fixture::portraitOnlineClaim, says, reloads},
+        {"PortraitHolidayClaim", "/getprop/holiday", &Fixture::portraitHolidayClaim, says, reloads},
+        {"PortraitCardFlop", "/getprop/luckflop", &Fixture::cardFlop<VZJHPorLuckyCardCell>, Shows::TransportText,
+         reloads},
+        {"PortraitTokenClaim", "/luckflop/get", &Fixture::tokenClaim<VZJHPorLuckyCardCell>, says, reloads},
+        {"PortraitChanceClaim", "/infinitebrush/getall", &Fixture::chanceClaim<VZJHPorInfiniteRechargeCell>, says,
+         reloads},
+        {"PortraitRechargeStart", "/infinitebrush/start", &Fixture::rechargeStart<VZJHPorInfiniteRechargeCell>, says,
+         reloads, true},
+        {"PortraitRechargeEnd", "/infinitebrush/end", &Fixture::rechargeEnd<VZJHPorInfiniteRechargeCell>, says,
+         reloads, true},
     });
 }
 
 // The mini-game pages: every flop reply is the server's decision, after which the
-// page reloads; the other requests end silently, and the infinite-recharge game
-// goes back to idle.
+// page reloads, and a flop lost in transport says so and reloads; the other
+// requests say why they failed and reload, and the infinite-recharge game goes
+// back to idle.
 TEST_F(MallPagesFaultsIntegrationTest, AMiniGameRequestThatFailsEndsCleanlyAndOnce) {
+    constexpr Shows says = Shows::FailureText;
+    constexpr Reloads reloads = Reloads::OnEveryFailure;
     runRows({
-        {"CardFlop", "/getprop/luckflop", &Fixture::cardFlop<VZJHLuckyCardCell>, Shows::Nothing, true},
-        {"TokenClaim", "/luckflop/get", &Fixture::tokenClaim<VZJHLuckyCardCell>},
-        {"ChanceClaim", "/infinitebrush/getall", &Fixture::chanceClaim<VZJHInfiniteRechargeCell>},
-        {"RechargeStart", "/infinitebrush/start", &Fixture::rechargeStart<VZJHInfiniteRechargeCell>, Shows::Nothing,
-         false, true},
-        {"RechargeEnd", "/infinitebrush/end", &Fixture::rechargeEnd<VZJHInfiniteRechargeCell>, Shows::Nothing, false,
+        {"CardFlop", "/getprop/luckflop", &Fixture::cardFlop<VZJHLuckyCardCell>, Shows::TransportText, reloads},
+        {"TokenClaim", "/luckflop/get", &Fixture::tokenClaim<VZJHLuckyCardCell>, says, reloads},
+        {"ChanceClaim", "/infinitebrush/getall", &Fixture::chanceClaim<VZJHInfiniteRechargeCell>, says, reloads},
+        {"RechargeStart", "/infinitebrush/start", &Fixture::rechargeStart<VZJHInfiniteRechargeCell>, says, reloads,
          true},
+        {"RechargeEnd", "/infinitebrush/end", &Fixture::rechargeEnd<VZJHInfiniteRechargeCell>, says, reloads, true},
     });
 }

@@ -159,12 +159,13 @@ protected:
              [=](Record& r) {
                  gifts->getLuckflopWithMenuID("19", "30", "1", role, r.value(), r.failure());
              },
-             "/luckflop/get", "19", "30", "1", "ok " + whole, none, false, "fail 网络请求超时，请稍后重试！"},
+             "/luckflop/get", "19", "30", "1", "ok " + whole, "fail 已领取过", false, "fail 网络请求超时，请稍后重试！"},
             {"chances",
              [=](Record& r) {
                  gifts->getAllInfinitebrushWithMenuID("20", "1", "2", role, r.value(), r.failure());
              },
-             "/infinitebrush/getall", "20", "1", "2", "ok " + whole, none, false, "fail 网络请求超时，请稍后重试！"},
+             "/infinitebrush/getall", "20", "1", "2", "ok " + whole, "fail 已领取过", false,
+             "fail 网络请求超时，请稍后重试！"},
             {"brush end",
              [=](Record& r) {
                  gifts->infinitebrushStartWithRemark("37", role, "/infinitebrush/end", r.value(), r.valueFailure());
@@ -186,13 +187,14 @@ protected:
              [=](Record& r) {
                  events->getsuperpropWelfareWithMID("2006", role, r.value(), r.failure());
              },
-             "/getprop/superprop", "13", "1", "2006", "ok " + whole, none, true, "fail 网络请求超时，请稍后重试！",
-             true},
+             "/getprop/superprop", "13", "1", "2006", "ok " + whole, "fail 已领取过", false,
+             "fail 网络请求超时，请稍后重试！", true},
             {"earned draws",
              [=](Record& r) {
                  events->getpropBugsnumWithID("152", role, r.value(), r.failure());
              },
-             "/getprop/bugsnum", "15", "152", "1", "ok " + whole, none, true, "fail 网络请求超时，请稍后重试！", true},
+             "/getprop/bugsnum", "15", "152", "1", "ok " + whole, "fail 已领取过", false, "fail 网络请求超时，请稍后重试！",
+             true},
         };
     }
 

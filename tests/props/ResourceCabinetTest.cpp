@@ -180,6 +180,23 @@ TEST_P(ResourceCabinetTest, TheItemListsFollowTheSelectedEntry) {
     });
 }
 
+// The claim and the daily gift: one request a tap until it answers, and a failure
+// says so and reloads the page.
+TEST_P(ResourceCabinetTest, AClaimSendsOnceATapAndSaysWhyItFailed) {
+    Value data = withEntries({entry(1, 1, 0, 0, 0)});
+    data["day_gift_get"] = 0;
+    withPage(data, [&](auto& page) {
+        expectOneRequestPerTapAndFailuresSaySo("/getprop/infinite", "11", [&] {
+            page.stateBtn()->sendActions(ui::kControlEventTouchUpInside);
+            drain();
+        });
+        expectOneRequestPerTapAndFailuresSaySo("/getprop/daymenu", "11", [&] {
+            page.dayGiftImage()->sendActions(ui::kControlEventTouchUpInside);
+            drain();
+        });
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Orientations, ResourceCabinetTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
 

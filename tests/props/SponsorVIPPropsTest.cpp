@@ -188,6 +188,27 @@ TEST_P(SponsorVIPPropsTest, TheStateTitleIsShadowedAndThePortraitListHasNoLines)
     });
 }
 
+// A card's claim and the daily gift: one request a tap until it answers, and a
+// failure says so and reloads the page.
+TEST_P(SponsorVIPPropsTest, AClaimSendsOnceATapAndSaysWhyItFailed) {
+    Value data = MenuSamples::data("14");
+    data["day_gift_get"] = 0;
+    withPage(
+        [&](auto& page) {
+            ASSERT_TRUE(answerIds("141,143,145"));
+            const auto card = cardOf(page, 0);
+            expectOneRequestPerTapAndFailuresSaySo("/getprop/supportpower", "14", [&] {
+                card->panel()->stateBtn()->sendActions(ui::kControlEventTouchUpInside);
+                drain();
+            });
+            expectOneRequestPerTapAndFailuresSaySo("/getprop/daymenu", "14", [&] {
+                page.dayGiftImage()->sendActions(ui::kControlEventTouchUpInside);
+                drain();
+            });
+        },
+        data);
+}
+
 INSTANTIATE_TEST_SUITE_P(Orientations, SponsorVIPPropsTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
 

@@ -103,6 +103,21 @@ TEST_P(SuperTurnTableTest, ADrawGoesToTheSuperPathAndEndsWithTheConfirmPopUp) {
     });
 }
 
+// The extra prize's claim and the draws: one request a tap until it answers, and
+// a failure says so and reloads the page.
+TEST_P(SuperTurnTableTest, AClaimOrADrawSendsOnceATapAndSaysWhyItFailed) {
+    withPage(MenuSamples::data("13"), [&](auto& page) {
+        expectOneRequestPerTapAndFailuresSaySo("/getprop/superprop", "13", [&] {
+            page.tapCenterGift();
+            drain();
+        });
+        expectOneRequestPerTapAndFailuresSaySo("/getprop/superwelfare", "13", [&] {
+            page.lotteryBtnfive()->sendActions(ui::kControlEventTouchUpInside);
+            drain();
+        });
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Orientations, SuperTurnTableTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
 

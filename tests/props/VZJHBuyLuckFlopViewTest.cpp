@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
+#include "props/games/LuckyCard.h"
 #include "props/games/VZJHLuckFlopSubViewCell.h"
 #include "tests/props/support/MallPageTest.h"
 #include "tests/props/support/PropsSignedForms.h"
@@ -94,11 +95,11 @@ TEST_F(VZJHBuyLuckFlopViewTest, OnlyAClaimableRowClaimsAndAnAcceptedClaimShows) 
     EXPECT_EQ(base::describeKey(testsupport::decodedForm(loader().lastRequest()), "good_id"), "60");
     EXPECT_EQ(base::describeKey(testsupport::decodedForm(loader().lastRequest()), "remarks"), "1");
     ASSERT_TRUE(answer("/luckflop/get", {{"code", 500}, {"msg", "未达成"}}));
-    EXPECT_EQ(claims, 0);
+    EXPECT_EQ(claims, 1) << "the page shows again what the server holds";
     EXPECT_TRUE(row(1)->getBtn()->isUserInteractionEnabled());
     testsupport::tap(row(1)->getBtn());
     ASSERT_TRUE(answer("/luckflop/get", {{"code", 200}, {"msg", "ok"}}));
-    EXPECT_EQ(claims, 1);
+    EXPECT_EQ(claims, 2);
     EXPECT_EQ(row(1)->getBtn()->attributedTitle(ui::kControlStateNormal)->string(), "已领取");
     EXPECT_FALSE(row(1)->getBtn()->isUserInteractionEnabled());
     EXPECT_TRUE(shop->superview()) << "the shop stays open";
@@ -106,6 +107,43 @@ TEST_F(VZJHBuyLuckFlopViewTest, OnlyAClaimableRowClaimsAndAnAcceptedClaimShows) 
     drain();
     EXPECT_FALSE(shop->superview());
     EXPECT_FALSE(shop->coverView()->superview());
+}
+
+// A claim answered after its row scrolled away and came back with another rule
+// marks no row: the row that shows the claimed rule again shows it as bound.
+TEST_F(VZJHBuyLuckFlopViewTest, AClaimAnsweredAfterItsRowShowsAnotherRuleMarksNothing) {
+    std::vector<LFTime_rules> rules;
+    for (int i = 0; i < 10; ++i) rules.push_back(rule(30 * (i + 1), 1, 1));
+    showShop(rules);
+    const auto first = row(0);
+    testsupport::tap(first->getBtn());
+    ASSERT_EQ(sent("/luckflop/get"), 1u);
+    shop->tableView()->setContentOffset({0, shop->tableView()->contentSize().height - shop->tableView()->height()});
+    shop->tableView()->layoutIfNeeded();
+    ASSERT_TRUE(first->model());
+    ASSERT_NE(first->model()->online_times, 30) << "the row shows another rule now";
+    ASSERT_TRUE(answer("/luckflop/get", {{"code", 200}, {"msg", "ok"}}));
+    EXPECT_EQ(first->getBtn()->attributedTitle(ui::kControlStateNormal)->string(), "领 取");
+    EXPECT_TRUE(first->getBtn()->isUserInteractionEnabled());
+    EXPECT_EQ(claims, 1);
+}
+
+// The shop of the lucky-card page: a claim sends once a tap until it answers, and
+// a failure says so and reloads the page.
+TEST_F(VZJHBuyLuckFlopViewTest, AClaimSendsOnceATapAndSaysWhyItFailed) {
+    kind_ = PropsContentPane::Kind::Gifts;
+    auto page = open<VZJHLuckyCardCell>("19", true);
+    testsupport::tap(page->buyButton());
+    auto opened = onWindow<VZJHBuyLuckFlopView>();
+    ASSERT_EQ(opened.size(), 1u);
+    shop = opened[0];
+    shop->tableView()->layoutIfNeeded();
+    const auto claimable = row(1);
+    ASSERT_TRUE(claimable && claimable->getBtn()->isUserInteractionEnabled());
+    expectOneRequestPerTapAndFailuresSaySo("/luckflop/get", "19", [&] {
+        claimable->getBtn()->sendActions(ui::kControlEventTouchUpInside);
+        drain();
+    });
 }
 
 }  // namespace

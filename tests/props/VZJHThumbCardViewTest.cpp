@@ -11,6 +11,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/Window.h"
+#include "props/core/PropsOverlay.h"
+#include "props/screens/PropsScreenContainer.h"
 #include "props/screens/VZTurnTableGiftView.h"
 #include "tests/props/support/MallPageTest.h"
 #include "tests/props/support/PropsSignedForms.h"
@@ -105,25 +107,29 @@ TEST_F(VZJHThumbCardViewTest, OneTapOneRequestAndARightGuessGoesOn) {
 }
 
 // A wrong guess (any code but 200) shows the empty face and ends the game, and no
-// prizes even when its reply carries a list; a transport failure changes nothing
-// and lets the player guess again.
+// prizes even when its reply carries a list; a guess lost in transport turns no
+// card, says so and reloads the page (the server may have spent the token), and
+// the player may guess again.
 TEST_F(VZJHThumbCardViewTest, AWrongGuessEndsTheGameAndAFailureLetsThePlayerTryAgain) {
     auto game = showGame(0);
     advance(4);
+    watch(propsMessageOverlay());
     testsupport::tap(game->cardRight());
     EXPECT_EQ(remarksOf(0), "2");
     ASSERT_TRUE(fail("/getprop/luckflop", net::UrlError::kTimedOut));
     drain();
-    EXPECT_EQ(flops, 0);
+    EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{"网络请求超时，请稍后重试！"});
+    EXPECT_EQ(flops, 1) << "the page reloads";
     EXPECT_EQ(picture(game->cardRight()), "VADUVIVO.bundle/gifts/card_zhizun_backbg");
     ASSERT_TRUE(game->cardRight()->isUserInteractionEnabled());
+    EXPECT_TRUE(game->resultImage()->isHidden());
 
     testsupport::tap(game->cardRight());
     base::Value wrong = prizeReply({1, 2});
     wrong["code"] = 400;
     wrong["msg"] = "令牌不足";
     ASSERT_TRUE(answer("/getprop/luckflop", wrong));
-    EXPECT_EQ(flops, 1);
+    EXPECT_EQ(flops, 2);
     EXPECT_EQ(picture(game->cardRight()), "VADUVIVO.bundle/gifts/card_zhizun_emptybg");
     advance(1.5);
     EXPECT_EQ(game->resultImage()->image()->name(), "VADUVIVO.bundle/gifts/card_guesserror");
@@ -134,6 +140,30 @@ TEST_F(VZJHThumbCardViewTest, AWrongGuessEndsTheGameAndAFailureLetsThePlayerTryA
     testsupport::tap(game->restartButton());
     drain();
     EXPECT_TRUE(onWindow<VZJHThumbCardView>().empty());
+}
+
+// A right guess's prizes still show after the player closed the game, but not after
+// the props screen the game was shown over closed (its close button or a logout).
+TEST_F(VZJHThumbCardViewTest, PrizesDueAfterTheScreenClosedAreNotShown) {
+    for (const bool screenCloses : {false, true}) {
+        auto screen = PropsScreenContainer::make("1", true);
+        window_->addSubview(screen);
+        auto game = showGame(1);
+        advance(4);
+        testsupport::tap(game->cardLeft());
+        ASSERT_TRUE(answer("/getprop/luckflop", prizeReply({3})));
+        if (screenCloses) {
+            screen->dissmiss();
+        } else {
+            game->dissmiss();
+        }
+        drain();
+        EXPECT_TRUE(onWindow<VZJHThumbCardView>().empty()) << screenCloses;
+        advance(3);
+        EXPECT_EQ(onWindow<VZTurnTableGiftView>().size(), screenCloses ? 0u : 1u) << screenCloses;
+        for (const auto& pop : onWindow<VZTurnTableGiftView>()) pop->removeFromSuperview();
+        screen->removeFromSuperview();
+    }
 }
 
 // A tap on a card that is still off closes the game; the cards turn over from the

@@ -149,7 +149,8 @@ TEST_P(WelfareTurnTableTest, ARefusedDrawShowsTheServersTextAndFreesTheButtons) 
         ASSERT_TRUE(answer("/getprop/welfare", {{"code", 201}, {"msg", "抽奖次数不足"}}));
         EXPECT_FALSE(page.run().isRunning());
         EXPECT_TRUE(page.lotteryBtnfive()->isUserInteractionEnabled());
-        EXPECT_TRUE(events_.empty());
+        EXPECT_EQ(events_, (std::vector<std::pair<long, std::string>>{{PropsEventReload, "12"}}))
+            << "a failed draw reloads, as one whose answer was lost may have been drawn";
         const auto messages = messagesOf(propsMessageOverlay());
         ASSERT_FALSE(messages.empty());
         EXPECT_EQ(messages.back(), "抽奖次数不足");
@@ -177,6 +178,22 @@ TEST_P(WelfareTurnTableTest, APageClosedDuringARunLeavesNoTimerBehind) {
     EXPECT_TRUE(popUps().empty());
 }
 
+// A draw answered after the page's screen closed (its close button or a logout)
+// runs no wheel, shows no prizes and asks for nothing.
+TEST_P(WelfareTurnTableTest, ADrawAnsweredAfterTheScreenClosedShowsNothing) {
+    withPage(sample(), [&](auto& page) {
+        page.lotteryOneBtnClick();
+        pane_->tableView()->removeFromSuperview();
+        ASSERT_TRUE(answer("/getprop/welfare", prizeReply({1, 2})));
+        EXPECT_FALSE(page.run().isRunning());
+        advance(2);
+        drain();
+        EXPECT_TRUE(popUps().empty());
+        EXPECT_TRUE(events_.empty());
+        EXPECT_FALSE(page.isDrawing());
+    });
+}
+
 TEST_P(WelfareTurnTableTest, TheDailyGiftIsClaimedOnlyWhenItGrantsItems) {
     struct Case {
         Value reply;
@@ -191,10 +208,27 @@ TEST_P(WelfareTurnTableTest, TheDailyGiftIsClaimedOnlyWhenItGrantsItems) {
             page.dayGiftImageClick();
             ASSERT_TRUE(answer("/getprop/daymenu", c.reply));
             EXPECT_EQ(!page.dayGiftImage()->isUserInteractionEnabled(), c.claimed);
-            EXPECT_EQ(events_.size(), c.claimed ? 1u : 0u);
+            EXPECT_EQ(events_.size(), 1u) << "every answer reloads: the server's state is the truth";
         });
         pane_->tableView()->removeFromSuperview();
     }
+}
+
+// The draws and the daily gift: one request a tap until it answers, and a failure
+// says so and reloads the page.
+TEST_P(WelfareTurnTableTest, ADrawOrTheDailyGiftSendsOnceATapAndSaysWhyItFailed) {
+    Value data = sample();
+    data["day_gift_get"] = 0;
+    withPage(data, [&](auto& page) {
+        expectOneRequestPerTapAndFailuresSaySo("/getprop/welfare", "12", [&] {
+            page.lotteryBtnOne()->sendActions(ui::kControlEventTouchUpInside);
+            drain();
+        });
+        expectOneRequestPerTapAndFailuresSaySo("/getprop/daymenu", "12", [&] {
+            page.dayGiftImage()->sendActions(ui::kControlEventTouchUpInside);
+            drain();
+        });
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, WelfareTurnTableTest, ::testing::Values(true, false),

@@ -1,14 +1,19 @@
 #include "tests/props/support/MallPageTest.h"
 
+#include <gtest/gtest.h>
+
 #include "devserver/MenuSamples.h"
 #include "platform/base/Json.h"
 #include "platform/net/FakeLoader.h"
+#include "platform/net/UrlError.h"
 #include "platform/ui/DesignScale.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
+#include "props/core/PropsOverlay.h"
 #include "props/core/VZJHPropsGiftsViewModel.h"
 #include "props/games/GamePages.h"
 #include "props/mall/MallPages.h"
+#include "props/screens/PropsEventType.h"
 
 namespace testsupport {
 
@@ -77,6 +82,48 @@ bool MallPageTest::respond(const std::string& path, const net::Response& respons
         }
     }
     return false;
+}
+
+const std::vector<MallPageTest::FailingWay>& MallPageTest::failingWays() {
+    static const std::vector<FailingWay> ways = {
+        {"InTransport", Failing::InTransport, "连接丢失，请稍后重试！"},
+        {"Refused", Failing::Refused, "已领取过"},
+        {"NoReplyObject", Failing::NoReplyObject, "服务器错误"},
+    };
+    return ways;
+}
+
+bool MallPageTest::failAs(const std::string& path, Failing how) {
+    switch (how) {
+        case Failing::InTransport:
+            return fail(path, net::UrlError::kNetworkConnectionLost);
+        case Failing::Refused:
+            return answer(path, {{"code", 500}, {"msg", "已领取过"}});
+        case Failing::NoReplyObject:
+            return answer(path, "Internal Server Error");
+    }
+    return false;
+}
+
+void MallPageTest::expectOneRequestPerTapAndFailuresSaySo(const std::string& path, const std::string& menuId,
+                                                          const std::function<void()>& tap) {
+    for (const FailingWay& way : failingWays()) {
+        SCOPED_TRACE(way.name);
+        events_.clear();
+        watch(propsMessageOverlay());
+        const size_t before = sent(path);
+        tap();
+        tap();
+        EXPECT_EQ(sent(path), before + 1) << "a second tap before the answer sends nothing";
+        ASSERT_TRUE(failAs(path, way.how));
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{way.message});
+        EXPECT_EQ(events_, (std::vector<std::pair<long, std::string>>{{PropsEventReload, menuId}}))
+            << "the page shows again what the server holds";
+    }
+    const size_t before = sent(path);
+    tap();
+    EXPECT_EQ(sent(path), before + 1) << "usable again";
+    fail(path, net::UrlError::kNetworkConnectionLost);
 }
 
 size_t MallPageTest::sent(const std::string& path) {

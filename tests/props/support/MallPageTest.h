@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -44,6 +45,26 @@ protected:
     // Fails the oldest pending request whose path is path with the error code (a
     // UrlError); false when none waits.
     bool fail(const std::string& path, int errorCode);
+    // The ways a request the player asked for fails, each with the message the page
+    // then shows: lost in transport (the client's text), refused with a msg (the
+    // msg), answered with something that is no reply object ("服务器错误").
+    enum class Failing { InTransport, Refused, NoReplyObject };
+    struct FailingWay {
+        const char* name;
+        Failing how;
+        const char* message;
+    };
+    static const std::vector<FailingWay>& failingWays();
+    // Ends the oldest pending request whose path is path that way; false when none
+    // waits.
+    bool failAs(const std::string& path, Failing how);
+    // The player's tap that sends a request to path, checked for every failing way:
+    // a second tap before the answer sends nothing, the failure shows its message,
+    // the page asks to reload menuId (the server may have acted) and is usable
+    // again: the next tap sends. tap runs the page's action as a tap that reaches
+    // it does.
+    void expectOneRequestPerTapAndFailuresSaySo(const std::string& path, const std::string& menuId,
+                                                const std::function<void()>& tap);
     // How many requests went to an address holding the path so far.
     size_t sent(const std::string& path);
     // A reply of code 200 with data.list of n prizes, the amounts given.

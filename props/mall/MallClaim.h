@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+// One claim of a mall page at a time: a claim's tap while another is in flight
+// sends nothing. Whatever the outcome the page shows again what the server holds
+// (reload), since a claim whose answer was lost may have been granted all the same,
+// and a failure says why in the props message overlay. The owner keeps it as a
+// member: an answer after the owner has gone changes nothing. Main queue only.
+class MallClaim {
+public:
+    using Answered = std::function<void()>;
+    using Failed = std::function<void(const std::optional<std::string>& text)>;
+    // Sends the request; its owner's blocks call answered or failed (from any queue).
+    using Request = std::function<void(Answered answered, Failed failed)>;
+
+    // Sends unless a claim is in flight; reload runs on the main queue once it has
+    // answered or failed.
+    void send(const Request& request, std::function<void()> reload);
+
+private:
+    std::shared_ptr<bool> inFlight_ = std::make_shared<bool>(false);
+};
