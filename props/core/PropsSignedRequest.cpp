@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr char kServerError[] = "服务器错误";
+
 std::string textOf(const std::optional<std::string>& field) { return field.value_or("(null)"); }
 
 void put(base::Value& form, const char* key, const std::optional<std::string>& value) {
@@ -74,6 +76,10 @@ bool PropsSignedRequest::isAccepted(const base::Value& reply) {
 void PropsSignedRequest::showMessage(const base::Value& reply) {
     // The overlay moves its work to the main queue itself.
     propsMessageOverlay().showError(base::describeKey(reply, "msg"));
+}
+
+void PropsSignedRequest::showFailure(const std::optional<std::string>& message) {
+    propsMessageOverlay().showError(message.value_or(kServerError));
 }
 
 std::vector<Items> PropsSignedRequest::rewardList(const base::Value& reply) {

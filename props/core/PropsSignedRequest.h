@@ -45,6 +45,9 @@ public:
     static bool isAccepted(const base::Value& reply);
     // The reply's msg in the error style of the props message overlay.
     static void showMessage(const base::Value& reply);
+    // A request the player asked for that got no reply: the client's error text in
+    // the same style, or "服务器错误" where the client has none (a 401).
+    static void showFailure(const std::optional<std::string>& message);
     // The prizes of a reward reply: the objects of data.list as items.
     static std::vector<Items> rewardList(const base::Value& reply);
 
