@@ -270,9 +270,7 @@ void VZJHPropsGiftsViewModel::postInfiniteOrderMenuID(const std::string& menuId,
                                                       const VZJSuperRoleModel& role, ValueBlock success,
                                                       Failure failure, std::function<void()> ended) {
     const std::string entryId = roleText(Model.ID);
-    Request::send("/neworder/index", Request::longForm(role, menuId, entryId, entryId),
-                  thenEnd(dataObject(std::move(success)), ended), thenEnd(Request::Reply(), ended),
-                  thenEnd(std::move(failure), ended));
+    commonChargeWithMenuID(menuId, entryId, entryId, role, std::move(success), std::move(failure), std::move(ended));
 }
 
 void VZJHPropsGiftsViewModel::luckFlopGetByRemark(const std::string& Remark, const VZJSuperRoleModel& role,

@@ -102,8 +102,8 @@ public:
     void commonChargeWithMenuID(const std::string& menuId, const std::string& Good_ID, const std::string& Remark,
                                 const VZJSuperRoleModel& role, ValueBlock success, Failure failure,
                                 std::function<void()> ended = nullptr);
-    // "/neworder/index" of a mall entry (its id as good_id and remarks); a refusal
-    // shows nothing. ended as above.
+    // "/neworder/index" of a mall entry (its id as good_id and remarks), answered as
+    // commonChargeWithMenuID is.
     void postInfiniteOrderMenuID(const std::string& menuId, const RPList& Model, const VZJSuperRoleModel& role,
                                  ValueBlock success, Failure failure, std::function<void()> ended = nullptr);
     // "/getprop/luckflop" (menu 19) with the token kind: every reply, whatever its

@@ -14,6 +14,7 @@
 #include "props/core/PropsCover.h"
 #include "props/core/PropsEntry.h"
 #include "props/core/PropsMainWindow.h"
+#include "props/core/PropsSignedRequest.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHDataFormat.h"
 #include "props/core/VZJHPropsModel.h"
@@ -484,34 +485,35 @@ void PropsMenuScreen::buyGoods(const std::string& menuId, const std::optional<st
                                const std::string& remark,
                                const std::optional<std::string>& goodName, const std::optional<std::string>& money) {
     orderInFlight_ = true;
-    // The reply's completion holds the screen, so an order answered after a close
-    // is still handed over.
-    auto self = std::static_pointer_cast<PropsMenuScreen>(shared_from_this());
-    viewModel()->commonChargeWithMenuID(
-        menuId, goodId.value_or(""), remark, userInfo_,
-        [self, goodId, goodName, money](const base::Value& data) {
-            handOver(orderJson(self->userInfo_, ZYRSafe::zyr_safeStringForKeyPath(data, "order_id"),
-                               ZYRSafe::zyr_safeStringForKeyPath(data, "remark"), goodId, goodName, money));
-        },
-        nullptr, [self] { self->orderEnded(); });
+    viewModel()->commonChargeWithMenuID(menuId, goodId.value_or(""), remark, userInfo_,
+                                        handOverBlock(goodId, goodName, money), PropsSignedRequest::showFailure,
+                                        orderEndedBlock());
 }
 
 void PropsMenuScreen::buyMallEntry(const std::string& menuId, const RPList& entry) {
     orderInFlight_ = true;
-    auto self = std::static_pointer_cast<PropsMenuScreen>(shared_from_this());
-    viewModel()->postInfiniteOrderMenuID(
-        menuId, entry, userInfo_,
-        [self, entry](const base::Value& data) {
-            handOver(orderJson(self->userInfo_, ZYRSafe::zyr_safeStringForKeyPath(data, "order_id"),
-                               ZYRSafe::zyr_safeStringForKeyPath(data, "remark"), entry.ID, entry.title, entry.money));
-        },
-        nullptr, [self] { self->orderEnded(); });
+    viewModel()->postInfiniteOrderMenuID(menuId, entry, userInfo_, handOverBlock(entry.ID, entry.title, entry.money),
+                                         PropsSignedRequest::showFailure, orderEndedBlock());
 }
 
-void PropsMenuScreen::orderEnded() {
+VZJHPropsGiftsViewModel::ValueBlock PropsMenuScreen::handOverBlock(const std::optional<std::string>& goodId,
+                                                                   const std::optional<std::string>& goodName,
+                                                                   const std::optional<std::string>& money) {
+    // The reply's completion holds the screen, so an order answered after a close
+    // is still handed over; one answered after a logout belongs to a role that has
+    // gone and is not.
+    auto self = std::static_pointer_cast<PropsMenuScreen>(shared_from_this());
+    return [self, logouts = PropsEntry::current().logouts(), goodId, goodName, money](const base::Value& data) {
+        if (PropsEntry::current().logouts() != logouts) return;
+        handOver(orderJson(self->userInfo_, ZYRSafe::zyr_safeStringForKeyPath(data, "order_id"),
+                           ZYRSafe::zyr_safeStringForKeyPath(data, "remark"), goodId, goodName, money));
+    };
+}
+
+std::function<void()> PropsMenuScreen::orderEndedBlock() {
     // The reply came on the loader's queue; the screen's state lives on the main one.
     auto self = std::static_pointer_cast<PropsMenuScreen>(shared_from_this());
-    base::Dispatch::main().async([self] { self->orderInFlight_ = false; });
+    return [self] { base::Dispatch::main().async([self] { self->orderInFlight_ = false; }); };
 }
 
 std::string PropsMenuScreen::orderJson(const VZJSuperRoleModel& role, const std::string& orderId,
