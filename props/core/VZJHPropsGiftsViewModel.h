@@ -51,9 +51,10 @@ public:
     // Loads one menu: GET "/newmenu/index" with the query dictionary (game_id,
     // server_id, role_id, menu_id, super_user_id), unsigned and without the loading
     // overlay. An accepted reply's data becomes the menu's page model and success
-    // gets every model loaded so far (none when this view model is gone).
+    // gets every model loaded so far (none when this view model is gone); any other
+    // reply goes to refused, when given.
     void loadMenuDataWithDic(const base::Value& dic, std::function<void(const std::optional<MenuModels>&)> success,
-                             Failure failure);
+                             Failure failure, PropsSignedRequest::Reply refused = nullptr);
     // Builds the page model of the menu from the data object and keeps it under the
     // id, replacing that menu's earlier one; a menu without a page model changes
     // nothing. Menu 9 takes the stored extra sub-menus as its rows when there are

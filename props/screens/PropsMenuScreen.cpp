@@ -227,7 +227,7 @@ void PropsMenuScreen::wireChildren() {
                 auto self = weak.lock();
                 if (!self) return;
                 self->lastindex_ = row;
-                self->loadDataSourcesWithItem(self->actingItem(), row);
+                self->loadDataSourcesWithItem(self->actingItem(), row, true);
             });
         }
     }
@@ -290,10 +290,11 @@ void PropsMenuScreen::menuSelected(const std::shared_ptr<VZJHMenuItem>& item, lo
     const bool firstReport = awaitingFirstReport_;
     awaitingFirstReport_ = false;
     if (!firstReport && !sameMenu(lastMenu_, item)) lastindex_ = 0;
-    loadDataSourcesWithItem(item, lastindex_);
+    loadDataSourcesWithItem(item, lastindex_, true);
 }
 
-void PropsMenuScreen::loadDataSourcesWithItem(const std::shared_ptr<VZJHMenuItem>& item, long subViewIndex) {
+void PropsMenuScreen::loadDataSourcesWithItem(const std::shared_ptr<VZJHMenuItem>& item, long subViewIndex,
+                                              bool playerAsked) {
     if (!item || closed_) return;
     const auto put = [](base::Value& params, const char* key, const std::optional<std::string>& value) {
         if (value) params[key] = *value;
@@ -305,16 +306,29 @@ void PropsMenuScreen::loadDataSourcesWithItem(const std::shared_ptr<VZJHMenuItem
     put(params, "menu_id", item->menu_id);
     put(params, "super_user_id", userInfo_.super_user_id);
     auto weak = std::weak_ptr<PropsMenuScreen>(std::static_pointer_cast<PropsMenuScreen>(shared_from_this()));
+    // A reply for a menu the player has left, or after the close, shows nothing.
+    const auto stillWanted = [weak, item]() -> std::shared_ptr<PropsMenuScreen> {
+        auto self = weak.lock();
+        if (!self || self->closed_ || (self->currentItem_ && !sameMenu(self->currentItem_, item))) return nullptr;
+        return self;
+    };
+    PropsSignedRequest::Failure failure;
+    PropsSignedRequest::Reply refused;
+    if (playerAsked) {
+        failure = [stillWanted](const std::optional<std::string>& message) {
+            if (stillWanted()) PropsSignedRequest::showFailure(message);
+        };
+        refused = [stillWanted](const base::Value& reply) {
+            if (stillWanted()) PropsSignedRequest::showMessage(reply);
+        };
+    }
     viewModel()->loadMenuDataWithDic(
         params,
-        [weak, item, subViewIndex](const std::optional<MenuModels>& data) {
-            auto self = weak.lock();
-            if (!self || !data || self->closed_) return;
-            // A reply for a menu the player has left shows nothing.
-            if (self->currentItem_ && !sameMenu(self->currentItem_, item)) return;
-            self->bindViewWithItem(item, *data, subViewIndex);
+        [stillWanted, item, subViewIndex](const std::optional<MenuModels>& data) {
+            auto self = stillWanted();
+            if (self && data) self->bindViewWithItem(item, *data, subViewIndex);
         },
-        nullptr);
+        std::move(failure), std::move(refused));
     // The page bound last stops its countdowns; before any bind there is none.
     if (lastMenu_ && lastMenu_->menu_id) removeTimeKeyWith(*lastMenu_->menu_id + "-");
 }

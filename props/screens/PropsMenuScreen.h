@@ -161,7 +161,10 @@ private:
     std::shared_ptr<VZJHMenuItem> actingItem() const;
 
     void menuSelected(const std::shared_ptr<VZJHMenuItem>& item, long index);
-    void loadDataSourcesWithItem(const std::shared_ptr<VZJHMenuItem>& item, long subViewIndex);
+    // playerAsked: a tap of the player's asked for the load (a menu entry, the day
+    // switch), so a load that fails says why while the player still waits for it.
+    void loadDataSourcesWithItem(const std::shared_ptr<VZJHMenuItem>& item, long subViewIndex,
+                                 bool playerAsked = false);
     void bindViewWithItem(const std::shared_ptr<VZJHMenuItem>& item, const MenuModels& data, long subViewIndex);
     void setSubMenuViewWithItem(const std::shared_ptr<VZJHMenuItem>& item, const Menu_Info& menuInfo);
     // Takes the sub-menu frame off the screen and forgets the sub-menu's menu and row.

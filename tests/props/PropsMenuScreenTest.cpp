@@ -753,20 +753,31 @@ TEST_F(PropsMenuScreenTest, AFailedOrRefusedMenuLoadLeavesTheScreenAsItWas) {
         const std::string title = screen->titleBg()->image()->name();
         const std::string tip = screen->topTipLabel()->attributedText()->string();
         holdMenus(true);
+        const auto fail = [this, refused] {
+            if (refused) {
+                loader().respondJson({{"code", 500}, {"msg", "busy"}});
+            } else {
+                loader().timeOut();
+            }
+            drain();
+        };
+        watch(propsMessageOverlay());
         tapMenu(*screen, 1);
         drain();
         ASSERT_NE(menuLoads().back(), *lastMenu->menu_id);
         ASSERT_EQ(loader().pendingCount(), 1u);
-        if (refused) {
-            loader().respondJson({{"code", 500}, {"msg", "busy"}});
-        } else {
-            loader().timeOut();
-        }
-        drain();
+        fail();
         EXPECT_EQ(shownMenu(*screen), shown);
         EXPECT_EQ(screen->lastMenu(), lastMenu);
         EXPECT_EQ(screen->titleBg()->image()->name(), title);
         EXPECT_EQ(screen->topTipLabel()->attributedText()->string(), tip);
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), Menus{refused ? "busy" : "网络请求超时，请稍后重试！"})
+            << "the player's tap hears why";
+        // A reload the player did not ask for (a paid order's) stays quiet.
+        watch(propsMessageOverlay());
+        screen->refreshData();
+        fail();
+        EXPECT_TRUE(messagesOf(propsMessageOverlay()).empty());
         screen->dissmiss();
         drain();
     }
