@@ -53,8 +53,8 @@ public:
     // A paid order: posts kPaySuccessNotification, on which open screens reload.
     void postOrderNotification();
     // Cancels every countdown, closes the props screens, empties the pop-up queue
-    // and posts kLogoutNotification. The role, the set-up texts, the delegate and
-    // the menu lists stay.
+    // and posts kLogoutNotification, on which the scheduler takes its pop-up away.
+    // The role, the set-up texts, the delegate and the menu lists stay.
     void props_logout();
     // The gift-pack screen, the mall and the discount screen, on no particular menu;
     // a second call for the same type within kOpenGuardSeconds is dropped.
