@@ -91,9 +91,8 @@ bool HttpClientEngine::showsLoading(const Profile& profile, std::string_view add
 void HttpClientEngine::get(const Profile& profile, const std::string& url, const base::Value& params, Success success,
                            Failure failure, Address address) {
     const std::string query = params.is_null() ? "" : "?" + dealWithParam(params);
-    if (showsLoading(profile, url + query, true)) {
-        base::Dispatch::main().async([show = profile.loading.show] { show(); });
-    }
+    const bool shown = showsLoading(profile, url + query, true);
+    if (shown) base::Dispatch::main().async([show = profile.loading.show] { show(); });
     net::Request request;
     // The query is encoded already; only a plain address itself needs escaping.
     request.url = (address == Address::Encoded ? url : base::encodeUrlQuery(url)) + query;
@@ -101,7 +100,7 @@ void HttpClientEngine::get(const Profile& profile, const std::string& url, const
     setCommonHeaders(request, profile.platformId, profile.devicesInfo);
     net::UrlLoader::shared().dataTask(
         std::move(request), base::Dispatch::loader(),
-        [dismiss = profile.loading.dismiss, success = std::move(success),
+        [dismiss = shown ? profile.loading.dismiss : std::function<void()>(), success = std::move(success),
          failure = std::move(failure)](net::Response response) {
             base::Dispatch::main().async([dismiss, success, failure, response = std::move(response)] {
                 if (dismiss) dismiss();
@@ -116,21 +115,23 @@ void HttpClientEngine::get(const Profile& profile, const std::string& url, const
 
 void HttpClientEngine::post(const Profile& profile, const std::string& url, const base::Value& params, Success success,
                             Failure failure) {
-    if (showsLoading(profile, url, false)) profile.loading.show();
+    const bool shown = showsLoading(profile, url, false);
+    if (shown) profile.loading.show();
     net::Request request;
     request.url = url;
     setBody(request, dealWithParam(params), "application/x-www-form-urlencoded");
     setCommonHeaders(request, profile.platformId, profile.devicesInfo);
     net::UrlLoader::shared().dataTask(std::move(request), base::Dispatch::loader(),
-                                      [profile, success = std::move(success),
+                                      [profile, shown, success = std::move(success),
                                        failure = std::move(failure)](net::Response response) {
-                                          finishPost(profile, response, success, failure);
+                                          finishPost(profile, shown, response, success, failure);
                                       });
 }
 
 void HttpClientEngine::cryptPost(const Profile& profile, const std::string& url, const base::Value& params,
                                  Success success, Failure failure) {
-    if (showsLoading(profile, url, false)) profile.loading.show();
+    const bool shown = showsLoading(profile, url, false);
+    if (shown) profile.loading.show();
     const base::Value& object = params.is_null() ? base::Value::object() : params;
     const std::string json =
         profile.prettyEncryptedJson ? base::Json::writePretty(object) : base::Json::writeCompact(object);
@@ -139,8 +140,8 @@ void HttpClientEngine::cryptPost(const Profile& profile, const std::string& url,
         // Without the cipher settings the server could not read the request; it
         // fails here like a request that could not be sent.
         base::log("cipherKey or cipherIV setting missing or malformed; encrypted request not sent");
-        base::Dispatch::loader().async([profile, success, failure] {
-            finishPost(profile, net::Response::failure(net::UrlError::kUnknown), success, failure);
+        base::Dispatch::loader().async([profile, shown, success, failure] {
+            finishPost(profile, shown, net::Response::failure(net::UrlError::kUnknown), success, failure);
         });
         return;
     }
@@ -148,15 +149,15 @@ void HttpClientEngine::cryptPost(const Profile& profile, const std::string& url,
     request.url = url;
     setBody(request, std::move(*body), "application/json");
     net::UrlLoader::shared().dataTask(std::move(request), base::Dispatch::loader(),
-                                      [profile, success = std::move(success),
+                                      [profile, shown, success = std::move(success),
                                        failure = std::move(failure)](net::Response response) {
-                                          finishPost(profile, response, success, failure);
+                                          finishPost(profile, shown, response, success, failure);
                                       });
 }
 
-void HttpClientEngine::finishPost(const Profile& profile, const net::Response& response, const Success& success,
-                                  const Failure& failure) {
-    if (profile.loading.dismiss) profile.loading.dismiss();
+void HttpClientEngine::finishPost(const Profile& profile, bool shown, const net::Response& response,
+                                  const Success& success, const Failure& failure) {
+    if (shown && profile.loading.dismiss) profile.loading.dismiss();
     if (!response.ok()) {
         if (failure) failure(errorText(response));
         return;

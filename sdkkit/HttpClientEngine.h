@@ -50,8 +50,9 @@ public:
 
 protected:
     // A side's loading overlay: shown as a request starts when shownFor(address,
-    // isGet) says so (the address of a GET includes its query), removed as every
-    // request ends. Without show, no overlay.
+    // isGet) says so (the address of a GET includes its query), dismissed as that
+    // request ends; a request that did not show it never dismisses it. Without show,
+    // no overlay.
     struct LoadingHook {
         std::function<bool(std::string_view address, bool isGet)> shownFor;
         std::function<void()> show;
@@ -79,6 +80,7 @@ protected:
 
 private:
     static bool showsLoading(const Profile& profile, std::string_view address, bool isGet);
-    static void finishPost(const Profile& profile, const net::Response& response, const Success& success,
+    // shown: whether the request showed the loading overlay.
+    static void finishPost(const Profile& profile, bool shown, const net::Response& response, const Success& success,
                            const Failure& failure);
 };

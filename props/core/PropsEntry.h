@@ -6,8 +6,9 @@
 
 // What the props core, screens and pages ask of the props entry (VZPropsSDK), which
 // sits above them: the texts it was set up with, which every props request carries;
-// the host, which takes the order of a purchase made in a screen; and the pop-up
-// scheduler, which runs again after some screens close. The entry installs its side
+// the host, which takes the order of a purchase made in a screen; the pop-up
+// scheduler, which runs again after some screens close; and the count of logouts,
+// by which a reply tells that the role it was asked for has gone. The entry installs its side
 // when it is set up. Before that the current entry is this class itself: no texts, an
 // order goes nowhere, no scheduler runs. Main queue only.
 class PropsEntry {
@@ -31,4 +32,6 @@ public:
     virtual void props_order(const std::string& /*orderJson*/) {}
     // Runs the pop-up scheduler over its queue.
     virtual void popLogic() {}
+    // How many logouts there have been so far.
+    virtual unsigned logouts() const { return 0; }
 };

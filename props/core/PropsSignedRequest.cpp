@@ -73,10 +73,7 @@ bool PropsSignedRequest::isAccepted(const base::Value& reply) {
     return reply.is_object() && base::describeKey(reply, "code") == "200";
 }
 
-void PropsSignedRequest::showMessage(const base::Value& reply) {
-    // The overlay moves its work to the main queue itself.
-    propsMessageOverlay().showError(base::describeKey(reply, "msg"));
-}
+void PropsSignedRequest::showMessage(const base::Value& reply) { showFailure(refusalText(reply)); }
 
 std::optional<std::string> PropsSignedRequest::refusalText(const base::Value& reply) {
     if (base::describeKey(reply, "code") == "400") return std::nullopt;
@@ -86,6 +83,7 @@ std::optional<std::string> PropsSignedRequest::refusalText(const base::Value& re
 }
 
 void PropsSignedRequest::showFailure(const std::optional<std::string>& message) {
+    // The overlay moves its work to the main queue itself.
     if (message) propsMessageOverlay().showError(message->empty() ? kServerError : *message);
 }
 

@@ -43,7 +43,8 @@ public:
     static std::string url(std::string_view path);
     // Whether the reply is an object whose code reads "200" (a number or a text).
     static bool isAccepted(const base::Value& reply);
-    // The reply's msg in the error style of the props message overlay.
+    // What a refusal tells the player (refusalText), in the error style of the
+    // props message overlay.
     static void showMessage(const base::Value& reply);
     // What a player is told of a reply that was not accepted: nothing for a "400"
     // refusal, whose msg the client has shown already; else the reply's msg, or

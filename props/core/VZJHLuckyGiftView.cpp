@@ -81,6 +81,10 @@ void VZJHLuckyGiftView::show() {
 }
 
 void VZJHLuckyGiftView::luckyGiftBtnClick() {
+    // The button stays until the removal runs on the main queue: a second tap that
+    // lands before claims nothing again.
+    if (claimed_) return;
+    claimed_ = true;
     if (closeBlock_) closeBlock_();
     dissmiss();
 }

@@ -30,7 +30,8 @@ public:
     void setCloseBlock(CloseBlock block) { closeBlock_ = std::move(block); }
     // Lays the cover and the pop-up, centred, on the key window.
     void show();
-    // The claim button's action: the close block (when set), then dissmiss().
+    // The claim button's action, once per pop-up: the close block (when set), then
+    // dissmiss().
     void luckyGiftBtnClick();
     // Removes cover, button and pop-up on the main queue.
     void dissmiss();
@@ -40,6 +41,7 @@ public:
     const std::shared_ptr<ui::ImageView>& backBg() const { return backBg_; }
 
 private:
+    bool claimed_ = false;
     CloseBlock closeBlock_;
     std::shared_ptr<ui::Button> coverView_;
     std::shared_ptr<ui::Button> getBtn_;

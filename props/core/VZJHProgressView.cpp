@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "platform/base/Dispatch.h"
+#include "platform/base/Registry.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ApplicationDelegate.h"
 #include "platform/ui/Button.h"
@@ -31,9 +32,9 @@ VZJHProgressView::VZJHProgressView(ui::Rect frame) : ui::View(frame) {
 
 std::shared_ptr<VZJHProgressView> VZJHProgressView::sharedView() {
     // Every caller runs on the main thread (the clients' completions come back
-    // through the queues); never destroyed, so exit order cannot matter.
-    static const auto* shared = new std::shared_ptr<VZJHProgressView>(std::make_shared<VZJHProgressView>(mainWindowFrame()));
-    return *shared;
+    // through the queues).
+    return base::Registry::pointer<VZJHProgressView>(
+        [] { return std::make_shared<VZJHProgressView>(mainWindowFrame()); });
 }
 
 void VZJHProgressView::show() { sharedView()->showView(); }
@@ -43,14 +44,19 @@ void VZJHProgressView::dissmiss() { sharedView()->dissmissView(); }
 void VZJHProgressView::showView() {
     auto weak = std::weak_ptr<View>(shared_from_this());
     base::Dispatch::main().async([weak] {
-        if (auto self = std::static_pointer_cast<VZJHProgressView>(weak.lock())) self->showOnKeyWindow();
+        auto self = std::static_pointer_cast<VZJHProgressView>(weak.lock());
+        if (!self) return;
+        ++self->holds_;
+        self->showOnKeyWindow();
     });
 }
 
 void VZJHProgressView::dissmissView() {
     auto weak = std::weak_ptr<View>(shared_from_this());
     base::Dispatch::main().async([weak] {
-        if (auto self = std::static_pointer_cast<VZJHProgressView>(weak.lock())) self->removeFromWindows();
+        auto self = std::static_pointer_cast<VZJHProgressView>(weak.lock());
+        if (!self || self->holds_ == 0) return;
+        if (--self->holds_ == 0) self->removeFromWindows();
     });
 }
 

@@ -11,9 +11,11 @@ class ImageView;
 
 // The props SDK's loading overlay: a spinning ring with a still icon in the middle
 // of the key window, over a clear cover that takes every touch. One overlay for the
-// process, shown and removed with show() and dissmiss(); it keeps no count, so one
-// dissmiss() removes it however often it was shown. Both queue their work on the
-// main queue, where it runs in call order.
+// process, shown and removed with show() and dissmiss(): each show() holds it up
+// until its own dissmiss(), so while one of two overlapping requests still runs its
+// cover keeps guarding the screen against a second tap. A dissmiss() without a show()
+// changes nothing. Both queue their work on the main queue, where it runs in call
+// order.
 class VZJHProgressView : public ui::View {
 public:
     static constexpr char kRotateAnimationKey[] = "rotateAnimation";
@@ -23,7 +25,8 @@ public:
     static void show();
     static void dissmiss();
 
-    // Queue the showing or removing steps for this overlay.
+    // Queue the showing steps, or the release of one show (the removing steps once
+    // none holds it), for this overlay.
     void showView();
     void dissmissView();
 
@@ -41,4 +44,5 @@ private:
     std::shared_ptr<ui::Button> coverView_;
     std::shared_ptr<ui::ImageView> lightImage_;
     std::shared_ptr<ui::ImageView> loading_;
+    int holds_ = 0;  // the shows not yet dismissed
 };

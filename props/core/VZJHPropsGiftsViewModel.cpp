@@ -146,17 +146,20 @@ std::vector<List> VZJHPropsGiftsViewModel::extraMenuRows() {
 
 void VZJHPropsGiftsViewModel::loadMenuDataWithDic(const base::Value& dic,
                                                   std::function<void(const std::optional<MenuModels>&)> success,
-                                                  Failure failure) {
+                                                  Failure failure, Request::Reply refused) {
     const std::string menuId = ZYRSafe::zyr_safeStringForKeyPath(dic, "menu_id");
     std::weak_ptr<VZJHPropsGiftsViewModel> weak = weak_from_this();
     VZJHNetworkManager::getWithURL(
         Request::url("/newmenu/index"), dic,
-        [weak, menuId, success = std::move(success)](const std::optional<base::Value>& reply) {
+        [weak, menuId, success = std::move(success), refused = std::move(refused)](const std::optional<base::Value>& reply) {
             // The reply is read where it lies, never copied: a menu's data can be
             // large (a wheel of a hundred thousand amounts).
             static const base::Value none;
             const base::Value& object = reply ? *reply : none;
-            if (!Request::isAccepted(object)) return;
+            if (!Request::isAccepted(object)) {
+                if (refused) refused(object);
+                return;
+            }
             auto self = weak.lock();
             if (!self) {
                 if (success) success(std::nullopt);
@@ -297,9 +300,7 @@ void VZJHPropsGiftsViewModel::postInfiniteOrderMenuID(const std::string& menuId,
                                                       const VZJSuperRoleModel& role, ValueBlock success,
                                                       Failure failure, std::function<void()> ended) {
     const std::string entryId = roleText(Model.ID);
-    Request::send("/neworder/index", Request::longForm(role, menuId, entryId, entryId),
-                  thenEnd(dataObject(std::move(success)), ended), thenEnd(Request::Reply(), ended),
-                  thenEnd(std::move(failure), ended));
+    commonChargeWithMenuID(menuId, entryId, entryId, role, std::move(success), std::move(failure), std::move(ended));
 }
 
 void VZJHPropsGiftsViewModel::luckFlopGetByRemark(const std::string& Remark, const VZJSuperRoleModel& role,

@@ -55,9 +55,10 @@ public:
     // Loads one menu: GET "/newmenu/index" with the query dictionary (game_id,
     // server_id, role_id, menu_id, super_user_id), unsigned and without the loading
     // overlay. An accepted reply's data becomes the menu's page model and success
-    // gets every model loaded so far (none when this view model is gone).
+    // gets every model loaded so far (none when this view model is gone); any other
+    // reply goes to refused, when given.
     void loadMenuDataWithDic(const base::Value& dic, std::function<void(const std::optional<MenuModels>&)> success,
-                             Failure failure);
+                             Failure failure, PropsSignedRequest::Reply refused = nullptr);
     // Builds the page model of the menu from the data object and keeps it under the
     // id, replacing that menu's earlier one; a menu without a page model changes
     // nothing. Menu 9 takes the stored extra sub-menus as its rows when there are
@@ -111,8 +112,8 @@ public:
     void commonChargeWithMenuID(const std::string& menuId, const std::string& Good_ID, const std::string& Remark,
                                 const VZJSuperRoleModel& role, ValueBlock success, Failure failure,
                                 std::function<void()> ended = nullptr);
-    // "/neworder/index" of a mall entry (its id as good_id and remarks); a refusal
-    // shows nothing. ended as above.
+    // "/neworder/index" of a mall entry (its id as good_id and remarks), answered as
+    // commonChargeWithMenuID is.
     void postInfiniteOrderMenuID(const std::string& menuId, const RPList& Model, const VZJSuperRoleModel& role,
                                  ValueBlock success, Failure failure, std::function<void()> ended = nullptr);
     // "/getprop/luckflop" (menu 19) with the token kind: every reply, whatever its

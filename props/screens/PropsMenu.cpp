@@ -40,9 +40,10 @@ void PropsMenu::bindAndSchedule(Menus menus, long index, AfterSelection after) {
 void PropsMenu::refreshRedList() {
     viewModel()->getBootRedlistStatusWithInfoModel(
         userInfo_,
-        [weak = weakMenu()](const std::optional<std::vector<VZRedlistItem>>& list) {
+        [weak = weakMenu(), asked = ++redListsAsked_](const std::optional<std::vector<VZRedlistItem>>& list) {
             auto self = weak.lock();
-            if (!self) return;
+            // A list asked for before the latest one is older than what that brings.
+            if (!self || self->redListsAsked_ != asked) return;
             self->listArray_ = list.value_or(std::vector<VZRedlistItem>{});
             self->reloadRows();
             if (self->selectedIndexPath_ && self->entryAt(self->selectedIndexPath_->row)) {

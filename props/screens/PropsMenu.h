@@ -31,8 +31,8 @@ public:
     // selects the entry at index (without scrolling) and hands it to the block; an
     // empty list selects nothing. Fetches the red list at once.
     void bindMeniWithArray(Menus menus, long index);
-    // Fetches the red list; a good reply replaces the dots and selects the selected
-    // row again, any other keeps them.
+    // Fetches the red list; a good reply to the latest fetch replaces the dots and
+    // selects the selected row again, any other keeps them.
     void refreshRedList();
 
     const Menus& menuArray() const { return menuArray_; }
@@ -74,6 +74,7 @@ private:
     MenuSelectedBlock cellMenuSelectedBlock_;
     Menus menuArray_;
     std::vector<VZRedlistItem> listArray_;
+    unsigned redListsAsked_ = 0;
     std::optional<ui::IndexPath> selectedIndexPath_;
     std::shared_ptr<VZJHPropsGiftsViewModel> viewModel_;
 };

@@ -14,6 +14,7 @@
 #include "props/core/PropsCover.h"
 #include "props/core/PropsEntry.h"
 #include "props/core/PropsMainWindow.h"
+#include "props/core/PropsSignedRequest.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHDataFormat.h"
 #include "props/core/VZJHPropsModel.h"
@@ -226,7 +227,7 @@ void PropsMenuScreen::wireChildren() {
                 auto self = weak.lock();
                 if (!self) return;
                 self->lastindex_ = row;
-                self->loadDataSourcesWithItem(self->actingItem(), row);
+                self->loadDataSourcesWithItem(self->actingItem(), row, true);
             });
         }
     }
@@ -289,10 +290,11 @@ void PropsMenuScreen::menuSelected(const std::shared_ptr<VZJHMenuItem>& item, lo
     const bool firstReport = awaitingFirstReport_;
     awaitingFirstReport_ = false;
     if (!firstReport && !sameMenu(lastMenu_, item)) lastindex_ = 0;
-    loadDataSourcesWithItem(item, lastindex_);
+    loadDataSourcesWithItem(item, lastindex_, true);
 }
 
-void PropsMenuScreen::loadDataSourcesWithItem(const std::shared_ptr<VZJHMenuItem>& item, long subViewIndex) {
+void PropsMenuScreen::loadDataSourcesWithItem(const std::shared_ptr<VZJHMenuItem>& item, long subViewIndex,
+                                              bool playerAsked) {
     if (!item || closed_) return;
     const auto put = [](base::Value& params, const char* key, const std::optional<std::string>& value) {
         if (value) params[key] = *value;
@@ -304,16 +306,29 @@ void PropsMenuScreen::loadDataSourcesWithItem(const std::shared_ptr<VZJHMenuItem
     put(params, "menu_id", item->menu_id);
     put(params, "super_user_id", userInfo_.super_user_id);
     auto weak = std::weak_ptr<PropsMenuScreen>(std::static_pointer_cast<PropsMenuScreen>(shared_from_this()));
+    // A reply for a menu the player has left, or after the close, shows nothing.
+    const auto stillWanted = [weak, item]() -> std::shared_ptr<PropsMenuScreen> {
+        auto self = weak.lock();
+        if (!self || self->closed_ || (self->currentItem_ && !sameMenu(self->currentItem_, item))) return nullptr;
+        return self;
+    };
+    PropsSignedRequest::Failure failure;
+    PropsSignedRequest::Reply refused;
+    if (playerAsked) {
+        failure = [stillWanted](const std::optional<std::string>& message) {
+            if (stillWanted()) PropsSignedRequest::showFailure(message);
+        };
+        refused = [stillWanted](const base::Value& reply) {
+            if (stillWanted()) PropsSignedRequest::showMessage(reply);
+        };
+    }
     viewModel()->loadMenuDataWithDic(
         params,
-        [weak, item, subViewIndex](const std::optional<MenuModels>& data) {
-            auto self = weak.lock();
-            if (!self || !data || self->closed_) return;
-            // A reply for a menu the player has left shows nothing.
-            if (self->currentItem_ && !sameMenu(self->currentItem_, item)) return;
-            self->bindViewWithItem(item, *data, subViewIndex);
+        [stillWanted, item, subViewIndex](const std::optional<MenuModels>& data) {
+            auto self = stillWanted();
+            if (self && data) self->bindViewWithItem(item, *data, subViewIndex);
         },
-        nullptr);
+        std::move(failure), std::move(refused));
     // The page bound last stops its countdowns; before any bind there is none.
     if (lastMenu_ && lastMenu_->menu_id) removeTimeKeyWith(*lastMenu_->menu_id + "-");
 }
@@ -484,34 +499,35 @@ void PropsMenuScreen::buyGoods(const std::string& menuId, const std::optional<st
                                const std::string& remark,
                                const std::optional<std::string>& goodName, const std::optional<std::string>& money) {
     orderInFlight_ = true;
-    // The reply's completion holds the screen, so an order answered after a close
-    // is still handed over.
-    auto self = std::static_pointer_cast<PropsMenuScreen>(shared_from_this());
-    viewModel()->commonChargeWithMenuID(
-        menuId, goodId.value_or(""), remark, userInfo_,
-        [self, goodId, goodName, money](const base::Value& data) {
-            handOver(orderJson(self->userInfo_, ZYRSafe::zyr_safeStringForKeyPath(data, "order_id"),
-                               ZYRSafe::zyr_safeStringForKeyPath(data, "remark"), goodId, goodName, money));
-        },
-        nullptr, [self] { self->orderEnded(); });
+    viewModel()->commonChargeWithMenuID(menuId, goodId.value_or(""), remark, userInfo_,
+                                        handOverBlock(goodId, goodName, money), PropsSignedRequest::showFailure,
+                                        orderEndedBlock());
 }
 
 void PropsMenuScreen::buyMallEntry(const std::string& menuId, const RPList& entry) {
     orderInFlight_ = true;
-    auto self = std::static_pointer_cast<PropsMenuScreen>(shared_from_this());
-    viewModel()->postInfiniteOrderMenuID(
-        menuId, entry, userInfo_,
-        [self, entry](const base::Value& data) {
-            handOver(orderJson(self->userInfo_, ZYRSafe::zyr_safeStringForKeyPath(data, "order_id"),
-                               ZYRSafe::zyr_safeStringForKeyPath(data, "remark"), entry.ID, entry.title, entry.money));
-        },
-        nullptr, [self] { self->orderEnded(); });
+    viewModel()->postInfiniteOrderMenuID(menuId, entry, userInfo_, handOverBlock(entry.ID, entry.title, entry.money),
+                                         PropsSignedRequest::showFailure, orderEndedBlock());
 }
 
-void PropsMenuScreen::orderEnded() {
+VZJHPropsGiftsViewModel::ValueBlock PropsMenuScreen::handOverBlock(const std::optional<std::string>& goodId,
+                                                                   const std::optional<std::string>& goodName,
+                                                                   const std::optional<std::string>& money) {
+    // The reply's completion holds the screen, so an order answered after a close
+    // is still handed over; one answered after a logout belongs to a role that has
+    // gone and is not.
+    auto self = std::static_pointer_cast<PropsMenuScreen>(shared_from_this());
+    return [self, logouts = PropsEntry::current().logouts(), goodId, goodName, money](const base::Value& data) {
+        if (PropsEntry::current().logouts() != logouts) return;
+        handOver(orderJson(self->userInfo_, ZYRSafe::zyr_safeStringForKeyPath(data, "order_id"),
+                           ZYRSafe::zyr_safeStringForKeyPath(data, "remark"), goodId, goodName, money));
+    };
+}
+
+std::function<void()> PropsMenuScreen::orderEndedBlock() {
     // The reply came on the loader's queue; the screen's state lives on the main one.
     auto self = std::static_pointer_cast<PropsMenuScreen>(shared_from_this());
-    base::Dispatch::main().async([self] { self->orderInFlight_ = false; });
+    return [self] { base::Dispatch::main().async([self] { self->orderInFlight_ = false; }); };
 }
 
 std::string PropsMenuScreen::orderJson(const VZJSuperRoleModel& role, const std::string& orderId,

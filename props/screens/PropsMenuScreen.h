@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,7 +42,8 @@ class VZJHMenuSubView;
 // binds again. Pages report through the pane: reload (1), buy (0, 8; the mall 7),
 // close for the recharge page (9). A buy creates the order at "/neworder/index"
 // and hands the order JSON to the host through the props entry (PropsEntry's
-// props_order) on the queue the reply came on; one order at a time is in flight.
+// props_order) on the queue the reply came on; one order at a time is in flight,
+// one answered after a logout is dropped, and one that fails says why.
 // Becoming active and a paid order reload the current menu; the closes that run the
 // pop-up scheduler ask the props entry for it. Main queue only, except the order
 // hand-over.
@@ -159,7 +161,10 @@ private:
     std::shared_ptr<VZJHMenuItem> actingItem() const;
 
     void menuSelected(const std::shared_ptr<VZJHMenuItem>& item, long index);
-    void loadDataSourcesWithItem(const std::shared_ptr<VZJHMenuItem>& item, long subViewIndex);
+    // playerAsked: a tap of the player's asked for the load (a menu entry, the day
+    // switch), so a load that fails says why while the player still waits for it.
+    void loadDataSourcesWithItem(const std::shared_ptr<VZJHMenuItem>& item, long subViewIndex,
+                                 bool playerAsked = false);
     void bindViewWithItem(const std::shared_ptr<VZJHMenuItem>& item, const MenuModels& data, long subViewIndex);
     void setSubMenuViewWithItem(const std::shared_ptr<VZJHMenuItem>& item, const Menu_Info& menuInfo);
     // Takes the sub-menu frame off the screen and forgets the sub-menu's menu and row.
@@ -177,8 +182,13 @@ private:
     void buyGoods(const std::string& menuId, const std::optional<std::string>& goodId, const std::string& remark,
                   const std::optional<std::string>& goodName, const std::optional<std::string>& money);
     void buyMallEntry(const std::string& menuId, const RPList& entry);
+    // What an order's reply does: the order JSON to the host.
+    VZJHPropsGiftsViewModel::ValueBlock handOverBlock(const std::optional<std::string>& goodId,
+                                                      const std::optional<std::string>& goodName,
+                                                      const std::optional<std::string>& money);
     static void handOver(const std::string& json);
-    void orderEnded();
+    // What the end of an order's request does, whatever its outcome: the next buy may go.
+    std::function<void()> orderEndedBlock();
     void close(int code, bool runsPopUpQueue);
 
     Look look_;

@@ -16,8 +16,8 @@
 // close it with dissmiss().
 //
 // Showing posts VZPropsSDK::kOpenPropsNotification with {"isopen": "1"}; every close
-// runs the close block (code 0 where the block takes one, 1 when a gift page asked
-// for the recharge page), cancels the countdowns of the pages (every key but the
+// runs the close block (code 0 where the block takes one, 1 when a page asked for
+// the recharge page), cancels the countdowns of the pages (every key but the
 // four global ones), then on the main queue posts the same notification with
 // {"isopen": "0"} and takes cover and screen off, and with them whatever its pages
 // put on a window outside the screen (their pop-ups, the pop-ups' covers and close
@@ -46,10 +46,10 @@ public:
     // The menu list of the gift and discount screens, and of the mall.
     virtual void setMenuGiftsInfo(std::vector<VZJHMenuItem> menus) = 0;
     virtual void setMenuHallInfo(std::vector<VZJHMenuItem> menus) = 0;
-    // Gift screens and the portrait discount screen: 0 on an ordinary close, 1 (gift
-    // screens) when a page asked for the recharge page.
+    // Gift and discount screens: 0 on an ordinary close, 1 when a page's recharge
+    // button asked for the recharge page.
     virtual void setPropsCloseBlock(PropsCloseBlock block) = 0;
-    // The mall and the landscape discount screen.
+    // The mall.
     virtual void setCloseBlock(CloseBlock block) = 0;
     // Shows the screen on menu entry [index], opening its sub-page [subIndex] (gift
     // screens; for menu 9: 0 day welfare, 1 questionnaire).

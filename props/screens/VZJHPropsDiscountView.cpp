@@ -14,6 +14,7 @@ PropsMenuScreen::Look VZJHPropsDiscountView::standardLook() {
     look.closeImage = "VADUVIVO.bundle/gifts/main_close";
     look.subMenuIds = {3, 4, 5};
     look.discountSubMenuIds = {2, 4, 5, 6, 7};
+    look.rechargeCloses = true;
     look.popsAfterCloseClick = true;
     return look;
 }

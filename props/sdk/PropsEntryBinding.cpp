@@ -18,3 +18,7 @@ void PropsEntryBinding::props_order(const std::string& orderJson) {
 void PropsEntryBinding::popLogic() {
     VZJHTool::sharedInstance().popLogic();
 }
+
+unsigned PropsEntryBinding::logouts() const {
+    return VZPropsSDK::sharedInstance().logouts();
+}

@@ -1,6 +1,8 @@
 #include "props/sdk/VZJHTool.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 
 #include "platform/base/Bundle.h"
 #include "platform/base/Dates.h"
@@ -33,6 +35,22 @@ namespace {
 
 constexpr double kPopLogicDelay = 1;
 constexpr char kQuestionPrefix[] = "21-";
+
+// The queue entry of an online-report item: its menu id, or for an invitation
+// "21-" and its theme; none for what the scheduler could not show (any other menu,
+// an invitation without a theme it knows), which would only lie in the queue.
+std::optional<std::string> queueEntryOf(const VZJHPopItem& item) {
+    const std::string menuId = item.menu_id.value_or("");
+    if (menuId == "21") {
+        const std::string theme = item.theme_id.value_or("");
+        if (theme == "1" || theme == "2" || theme == "3") return kQuestionPrefix + theme;
+        return std::nullopt;
+    }
+    for (const char* shown : {"1", "2", "7", "15", "18", "19", "20"}) {
+        if (menuId == shown) return menuId;
+    }
+    return std::nullopt;
+}
 
 bool contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -110,8 +128,11 @@ void VZJHTool::bootIndexWithRoleInfo(const VZJSuperRoleModel& role, bool isStart
     put(params, "player_id", role.role_id);
     VZJHNetworkManager::getWithURL(
         PropsSignedRequest::url("/report/boot"), params,
-        [role, isStartTimer, isReport, success = std::move(success),
+        [role, isStartTimer, isReport, sentAt = logouts(), success = std::move(success),
          refused = std::move(refused)](const std::optional<base::Value>& reply) {
+            // A role update's boot answered after a logout would arm the old login's
+            // timers and level offer again.
+            if (isReport && logouts() != sentAt) return;
             const base::Value object = reply.value_or(base::Value());
             if (!PropsSignedRequest::isAccepted(object)) {
                 if (refused) refused();
@@ -163,9 +184,33 @@ void VZJHTool::observeScreensAndLogout() {
     center.addObserver(VZPropsSDK::kOpenPropsNotification, [](const base::Notification& note) {
         sharedInstance().isopen_ = base::describeKey(note.userInfo, "isopen");
     });
-    center.addObserver(VZPropsSDK::kLogoutNotification, [](const base::Notification& note) {
-        sharedInstance().islogout_ = base::describeKey(note.userInfo, "islogout");
-    });
+    center.addObserver(VZPropsSDK::kLogoutNotification,
+                       [](const base::Notification& note) { sharedInstance().loggedOut(note); });
+}
+
+void VZJHTool::loggedOut(const base::Notification& note) {
+    islogout_ = base::describeKey(note.userInfo, "islogout");
+    awaitingOffer_ = false;
+    if (auto close = std::exchange(closeShown_, nullptr)) close();
+}
+
+bool VZJHTool::gatesOpen() const { return isopen_ == "0" && islogout_ == "0"; }
+
+unsigned VZJHTool::logouts() { return VZPropsSDK::sharedInstance().logouts(); }
+
+bool VZJHTool::takeAnswer(unsigned sentAt) {
+    if (logouts() != sentAt) return false;
+    awaitingOffer_ = false;
+    return true;
+}
+
+template <class PopUp>
+void VZJHTool::showPopUp(const std::shared_ptr<PopUp>& popUp) {
+    isopen_ = "1";
+    closeShown_ = [weak = std::weak_ptr<PopUp>(popUp)] {
+        if (auto shown = weak.lock()) shown->dissmiss();
+    };
+    popUp->show();
 }
 
 void VZJHTool::checkLevel(const VZJHBootIndex& boot, const VZJSuperRoleModel& role,
@@ -181,10 +226,15 @@ void VZJHTool::checkLevel(const VZJHBootIndex& boot, const VZJSuperRoleModel& ro
         if (low <= level && level <= high) hit = true;
     }
     if (!hit) return;
-    std::vector<std::string> queue = popQueue();
-    queue.push_back("7");
-    storePopQueue(queue);
+    enqueue("7");
     popLogic();
+}
+
+void VZJHTool::enqueue(const std::string& entry) {
+    std::vector<std::string> queue = popQueue();
+    if (contains(queue, entry)) return;
+    queue.push_back(entry);
+    storePopQueue(queue);
 }
 
 std::vector<std::string> VZJHTool::popQueue() {
@@ -218,9 +268,7 @@ void VZJHTool::startAllTimerWithModel(const VZJHBootIndex& boot, const VZJSuperR
     VZJHCountdown& countdown = VZJHCountdown::shareInstance();
     const auto queueAndRun = [](const char* entry) {
         return [entry](const std::string&) {
-            std::vector<std::string> queue = popQueue();
-            queue.push_back(entry);
-            storePopQueue(queue);
+            enqueue(entry);
             sharedInstance().popLogic();
         };
     };
@@ -264,33 +312,34 @@ void VZJHTool::bootOnlineWith(const VZJSuperRoleModel& role) {
         params, {gameId, textOf(role.superrole_id), textOf(role.service_id), textOf(role.super_user_id)});
     VZJHNetworkManager::getWithURL(
         PropsSignedRequest::url("/report/online"), params,
-        [](const std::optional<base::Value>& reply) {
+        [sentAt = logouts()](const std::optional<base::Value>& reply) {
             const base::Value object = reply.value_or(base::Value());
-            if (!PropsSignedRequest::isAccepted(object)) return;
+            if (!PropsSignedRequest::isAccepted(object) || logouts() != sentAt) return;
             VZJHTool& tool = sharedInstance();
             const base::Value items = ZYRSafe::zyr_safeArrayForKeyPath(object, "data");
             if (!tool.roleinfo_) return;
             tool.bootIndexWithRoleInfo(
                 *tool.roleinfo_, false, false,
-                [items](const MenuDict&) {
-                    // The queue is read again now: entries added while the boot ran
-                    // (a countdown's end, a closed pop-up) stay.
-                    sharedInstance().queueOnlineItems(items, popQueue());
+                [items, sentAt](const MenuDict&) {
+                    if (logouts() == sentAt) sharedInstance().queueOnlineItems(items);
                 },
                 nullptr);
         },
         nullptr);
 }
 
-void VZJHTool::queueOnlineItems(const base::Value& items, std::vector<std::string> queue) {
+void VZJHTool::queueOnlineItems(const base::Value& items) {
     if (items.empty() || kmemuArray_.empty()) return;
+    // The queue is read now: entries added while the boot ran (a countdown's end, a
+    // closed pop-up) stay. One pass over the items, each looked up in sets.
+    std::vector<std::string> queue = popQueue();
+    std::unordered_set<std::string> queued(queue.begin(), queue.end());
+    const std::unordered_set<std::string> enabled(kmemuArray_.begin(), kmemuArray_.end());
     for (const base::Value& entry : items) {
         const VZJHPopItem item = VZJHPopItem::fromJson(entry);
-        const std::string menuId = item.menu_id.value_or("(null)");
-        for (const std::string& enabled : kmemuArray_) {
-            if (item.is_status != 1 || contains(queue, menuId) || menuId != enabled) continue;
-            queue.push_back(menuId == "21" ? kQuestionPrefix + textOf(item.theme_id) : menuId);
-        }
+        if (item.is_status != 1 || !item.menu_id || !enabled.count(*item.menu_id)) continue;
+        const std::optional<std::string> queueEntry = queueEntryOf(item);
+        if (queueEntry && queued.insert(*queueEntry).second) queue.push_back(*queueEntry);
     }
     storePopQueue(queue);
     popLogicLater();
@@ -307,7 +356,7 @@ void VZJHTool::popUpClosed() {
 
 void VZJHTool::popLogic() {
     std::vector<std::string> queue = popQueue();
-    if (queue.empty() || isopen_ != "0" || islogout_ != "0") return;
+    if (queue.empty() || !gatesOpen() || awaitingOffer_) return;
     const auto removeAll = [&queue](const std::string& entry) {
         queue.erase(std::remove(queue.begin(), queue.end(), entry), queue.end());
         storePopQueue(queue);
@@ -324,7 +373,7 @@ void VZJHTool::popLogic() {
         // no other run shows something meanwhile. Its close, or its failing to
         // open, opens the gate again.
         isopen_ = "1";
-        openScreenOnMenu(base::intValue(screen));
+        openScreenOnMenu(base::intValue(screen), false);
         return;
     }
     if (contains(queue, "7")) {
@@ -332,11 +381,10 @@ void VZJHTool::popLogic() {
         return;
     }
     if (contains(queue, "2")) {
-        isopen_ = "1";
         auto popUp = std::make_shared<VZJHLimitTimePopView>();
-        popUp->setViewBlock([] { openScreenOnMenu(2); });
+        popUp->setViewBlock([] { openScreenOnMenu(2, true); });
         popUp->setCloseBlock([] { sharedInstance().popUpClosed(); });
-        popUp->show();
+        showPopUp(popUp);
         return;
     }
     for (const std::string& entry : queue) {
@@ -346,9 +394,9 @@ void VZJHTool::popLogic() {
     }
 }
 
-void VZJHTool::openScreenOnMenu(int menuId) {
+void VZJHTool::openScreenOnMenu(int menuId, bool playerAsked) {
     removePropsView();
-    VZPropsSDK::sharedInstance().openMenuid(menuId);
+    VZPropsSDK::sharedInstance().openMenuid(menuId, playerAsked);
 }
 
 void VZJHTool::bootLevelWith(const VZJSuperRoleModel& role) {
@@ -361,28 +409,31 @@ void VZJHTool::bootLevelWith(const VZJSuperRoleModel& role) {
     put(params, "level", role.role_level);
     PropsSignedRequest::addRandomAndSign(params, {gameId, textOf(role.superrole_id), textOf(role.service_id),
                                                   textOf(role.platform_id), textOf(role.role_level)});
+    awaitingOffer_ = true;
+    const unsigned sentAt = logouts();
     VZJHNetworkManager::getWithURL(
         PropsSignedRequest::url("/boot/level"), params,
-        [](const std::optional<base::Value>& reply) {
+        [sentAt](const std::optional<base::Value>& reply) {
+            VZJHTool& tool = sharedInstance();
+            if (!tool.takeAnswer(sentAt)) return;
             const base::Value object = reply.value_or(base::Value());
             if (!PropsSignedRequest::isAccepted(object)) return;
             const VZJHTimeLevelModel model =
                 VZJHTimeLevelModel::fromJson(ZYRSafe::zyr_safeDictionaryForKeyPath(object, "data"));
-            if (model.items.empty()) return;
-            sharedInstance().isopen_ = "1";
+            // While a screen is open the offer waits in the queue for the next run.
+            if (model.items.empty() || !tool.gatesOpen()) return;
             auto popUp = std::make_shared<VZJHLimitBuyPopView>();
             popUp->binData(model.items);
             popUp->setCloseBlock([] { sharedInstance().popUpClosed(); });
-            popUp->setPopBlock([] { openScreenOnMenu(7); });
-            popUp->show();
+            popUp->setPopBlock([] { openScreenOnMenu(7, true); });
+            tool.showPopUp(popUp);
         },
-        nullptr);
+        [sentAt](const std::optional<std::string>&) { sharedInstance().takeAnswer(sentAt); });
 }
 
 void VZJHTool::questionIndexWith(const VZJSuperRoleModel& role, const std::string& themeId) {
     // gift: the invitation reply's data for themes "1" and "2", none for theme "3".
     const auto showInvitation = [](const std::optional<VZJHQuestionGiftModel>& gift) {
-        sharedInstance().isopen_ = "1";
         auto popUp = std::make_shared<VZJHQuestionPopView>();
         if (gift) {
             popUp->binData(*gift);
@@ -390,8 +441,8 @@ void VZJHTool::questionIndexWith(const VZJSuperRoleModel& role, const std::strin
             popUp->binData3();
         }
         popUp->setCloseBlock([] { sharedInstance().popUpClosed(); });
-        popUp->setPopBlock([] { openScreenOnMenu(21); });
-        popUp->show();
+        popUp->setPopBlock([] { openScreenOnMenu(21, true); });
+        sharedInstance().showPopUp(popUp);
     };
     if (themeId == "3") {
         showInvitation(std::nullopt);
@@ -405,20 +456,23 @@ void VZJHTool::questionIndexWith(const VZJSuperRoleModel& role, const std::strin
     put(params, "player_id", role.role_id);
     put(params, "server_id", role.service_id);
     params["theme_id"] = themeId;
+    awaitingOffer_ = true;
+    const unsigned sentAt = logouts();
     VZJHNetworkManager::getWithURL(
         PropsSignedRequest::url("/question/index"), params,
-        [showInvitation](const std::optional<base::Value>& reply) {
+        [showInvitation, sentAt](const std::optional<base::Value>& reply) {
+            VZJHTool& tool = sharedInstance();
+            if (!tool.takeAnswer(sentAt)) return;
             const base::Value object = reply.value_or(base::Value());
-            if (!PropsSignedRequest::isAccepted(object)) return;
+            if (!PropsSignedRequest::isAccepted(object) || !tool.gatesOpen()) return;
             const base::Value* data = base::find(object, "data");
             if (data && data->is_object()) showInvitation(VZJHQuestionGiftModel::fromJson(*data));
         },
-        nullptr);
+        [sentAt](const std::optional<std::string>&) { sharedInstance().takeAnswer(sentAt); });
 }
 
 void VZJHTool::showLuckyGiftView() {
     VZJHCountdown::shareInstance().cancelTimer(VZJHCountdown::kLuckTime);
-    isopen_ = "1";
     if (auto window = PropsMainWindow::window()) {
         for (const auto& old : window->subviewsOfType<VZJHLuckyGiftView>()) old->dissmiss();
     }
@@ -428,7 +482,7 @@ void VZJHTool::showLuckyGiftView() {
         tool.luckyGiftBtnClick();
         tool.isopen_ = "0";
     });
-    gift->show();
+    showPopUp(gift);
 }
 
 void VZJHTool::luckyGiftBtnClick() {
@@ -439,7 +493,11 @@ void VZJHTool::luckyGiftBtnClick() {
             propsMessageOverlay().showError(kLuckyGiftClaimed);
             sharedInstance().popLogicLater();
         },
-        [](const base::Value&) { sharedInstance().popLogicLater(); }, nullptr);
+        [](const base::Value& reply) {
+            PropsSignedRequest::showMessage(reply);
+            sharedInstance().popLogicLater();
+        },
+        PropsSignedRequest::showFailure);
 }
 
 void VZJHTool::vzjh_crashIndexWithDic(const base::Value& form) {

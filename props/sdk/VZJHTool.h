@@ -12,6 +12,10 @@
 #include "props/core/VZJHMenuItem.h"
 #include "sdkkit/VZJSuperRoleModel.h"
 
+namespace base {
+struct Notification;
+}
+
 // Boot, menu configuration and pop-up scheduling of the props SDK. The boot request
 // "/report/boot" fetches the menu ids the game-service server enables for the role;
 // they are merged with the local catalogue MenuInfo.plist (in VADUVIVO.bundle) into
@@ -20,9 +24,13 @@
 //
 // Pop-ups wait in one queue kept in user defaults ("kPopViewMenu"): "1" the lucky
 // gift, "15"/"18"/"19"/"20" a screen opened on that menu, "7" the level-reached
-// offer, "2" the time-limited offer, "21-<theme>" a questionnaire invitation.
-// popLogic() shows one entry at a time, only while no props screen or pop-up is
-// open (isopen "0") and the player has not logged out (islogout "0").
+// offer, "2" the time-limited offer, "21-<theme>" a questionnaire invitation of
+// theme "1", "2" or "3". The queue holds each entry once and nothing it could not
+// show. popLogic() shows one entry at a time, only while no props screen or pop-up
+// is open (isopen "0"), the player has not logged out (islogout "0") and no offer's
+// request ("/boot/level", "/question/index") is still awaited; the reply to such a
+// request shows its pop-up only if that all still holds. A logout takes the shown
+// pop-up away, and a reply to a request sent before it changes nothing.
 //
 // The first reporting boot of a login arms the login timers: the lucky gift, the
 // time-limited offer and the online-time report every 60 s, whose reply can queue
@@ -80,14 +88,15 @@ public:
     // GETs "/report/online"; queues the pop-ups its reply asks for among the enabled
     // menus and runs the queue 1 s later.
     void bootOnlineWith(const VZJSuperRoleModel& role);
-    // Shows the next queued entry when both gates are "0".
+    // Shows the next queued entry when both gates are "0" and no offer is awaited.
     void popLogic();
     // GETs "/boot/level" and shows the level-reached offer when it has items.
     void bootLevelWith(const VZJSuperRoleModel& role);
     // The invitation of theme "1" or "2" (after "/question/index") or "3".
     void questionIndexWith(const VZJSuperRoleModel& role, const std::string& themeId);
     void showLuckyGiftView();
-    // POSTs the claim "/boot/luck"; the queue runs 1 s after any reply.
+    // POSTs the claim "/boot/luck"; the queue runs 1 s after any reply. A refusal
+    // shows its msg, a transport failure the client's error text.
     void luckyGiftBtnClick();
     // Closes the props screens of the current orientation.
     static void removePropsView();
@@ -107,13 +116,29 @@ private:
     void acceptBoot(const base::Value& reply, const VZJSuperRoleModel& role, bool isStartTimer, bool isReport,
                     const SuccessBlock& success);
     void observeScreensAndLogout();
+    // The logout: the shown pop-up goes, and no offer is awaited any more.
+    void loggedOut(const base::Notification& note);
+    // Whether a pop-up may show now: both gates are "0".
+    bool gatesOpen() const;
+    // The count of logouts, taken as a request is sent: its reply acts only while
+    // the count is the same.
+    static unsigned logouts();
+    // The reply of an offer's request sent at sentAt: ends the wait unless a logout
+    // came since (then the reply is dropped, false).
+    bool takeAnswer(unsigned sentAt);
+    // Closes the gate and shows popUp, which a logout takes away.
+    template <class PopUp>
+    void showPopUp(const std::shared_ptr<PopUp>& popUp);
     void checkLevel(const VZJHBootIndex& boot, const VZJSuperRoleModel& role, const std::vector<std::string>& ids);
-    void queueOnlineItems(const base::Value& items, std::vector<std::string> queue);
+    // Appends entry to the stored queue unless it holds it already.
+    static void enqueue(const std::string& entry);
+    void queueOnlineItems(const base::Value& items);
     // isopen := "0" and the queue again 1 s later: the close of every scheduled pop-up.
     void popUpClosed();
     void popLogicLater();
-    // Closes the props screens, then opens the screen holding the menu.
-    static void openScreenOnMenu(int menuId);
+    // Closes the props screens, then opens the screen holding the menu; playerAsked:
+    // a pop-up's forward button asked for it.
+    static void openScreenOnMenu(int menuId, bool playerAsked);
 
     MenuDict mDict_;
     std::vector<std::string> kmemuArray_;
@@ -121,4 +146,6 @@ private:
     std::optional<std::string> isopen_;
     std::optional<std::string> islogout_;
     bool observing_ = false;
+    bool awaitingOffer_ = false;  // a level or invitation reply is awaited
+    std::function<void()> closeShown_;  // takes the pop-up shown last away
 };

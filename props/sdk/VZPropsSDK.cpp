@@ -7,6 +7,7 @@
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/Window.h"
 #include "props/core/PropsMainWindow.h"
+#include "props/core/PropsSignedRequest.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHNoSetPopView.h"
 #include "props/core/VZJHProgressView.h"
@@ -119,15 +120,15 @@ void VZPropsSDK::openGuarded(const std::string& type) {
     bool& flag = openingFlag(type);
     if (flag) return;
     flag = true;
-    getShowMenuDatasWithType(type, 0);
+    getShowMenuDatasWithType(type, 0, true);
     base::Dispatch::main().after(kOpenGuardSeconds, [weak = weak_from_this(), type] {
         if (auto self = weak.lock()) self->openingFlag(type) = false;
     });
 }
 
-void VZPropsSDK::openMenuid(int menuId) {
+void VZPropsSDK::openMenuid(int menuId, bool playerAsked) {
     const std::string type = (menuId == 19 || menuId == 21) ? "1" : menuId == 15 ? "2" : "3";
-    getShowMenuDatasWithType(type, menuId);
+    getShowMenuDatasWithType(type, menuId, playerAsked);
 }
 
 void VZPropsSDK::openFailed(const std::string& type, int menuId) {
@@ -139,7 +140,7 @@ void VZPropsSDK::openFailed(const std::string& type, int menuId) {
     base::Dispatch::main().after(kPopLogicDelay, [] { VZJHTool::sharedInstance().popLogic(); });
 }
 
-void VZPropsSDK::getShowMenuDatasWithType(const std::string& type, int menuId) {
+void VZPropsSDK::getShowMenuDatasWithType(const std::string& type, int menuId, bool playerAsked) {
     if (!detect_) detect_.emplace();
     // Before any role report the check reads an empty role, so the player sees the
     // text of its first required field, as for a role that lacks it.
@@ -172,13 +173,15 @@ void VZPropsSDK::getShowMenuDatasWithType(const std::string& type, int menuId) {
             }
             self->showContainer(type, menuId, it->second);
         },
-        [weak, type, menuId](const std::optional<std::string>&) {
+        [weak, type, menuId, playerAsked](const std::optional<std::string>& message) {
             VZJHProgressView::dissmiss();
+            if (playerAsked) PropsSignedRequest::showFailure(message);
             if (auto self = weak.lock()) self->openFailed(type, menuId);
         },
-        [weak, type, menuId] {
-            // A refused reply: the client has taken its overlay down; the public
-            // opener's flag clears with its timer.
+        [weak, type, menuId, playerAsked] {
+            VZJHProgressView::dissmiss();
+            if (playerAsked) PropsSignedRequest::showFailure(std::string(PropsSignedRequest::kServerError));
+            // The public opener's flag clears with its timer.
             if (menuId == 0) return;
             if (auto self = weak.lock()) self->openFailed(type, menuId);
         });
@@ -203,25 +206,17 @@ void VZPropsSDK::showContainer(const std::string& type, int menuId, const std::v
         });
     } else {
         container->setMenuGiftsInfo(menus);
-    }
-    if (type == "1") {
-        container->setPropsCloseBlock([weak](int code) {
+        // Code 1: a page's recharge button closed the screen; the host shows its
+        // recharge page. The portrait discount screen's close ignores its code.
+        const bool recharges = type == "1" || landscape;
+        container->setPropsCloseBlock([weak, type, recharges](int code) {
             auto self = weak.lock();
             if (!self) return;
-            if (code == 1) {
+            if (code == 1 && recharges) {
                 if (auto delegate = self->delegate()) delegate->props_rechargeCallBack(kRechargeRequest);
             }
-            self->isOpenGiftProps_ = false;
+            self->openingFlag(type) = false;
         });
-    } else if (type == "3") {
-        const auto clear = [weak] {
-            if (auto self = weak.lock()) self->isOpenDiscountProps_ = false;
-        };
-        if (landscape) {
-            container->setCloseBlock(clear);
-        } else {
-            container->setPropsCloseBlock([clear](int) { clear(); });
-        }
     }
     if (type == "1" && menuId == 21) {
         container->showWithIndex(index, !landscape || hasDayWelfare() ? 1 : 0);

@@ -53,8 +53,8 @@ public:
     // A paid order: posts kPaySuccessNotification, on which open screens reload.
     void postOrderNotification();
     // Cancels every countdown, closes the props screens, empties the pop-up queue
-    // and posts kLogoutNotification. The role, the set-up texts, the delegate and
-    // the menu lists stay.
+    // and posts kLogoutNotification, on which the scheduler takes its pop-up away.
+    // The role, the set-up texts, the delegate and the menu lists stay.
     void props_logout();
     // The gift-pack screen, the mall and the discount screen, on no particular menu;
     // a second call for the same type within kOpenGuardSeconds is dropped.
@@ -64,7 +64,10 @@ public:
     // The pop-up scheduler's opener: the screen holding the menu (19 and 21 the gift
     // screen, 15 the mall, any other the discount screen), on that menu. No guard. A
     // screen that does not open reopens the scheduler (VZJHTool's isopen "0").
-    void openMenuid(int menuId);
+    // playerAsked: the player's tap on a pop-up asked for it, so a failed boot says
+    // why, as for the public openers; a screen the queue opens by itself fails
+    // quietly.
+    void openMenuid(int menuId, bool playerAsked = false);
 
     // No value before the set-up.
     const std::optional<std::string>& devicesInfo() const { return devicesInfo_; }
@@ -73,6 +76,9 @@ public:
     const std::optional<VZJSuperRoleModel>& roleModel() const { return roleModel_; }
     // Whether the props timers run for the current login.
     bool isStartTimer() const { return isStartTimer_; }
+    // How many logouts there have been: a reply to a request sent before a logout
+    // changes nothing after it.
+    unsigned logouts() const { return logouts_; }
 
 private:
     // Unrecognised messages, dictionaries, arrays and sets, the notification centre
@@ -82,7 +88,7 @@ private:
     VZPropsSDK() = default;
     void registerWithCrashGuard();
     // The common opener: type "1", "2" or "3"; menuId 0 for none (a public opener).
-    void getShowMenuDatasWithType(const std::string& type, int menuId);
+    void getShowMenuDatasWithType(const std::string& type, int menuId, bool playerAsked);
     void openGuarded(const std::string& type);
     bool& openingFlag(const std::string& type);
     // Nothing opened: the type's flag clears; for the scheduler, its gate opens.
@@ -97,8 +103,6 @@ private:
     std::optional<VZJSuperRoleModel> roleModel_;
     std::optional<VZDetectParam> detect_;
     bool isStartTimer_ = false;
-    // Counts the logouts, so that a screen whose boot request was in flight at a
-    // logout does not open after it.
     unsigned logouts_ = 0;
     bool isOpenGiftProps_ = false;
     bool isOpenHallProps_ = false;

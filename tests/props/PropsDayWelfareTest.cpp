@@ -519,6 +519,10 @@ TEST_F(PropsDayWelfareTest, TheExchangeIsSentOnceForTheLastConfirmAndNeverAfterA
         if (c.requests > 0) {
             EXPECT_EQ(formOf(sent.back())["good_id"], "2");
         }
+        // An exchange still out ends now, and with it the loading overlay it holds.
+        while (loader().timeOut()) {
+        }
+        drain();
         if (auto left = exchangePopUp()) {
             left->dissmiss();
             drain();

@@ -252,7 +252,7 @@ struct CloseCase {
 TEST_F(PropsMenuScreenTest, EveryCloseRunsItsBlockCancelsThePagesCountdownsPostsAndMaybeRunsThePopUpQueue) {
     const std::vector<CloseCase> cases = {
         {"1", true, true, 0, false},  {"1", true, false, 0, false}, {"1", false, true, 0, false},
-        {"1", false, false, 0, false}, {"3", true, true, -1, true},  {"3", true, false, -1, false},
+        {"1", false, false, 0, false}, {"3", true, true, 0, true},   {"3", true, false, 0, false},
         {"3", false, true, 0, true},   {"3", false, false, 0, true}, {"2", true, true, -1, true},
         {"2", true, false, -1, false}, {"2", false, true, -1, true}, {"2", false, false, -1, false},
     };
@@ -292,7 +292,7 @@ TEST_F(PropsMenuScreenTest, EveryCloseRunsItsBlockCancelsThePagesCountdownsPosts
     }
 }
 
-TEST_F(PropsMenuScreenTest, ARechargeButtonClosesTheGiftScreensAndThePortraitDiscountScreenOnly) {
+TEST_F(PropsMenuScreenTest, ARechargeButtonClosesTheGiftAndDiscountScreensButNotTheMall) {
     struct Case {
         const char* type;
         bool landscape;
@@ -300,7 +300,7 @@ TEST_F(PropsMenuScreenTest, ARechargeButtonClosesTheGiftScreensAndThePortraitDis
     };
     reportRole();
     for (const Case& c : {Case{"1", true, true}, Case{"1", false, true}, Case{"3", false, true},
-                          Case{"3", true, false}, Case{"2", true, false}}) {
+                          Case{"3", true, true}, Case{"2", true, false}}) {
         SCOPED_TRACE(std::string(c.type) + (c.landscape ? " landscape" : " portrait"));
         auto screen = open(c.type, c.landscape);
         drain();
@@ -326,7 +326,7 @@ TEST_F(PropsMenuScreenTest, ARechargeButtonClosesTheGiftScreensAndThePortraitDis
     }
 }
 
-TEST_F(PropsMenuScreenTest, TheGiftScreenOpenedByTheSdkAsksTheHostForItsRechargePage) {
+TEST_F(PropsMenuScreenTest, TheGiftAndLandscapeDiscountScreensOpenedByTheSdkAskTheHostForItsRechargePage) {
     // The host as the real entry meets it: the recharge pages asked for.
     struct Host : VZPropsSDKDelegate {
         void props_order(const std::string&) override {}
@@ -337,17 +337,23 @@ TEST_F(PropsMenuScreenTest, TheGiftScreenOpenedByTheSdkAsksTheHostForItsRecharge
     setUpEntry();
     VZPropsSDK::sharedInstance().setDelegate(host);
     reportRole();
-    VZPropsSDK::sharedInstance().props_openPropsShop();
-    drain();
-    ASSERT_EQ(containers().size(), 1u);
-    containers()[0]->handleSubviewEvenType(PropsEventRecharge, std::string("charge"));
-    drain();
-    EXPECT_TRUE(containers().empty());
-    EXPECT_EQ(host->recharges, Menus{"openChargeView"});
-    EXPECT_EQ(VZJHTool::sharedInstance().isopen(), "0") << "scheduled pop-ups may show again";
-    VZPropsSDK::sharedInstance().props_openPropsShop();
-    drain();
-    EXPECT_EQ(containers().size(), 1u) << "the screen's open flag was cleared";
+    for (void (VZPropsSDK::*open)() : {&VZPropsSDK::props_openPropsShop, &VZPropsSDK::props_openSuperDiscount}) {
+        host->recharges.clear();
+        (VZPropsSDK::sharedInstance().*open)();
+        drain();
+        ASSERT_EQ(containers().size(), 1u);
+        SCOPED_TRACE(containers()[0]->type());
+        containers()[0]->handleSubviewEvenType(PropsEventRecharge, std::string("charge"));
+        drain();
+        EXPECT_TRUE(containers().empty());
+        EXPECT_EQ(host->recharges, Menus{"openChargeView"});
+        EXPECT_EQ(VZJHTool::sharedInstance().isopen(), "0") << "scheduled pop-ups may show again";
+        (VZPropsSDK::sharedInstance().*open)();
+        drain();
+        EXPECT_EQ(containers().size(), 1u) << "the screen's open flag was cleared";
+        containers()[0]->dissmiss();
+        drain();
+    }
 }
 
 TEST_F(PropsMenuScreenTest, ABuyCreatesTheOrderAndHandsTheTenKeyJsonToTheHost) {
@@ -448,7 +454,7 @@ TEST_F(PropsMenuScreenTest, AMallBuyOrdersTheEntryAndARefusalHandsNothingOver) {
     answerOrder(orderIndices().back(), {{"code", 500}, {"msg", "库存不足"}});
     drain();
     EXPECT_TRUE(propsEntry().orders.empty());
-    EXPECT_TRUE(messagesOf(propsMessageOverlay()).empty()) << "the mall shows nothing";
+    EXPECT_EQ(messagesOf(propsMessageOverlay()), Menus{"库存不足"}) << "as a gift's refusal";
 
     screen->handleSubviewEvenType(PropsEventMallBuy, entry);
     answerOrder(orderIndices().back(), orderReply({{"order_id", "P7"}, {"remark", "112"}}));
@@ -494,6 +500,57 @@ TEST_F(PropsMenuScreenTest, AGiftRefusalShowsTheServersMessage) {
     drain();
     EXPECT_TRUE(propsEntry().orders.empty());
     EXPECT_EQ(messagesOf(propsMessageOverlay()), Menus{"<b>已售罄</b>"});
+}
+
+TEST_F(PropsMenuScreenTest, AnOrderLostInTransportSaysWhyAndLetsTheNextOneGo) {
+    RPList entry;
+    entry.ID = "112";
+    struct Case {
+        const char* type;
+        long code;
+        std::any datum;
+    };
+    for (const Case& c : {Case{"1", PropsEventBuy, pack("191", "白金令牌", "30")},
+                          Case{"2", PropsEventMallBuy, entry}}) {
+        SCOPED_TRACE(c.type);
+        auto screen = open(c.type, true, std::string(c.type) == "1" ? 1 : 0);
+        drain();
+        watch(propsMessageOverlay());
+        const size_t orders = orderIndices().size();
+        screen->handleSubviewEvenType(c.code, c.datum);
+        ASSERT_EQ(orderIndices().size(), orders + 1);
+        loader().timeOut();
+        drain();
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), Menus{"网络请求超时，请稍后重试！"});
+        EXPECT_TRUE(propsEntry().orders.empty());
+        screen->handleSubviewEvenType(c.code, c.datum);
+        EXPECT_EQ(orderIndices().size(), orders + 2) << "the next tap orders";
+        loader().timeOut();
+        screen->dissmiss();
+        drain();
+    }
+}
+
+TEST_F(PropsMenuScreenTest, AnOrderAnsweredAfterALogoutIsNotHandedOver) {
+    struct Host : VZPropsSDKDelegate {
+        void props_order(const std::string& order) override { orders.push_back(order); }
+        void props_rechargeCallBack(const std::string&) override {}
+        Menus orders;
+    };
+    auto host = std::make_shared<Host>();
+    setUpEntry();
+    VZPropsSDK::sharedInstance().setDelegate(host);
+    reportRole();
+    VZPropsSDK::sharedInstance().props_openSuperDiscount();
+    drain();
+    ASSERT_EQ(containers().size(), 1u);
+    containers()[0]->handleSubviewEvenType(PropsEventBuy, pack("701", "限购礼包1", "6"));
+    ASSERT_EQ(orderIndices().size(), 1u);
+    VZPropsSDK::sharedInstance().props_logout();
+    drain();
+    answerOrder(orderIndices().back(), orderReply({{"order_id", "P20001"}, {"remark", "701"}}));
+    drain();
+    EXPECT_TRUE(host->orders.empty()) << "the order belongs to the role that logged out";
 }
 
 TEST_F(PropsMenuScreenTest, OneOrderIsInFlightAtATimeAndOneAnsweredAfterTheCloseIsStillHandedOver) {
@@ -696,20 +753,31 @@ TEST_F(PropsMenuScreenTest, AFailedOrRefusedMenuLoadLeavesTheScreenAsItWas) {
         const std::string title = screen->titleBg()->image()->name();
         const std::string tip = screen->topTipLabel()->attributedText()->string();
         holdMenus(true);
+        const auto fail = [this, refused] {
+            if (refused) {
+                loader().respondJson({{"code", 500}, {"msg", "busy"}});
+            } else {
+                loader().timeOut();
+            }
+            drain();
+        };
+        watch(propsMessageOverlay());
         tapMenu(*screen, 1);
         drain();
         ASSERT_NE(menuLoads().back(), *lastMenu->menu_id);
         ASSERT_EQ(loader().pendingCount(), 1u);
-        if (refused) {
-            loader().respondJson({{"code", 500}, {"msg", "busy"}});
-        } else {
-            loader().timeOut();
-        }
-        drain();
+        fail();
         EXPECT_EQ(shownMenu(*screen), shown);
         EXPECT_EQ(screen->lastMenu(), lastMenu);
         EXPECT_EQ(screen->titleBg()->image()->name(), title);
         EXPECT_EQ(screen->topTipLabel()->attributedText()->string(), tip);
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), Menus{refused ? "busy" : "网络请求超时，请稍后重试！"})
+            << "the player's tap hears why";
+        // A reload the player did not ask for (a paid order's) stays quiet.
+        watch(propsMessageOverlay());
+        screen->refreshData();
+        fail();
+        EXPECT_TRUE(messagesOf(propsMessageOverlay()).empty());
         screen->dissmiss();
         drain();
     }

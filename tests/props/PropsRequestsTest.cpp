@@ -144,7 +144,7 @@ protected:
              [=](Record& r) {
                  gifts->postInfiniteOrderMenuID("14", entry, role, r.value(), r.failure());
              },
-             "/neworder/index", "14", "112", "112", "ok " + data, none, false, "fail 网络请求超时，请稍后重试！"},
+             "/neworder/index", "14", "112", "112", "ok " + data, none, true, "fail 网络请求超时，请稍后重试！"},
             {"claim",
              [=](Record& r) {
                  gifts->getpropWithMenuID("6", "611", "61", role, "/getprop/cumulative", r.value(), r.failure());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Json.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -159,6 +160,28 @@ TEST_F(VZJHGiftsMenuControllerTest, RedDotsFollowTheLastGoodRedList) {
     tapRow(2);
     EXPECT_EQ(dots(), std::vector<std::string>{"6"});
     EXPECT_EQ(requestsTo("/boot/redlist").size(), 2u) << "one fetch per bind and per tap";
+}
+
+TEST_F(VZJHGiftsMenuControllerTest, AnOlderRedListAnsweredLastChangesNothing) {
+    answerPaths({});  // the red lists wait
+    menu->bindMeniWithArray(menus, 0);
+    tapRow(2);
+    ASSERT_EQ(loader().pendingCount(), 2u);
+    const auto redList = [](const char* menuId) {
+        return base::Value{{"code", 200}, {"msg", "ok"},
+                           {"data", {{"list", base::Value::array({{{"menu_id", menuId}, {"red_status", 1}}})}}}};
+    };
+    loader().respond(loader().requests().size() - 1, [&] {
+        net::Response response;
+        response.status = 200;
+        response.body = base::Json::writeCompact(redList("8"));
+        return response;
+    }());
+    drain();
+    EXPECT_EQ(dots(), std::vector<std::string>{"8"});
+    loader().respondJson(redList("6"));  // the bind's, asked for before the tap's
+    drain();
+    EXPECT_EQ(dots(), std::vector<std::string>{"8"});
 }
 
 TEST_F(VZJHGiftsMenuControllerTest, RowsLookByMenuKindAndSelection) {

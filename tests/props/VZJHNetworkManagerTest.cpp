@@ -3,6 +3,7 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/Json.h"
 #include "platform/net/UrlError.h"
+#include "platform/ui/Button.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHNetworkManager.h"
 #include "props/core/VZJHProgressView.h"
@@ -294,15 +295,32 @@ TEST_F(VZJHNetworkManagerTest, LoadingOverlayExceptOnQuietPaths) {
     }
 }
 
-TEST_F(VZJHNetworkManagerTest, FirstCompletionDismissesTheSharedOverlay) {
-    Blocks first;
-    Blocks second;
-    VZJHNetworkManager::PostWithURL(url("/shop/coins"), {{"a", 1}}, first.success(), first.failure());
-    VZJHNetworkManager::PostWithURL(url("/shop/buy"), {{"a", 1}}, second.success(), second.failure());
+TEST_F(VZJHNetworkManagerTest, TheOverlayStaysWhileARequestThatShowedItRuns) {
+    // A button the player could tap again under the overlay, as a claim's.
+    auto below = std::make_shared<ui::Button>(ui::Rect{10, 10, 100, 40});
+    int taps = 0;
+    below->addTarget([&taps](ui::Control&) { ++taps; }, ui::kControlEventTouchUpInside);
+    window_->addSubview(below);
+    Blocks claim;
+    Blocks report;
+    Blocks order;
+    VZJHNetworkManager::PostWithURL(url("/shop/exchange"), {{"a", 1}}, claim.success(), claim.failure());
+    VZJHNetworkManager::getWithURL(url("/report/online"), {{"a", 1}}, report.success(), report.failure());
+    VZJHNetworkManager::PostWithURL(url("/neworder/index"), {{"a", 1}}, order.success(), order.failure());
     drain();
     EXPECT_TRUE(overlayShown());
-    loader().respondJson({{"code", 200}});
-    drain();
-    EXPECT_FALSE(overlayShown());
-    EXPECT_EQ(loader().pendingCount(), 1u);
+    struct Step {
+        size_t request;
+        bool shownAfter;
+    };
+    for (const Step& step : {Step{1, true}, Step{0, true}, Step{2, false}}) {
+        loader().respond(step.request, reply(R"({"code":200})"));
+        drain();
+        EXPECT_EQ(overlayShown(), step.shownAfter) << "after request " << step.request;
+        testsupport::tapAt({60, 30});
+        drain();
+        EXPECT_EQ(taps, step.shownAfter ? 0 : 1) << "after request " << step.request;
+        taps = 0;
+    }
+    EXPECT_EQ(claim.outcome->calls + report.outcome->calls + order.outcome->calls, 3);
 }

@@ -51,7 +51,7 @@ TEST_F(VZJHProgressViewTest, ShowCoversTheKeyWindowWithASpinningRing) {
     EXPECT_EQ(spin->repeatCount, ui::LayerAnimation::kRepeatForever);
 }
 
-TEST_F(VZJHProgressViewTest, NoCountOneDismissHidesTwoShows) {
+TEST_F(VZJHProgressViewTest, TheOverlayStaysUntilEachShowHasHadItsDismiss) {
     VZJHProgressView::show();
     VZJHProgressView::show();
     drain();
@@ -59,6 +59,10 @@ TEST_F(VZJHProgressViewTest, NoCountOneDismissHidesTwoShows) {
     EXPECT_EQ(count(*window_, overlay()->coverView().get()), 1u);
     EXPECT_EQ(count(*overlay(), overlay()->lightImage().get()), 1u);
     EXPECT_EQ(count(*overlay(), overlay()->loading().get()), 1u);
+    VZJHProgressView::dissmiss();
+    drain();
+    EXPECT_EQ(overlay()->superview(), window_) << "the second show still holds it";
+    EXPECT_EQ(overlay()->coverView()->superview(), window_);
     VZJHProgressView::dissmiss();
     drain();
     EXPECT_FALSE(overlay()->superview());
@@ -71,6 +75,13 @@ TEST_F(VZJHProgressViewTest, DismissWithoutShowChangesNothing) {
     VZJHProgressView::dissmiss();
     drain();
     EXPECT_EQ(window_->subviews().size(), before);
+    // It leaves nothing owed: the next show shows and its dismiss removes.
+    VZJHProgressView::show();
+    drain();
+    EXPECT_EQ(overlay()->superview(), window_);
+    VZJHProgressView::dissmiss();
+    drain();
+    EXPECT_FALSE(overlay()->superview());
 }
 
 TEST_F(VZJHProgressViewTest, ShowAndDismissRunInCallOrder) {

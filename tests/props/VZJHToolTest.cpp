@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "devserver/BootSamples.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/UserDefaults.h"
@@ -40,6 +42,23 @@ protected:
     static void postIsopen(const char* value) {
         base::NotificationCenter::defaultCenter().post(VZPropsSDK::kOpenPropsNotification,
                                                        base::Value{{"isopen", value}});
+    }
+    // The pop-ups of the scheduler on the window, of every kind.
+    size_t scheduledPopUps() const {
+        return onWindow<VZJHLuckyGiftView>().size() + onWindow<VZJHLimitTimePopView>().size() +
+               onWindow<VZJHLimitBuyPopView>().size() + onWindow<VZJHQuestionPopView>().size();
+    }
+    // A role update whose login timers are then stopped, so that only the test queues.
+    void reportRoleWithoutTimers() {
+        reportRole();
+        VZJHCountdown::shareInstance().cancelTimer(VZJHCountdown::kLuckTime);
+        VZJHCountdown::shareInstance().cancelTimer(VZJHCountdown::kShopTime);
+    }
+    // Answers every waiting request with reply.
+    void answerWaiting(const base::Value& reply) {
+        while (loader().respondJson(reply)) {
+        }
+        drain();
     }
 };
 
@@ -109,10 +128,146 @@ TEST_F(VZJHToolTest, TheOnlineReplyQueuesEnabledItemsOnceAndKeepsWhatWasQueuedMe
     drain();
     EXPECT_EQ(VZJHTool::popQueue(), (Queue{"18", "20", "21-1"}));
 
-    // The next report queues nothing twice, except invitations, compared by "21".
+    // The next reports queue nothing twice, invitations included.
     answerSamples(BootSamples::bootReply());
     advance(60);
-    EXPECT_EQ(VZJHTool::popQueue(), (Queue{"18", "20", "21-1", "21-1"}));
+    advance(60);
+    EXPECT_EQ(VZJHTool::popQueue(), (Queue{"18", "20", "21-1"}));
+}
+
+TEST_F(VZJHToolTest, TheOnlineReplyQueuesOnlyOffersTheSchedulerCanShowEachOnce) {
+    reportRoleWithoutTimers();
+    postIsopen("1");
+    base::Value items = base::Value::array({{{"menu_id", "21"}, {"is_status", 1}},
+                                            {{"menu_id", "21"}, {"is_status", 1}, {"theme_id", ""}},
+                                            {{"menu_id", "21"}, {"is_status", 1}, {"theme_id", "4"}},
+                                            {{"menu_id", "11"}, {"is_status", 1}},
+                                            {{"menu_id", "21"}, {"is_status", 1}, {"theme_id", "2"}},
+                                            {{"menu_id", "20"}, {"is_status", 1}}});
+    // A reply as large as a server could send: each offer still comes once.
+    for (int i = 0; i < 8000; ++i) {
+        items.push_back({{"menu_id", i % 2 ? "20" : "21"}, {"is_status", 1}, {"theme_id", std::to_string(i % 5)}});
+    }
+    answerPaths({{"/report/boot", BootSamples::bootReply()}, {"/report/online", {{"code", 200}, {"data", items}}}});
+    advance(60);
+    EXPECT_EQ(VZJHTool::popQueue(), (Queue{"21-2", "20", "21-1", "21-3"}));
+}
+
+TEST_F(VZJHToolTest, AnOfferAwaitingItsReplyIsAskedForOnceAndShownOnce) {
+    reportRoleWithoutTimers();  // level 15: no level hit
+    struct Case {
+        const char* entry;
+        const char* path;
+        base::Value reply;
+    };
+    for (const Case& c : {Case{"7", "/boot/level", BootSamples::levelReply()},
+                          Case{"21-1", "/question/index", BootSamples::questionReply("1")}}) {
+        SCOPED_TRACE(c.entry);
+        answerSamples(BootSamples::bootReply(), c.path);
+        VZJHTool::storePopQueue({c.entry});
+        tool().popLogic();
+        tool().popLogic();
+        drain();
+        EXPECT_EQ(requestsTo(c.path).size(), 1u);
+        answerWaiting(c.reply);
+        ASSERT_EQ(scheduledPopUps(), 1u);
+        tool().popLogic();
+        drain();
+        EXPECT_EQ(requestsTo(c.path).size(), 1u) << "nothing is asked for while it shows";
+        for (const auto& popUp : window_->subviewsOfType<PropsScheduledPopUp>()) testsupport::tap(popUp->closeBtn());
+        drain();
+        EXPECT_EQ(scheduledPopUps(), 0u);
+        EXPECT_EQ(tool().isopen(), "0");
+    }
+}
+
+TEST_F(VZJHToolTest, TwoLevelHitsBeforeTheLevelReplyQueueTheOfferOnceAndShowOnePopUp) {
+    reportRoleWithoutTimers();
+    answerSamples(BootSamples::bootReply(), "/boot/level");
+    reportRole("5");
+    reportRole("6");
+    EXPECT_EQ(VZJHTool::popQueue(), (Queue{"7"}));
+    EXPECT_EQ(requestsTo("/boot/level").size(), 1u);
+    answerWaiting(BootSamples::levelReply());
+    EXPECT_EQ(onWindow<VZJHLimitBuyPopView>().size(), 1u);
+}
+
+TEST_F(VZJHToolTest, AnOffersReplyAfterALogoutOrOverAnOpenScreenShowsNothing) {
+    struct Case {
+        const char* entry;
+        const char* path;
+        base::Value reply;
+        bool logout;  // else a screen opens
+    };
+    const Case cases[] = {
+        {"7", "/boot/level", BootSamples::levelReply(), true},
+        {"7", "/boot/level", BootSamples::levelReply(), false},
+        {"21-1", "/question/index", BootSamples::questionReply("1"), true},
+        {"21-1", "/question/index", BootSamples::questionReply("1"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + (c.logout ? " logout" : " screen"));
+        answerSamples(BootSamples::bootReply());
+        reportRoleWithoutTimers();  // after a logout, the next login
+        answerSamples(BootSamples::bootReply(), c.path);
+        VZJHTool::storePopQueue({c.entry});
+        tool().popLogic();
+        drain();
+        ASSERT_EQ(loader().pendingCount(), 1u);
+        if (c.logout) {
+            VZPropsSDK::sharedInstance().props_logout();
+        } else {
+            postIsopen("1");
+        }
+        answerWaiting(c.reply);
+        advance(1);
+        EXPECT_EQ(scheduledPopUps(), 0u);
+        if (c.logout) {
+            EXPECT_TRUE(VZJHTool::popQueue().empty());
+        } else {
+            EXPECT_EQ(VZJHTool::popQueue(), Queue{c.entry}) << "the offer waits for the screen's close";
+            postIsopen("0");
+        }
+    }
+}
+
+TEST_F(VZJHToolTest, AnOnlineReportAnsweredAfterALogoutQueuesNothing) {
+    struct Case {
+        const char* held;  // the request still waiting at the logout
+        base::Value reply;
+    };
+    for (const Case& c : {Case{"/report/online", BootSamples::onlineReply()},
+                          Case{"/report/boot", BootSamples::bootReply()}}) {
+        SCOPED_TRACE(c.held);
+        answerSamples(BootSamples::bootReply());
+        reportRoleWithoutTimers();
+        answerSamples(BootSamples::bootReply(), c.held);
+        advance(60);
+        ASSERT_EQ(loader().pendingCount(), 1u);
+        VZPropsSDK::sharedInstance().props_logout();
+        answerWaiting(c.reply);
+        advance(1);
+        EXPECT_TRUE(VZJHTool::popQueue().empty());
+    }
+}
+
+TEST_F(VZJHToolTest, ALogoutTakesTheSchedulersPopUpAwayAndNothingItLeadsTo) {
+    for (const char* entry : {"1", "2", "7", "21-1"}) {
+        SCOPED_TRACE(entry);
+        answerSamples(BootSamples::bootReply());
+        reportRoleWithoutTimers();
+        VZJHTool::storePopQueue({entry});
+        tool().popLogic();
+        drain();
+        ASSERT_EQ(scheduledPopUps(), 1u);
+        const size_t requests = loader().requests().size();
+        VZPropsSDK::sharedInstance().props_logout();
+        drain();
+        advance(10);
+        EXPECT_EQ(scheduledPopUps(), 0u);
+        EXPECT_EQ(loader().requests().size(), requests) << "nothing is sent for the old role";
+        EXPECT_TRUE(containers().empty());
+    }
 }
 
 TEST_F(VZJHToolTest, OneRunShowsOneThingInTheOrderOfPreferenceWhileTheGatesAreOpen) {
@@ -225,6 +380,38 @@ TEST_F(VZJHToolTest, TheLuckyGiftComesAfterItsDelayOnceAndItsClaimRunsTheQueueAg
     EXPECT_TRUE(containers().empty());
     advance(1);
     ASSERT_EQ(containers().size(), 1u) << "the queue runs 1 s after the claim's reply";
+}
+
+TEST_F(VZJHToolTest, TheLuckyGiftIsClaimedOncePerPopUpAndAFailedClaimSaysWhy) {
+    struct Case {
+        const char* name;
+        std::function<void(net::FakeLoader&)> answer;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"refused", [](net::FakeLoader& loader) { loader.respondJson({{"code", 500}, {"msg", "已领取"}}); }, "已领取"},
+        {"lost", [](net::FakeLoader& loader) { loader.timeOut(); }, "网络请求超时，请稍后重试！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answerSamples(BootSamples::bootReply(), "/boot/luck");
+        reportRoleWithoutTimers();
+        VZJHTool::storePopQueue({"1"});
+        tool().popLogic();
+        ASSERT_EQ(onWindow<VZJHLuckyGiftView>().size(), 1u);
+        watch(propsMessageOverlay());
+        const size_t claims = requestsTo("/boot/luck").size();
+        const auto claim = onWindow<VZJHLuckyGiftView>()[0]->getBtn();
+        testsupport::tap(claim);
+        testsupport::tap(claim);  // before the pop-up has gone
+        drain();
+        EXPECT_EQ(requestsTo("/boot/luck").size(), claims + 1);
+        c.answer(loader());
+        drain();
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), Queue{c.message});
+        VZPropsSDK::sharedInstance().props_logout();  // the next round's role update arms again
+        drain();
+    }
 }
 
 struct LevelCase {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "devserver/BootSamples.h"
 #include "platform/base/CrashGuard.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/Text.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHNoSetPopView.h"
+#include "props/core/VZJHProgressView.h"
 #include "props/sdk/VZJHTool.h"
 #include "props/sdk/VZPropsSDK.h"
 #include "tests/props/support/PropsBootTest.h"
@@ -131,6 +135,33 @@ TEST_F(VZPropsSDKOpenTest, EachOpenerBootsAgainThenShowsItsTypeOnItsFirstMenu) {
         container->dissmiss();
         drain();
         EXPECT_EQ(VZJHTool::sharedInstance().isopen(), "0");
+    }
+}
+
+TEST_F(VZPropsSDKOpenTest, AnOpenerWhoseBootFailsTakesItsOverlayDownAndSaysWhy) {
+    reportRole();
+    struct Case {
+        const char* name;
+        std::function<void(net::FakeLoader&)> answer;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"refused", [](net::FakeLoader& loader) { loader.respondJson({{"code", 500}}); }, "服务器错误"},
+        {"lost", [](net::FakeLoader& loader) { loader.timeOut(); }, "网络请求超时，请稍后重试！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answerSamples(BootSamples::bootReply(), "/report/boot");
+        advance(VZPropsSDK::kOpenGuardSeconds);
+        watch(propsMessageOverlay());
+        sdk().props_openPropsShop();
+        drain();
+        EXPECT_EQ(VZJHProgressView::sharedView()->superview(), window_);
+        c.answer(loader());
+        drain();
+        EXPECT_FALSE(VZJHProgressView::sharedView()->superview());
+        EXPECT_TRUE(containers().empty());
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{c.message});
     }
 }
 

@@ -38,7 +38,7 @@ protected:
     int replies_ = 0;
 };
 
-TEST_F(HttpClientEngineTest, LoadingHookShowsWhereItSaysAndDismissesAfterEveryRequest) {
+TEST_F(HttpClientEngineTest, LoadingHookShowsWhereItSaysAndOnlyARequestThatShowedItDismissesIt) {
     const auto success = [this](const std::optional<base::Value>&) { ++replies_; };
     HookedClient::get(hooked(), std::string(kGameServiceUrl) + "/list", {{"page", 1}}, success, nullptr);
     HookedClient::post(hooked(), std::string(kGameServiceUrl) + "/quiet", {{"a", 1}}, success, nullptr);
@@ -52,5 +52,5 @@ TEST_F(HttpClientEngineTest, LoadingHookShowsWhereItSaysAndDismissesAfterEveryRe
     while (loader().pendingCount() > 0) loader().respondJson({{"code", 200}});
     drain();
     EXPECT_EQ(replies_, 3);
-    EXPECT_EQ(dismisses_, 3);
+    EXPECT_EQ(dismisses_, 2) << "the quiet request's end leaves the overlay to the others";
 }

@@ -1,6 +1,7 @@
 #include "tests/props/support/PropsBootTest.h"
 
 #include <filesystem>
+#include <map>
 
 #include "devserver/BootSamples.h"
 #include "platform/base/Device.h"
@@ -50,12 +51,14 @@ VZJSuperRoleModel PropsBootTest::role(const std::string& level) {
     return model;
 }
 
-void PropsBootTest::answerSamples(const base::Value& bootReply) {
-    answerPaths({{"/report/boot", bootReply},
-                 {"/report/online", BootSamples::onlineReply()},
-                 {"/boot/level", BootSamples::levelReply()},
-                 {"/boot/luck", {{"code", 200}, {"msg", "领取成功"}}},
-                 {"/question/index", BootSamples::questionReply("1")}});
+void PropsBootTest::answerSamples(const base::Value& bootReply, const std::string& held) {
+    std::map<std::string, base::Value> replies = {{"/report/boot", bootReply},
+                                                  {"/report/online", BootSamples::onlineReply()},
+                                                  {"/boot/level", BootSamples::levelReply()},
+                                                  {"/boot/luck", {{"code", 200}, {"msg", "领取成功"}}},
+                                                  {"/question/index", BootSamples::questionReply("1")}};
+    replies.erase(held);
+    answerPaths(std::move(replies));
 }
 
 void PropsBootTest::copyPropsImages() {

@@ -18,8 +18,9 @@ protected:
     void SetUp() override;
 
     static VZJSuperRoleModel role(const std::string& level = "15");
-    // The samples' answers, with boot answered by bootReply.
-    void answerSamples(const base::Value& bootReply);
+    // The samples' answers, with boot answered by bootReply; the requests to held
+    // (a path) wait for the test to answer them.
+    void answerSamples(const base::Value& bootReply, const std::string& held = "");
     // The screen containers on the main window or its root view, front last.
     std::vector<std::shared_ptr<PropsMenuScreen>> containers() const;
     // The application's props images (VADUVIVO.bundle in resources/) in the test

@@ -141,8 +141,8 @@ std::shared_ptr<PropsMenuScreen> PropsScreenTest::open(const std::string& type, 
     } else {
         screen->setMenuGiftsInfo(menusOf(type));
     }
-    const bool withCode = type == "1" || (type == "3" && !landscape);
-    if (withCode) {
+    // As the entry sets them: the gift and discount screens' blocks take the close code.
+    if (type != "2") {
         screen->setPropsCloseBlock([this](int code) { closeCodes_.push_back(code); });
     } else {
         screen->setCloseBlock([this] { closeCodes_.push_back(-1); });

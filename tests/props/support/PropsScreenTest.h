@@ -32,7 +32,7 @@ protected:
     // index in the loader's requests of each.
     std::vector<std::string> menuLoads();
     std::vector<size_t> menuLoadIndices();
-    // The pending "/neworder/index" requests' indices in the loader's requests.
+    // The "/neworder/index" requests' indices in the loader's requests, answered or not.
     std::vector<size_t> orderIndices();
     void answerOrder(size_t index, const base::Value& reply);
 
