@@ -47,12 +47,12 @@ void turnFrom(View& view, double angle) {
 // painting reach and no subview index (testsupport::ReferencePainter).
 class IncrementalPaintingTest : public testsupport::UiTest {
 protected:
-    // Thirty frames of a second: how many leave stale paint, and the report of the
-    // first that does.
-    std::pair<int, std::string> staleOfThirtyFrames(testsupport::IncrementalScreen& screen) {
+    // Frames of a thirtieth of a second (a second's unless given): how many leave
+    // stale paint, and the report of the first that does.
+    std::pair<int, std::string> staleOfThirtyFrames(testsupport::IncrementalScreen& screen, int frames = 30) {
         int staleFrames = 0;
         std::string first;
-        for (int frame = 0; frame < 30; ++frame) {
+        for (int frame = 0; frame < frames; ++frame) {
             advance(1.0 / 30);
             screen.frame();
             if (const auto stale = screen.staleness()) {
@@ -121,15 +121,42 @@ TEST_F(IncrementalPaintingTest, AViewShownAwayFromItsModelPlaceLeavesNothingBehi
     }
 }
 
-// A view that an animation resizes to no height repaints each frame of the resize.
-TEST_F(IncrementalPaintingTest, AResizeToNoHeightRepaintsEveryFrame) {
-    auto window = makeKeyWindow();
-    auto view = testsupport::filledView({100, 100, 200, 60}, Color::blue());
-    window->addSubview(view);
-    testsupport::IncrementalScreen screen;
-    View::animate(1, [&] { view->setFrame({100, 100, 200, 0}); });
-    const auto [staleFrames, first] = staleOfThirtyFrames(screen);
-    EXPECT_EQ(staleFrames, 0) << "of 30 frames; the first: " << first;
+// A view that an animation resizes from or to a flat size repaints each frame of
+// the resize: the flat end's content and shadow count, each apart, though neither
+// paints anything at that end.
+TEST_F(IncrementalPaintingTest, AResizeFromOrToAFlatSizeRepaintsEveryFrame) {
+    struct Case {
+        const char* what;
+        ui::Size size;
+        ui::Point center, anchor;
+        double shadowOpacity, shadowRadius;
+        ui::Size shadowOffset;
+        double duration;
+        Rect endBounds;
+    };
+    const Case cases[] = {
+        {"to no height", {200, 60}, {200, 130}, {0.5, 0.5}, 0, 0, {}, 1, {0, 0, 200, 0}},
+        {"to no height, a shadow with no blur", {26.76, 28.97}, {100, 100}, {0.2, 0.81}, 1, 0, {12, 0}, 1.5,
+         {0, 0, 160, 0}},
+        {"from no height, a blurred shadow", {200, 0}, {200, 100}, {0.5, 0.5}, 1, 2, {6, 6}, 1, {0, 0, 0, 60}},
+    };
+    for (const Case& c : cases) {
+        auto window = makeKeyWindow();
+        auto view = testsupport::filledView({}, Color::blue());
+        view->layer().anchorPoint = c.anchor;
+        view->setBounds({{}, c.size});
+        view->setCenter(c.center);
+        view->layer().shadowOpacity = c.shadowOpacity;
+        view->layer().shadowRadius = c.shadowRadius;
+        view->layer().shadowOffset = c.shadowOffset;
+        window->addSubview(view);
+        testsupport::IncrementalScreen screen;
+        View::animate(c.duration, [&] { view->setBounds(c.endBounds); });
+        const int frames = int(std::lround(c.duration * 30));
+        const auto [staleFrames, first] = staleOfThirtyFrames(screen, frames);
+        EXPECT_EQ(staleFrames, 0) << c.what << ": of " << frames << " frames; the first: " << first;
+        testsupport::closeAllWindows();
+    }
 }
 
 // A view with an uneven scale in its transform that a layer animation turns: the
