@@ -290,7 +290,7 @@ private:
             view->layer().borderWidth = dice_.between(1, 4);
             view->layer().borderColor = dice_.color();
         }
-        if (dice_.chance(0.15)) setShadow(*view);
+        if (dice_.chance(0.25)) setShadow(*view);
         if (dice_.chance(0.2)) view->setClipsToBounds(true);
         if (dice_.chance(0.05)) {
             view->layer().maskedCorners = unsigned(1 + dice_.below(15));
@@ -301,9 +301,10 @@ private:
         return view;
     }
 
+    // Now and then flat.
     Rect randomFrame(bool nested) {
-        const double w = dice_.chance(0.05) ? 0 : dice_.between(4, nested ? 90 : 160);
-        const double h = dice_.chance(0.05) ? 0 : dice_.between(4, nested ? 90 : 160);
+        const double w = dice_.chance(0.1) ? 0 : dice_.between(4, nested ? 90 : 160);
+        const double h = dice_.chance(0.1) ? 0 : dice_.between(4, nested ? 90 : 160);
         if (nested) return {dice_.between(-40, 120), dice_.between(-40, 120), w, h};
         return {dice_.between(-120, 720), dice_.between(-80, 420), w, h};
     }
@@ -318,9 +319,10 @@ private:
             .concat(ui::AffineTransform::translation(dice_.between(-30, 30), dice_.between(-30, 30)));
     }
 
+    // Now and then with no blur.
     void setShadow(View& view) {
         view.layer().shadowOpacity = dice_.between(0.3, 1);
-        view.layer().shadowRadius = dice_.between(0, 8);
+        view.layer().shadowRadius = dice_.chance(0.3) ? 0 : dice_.between(0, 8);
         view.layer().shadowOffset = {dice_.between(-6, 6), dice_.between(-6, 6)};
         view.layer().shadowColor = dice_.color();
     }
@@ -400,8 +402,8 @@ private:
             }
             case 1: {
                 const Rect b{dice_.chance(0.2) ? dice_.between(-20, 20) : 0, 0,
-                             dice_.chance(0.1) ? 0 : dice_.between(0, 200),
-                             dice_.chance(0.1) ? 0 : dice_.between(0, 200)};
+                             dice_.chance(0.25) ? 0 : dice_.between(0, 200),
+                             dice_.chance(0.25) ? 0 : dice_.between(0, 200)};
                 log_ << "  " << name(view) << " bounds " << b << "\n";
                 view.setBounds(b);
                 break;
@@ -534,14 +536,15 @@ private:
 // Random trees of 65 to 160 views, with random animations (block and keyed, finite
 // and without end) and random changes between frames (moves, resizes, transforms,
 // hiding, opacity, clips, removals, moves to other superviews, new views, the
-// layer's look). After every frame, each area the frame repainted holds what a
-// painting with no culling, no painting reach and no index paints there
-// (testsupport::ReferencePainter), the whole incremental picture is the one that
-// painting keeps up through the same areas, and all that changed in a full
-// reference painting since the last frame lies in the areas repainted (else it is
-// stale paint). (A full painting compared with the picture itself would differ a
-// little where an edge crosses the border of an earlier repaint: Cairo smooths such
-// an edge otherwise under another clip.)
+// layer's look); sizes and shadow radii are now and then exactly zero (flat views,
+// resizes to and from a flat size, shadows with no blur). After every frame, each
+// area the frame repainted holds what a painting with no culling, no painting reach
+// and no index paints there (testsupport::ReferencePainter), the whole incremental
+// picture is the one that painting keeps up through the same areas, and all that
+// changed in a full reference painting since the last frame lies in the areas
+// repainted (else it is stale paint). (A full painting compared with the picture
+// itself would differ a little where an edge crosses the border of an earlier
+// repaint: Cairo smooths such an edge otherwise under another clip.)
 //
 // CI runs a fixed seed: four trees, one under the sanitizers (scripts/test sets
 // GAMEHOST_PAINT_TREES there). A longer run by hand: GAMEHOST_PAINT_SEED=<first seed>
