@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <typeinfo>
 #include <utility>
 
@@ -115,6 +116,15 @@ Presentation shownAt(const View& view, const LayerAnimation& animation, double f
 Rect hull(const Rect& a, const Rect& b) {
     const double x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
     return {x0, y0, std::max(a.maxX(), b.maxX()) - x0, std::max(a.maxY(), b.maxY()) - y0};
+}
+
+// Where a layer's shadow falls when its bounds are bounds, blur included (flat when
+// they are flat and the shadow has no blur); nothing when it does not show.
+std::optional<Rect> shadowArea(const Layer& layer, const Rect& bounds) {
+    if (layer.shadowOpacity <= 0) return std::nullopt;
+    const double grow = std::max(0.0, layer.shadowRadius.get());
+    return Rect(bounds.x() + layer.shadowOffset->width - grow, bounds.y() + layer.shadowOffset->height - grow,
+                bounds.width() + 2 * grow, bounds.height() + 2 * grow);
 }
 
 }  // namespace
@@ -315,11 +325,8 @@ Rect View::contentArea(const Rect& bounds) const {
 
 Rect View::paintedArea(const Rect& bounds) const {
     const Rect content = contentArea(bounds);
-    if (layer_.shadowOpacity <= 0) return content;
-    const double grow = std::max(0.0, layer_.shadowRadius.get());
-    const Rect shadow(bounds.x() + layer_.shadowOffset->width - grow, bounds.y() + layer_.shadowOffset->height - grow,
-                      bounds.width() + 2 * grow, bounds.height() + 2 * grow);
-    return content.unionWith(shadow);
+    const std::optional<Rect> shadow = shadowArea(layer_, bounds);
+    return shadow ? content.unionWith(*shadow) : content;
 }
 
 Rect View::reachArea() const {
@@ -440,9 +447,10 @@ Rect View::courseInSuperview(const Rect& area, bool ownPainting) const {
         };
         if (!area.isEmpty()) addCorners(area);
         if (ownPainting) {
-            // The content's corners apart: the painted area leaves out a flat one.
+            // The content's and the shadow's corners each apart: a union of the two
+            // (paintedArea) leaves out a flat one, as a flat end's are.
             addCorners(contentArea(b));
-            addCorners(paintedArea(b));
+            if (const std::optional<Rect> shadow = shadowArea(layer_, b)) addCorners(*shadow);
         }
         if (corners.empty()) continue;
         std::vector<Point> last;

@@ -47,12 +47,12 @@ void turnFrom(View& view, double angle) {
 // painting reach and no subview index (testsupport::ReferencePainter).
 class IncrementalPaintingTest : public testsupport::UiTest {
 protected:
-    // Thirty frames of a second: how many leave stale paint, and the report of the
-    // first that does.
-    std::pair<int, std::string> staleOfThirtyFrames(testsupport::IncrementalScreen& screen) {
+    // Frames of a thirtieth of a second (a second's unless given): how many leave
+    // stale paint, and the report of the first that does.
+    std::pair<int, std::string> staleOfThirtyFrames(testsupport::IncrementalScreen& screen, int frames = 30) {
         int staleFrames = 0;
         std::string first;
-        for (int frame = 0; frame < 30; ++frame) {
+        for (int frame = 0; frame < frames; ++frame) {
             advance(1.0 / 30);
             screen.frame();
             if (const auto stale = screen.staleness()) {
@@ -121,15 +121,42 @@ TEST_F(IncrementalPaintingTest, AViewShownAwayFromItsModelPlaceLeavesNothingBehi
     }
 }
 
-// A view that an animation resizes to no height repaints each frame of the resize.
-TEST_F(IncrementalPaintingTest, AResizeToNoHeightRepaintsEveryFrame) {
-    auto window = makeKeyWindow();
-    auto view = testsupport::filledView({100, 100, 200, 60}, Color::blue());
-    window->addSubview(view);
-    testsupport::IncrementalScreen screen;
-    View::animate(1, [&] { view->setFrame({100, 100, 200, 0}); });
-    const auto [staleFrames, first] = staleOfThirtyFrames(screen);
-    EXPECT_EQ(staleFrames, 0) << "of 30 frames; the first: " << first;
+// A view that an animation resizes from or to a flat size repaints each frame of
+// the resize: the flat end's content and shadow count, each apart, though neither
+// paints anything at that end.
+TEST_F(IncrementalPaintingTest, AResizeFromOrToAFlatSizeRepaintsEveryFrame) {
+    struct Case {
+        const char* what;
+        ui::Size size;
+        ui::Point center, anchor;
+        double shadowOpacity, shadowRadius;
+        ui::Size shadowOffset;
+        double duration;
+        Rect endBounds;
+    };
+    const Case cases[] = {
+        {"to no height", {200, 60}, {200, 130}, {0.5, 0.5}, 0, 0, {}, 1, {0, 0, 200, 0}},
+        {"to no height, a shadow with no blur", {26.76, 28.97}, {100, 100}, {0.2, 0.81}, 1, 0, {12, 0}, 1.5,
+         {0, 0, 160, 0}},
+        {"from no height, a blurred shadow", {200, 0}, {200, 100}, {0.5, 0.5}, 1, 2, {6, 6}, 1, {0, 0, 0, 60}},
+    };
+    for (const Case& c : cases) {
+        auto window = makeKeyWindow();
+        auto view = testsupport::filledView({}, Color::blue());
+        view->layer().anchorPoint = c.anchor;
+        view->setBounds({{}, c.size});
+        view->setCenter(c.center);
+        view->layer().shadowOpacity = c.shadowOpacity;
+        view->layer().shadowRadius = c.shadowRadius;
+        view->layer().shadowOffset = c.shadowOffset;
+        window->addSubview(view);
+        testsupport::IncrementalScreen screen;
+        View::animate(c.duration, [&] { view->setBounds(c.endBounds); });
+        const int frames = int(std::lround(c.duration * 30));
+        const auto [staleFrames, first] = staleOfThirtyFrames(screen, frames);
+        EXPECT_EQ(staleFrames, 0) << c.what << ": of " << frames << " frames; the first: " << first;
+        testsupport::closeAllWindows();
+    }
 }
 
 // A view with an uneven scale in its transform that a layer animation turns: the
@@ -263,7 +290,7 @@ private:
             view->layer().borderWidth = dice_.between(1, 4);
             view->layer().borderColor = dice_.color();
         }
-        if (dice_.chance(0.15)) setShadow(*view);
+        if (dice_.chance(0.25)) setShadow(*view);
         if (dice_.chance(0.2)) view->setClipsToBounds(true);
         if (dice_.chance(0.05)) {
             view->layer().maskedCorners = unsigned(1 + dice_.below(15));
@@ -274,9 +301,10 @@ private:
         return view;
     }
 
+    // Now and then flat.
     Rect randomFrame(bool nested) {
-        const double w = dice_.chance(0.05) ? 0 : dice_.between(4, nested ? 90 : 160);
-        const double h = dice_.chance(0.05) ? 0 : dice_.between(4, nested ? 90 : 160);
+        const double w = dice_.chance(0.1) ? 0 : dice_.between(4, nested ? 90 : 160);
+        const double h = dice_.chance(0.1) ? 0 : dice_.between(4, nested ? 90 : 160);
         if (nested) return {dice_.between(-40, 120), dice_.between(-40, 120), w, h};
         return {dice_.between(-120, 720), dice_.between(-80, 420), w, h};
     }
@@ -291,9 +319,10 @@ private:
             .concat(ui::AffineTransform::translation(dice_.between(-30, 30), dice_.between(-30, 30)));
     }
 
+    // Now and then with no blur.
     void setShadow(View& view) {
         view.layer().shadowOpacity = dice_.between(0.3, 1);
-        view.layer().shadowRadius = dice_.between(0, 8);
+        view.layer().shadowRadius = dice_.chance(0.3) ? 0 : dice_.between(0, 8);
         view.layer().shadowOffset = {dice_.between(-6, 6), dice_.between(-6, 6)};
         view.layer().shadowColor = dice_.color();
     }
@@ -373,8 +402,8 @@ private:
             }
             case 1: {
                 const Rect b{dice_.chance(0.2) ? dice_.between(-20, 20) : 0, 0,
-                             dice_.chance(0.1) ? 0 : dice_.between(0, 200),
-                             dice_.chance(0.1) ? 0 : dice_.between(0, 200)};
+                             dice_.chance(0.25) ? 0 : dice_.between(0, 200),
+                             dice_.chance(0.25) ? 0 : dice_.between(0, 200)};
                 log_ << "  " << name(view) << " bounds " << b << "\n";
                 view.setBounds(b);
                 break;
@@ -507,14 +536,15 @@ private:
 // Random trees of 65 to 160 views, with random animations (block and keyed, finite
 // and without end) and random changes between frames (moves, resizes, transforms,
 // hiding, opacity, clips, removals, moves to other superviews, new views, the
-// layer's look). After every frame, each area the frame repainted holds what a
-// painting with no culling, no painting reach and no index paints there
-// (testsupport::ReferencePainter), the whole incremental picture is the one that
-// painting keeps up through the same areas, and all that changed in a full
-// reference painting since the last frame lies in the areas repainted (else it is
-// stale paint). (A full painting compared with the picture itself would differ a
-// little where an edge crosses the border of an earlier repaint: Cairo smooths such
-// an edge otherwise under another clip.)
+// layer's look); sizes and shadow radii are now and then exactly zero (flat views,
+// resizes to and from a flat size, shadows with no blur). After every frame, each
+// area the frame repainted holds what a painting with no culling, no painting reach
+// and no index paints there (testsupport::ReferencePainter), the whole incremental
+// picture is the one that painting keeps up through the same areas, and all that
+// changed in a full reference painting since the last frame lies in the areas
+// repainted (else it is stale paint). (A full painting compared with the picture
+// itself would differ a little where an edge crosses the border of an earlier
+// repaint: Cairo smooths such an edge otherwise under another clip.)
 //
 // CI runs a fixed seed: four trees, one under the sanitizers (scripts/test sets
 // GAMEHOST_PAINT_TREES there). A longer run by hand: GAMEHOST_PAINT_SEED=<first seed>
