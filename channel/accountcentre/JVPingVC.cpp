@@ -163,7 +163,7 @@ std::string JVPingVC::titleForOptionAtIndex(ui::DropdownMenu&, long index) {
 
 void JVPingVC::didSelectOptionAtIndex(ui::DropdownMenu&, long index, const std::string&) {
     flag = index;
-    tableViewDidTriggerHeaderRefresh();
+    startNewList();
 }
 
 void JVPingVC::inputViewDidClickSendButton(JVInputView& bar) {

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr char kPageFailed[] = "服务器错误";
+
 int32_t toPage(int64_t value) {
     return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
@@ -137,6 +139,18 @@ void JVRefreshViewController::autoTriggerHeaderRefresh() {
     if (showRefreshHeader_) tableViewDidTriggerHeaderRefresh();
 }
 
+void JVRefreshViewController::startNewList() {
+    // The replies of the list before are dropped by the first page's generation;
+    // what it showed goes now, not when (or if) the new list answers.
+    abandonNextPage();
+    removeAllRows();
+    page = 0;
+    totalPage = 0;
+    setShowRefreshFooter(false);
+    tableView()->reloadData();
+    tableViewDidTriggerHeaderRefresh();
+}
+
 void JVRefreshViewController::tableViewDidFinishTriggerHeader(bool header, bool reload) {
     auto keep = self();
     base::Dispatch::main().async([keep, header, reload] { keep->finishNow(header, reload); });
@@ -203,6 +217,8 @@ void JVRefreshViewController::placeEmptyNotice() {
 
 void JVRefreshViewController::removeAllRows() { dataSource.clear(); }
 
+void JVRefreshViewController::pageFailed(bool) { HVJMessage::showMessage(std::string(kPageFailed), view()); }
+
 void JVRefreshViewController::appendRows(const base::Value& rows) {
     if (!rows.is_array()) return;
     for (const base::Value& row : rows) dataSource.push_back(row);
@@ -231,12 +247,15 @@ void JVRefreshViewController::requestFirstPage(const PageRequest& request) {
         },
         [weak, generation] {
             auto screen = weak.lock();
-            if (screen && generation == screen->generation_) screen->tableViewDidFinishTriggerHeader(true, false);
+            if (!screen || generation != screen->generation_) return;
+            screen->pageFailed(true);
+            screen->tableViewDidFinishTriggerHeader(true, false);
         });
 }
 
 void JVRefreshViewController::firstPageArrived(const PageRequest& request, const std::optional<base::Value>& reply) {
     if (!reply) {  // a body that does not decode says nothing: as a failure
+        pageFailed(true);
         tableViewDidFinishTriggerHeader(true, false);
         return;
     }
@@ -270,6 +289,7 @@ void JVRefreshViewController::requestNextPage(const PageRequest& request) {
         [weak, generation] {
             auto screen = weak.lock();
             if (!screen || generation != screen->generation_) return;
+            screen->pageFailed(false);
             screen->abandonNextPage();
         });
 }
@@ -279,6 +299,8 @@ void JVRefreshViewController::nextPageArrived(const PageRequest& request, const 
     // shows no message.
     const PageReply read = reply ? request.reader(*reply) : PageReply{};
     if (!read.nowPage) {
+        if (read.message && !read.accepted) HVJMessage::showMessage(read.message, view());
+        else pageFailed(false);
         abandonNextPage();
         return;
     }

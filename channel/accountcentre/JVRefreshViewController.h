@@ -28,7 +28,10 @@ class View;
 // requestFirstPage and requestNextPage, which keep the paging rules:
 // - a first page that succeeds replaces the rows and both counters, switches the
 //   footer on and shows the list from its top; a refused one shows its message
-//   and keeps what was shown;
+//   and keeps what was shown; one lost in transport or unreadable says so;
+// - another list (a tab, filter, status or sort change) starts with startNewList:
+//   the list shown before goes at once (rows, counters, footer), so a refused or
+//   lost first page leaves an empty list, never the other list's rows;
 // - a first page asked for again (a pull, a tab, filter or sort change) makes the
 //   replies of every earlier request of the list stale: they are dropped, and a
 //   next page still under way is given up;
@@ -37,7 +40,7 @@ class View;
 //   number appends nothing, and it and a transport failure give the raised page
 //   back, so the same page is asked for again next time (a page number of 0 read
 //   from nothing would start the list over);
-// - one next page at a time.
+// - one next page at a time; one lost in transport or unreadable says so too.
 // A screen that sets an empty notice shows it over the table while its first page
 // brings no rows.
 // tableViewDidFinishTriggerHeader ends the refresh on a later turn of the main
@@ -110,6 +113,9 @@ public:
     void tableViewDidFinishTriggerHeader(bool header, bool reload);
     // Runs the header hook when the header is attached.
     void autoTriggerHeaderRefresh();
+    // Lets the list shown go (rows, both counters, the footer, a next page under
+    // way) and runs the header hook for the first page of the list now chosen.
+    void startNewList();
 
     long numberOfRowsInSection(ui::TableView& tableView, long section) override;
     std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
@@ -129,6 +135,8 @@ protected:
     // How the rows of an accepted page are kept; by default in dataSource.
     virtual void removeAllRows();
     virtual void appendRows(const base::Value& rows);
+    // A page lost in transport or unreadable: says so over the screen.
+    virtual void pageFailed(bool firstPage);
 
 private:
     using Success = std::function<void(const std::optional<base::Value>&)>;

@@ -91,9 +91,12 @@ TEST_F(JVPingVCTest, ChoosingASortOrderLoadsTheFirstPageAgain) {
         EXPECT_EQ(sent["px"], c.px);
         EXPECT_EQ(sent["pagecode"], "1");
     }
+    EXPECT_TRUE(screen->records.empty()) << "the rows of the other order went at once";
+    EXPECT_EQ(screen->tableView()->numberOfRowsInSection(0), 0);
+    EXPECT_FALSE(screen->showRefreshFooter());
     replyTo(ChannelPaths::kSdkcommentsGet, {{"a", 0}, {"b", "系统繁忙"}});
     EXPECT_TRUE(toastShows("系统繁忙"));
-    EXPECT_EQ(screen->records.size(), 10u) << "a refused first page keeps the rows";
+    EXPECT_TRUE(screen->records.empty()) << "a refused first page of the new order shows no rows of the old one";
 }
 
 TEST_F(JVPingVCTest, ReviewsPageFollowsThePagingRules) {

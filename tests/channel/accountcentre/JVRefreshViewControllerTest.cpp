@@ -182,6 +182,8 @@ TEST_F(JVRefreshViewControllerTest, ARefusedOrFailedFirstPageKeepsWhatWasShown) 
         EXPECT_EQ(list->totalPage, 3);
         EXPECT_EQ(footerState(), RefreshComponent::State::Idle);
         EXPECT_EQ(bool(testsupport::findByText("请先登录", list->view())), kind == Answer::PlainJson);
+        EXPECT_EQ(bool(testsupport::findByText("服务器错误", list->view())), kind != Answer::PlainJson)
+            << "a lost first page says so";
         advance(5);
     }
 }
@@ -205,16 +207,18 @@ TEST_F(JVRefreshViewControllerTest, ScrollingToTheEndLoadsTheNextPagesUntilThere
 }
 
 TEST_F(JVRefreshViewControllerTest, AFailedOrNumberlessNextPageAppendsNothingAndIsAskedForAgain) {
+    // The player scrolled for more: a page that did not come says why.
     struct Case {
         const char* name;
         Answer kind;
         base::Value reply;
+        const char* toast;
     };
     const Case cases[] = {
-        {"transport failure", Answer::TransportFailure, nullptr},
-        {"refused without a page", Answer::PlainJson, {{"a", 0}, {"b", "系统繁忙"}}},
-        {"no page number", Answer::PlainJson, page(4, 3, nullptr, 3)},
-        {"does not decode", Answer::Undecodable, nullptr},
+        {"transport failure", Answer::TransportFailure, nullptr, "服务器错误"},
+        {"refused without a page", Answer::PlainJson, {{"a", 0}, {"b", "系统繁忙"}}, "系统繁忙"},
+        {"no page number", Answer::PlainJson, page(4, 3, nullptr, 3), "服务器错误"},
+        {"does not decode", Answer::Undecodable, nullptr, "服务器错误"},
     };
     loadFirstPage(3);
     for (const Case& c : cases) {
@@ -224,7 +228,7 @@ TEST_F(JVRefreshViewControllerTest, AFailedOrNumberlessNextPageAppendsNothingAnd
         EXPECT_EQ(list->page, 1) << c.name;
         EXPECT_EQ(rows().size(), 3u) << c.name;
         EXPECT_EQ(footerState(), RefreshComponent::State::Idle) << c.name << ": it can load again";
-        EXPECT_FALSE(testsupport::findByText("系统繁忙", list->view())) << c.name << ": next pages show no message";
+        EXPECT_TRUE(testsupport::findByText(c.toast, list->view())) << c.name;
         advance(5);
         list->tableView()->setContentOffset({0, 0});
     }

@@ -89,6 +89,7 @@ TEST_F(JVSuMyCouponVCTest, ASwitchOfStatusAsksForItsFirstPage) {
     replyTo(ChannelPaths::kSdkhomexiaoMycoupon, page(1, 10, 1, 2));
     testsupport::tap(statusButton(*screen, 1));
     drain();
+    EXPECT_TRUE(screen->coupons.empty()) << "the usable vouchers went with their list";
     EXPECT_EQ(screen->status, "2");
     EXPECT_FALSE(statusButton(*screen, 1)->isEnabled());
     EXPECT_TRUE(statusButton(*screen, 0)->isEnabled());
