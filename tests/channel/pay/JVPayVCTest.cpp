@@ -269,6 +269,41 @@ TEST_F(JVPayVCTest, ASecondOrderWhileACentreIsOpenIsRefusedAndTheOpenCentreKeeps
     EXPECT_EQ(second.size(), 1u);
 }
 
+TEST_F(JVPayVCTest, AnOrderTheCentreCannotOpenForAnswersOnceWithAFailure) {
+    // Neither an amount the centre refuses nor a window without a root screen may
+    // leave the game waiting for its answer, or the floating button hidden.
+    struct Case {
+        const char* name;
+        const char* amount;
+        bool rootScreen;
+        Report report;
+        const char* toast;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"not a decimal", "6.0.1", true, {false, "金额格式异常", "3", "6.0.1"}, "金额格式异常"},
+        {"empty", "", true, {false, "金额格式异常", "3", ""}, "金额格式异常"},
+        {"no root screen", "6", false, {false, "无法通知服务器", "3", "6"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        reports.clear();
+        gameWindow->setRootViewController(c.rootScreen ? std::make_shared<ui::ViewController>() : nullptr);
+        HVJHelperBtn::show();
+        ASSERT_FALSE(HVJHelperBtn::shared()->isHidden()) << c.name;
+        EXPECT_FALSE(open(c.amount, base::Value())) << c.name;
+        EXPECT_EQ(reports, std::vector<Report>{c.report}) << c.name;
+        EXPECT_FALSE(HVJHelperBtn::shared()->isHidden()) << c.name << ": the button stays where the player had it";
+        if (c.toast) {
+            EXPECT_TRUE(testsupport::findByText(c.toast)) << c.name;
+        }
+        EXPECT_FALSE(JVPayVC::openCentre()) << c.name;
+        EXPECT_TRUE(loader().requests().empty()) << c.name;
+        advance(5);
+    }
+    // The next order opens its centre as usual.
+    gameWindow->setRootViewController(std::make_shared<ui::ViewController>());
+    EXPECT_TRUE(open("6"));
+}
+
 TEST_F(JVPayVCTest, AlipayHandsTheOrderToThePaymentAppAndTheNoticeReports) {
     ui::Application::shared().registerScheme("alipay");
     auto centre = open("6");
