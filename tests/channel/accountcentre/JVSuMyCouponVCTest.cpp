@@ -110,6 +110,28 @@ TEST_F(JVSuMyCouponVCTest, ASwitchOfStatusAsksForItsFirstPage) {
     EXPECT_EQ(requestsTo(ChannelPaths::kSdkhomexiaoMycoupon).back()["status"], "0");
 }
 
+TEST_F(JVSuMyCouponVCTest, OnlyUsableVouchersShowTheColouredCard) {
+    struct Case {
+        int button;
+        const char* status;
+        bool coloured;
+    };
+    const Case cases[] = {{1, "2", false}, {2, "0", false}, {0, "1", true}};
+    auto screen = open();
+    replyTo(ChannelPaths::kSdkhomexiaoMycoupon, page(1, 2, 1, 1));
+    for (const Case& c : cases) {
+        testsupport::tap(statusButton(*screen, c.button));
+        drain();
+        ASSERT_EQ(requestsTo(ChannelPaths::kSdkhomexiaoMycoupon).back()["status"], c.status);
+        replyTo(ChannelPaths::kSdkhomexiaoMycoupon, page(1, 2, 1, 1));
+        auto row = cell(*screen, 0);
+        ASSERT_TRUE(row) << c.status;
+        EXPECT_EQ(row->status, c.status);
+        EXPECT_EQ(row->bgPic->image(), c.coloured ? row->secondBackground : row->firstBackground) << c.status;
+        EXPECT_NE(row->firstBackground, row->secondBackground);
+    }
+}
+
 TEST_F(JVSuMyCouponVCTest, AReplyWithoutListsOrCountersShowsNothingMore) {
     auto screen = open();
     replyTo(ChannelPaths::kSdkhomexiaoMycoupon, base::Value::object());
