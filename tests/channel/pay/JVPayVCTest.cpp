@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "channel/base/ChannelPaths.h"
 #include "channel/login/HVJHelperBtn.h"
 #include "channel/pay/JVCouponsCell.h"
 #include "channel/pay/JVCouponsModel.h"
 #include "channel/pay/JVCouponsVC.h"
+#include "channel/pay/JVPayCell.h"
 #include "channel/pay/JVPayPlug.h"
 #include "channel/pay/JVWebPayVC.h"
 #include "platform/ui/Application.h"
@@ -83,6 +86,42 @@ TEST_F(JVPayVCTest, ThePayWayListShowsBalancesAndAsksWithTheLoginState) {
     EXPECT_TRUE(testsupport::findByText("（余额:1200平台币）"));
     EXPECT_TRUE(testsupport::findByText("（余额:50元）"));
     EXPECT_TRUE(HVJHelperBtn::shared()->isHidden());
+}
+
+TEST_F(JVPayVCTest, EachBalanceRowShowsItsOwnWallet) {
+    // Three balances of different sizes, so that a row showing another wallet's
+    // balance cannot pass.
+    base::Value list = wayList();
+    list["ttb"] = 1200;
+    list["djq"] = 50;
+    list["starcoin"] = 7;
+    auto centre = open("6", list);
+    ASSERT_TRUE(centre);
+    gameWindow->layoutIfNeeded();
+    struct Case {
+        long code;
+        const char* name;
+        const char* balance;  // nullptr: no balance shown
+    };
+    const Case cases[] = {
+        {1, "平台币", "（余额:1200平台币）"},
+        {4, "代金券", "（余额:50元）"},
+        {10, "星币", "（余额:7元）"},
+        {5, "支付宝", nullptr},
+        {6, "微信支付", nullptr},
+    };
+    ASSERT_EQ(centre->tableView->numberOfRowsInSection(0), long(std::size(cases)));
+    for (long row = 0; row < long(std::size(cases)); ++row) {
+        const Case& c = cases[row];
+        auto cell = std::dynamic_pointer_cast<JVPayCell>(centre->tableView->cellForRowAtIndexPath({0, row}));
+        ASSERT_TRUE(cell) << c.name;
+        EXPECT_EQ(base::integerValue(cell->dic["z"]), c.code) << c.name;
+        EXPECT_EQ(cell->nameL->text(), c.name);
+        EXPECT_EQ(cell->moneyL->isHidden(), c.balance == nullptr) << c.name;
+        if (c.balance) {
+            EXPECT_EQ(cell->moneyL->text(), c.balance) << c.name;
+        }
+    }
 }
 
 TEST_F(JVPayVCTest, ListFailuresToastAndLeaveTheTableEmpty) {
