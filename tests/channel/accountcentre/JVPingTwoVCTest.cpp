@@ -14,6 +14,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextView.h"
 #include "tests/channel/support/ChannelWalletTest.h"
@@ -69,6 +70,24 @@ TEST_F(JVPingTwoVCTest, OpensOnTheFirstPageOfTheReviewsRepliesUnderItsHeader) {
     EXPECT_DOUBLE_EQ(screen->tableView()->top(), 0) << "the view starts below the navigation bar";
     EXPECT_DOUBLE_EQ(screen->inputView()->bottom(), screen->view()->height());
     EXPECT_DOUBLE_EQ(screen->tableView()->bottom(), screen->inputView()->top());
+}
+
+TEST_F(JVPingTwoVCTest, TheCommentBarSitsAboveTheBottomInsetOfAPhoneThatHasOne) {
+    struct Case {
+        double inset;  // the window's bottom safe-area inset
+        double gap;    // what the bar keeps free below it
+    };
+    for (const Case c : {Case{0, 0}, Case{34, 34}, Case{21, 34}}) {
+        ui::Screen::setSafeAreaInsets({0, 0, c.inset, 0});
+        auto screen = open();
+        const auto& view = screen->view();
+        const auto& bar = screen->inputView();
+        EXPECT_DOUBLE_EQ(bar->height(), 44) << c.inset;
+        EXPECT_DOUBLE_EQ(bar->bottom(), view->height() - c.gap) << c.inset;
+        const ui::Rect inWindow = bar->frameInWindow();
+        EXPECT_LE(inWindow.maxY(), gameWindow->height() - c.inset) << c.inset << ": the bar is clear of the inset";
+        EXPECT_DOUBLE_EQ(screen->tableView()->bottom(), bar->top()) << c.inset;
+    }
 }
 
 TEST_F(JVPingTwoVCTest, RepliesPageFollowsThePagingRules) {
