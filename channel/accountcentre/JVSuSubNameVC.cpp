@@ -113,7 +113,10 @@ void JVSuSubNameVC::addSubNameWithName(const std::string& name) {
             else self->toast(base::format("小号%@", ReplyEnvelope::text(reply, "msg").value_or("")));
         },
         [weak](const ChannelError&) {
-            if (auto self = lockScreen(weak)) ui::ProgressOverlay::hideForView(self->view(), true);
+            auto self = lockScreen(weak);
+            if (!self) return;
+            ui::ProgressOverlay::hideForView(self->view(), true);
+            self->writeLost();
         });
 }
 
@@ -136,8 +139,13 @@ void JVSuSubNameVC::doEditSubNameWithModel(const std::shared_ptr<JVSuSubNameMode
             else self->toast(ReplyEnvelope::text(reply, "b"));
         },
         [weak](const ChannelError&) {
-            if (auto self = lockScreen(weak)) self->toast(std::string(kServerError));
+            if (auto self = lockScreen(weak)) self->writeLost();
         });
+}
+
+void JVSuSubNameVC::writeLost() {
+    toast(std::string(kServerError));
+    loadData();
 }
 
 void JVSuSubNameVC::showNameAlert(const std::string& title,

@@ -142,11 +142,15 @@ TEST_F(JVSuSubNameVCTest, AddingShowsTheOverlayAndFetchesTheListWhenMade) {
     EXPECT_TRUE(toastShows("小号数量已达上限"));
     EXPECT_EQ(listRequests(), 2u);
 
+    // Lost on the way back, the add may have been made: the player hears that it
+    // failed, and the list shows what the server holds.
+    advance(3);
     screen->addSubNameWithName("仓库号");
     failRequest(ChannelPaths::kLoginxiaoAddxiaohao);
     advance(1);
     EXPECT_FALSE(ui::ProgressOverlay::overlayForView(screen->view()));
-    EXPECT_EQ(listRequests(), 2u);
+    EXPECT_TRUE(toastShows("服务器错误"));
+    EXPECT_EQ(listRequests(), 3u);
 }
 
 TEST_F(JVSuSubNameVCTest, ATapOnARowRenamesItsSubAccount) {
@@ -171,7 +175,7 @@ TEST_F(JVSuSubNameVCTest, ATapOnARowRenamesItsSubAccount) {
     screen->doEditSubNameWithModel(screen->dataSource[0], "新名字");
     failRequest(ChannelPaths::kSdkhomeEditxiaohao);
     EXPECT_TRUE(toastShows("服务器错误"));
-    EXPECT_EQ(listRequests(), 2u);
+    EXPECT_EQ(listRequests(), 3u) << "the rename may have been made: the list is asked for again";
 }
 
 TEST_F(JVSuSubNameVCTest, TheArrowExpandsOnlyItsRowUntilTheNextList) {
