@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 
 #include "channel/base/ChannelPaths.h"
@@ -144,6 +145,8 @@ TEST_F(JVRefreshViewControllerTest, FirstPageReplacesRowsAndCountersAndSetsTheFo
     };
     const Case cases[] = {
         {"more pages", 1, 3, 1, 3, RefreshComponent::State::Idle},
+        {"huge counters", 1, "99999999999999999999", 1, std::numeric_limits<int32_t>::max(),
+         RefreshComponent::State::Idle},
         {"one page", 1, 1, 1, 1, RefreshComponent::State::NoMoreData},
         {"counters as text", "1", "2", 1, 2, RefreshComponent::State::Idle},
         {"no counters", nullptr, nullptr, 0, 0, RefreshComponent::State::NoMoreData},
