@@ -22,7 +22,7 @@ bool JVGiftClaim::claim(const std::string& cardId, Done done) {
         },
         [claiming = claiming_, done](const ChannelError&) {
             *claiming = false;
-            if (done) done(false, std::string(kServerError));
+            if (done) done(true, std::string(kServerError));
         });
     return true;
 }
