@@ -63,7 +63,10 @@ void JVSuCouponSubView::doGet() {
                  [weak](JVSuCouponClaim::Outcome outcome, const std::optional<std::string>& message) {
                      auto panel = std::static_pointer_cast<JVSuCouponSubView>(weak.lock());
                      if (outcome == JVSuCouponClaim::Outcome::Failed) {
-                         if (panel) HVJMessage::showMessage(message, panel);
+                         // The server may have taken it: the rows show what it holds.
+                         if (!panel) return;
+                         HVJMessage::showMessage(message, panel);
+                         panel->loadData();
                          return;
                      }
                      HVJMessage::showMessage(message);
