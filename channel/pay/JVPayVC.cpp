@@ -278,8 +278,9 @@ void JVPayVC::loadData() {
             ui::ProgressOverlay::hideForView(centre->view(), true);
             const base::Value* code = reply ? base::find(*reply, "code") : nullptr;
             if (!code || base::integerValue(*code) != 1) {
+                // A centre without pay ways says why, in the server's words when it gave any.
                 const base::Value* message = reply ? base::find(*reply, "msg") : nullptr;
-                if (message && message->is_string()) centre->toast(message->get<std::string>());
+                centre->toast(message && message->is_string() ? message->get<std::string>() : std::string(kServerError));
                 return;
             }
             const base::Value* data = base::find(*reply, "data");

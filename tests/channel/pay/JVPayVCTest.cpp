@@ -127,22 +127,21 @@ TEST_F(JVPayVCTest, EachBalanceRowShowsItsOwnWallet) {
 TEST_F(JVPayVCTest, ListFailuresToastAndLeaveTheTableEmpty) {
     struct Case {
         const char* name;
-        base::Value reply;  // null: transport failure
+        Answer answer;
+        base::Value reply;
         const char* toast;
     };
     const Case cases[] = {
-        {"refused", {{"code", 0}, {"msg", "渠道维护中"}}, "渠道维护中"},
-        {"data not a list", {{"code", 1}, {"data", "x"}}, "数据格式错误"},
-        {"transport failure", base::Value(), "服务器错误"},
+        {"refused", Answer::Coded, {{"code", 0}, {"msg", "渠道维护中"}}, "渠道维护中"},
+        {"refused without a message", Answer::Coded, {{"code", 0}}, "服务器错误"},
+        {"data not a list", Answer::Coded, {{"code", 1}, {"data", "x"}}, "数据格式错误"},
+        {"does not decode", Answer::Undecodable, base::Value(), "服务器错误"},
+        {"transport failure", Answer::TransportFailure, base::Value(), "服务器错误"},
     };
     for (const Case& c : cases) {
         auto centre = open("6", base::Value());
         ASSERT_TRUE(centre) << c.name;
-        if (c.reply.is_null()) {
-            failRequest(ChannelPaths::kPayBillionGetPayWayios);
-        } else {
-            replyTo(ChannelPaths::kPayBillionGetPayWayios, c.reply);
-        }
+        answer(c.answer, c.reply);
         advance(0.5);
         EXPECT_TRUE(testsupport::findByText(c.toast)) << c.name;
         EXPECT_EQ(centre->payStyle, 0) << c.name;
