@@ -140,7 +140,20 @@ TEST_F(JVPingTwoVCTest, SendingPostsAReplyToTheReview) {
     EXPECT_EQ(requestsTo(ChannelPaths::kSdkcommentsListscomments).size(), 1u) << "the replies are not reloaded";
     screen->doCommitWithText("");
     failRequest(ChannelPaths::kSdkcommentsCommit);
-    EXPECT_TRUE(toastShows(JVPingTwoVC::kServerError));
+    EXPECT_TRUE(toastShows("服务器错误"));
+}
+
+TEST_F(JVPingTwoVCTest, ASecondSendWaitsForTheAnswerToTheFirst) {
+    auto screen = open();
+    replyTo(ChannelPaths::kSdkcommentsListscomments, replies(1, 2, 1, 1));
+    screen->inputView()->textView()->setText("同意");
+    testsupport::tap(screen->inputView()->sendBtn());
+    testsupport::tap(screen->inputView()->sendBtn());
+    ASSERT_EQ(requestsTo(ChannelPaths::kSdkcommentsCommit).size(), 1u) << "no second, empty reply";
+    replyTo(ChannelPaths::kSdkcommentsCommit, {{"a", 1}, {"b", "回复成功"}});
+    EXPECT_TRUE(toastShows("回复成功"));
+    testsupport::tap(screen->inputView()->sendBtn());
+    EXPECT_EQ(requestsTo(ChannelPaths::kSdkcommentsCommit).size(), 2u);
 }
 
 TEST_F(JVPingTwoVCTest, AnEmptyBarPostsAnEmptyReplyAndShowsTheServersMessage) {
