@@ -132,6 +132,18 @@ TEST_F(JVSuBangViewTest, ARefusalOrAFailureKeepsTheDialogAndItsFields) {
     EXPECT_EQ(dialog->codeF->text(), "000000");
 }
 
+TEST_F(JVSuBangViewTest, ASecondTapWaitsForTheFirstAnswer) {
+    fill("13800000003", "123456");
+    testsupport::tap(testsupport::findByText("确认绑定", dialog));
+    testsupport::tap(testsupport::findByText("确认绑定", dialog));
+    ASSERT_EQ(requestsTo(ChannelPaths::kSdkhomeBdtel).size(), 1u) << "one binding per answer";
+    failRequest(ChannelPaths::kSdkhomeBdtel);
+    testsupport::tap(testsupport::findByText("确认绑定", dialog));
+    ASSERT_EQ(requestsTo(ChannelPaths::kSdkhomeBdtel).size(), 2u) << "after the answer the player can try again";
+    replyTo(ChannelPaths::kSdkhomeBdtel, {{"a", 1}, {"b", "绑定成功"}});
+    EXPECT_EQ(handed, std::vector<std::string>{"138****0003"});
+}
+
 TEST_F(JVSuBangViewTest, ClosingEmptiesTheFieldsAndTakesTheCoverAway) {
     fill("13800000003", "123456");
     dialog->doClose();
