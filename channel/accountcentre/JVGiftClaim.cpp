@@ -18,7 +18,9 @@ bool JVGiftClaim::claim(const std::string& cardId, Done done) {
         ChannelPaths::kCard1Receive, params,
         [claiming = claiming_, done](const std::optional<base::Value>& reply) {
             *claiming = false;
-            if (done) done(ReplyEnvelope::status(reply, ReplyEnvelope::kAccountStatus) != 0, ReplyEnvelope::text(reply, "b"));
+            if (!done) return;
+            const bool taken = ReplyEnvelope::status(reply, ReplyEnvelope::kAccountStatus) != 0;
+            done(taken, taken ? ReplyEnvelope::text(reply, "b") : ReplyEnvelope::refusalText(reply, "b"));
         },
         [claiming = claiming_, done](const ChannelError&) {
             *claiming = false;

@@ -16,8 +16,9 @@ public:
 
     // refresh: the list may show the pack wrongly now: the reply's "a" as an integer
     // is not 0 (the pack is now the player's), or the request was lost on its way
-    // (the server may have taken the claim). message: the reply's "b" (none when it
-    // has none or did not decode), or "服务器错误" when the request failed.
+    // (the server may have taken the claim). message: the reply's "b" (none when a
+    // taken claim's reply has none; "服务器错误" when a refusal's has none or did not
+    // decode), or "服务器错误" when the request failed.
     using Done = std::function<void(bool refresh, const std::optional<std::string>& message)>;
 
     // Sends a claim and returns true; false, sending nothing, while one is under way.

@@ -261,7 +261,7 @@ void JVRefreshViewController::firstPageArrived(const PageRequest& request, const
     }
     const PageReply read = request.reader(*reply);
     if (!read.accepted) {
-        HVJMessage::showMessage(read.message, view());
+        HVJMessage::showMessage(read.message.value_or(kPageFailed), view());
         tableViewDidFinishTriggerHeader(true, false);
         return;
     }

@@ -57,7 +57,7 @@ void JVSuBangView::doCommit() {
             if (!self) return;
             self->committing_ = false;
             if (!ReplyEnvelope::succeeded(reply, ReplyEnvelope::kAccountStatus)) {
-                self->toast(ReplyEnvelope::text(reply, "b"));
+                self->toast(ReplyEnvelope::refusalText(reply, "b"));
                 return;
             }
             if (self->backBlock) self->backBlock(maskedNumber(number));

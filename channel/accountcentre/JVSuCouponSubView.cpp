@@ -40,7 +40,7 @@ void JVSuCouponSubView::loadData() {
             auto panel = std::static_pointer_cast<JVSuCouponSubView>(weak.lock());
             if (!panel) return;
             if (!ReplyEnvelope::succeeded(reply, ReplyEnvelope::kAccountStatus)) {
-                HVJMessage::showMessage(ReplyEnvelope::text(reply, "b"), panel);
+                HVJMessage::showMessage(ReplyEnvelope::refusalText(reply, "b"), panel);
                 return;
             }
             panel->dataSource.clear();

@@ -42,7 +42,7 @@ void JVSuJieView::doCommit() {
             if (!self) return;
             self->committing_ = false;
             if (!ReplyEnvelope::succeeded(reply, ReplyEnvelope::kAccountStatus)) {
-                self->toast(ReplyEnvelope::text(reply, "b"));
+                self->toast(ReplyEnvelope::refusalText(reply, "b"));
                 return;
             }
             if (self->backBlock) self->backBlock();

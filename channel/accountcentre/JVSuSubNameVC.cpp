@@ -110,7 +110,8 @@ void JVSuSubNameVC::addSubNameWithName(const std::string& name) {
             if (!self) return;
             ui::ProgressOverlay::hideForView(self->view(), true);
             if (ReplyEnvelope::succeeded(reply, ReplyEnvelope::kCodeStatus)) self->loadData();
-            else self->toast(base::format("小号%@", ReplyEnvelope::text(reply, "msg").value_or("")));
+            else if (const auto message = ReplyEnvelope::text(reply, "msg")) self->toast(base::format("小号%@", *message));
+            else self->toast(std::string(kServerError));
         },
         [weak](const ChannelError&) {
             auto self = lockScreen(weak);
@@ -136,7 +137,7 @@ void JVSuSubNameVC::doEditSubNameWithModel(const std::shared_ptr<JVSuSubNameMode
             auto self = lockScreen(weak);
             if (!self) return;
             if (ReplyEnvelope::succeeded(reply, ReplyEnvelope::kAccountStatus)) self->loadData();
-            else self->toast(ReplyEnvelope::text(reply, "b"));
+            else self->toast(ReplyEnvelope::refusalText(reply, "b"));
         },
         [weak](const ChannelError&) {
             if (auto self = lockScreen(weak)) self->writeLost();

@@ -127,6 +127,15 @@ TEST_F(JVGiftVCTest, AClaimRefreshesTheListUnlessTheServerSaysZero) {
     }
 }
 
+TEST_F(JVGiftVCTest, ARefusalWithoutAMessageSaysSo) {
+    answer(base::Value::array({pack(5, false)}));
+    cell(0)->doBtnClick();
+    drain();
+    replyTo(ChannelPaths::kCard1Receive, {{"a", 0}});
+    EXPECT_TRUE(testsupport::findByText("服务器错误"));
+    EXPECT_EQ(sent().size(), 1u) << "a refused claim changed nothing";
+}
+
 TEST_F(JVGiftVCTest, ASecondTapWaitsForTheFirstClaimsReply) {
     answer(base::Value::array({pack(5, false), pack(6, false)}));
     cell(0)->doBtnClick();

@@ -173,20 +173,29 @@ TEST_F(JVRefreshViewControllerTest, ARefusedOrFailedFirstPageKeepsWhatWasShown) 
     loadFirstPage(3);
     list->setShowRefreshHeader(true);
     auto header = list->tableView()->refreshHeader();
-    for (const Answer kind : {Answer::PlainJson, Answer::TransportFailure, Answer::Undecodable}) {
+    struct Case {
+        Answer kind;
+        base::Value reply;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {Answer::PlainJson, {{"a", 0}, {"b", "请先登录"}}, "请先登录"},
+        {Answer::PlainJson, {{"a", 0}}, "服务器错误"},
+        {Answer::TransportFailure, base::Value(), "服务器错误"},
+        {Answer::Undecodable, base::Value(), "服务器错误"},
+    };
+    for (const Case& c : cases) {
         header->beginRefreshing();
         drain();
         ASSERT_TRUE(list->isHeaderRefreshing());
-        answer(kind, base::Value{{"a", 0}, {"b", "请先登录"}});
+        answer(c.kind, c.reply);
         advance(0.1);
         EXPECT_FALSE(list->isHeaderRefreshing()) << "the spinner ends";
         EXPECT_EQ(rows().size(), 3u);
         EXPECT_EQ(list->page, 1);
         EXPECT_EQ(list->totalPage, 3);
         EXPECT_EQ(footerState(), RefreshComponent::State::Idle);
-        EXPECT_EQ(bool(testsupport::findByText("请先登录", list->view())), kind == Answer::PlainJson);
-        EXPECT_EQ(bool(testsupport::findByText("服务器错误", list->view())), kind != Answer::PlainJson)
-            << "a lost first page says so";
+        EXPECT_TRUE(testsupport::findByText(c.toast, list->view())) << c.toast << ": a page that did not come says why";
         advance(5);
     }
 }

@@ -127,6 +127,10 @@ TEST_F(JVSuBangViewTest, ARefusalOrAFailureKeepsTheDialogAndItsFields) {
     dialog->doCommit();
     failRequest(ChannelPaths::kSdkhomeBdtel);
     EXPECT_TRUE(toastShows("服务器错误"));
+    advance(5);
+    dialog->doCommit();
+    answer(Answer::Undecodable);
+    EXPECT_TRUE(toastShows("服务器错误")) << "an answer that did not decode says so too";
     EXPECT_TRUE(handed.empty());
     EXPECT_EQ(cover->superview(), gameWindow);
     EXPECT_EQ(dialog->codeF->text(), "000000");

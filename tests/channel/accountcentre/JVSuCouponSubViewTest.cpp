@@ -120,6 +120,10 @@ TEST_F(JVSuCouponSubViewTest, ARefusedClaimKeepsThePanelAndTheChoice) {
 TEST_F(JVSuCouponSubViewTest, ARefusedOrFailedListShowsItsMessage) {
     open("601", {{"a", 0}, {"b", "用户不存在"}});
     EXPECT_TRUE(toastShows("用户不存在"));
+    advance(5);
+    open("601", {{"a", 0}});
+    EXPECT_TRUE(toastShows("服务器错误")) << "a refusal without a message";
+    advance(5);
     auto panel = open("601", base::Value());
     failRequest(ChannelPaths::kSdkdetailxiaoRecord);
     EXPECT_TRUE(toastShows("服务器错误"));

@@ -75,6 +75,10 @@ TEST_F(JVSuJieViewTest, ARefusalOrAFailureKeepsTheDialogOpen) {
     dialog->doCommit();
     failRequest(ChannelPaths::kSdkhomeJiebang);
     EXPECT_TRUE(toastShows("服务器错误"));
+    advance(5);
+    dialog->doCommit();
+    answer(Answer::Undecodable);
+    EXPECT_TRUE(toastShows("服务器错误")) << "an answer that did not decode says so too";
     EXPECT_EQ(unbound, 0);
     EXPECT_EQ(cover->superview(), gameWindow);
 }
