@@ -9,7 +9,7 @@
 // transport ("Card1/receive": cardid, username, xiaohao_id). One claim at a time:
 // until the reply of a claim (or its failure) has arrived, a further claim is not
 // sent, so that a second tap cannot claim twice. Shared by the gift list and its
-// rows; main queue.
+// rows; an answer that comes after they have all gone is dropped. Main queue.
 class JVGiftClaim {
 public:
     static constexpr char kServerError[] = "服务器错误";
@@ -26,6 +26,6 @@ public:
     bool isClaiming() const { return *claiming_; }
 
 private:
-    // Shared with the reply block, which clears it also when the owner has gone.
+    // Seen by the reply block, which does nothing once the claim has gone.
     std::shared_ptr<bool> claiming_ = std::make_shared<bool>(false);
 };

@@ -153,6 +153,23 @@ TEST_F(JVGiftVCTest, ASecondTapWaitsForTheFirstClaimsReply) {
     EXPECT_EQ(claims().size(), 2u);
 }
 
+TEST_F(JVGiftVCTest, AClaimAnsweredAfterALogoutClosedTheCentreShowsNothing) {
+    answer(base::Value::array({pack(5, false)}));
+    cell(0)->doBtnClick();
+    drain();
+    ASSERT_EQ(claims().size(), 1u);
+    mine()->doLogout();
+    advance(1);
+    std::weak_ptr<JVGiftVC> gone = screen;
+    screen.reset();
+    welfare.reset();
+    centre.reset();
+    drain();
+    ASSERT_FALSE(gone.lock()) << "the closed centre's screens are gone";
+    replyTo(ChannelPaths::kCard1Receive, {{"a", 1}, {"b", "领取成功"}});
+    EXPECT_FALSE(testsupport::findByText("领取成功")) << "nothing shows over the game";
+}
+
 TEST_F(JVGiftVCTest, CopyPutsTheCodeOnThePasteboardAndSaysSoALittleLater) {
     answer(base::Value::array({pack(9, true)}));
     cell(0)->doBtnClick();
