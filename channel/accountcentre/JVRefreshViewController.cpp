@@ -7,6 +7,7 @@
 #include "channel/base/HVJMessage.h"
 #include "channel/base/JVImage.h"
 #include "channel/base/NetWorkManager.h"
+#include "channel/base/ReplyEnvelope.h"
 #include "platform/base/Dispatch.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
@@ -17,8 +18,6 @@
 #include "platform/ui/TableView.h"
 
 namespace {
-
-constexpr char kPageFailed[] = "服务器错误";
 
 int32_t toPage(int64_t value) {
     return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -217,7 +216,9 @@ void JVRefreshViewController::placeEmptyNotice() {
 
 void JVRefreshViewController::removeAllRows() { dataSource.clear(); }
 
-void JVRefreshViewController::pageFailed(bool) { HVJMessage::showMessage(std::string(kPageFailed), view()); }
+void JVRefreshViewController::pageFailed(bool) {
+    HVJMessage::showMessage(std::string(ReplyEnvelope::kServerError), view());
+}
 
 void JVRefreshViewController::appendRows(const base::Value& rows) {
     if (!rows.is_array()) return;
@@ -261,7 +262,7 @@ void JVRefreshViewController::firstPageArrived(const PageRequest& request, const
     }
     const PageReply read = request.reader(*reply);
     if (!read.accepted) {
-        HVJMessage::showMessage(read.message.value_or(kPageFailed), view());
+        HVJMessage::showMessage(read.message.value_or(ReplyEnvelope::kServerError), view());
         tableViewDidFinishTriggerHeader(true, false);
         return;
     }
@@ -295,8 +296,8 @@ void JVRefreshViewController::requestNextPage(const PageRequest& request) {
 }
 
 void JVRefreshViewController::nextPageArrived(const PageRequest& request, const std::optional<base::Value>& reply) {
-    // A next page is taken by its page number, whatever status the reply gives, and
-    // shows no message.
+    // A next page is taken by its page number, whatever status the reply gives; one
+    // without says why it did not come.
     const PageReply read = reply ? request.reader(*reply) : PageReply{};
     if (!read.nowPage) {
         if (read.message && !read.accepted) HVJMessage::showMessage(read.message, view());

@@ -109,9 +109,13 @@ void JVSuSubNameVC::addSubNameWithName(const std::string& name) {
             auto self = lockScreen(weak);
             if (!self) return;
             ui::ProgressOverlay::hideForView(self->view(), true);
-            if (ReplyEnvelope::succeeded(reply, ReplyEnvelope::kCodeStatus)) self->loadData();
-            else if (const auto message = ReplyEnvelope::text(reply, "msg")) self->toast(base::format("小号%@", *message));
-            else self->toast(std::string(kServerError));
+            if (ReplyEnvelope::succeeded(reply, ReplyEnvelope::kCodeStatus)) {
+                self->loadData();
+            } else if (const auto message = ReplyEnvelope::text(reply, "msg")) {
+                self->toast(base::format("小号%@", *message));
+            } else {
+                self->toast(std::string(kServerError));
+            }
         },
         [weak](const ChannelError&) {
             auto self = lockScreen(weak);

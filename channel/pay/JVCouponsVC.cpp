@@ -113,7 +113,8 @@ void JVCouponsVC::loadData() {
             const base::Value* code = reply ? base::find(*reply, "code") : nullptr;
             if (!code || base::integerValue(*code) != 1) {
                 const base::Value* message = reply ? base::find(*reply, "msg") : nullptr;
-                picker->toast(message && message->is_string() ? message->get<std::string>() : std::string(kServerError));
+                picker->toast(message && message->is_string() ? message->get<std::string>()
+                                                              : std::string(kServerError));
                 return;
             }
             const base::Value* data = base::find(*reply, "data");

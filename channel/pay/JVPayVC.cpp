@@ -280,7 +280,8 @@ void JVPayVC::loadData() {
             if (!code || base::integerValue(*code) != 1) {
                 // A centre without pay ways says why, in the server's words when it gave any.
                 const base::Value* message = reply ? base::find(*reply, "msg") : nullptr;
-                centre->toast(message && message->is_string() ? message->get<std::string>() : std::string(kServerError));
+                centre->toast(message && message->is_string() ? message->get<std::string>()
+                                                              : std::string(kServerError));
                 return;
             }
             const base::Value* data = base::find(*reply, "data");

@@ -164,7 +164,8 @@ TEST_F(JVtaSDKTest, PayRefusesAnAmountThatIsNotADecimalBeforeAnyRequest) {
     EXPECT_TRUE(testsupport::findByText("金额格式异常"));
     EXPECT_FALSE(gameWindow->rootViewController()->presentedViewController());
     EXPECT_TRUE(loader().requests().empty());
-    EXPECT_EQ(answers, (std::vector<std::pair<long, std::string>>{{3, "金额格式异常"}})) << "answered once, as refused";
+    EXPECT_EQ(answers, (std::vector<std::pair<long, std::string>>{{3, "金额格式异常"}}))
+        << "answered once, as refused";
 }
 
 TEST_F(JVtaSDKTest, OrientationFollowsTheInfoEntries) {
