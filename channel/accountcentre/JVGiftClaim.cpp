@@ -14,15 +14,24 @@ bool JVGiftClaim::claim(const std::string& cardId, Done done) {
     RequestFields::setObjectForOPField(params, state.userName(), "username");
     RequestFields::setObjectForOPField(params, state.xiaohao_id(), "xiaohao_id");
     *claiming_ = true;
+    // The answer is for the screen that claimed: once the claim's owners (the gift
+    // list and its rows) have gone with the account centre, it changes nothing.
+    std::weak_ptr<bool> owned = claiming_;
     NetWorkManager::sharedInstance().PostCouponURL(
         ChannelPaths::kCard1Receive, params,
-        [claiming = claiming_, done](const std::optional<base::Value>& reply) {
+        [owned, done](const std::optional<base::Value>& reply) {
+            auto claiming = owned.lock();
+            if (!claiming) return;
             *claiming = false;
-            if (done) done(ReplyEnvelope::status(reply, ReplyEnvelope::kAccountStatus) != 0, ReplyEnvelope::text(reply, "b"));
+            if (!done) return;
+            const bool taken = ReplyEnvelope::status(reply, ReplyEnvelope::kAccountStatus) != 0;
+            done(taken, taken ? ReplyEnvelope::text(reply, "b") : ReplyEnvelope::refusalText(reply, "b"));
         },
-        [claiming = claiming_, done](const ChannelError&) {
+        [owned, done](const ChannelError&) {
+            auto claiming = owned.lock();
+            if (!claiming) return;
             *claiming = false;
-            if (done) done(false, std::string(kServerError));
+            if (done) done(true, std::string(kServerError));
         });
     return true;
 }

@@ -9,14 +9,16 @@
 // transport ("Card1/receive": cardid, username, xiaohao_id). One claim at a time:
 // until the reply of a claim (or its failure) has arrived, a further claim is not
 // sent, so that a second tap cannot claim twice. Shared by the gift list and its
-// rows; main queue.
+// rows; an answer that comes after they have all gone is dropped. Main queue.
 class JVGiftClaim {
 public:
     static constexpr char kServerError[] = "服务器错误";
 
-    // refresh: the reply's "a" as an integer is not 0 (the pack is now the player's).
-    // message: the reply's "b" (none when it has none or did not decode), or
-    // "服务器错误" when the request failed.
+    // refresh: the list may show the pack wrongly now: the reply's "a" as an integer
+    // is not 0 (the pack is now the player's), or the request was lost on its way
+    // (the server may have taken the claim). message: the reply's "b" (none when a
+    // taken claim's reply has none; "服务器错误" when a refusal's has none or did not
+    // decode), or "服务器错误" when the request failed.
     using Done = std::function<void(bool refresh, const std::optional<std::string>& message)>;
 
     // Sends a claim and returns true; false, sending nothing, while one is under way.
@@ -24,6 +26,6 @@ public:
     bool isClaiming() const { return *claiming_; }
 
 private:
-    // Shared with the reply block, which clears it also when the owner has gone.
+    // Seen by the reply block, which does nothing once the claim has gone.
     std::shared_ptr<bool> claiming_ = std::make_shared<bool>(false);
 };

@@ -65,6 +65,9 @@ void JVGiftVC::doBtnClick(ui::Button& sender) {
         previous->setSelected(false);
     }
     nowBtn = tapped;
+    // The packs of the kind before go now: a lost reply must not leave them under
+    // the new kind.
+    showPacks(base::Value());
     loadData();
 }
 

@@ -19,7 +19,8 @@ class JVGiftClaim;
 // Page "礼包" of the Welfare tab: the gift packs of one kind at a time, for the
 // player's sub-account of this login. The kind buttons (tags 10, 11, ...) send their
 // tag - 10 as the kind; the list is replaced whole by each reply, on view load, on
-// each change of kind and after each claim the server took. A held pack copies its
+// each change of kind (which empties it at once) and after each claim the server
+// took or may have taken (a lost one). A held pack copies its
 // code, one not yet held is claimed (one claim at a time). The card grows with the
 // list (120 points a pack) inside a scrolling page. Storyboard "JVSuTabBarVC",
 // identifier "JVGiftVC"; main queue.

@@ -16,6 +16,10 @@ public:
     using Success = std::function<void(const std::optional<base::Value>& reply)>;
     using Failure = std::function<void()>;
 
+    // What the player hears of a post or like that failed, or was refused without a
+    // message of its own.
+    static constexpr char kServerError[] = "服务器错误";
+
     // The game's reviews ("Sdkcomments/get"): appid, gid, username, cpsId, px (0 by
     // time, 1 by heat), then pagecode.
     static JVRefreshViewController::PageRequest reviews(int64_t px);

@@ -7,6 +7,7 @@
 #include "channel/accountcentre/JVPingModel.h"
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/ChannelStrings.h"
+#include "channel/base/HVJMessage.h"
 #include "channel/base/JVImage.h"
 #include "channel/login/JVSuWebVC.h"
 #include "platform/base/Format.h"
@@ -86,18 +87,24 @@ void JVPingTwoHead::doGoodBtnClick() {
     liked->likeInFlight = true;
     goodBtn->setEnabled(false);
     std::weak_ptr<ui::View> weak = weak_from_this();
-    auto settle = [weak, liked](bool accepted) {
+    // A like that was not taken says why over the screen the player tapped on.
+    auto settle = [weak, liked, owner = myVC](bool accepted, const std::optional<std::string>& failure) {
         liked->likeInFlight = false;
         if (accepted) {
             liked->isgood = 1;
             liked->good += 1;
+        } else if (auto screen = owner.lock()) {
+            HVJMessage::showMessage(failure.value_or(JVPingAPI::kServerError), screen->view());
         }
         auto self = std::static_pointer_cast<JVPingTwoHead>(weak.lock());
         if (self && self->model == liked) self->showLike();
     };
     JVPingAPI::good(
-        liked->Id, [settle](const std::optional<base::Value>& reply) { settle(JVPingAPI::accepted(reply)); },
-        [settle] { settle(false); });
+        liked->Id,
+        [settle](const std::optional<base::Value>& reply) {
+            settle(JVPingAPI::accepted(reply), JVPingAPI::message(reply));
+        },
+        [settle] { settle(false, std::nullopt); });
 }
 
 void JVPingTwoHead::goToWebVc() { pushTitleLevelPage(myVC.lock()); }

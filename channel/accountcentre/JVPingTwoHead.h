@@ -34,6 +34,7 @@ public:
     void awakeFromNib();
     void setModel(const std::shared_ptr<JVPingModel>& model);
     void setMyVC(const std::shared_ptr<ui::ViewController>& controller) { myVC = controller; }
+    // Likes the review, one like at a time; one not taken says why over myVC's view.
     void doGoodBtnClick();
     // The title-level page, pushed on myVC's navigation controller.
     void goToWebVc();

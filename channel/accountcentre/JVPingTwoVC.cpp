@@ -7,7 +7,6 @@
 #include "channel/accountcentre/JVPingModel.h"
 #include "channel/accountcentre/JVPingTwoCell.h"
 #include "channel/accountcentre/JVPingTwoHead.h"
-#include "channel/base/HVJMessage.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneFactory.h"
 #include "platform/ui/TableView.h"
@@ -102,16 +101,6 @@ std::shared_ptr<ui::TableViewCell> JVPingTwoVC::cellForRowAtIndexPath(ui::TableV
     return cell;
 }
 
-void JVPingTwoVC::inputViewDidClickSendButton(JVInputView& bar) {
-    const std::string text = bar.plainText();
-    bar.clearText();
-    doCommitWithText(text);
-}
+void JVPingTwoVC::inputViewDidClickSendButton(JVInputView& bar) { commit_.sendFromBar(bar, headModel->Id, view()); }
 
-void JVPingTwoVC::doCommitWithText(const std::string& text) {
-    auto self = std::static_pointer_cast<JVPingTwoVC>(shared_from_this());
-    JVPingAPI::commit(
-        text, headModel->Id,
-        [self](const std::optional<base::Value>& reply) { HVJMessage::showMessage(JVPingAPI::message(reply), self->view()); },
-        [self] { HVJMessage::showMessage(std::string(kServerError), self->view()); });
-}
+void JVPingTwoVC::doCommitWithText(const std::string& text) { commit_.post(text, headModel->Id, view()); }

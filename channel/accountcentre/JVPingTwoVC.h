@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "channel/accountcentre/JVInputViewDelegate.h"
+#include "channel/accountcentre/JVPingCommit.h"
 #include "channel/accountcentre/JVRefreshViewController.h"
 
 class JVInputView;
@@ -18,7 +19,6 @@ class JVPingTwoHead;
 class JVPingTwoVC : public JVRefreshViewController, public JVInputViewDelegate {
 public:
     static constexpr char kTitle[] = "评论";
-    static constexpr char kServerError[] = "服务器错误";
 
     void setHeadModel(const std::shared_ptr<JVPingModel>& model) { headModel = model; }
     void viewDidLoad() override;
@@ -33,9 +33,11 @@ public:
     std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
                                                              const ui::IndexPath& indexPath) override;
 
-    // Takes the bar's text, clears the bar and posts the text as a reply.
+    // Takes the bar's text, clears the bar and posts the text as a reply; not while a
+    // post is under way.
     void inputViewDidClickSendButton(JVInputView& bar) override;
-    // Posts text as a reply to the review and shows the server's message.
+    // Posts text as a reply to the review and shows the server's message (one post at
+    // a time).
     void doCommitWithText(const std::string& text);
 
     // Made on first use: as wide as the view, as high as the record's header height.
@@ -55,4 +57,5 @@ private:
 
     std::shared_ptr<JVPingTwoHead> headView_;
     std::shared_ptr<JVInputView> inputView_;
+    JVPingCommit commit_;
 };

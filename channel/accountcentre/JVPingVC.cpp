@@ -8,7 +8,6 @@
 #include "channel/accountcentre/JVPingModel.h"
 #include "channel/accountcentre/JVPingTwoVC.h"
 #include "channel/base/ChannelPaths.h"
-#include "channel/base/HVJMessage.h"
 #include "channel/base/JVImage.h"
 #include "channel/login/JVSuWebVC.h"
 #include "platform/ui/DropdownMenu.h"
@@ -163,22 +162,12 @@ std::string JVPingVC::titleForOptionAtIndex(ui::DropdownMenu&, long index) {
 
 void JVPingVC::didSelectOptionAtIndex(ui::DropdownMenu&, long index, const std::string&) {
     flag = index;
-    tableViewDidTriggerHeaderRefresh();
+    startNewList();
 }
 
-void JVPingVC::inputViewDidClickSendButton(JVInputView& bar) {
-    const std::string text = bar.plainText();
-    bar.clearText();
-    doCommitWithText(text);
-}
+void JVPingVC::inputViewDidClickSendButton(JVInputView& bar) { commit_.sendFromBar(bar, std::nullopt, view()); }
 
-void JVPingVC::doCommitWithText(const std::string& text) {
-    auto self = std::static_pointer_cast<JVPingVC>(shared_from_this());
-    JVPingAPI::commit(
-        text, std::nullopt,
-        [self](const std::optional<base::Value>& reply) { HVJMessage::showMessage(JVPingAPI::message(reply), self->view()); },
-        [self] { HVJMessage::showMessage(std::string(kServerError), self->view()); });
-}
+void JVPingVC::doCommitWithText(const std::string& text) { commit_.post(text, std::nullopt, view()); }
 
 void JVPingVC::goToRoleVC() {
     auto navigation = navigationController();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "channel/accountcentre/JVInputViewDelegate.h"
+#include "channel/accountcentre/JVPingCommit.h"
 #include "channel/accountcentre/JVRefreshViewController.h"
 #include "platform/ui/DropdownMenuDataSource.h"
 #include "platform/ui/DropdownMenuDelegate.h"
@@ -30,7 +31,6 @@ public:
     static constexpr char kTitle[] = "游戏点评";
     static constexpr char kRulesTitle[] = "评论规则";
     static constexpr char kRulesPath[] = "Agreement/yz";
-    static constexpr char kServerError[] = "服务器错误";
     static constexpr double kBannerHeight = 44;
     static constexpr double kTitleRowHeight = 30;
     static constexpr double kBarHeight = 44;
@@ -53,9 +53,10 @@ public:
     std::string titleForOptionAtIndex(ui::DropdownMenu& menu, long index) override;
     void didSelectOptionAtIndex(ui::DropdownMenu& menu, long index, const std::string& optionTitle) override;
 
-    // Takes the bar's text, clears the bar and posts the text.
+    // Takes the bar's text, clears the bar and posts the text; not while a post is
+    // under way.
     void inputViewDidClickSendButton(JVInputView& bar) override;
-    // Posts text as a review and shows the server's message.
+    // Posts text as a review and shows the server's message (one post at a time).
     void doCommitWithText(const std::string& text);
     // The review rules page.
     void goToRoleVC();
@@ -81,4 +82,5 @@ private:
     std::shared_ptr<ui::View> topView_;
     std::shared_ptr<ui::DropdownMenu> menu_;
     std::shared_ptr<JVInputView> inputView_;
+    JVPingCommit commit_;
 };

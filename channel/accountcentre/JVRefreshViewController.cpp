@@ -7,6 +7,7 @@
 #include "channel/base/HVJMessage.h"
 #include "channel/base/JVImage.h"
 #include "channel/base/NetWorkManager.h"
+#include "channel/base/ReplyEnvelope.h"
 #include "platform/base/Dispatch.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
@@ -137,6 +138,18 @@ void JVRefreshViewController::autoTriggerHeaderRefresh() {
     if (showRefreshHeader_) tableViewDidTriggerHeaderRefresh();
 }
 
+void JVRefreshViewController::startNewList() {
+    // The replies of the list before are dropped by the first page's generation;
+    // what it showed goes now, not when (or if) the new list answers.
+    abandonNextPage();
+    removeAllRows();
+    page = 0;
+    totalPage = 0;
+    setShowRefreshFooter(false);
+    tableView()->reloadData();
+    tableViewDidTriggerHeaderRefresh();
+}
+
 void JVRefreshViewController::tableViewDidFinishTriggerHeader(bool header, bool reload) {
     auto keep = self();
     base::Dispatch::main().async([keep, header, reload] { keep->finishNow(header, reload); });
@@ -203,6 +216,10 @@ void JVRefreshViewController::placeEmptyNotice() {
 
 void JVRefreshViewController::removeAllRows() { dataSource.clear(); }
 
+void JVRefreshViewController::pageFailed(bool) {
+    HVJMessage::showMessage(std::string(ReplyEnvelope::kServerError), view());
+}
+
 void JVRefreshViewController::appendRows(const base::Value& rows) {
     if (!rows.is_array()) return;
     for (const base::Value& row : rows) dataSource.push_back(row);
@@ -231,18 +248,21 @@ void JVRefreshViewController::requestFirstPage(const PageRequest& request) {
         },
         [weak, generation] {
             auto screen = weak.lock();
-            if (screen && generation == screen->generation_) screen->tableViewDidFinishTriggerHeader(true, false);
+            if (!screen || generation != screen->generation_) return;
+            screen->pageFailed(true);
+            screen->tableViewDidFinishTriggerHeader(true, false);
         });
 }
 
 void JVRefreshViewController::firstPageArrived(const PageRequest& request, const std::optional<base::Value>& reply) {
     if (!reply) {  // a body that does not decode says nothing: as a failure
+        pageFailed(true);
         tableViewDidFinishTriggerHeader(true, false);
         return;
     }
     const PageReply read = request.reader(*reply);
     if (!read.accepted) {
-        HVJMessage::showMessage(read.message, view());
+        HVJMessage::showMessage(read.message.value_or(ReplyEnvelope::kServerError), view());
         tableViewDidFinishTriggerHeader(true, false);
         return;
     }
@@ -270,15 +290,18 @@ void JVRefreshViewController::requestNextPage(const PageRequest& request) {
         [weak, generation] {
             auto screen = weak.lock();
             if (!screen || generation != screen->generation_) return;
+            screen->pageFailed(false);
             screen->abandonNextPage();
         });
 }
 
 void JVRefreshViewController::nextPageArrived(const PageRequest& request, const std::optional<base::Value>& reply) {
-    // A next page is taken by its page number, whatever status the reply gives, and
-    // shows no message.
+    // A next page is taken by its page number, whatever status the reply gives; one
+    // without says why it did not come.
     const PageReply read = reply ? request.reader(*reply) : PageReply{};
     if (!read.nowPage) {
+        if (read.message && !read.accepted) HVJMessage::showMessage(read.message, view());
+        else pageFailed(false);
         abandonNextPage();
         return;
     }

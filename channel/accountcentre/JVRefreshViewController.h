@@ -28,15 +28,20 @@ class View;
 // requestFirstPage and requestNextPage, which keep the paging rules:
 // - a first page that succeeds replaces the rows and both counters, switches the
 //   footer on and shows the list from its top; a refused one shows its message
-//   and keeps what was shown;
+//   (服务器错误 when it has none) and keeps what was shown; one lost in transport
+//   or unreadable says so;
+// - another list (a tab, filter, status or sort change) starts with startNewList:
+//   the list shown before goes at once (rows, counters, footer), so a refused or
+//   lost first page leaves an empty list, never the other list's rows;
 // - a first page asked for again (a pull, a tab, filter or sort change) makes the
 //   replies of every earlier request of the list stale: they are dropped, and a
 //   next page still under way is given up;
-// - the next page raises `page` before it is sent; its reply is read without its
-//   status and shows no message; a reply that does not decode or carries no page
+// - the next page raises `page` before it is sent; a reply with a page number is
+//   taken whatever its status; a reply that does not decode or carries no page
 //   number appends nothing, and it and a transport failure give the raised page
 //   back, so the same page is asked for again next time (a page number of 0 read
-//   from nothing would start the list over);
+//   from nothing would start the list over), and say why (a refusal's message, or
+//   服务器错误);
 // - one next page at a time.
 // A screen that sets an empty notice shows it over the table while its first page
 // brings no rows.
@@ -110,6 +115,9 @@ public:
     void tableViewDidFinishTriggerHeader(bool header, bool reload);
     // Runs the header hook when the header is attached.
     void autoTriggerHeaderRefresh();
+    // Lets the list shown go (rows, both counters, the footer, a next page under
+    // way) and runs the header hook for the first page of the list now chosen.
+    void startNewList();
 
     long numberOfRowsInSection(ui::TableView& tableView, long section) override;
     std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
@@ -129,6 +137,8 @@ protected:
     // How the rows of an accepted page are kept; by default in dataSource.
     virtual void removeAllRows();
     virtual void appendRows(const base::Value& rows);
+    // A page lost in transport or unreadable: says so over the screen.
+    virtual void pageFailed(bool firstPage);
 
 private:
     using Success = std::function<void(const std::optional<base::Value>&)>;

@@ -61,6 +61,11 @@ void JVServerVC::tableViewDidTriggerHeaderRefresh() {
     requestFirstPage(request);
 }
 
+void JVServerVC::pageFailed(bool firstPage) {
+    JVRefreshViewController::pageFailed(firstPage);
+    if (firstPage) setShowRefreshHeader(true);
+}
+
 void JVServerVC::tableViewDidTriggerFooterRefresh() { requestNextPage(JVWelfareAPI::servers()); }
 
 std::shared_ptr<ui::TableViewCell> JVServerVC::cellForRowAtIndexPath(ui::TableView& table,

@@ -6,9 +6,10 @@
 
 // Page "开服" of the Welfare tab: the game's server openings, asked for page by page
 // with the game id alone. The first page is asked for once, when the view loads;
-// there is no pull-to-refresh. When that reply says servers open dynamically
-// ("auto"), an explanation stands above the rows. Storyboard "JVSuTabBarVC",
-// identifier "JVServerVC"; main queue.
+// there is no pull-to-refresh until a first page is lost: the page lives as long
+// as the account centre, so a pull then asks for it again. When the first page
+// says servers open dynamically ("auto"), an explanation stands above the rows.
+// Storyboard "JVSuTabBarVC", identifier "JVServerVC"; main queue.
 class JVServerVC : public JVRefreshViewController {
 public:
     static constexpr char kHeadTitle[] = "开服说明：动态开服";
@@ -25,6 +26,9 @@ public:
 
     // The dynamic-opening explanation, made on first use.
     const std::shared_ptr<ui::View>& headView();
+
+protected:
+    void pageFailed(bool firstPage) override;
 
 private:
     std::shared_ptr<ui::View> headView_;

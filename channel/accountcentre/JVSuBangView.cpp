@@ -38,7 +38,7 @@ std::string JVSuBangView::maskedNumber(const std::string& number) {
 }
 
 void JVSuBangView::doCommit() {
-    if (!isOK()) return;
+    if (committing_ || !isOK()) return;
     endEditing(true);
     const std::string number = numF->text();
     ShareVale& state = ShareVale::sharedInstance();
@@ -48,21 +48,26 @@ void JVSuBangView::doCommit() {
     params["newcode"] = codeF->text();
     RequestFields::setObjectForOPField(params, state.chanelid(), "cpsId");
     RequestFields::setObjectForOPField(params, state.appID(), "appid");
+    committing_ = true;
     std::weak_ptr<ui::View> weak = weak_from_this();
     NetWorkManager::sharedInstance().PostCouponURL(
         ChannelPaths::kSdkhomeBdtel, params,
         [weak, number](const std::optional<base::Value>& reply) {
             auto self = std::static_pointer_cast<JVSuBangView>(weak.lock());
             if (!self) return;
+            self->committing_ = false;
             if (!ReplyEnvelope::succeeded(reply, ReplyEnvelope::kAccountStatus)) {
-                self->toast(ReplyEnvelope::text(reply, "b"));
+                self->toast(ReplyEnvelope::refusalText(reply, "b"));
                 return;
             }
             if (self->backBlock) self->backBlock(maskedNumber(number));
             self->doClose();
         },
         [weak](const ChannelError&) {
-            if (auto self = std::static_pointer_cast<JVSuBangView>(weak.lock())) self->toast(std::string("服务器错误"));
+            auto self = std::static_pointer_cast<JVSuBangView>(weak.lock());
+            if (!self) return;
+            self->committing_ = false;
+            self->toast(std::string("服务器错误"));
         });
 }
 

@@ -22,6 +22,7 @@ public:
     // Asks for a code (type "4") for the number as typed.
     void doSendCode(ui::CountDownButton& sender);
     // isOK, then the binding; success hands backBlock the masked number and closes.
+    // One binding at a time: a tap while one is under way does nothing.
     void doCommit();
     // A number of exactly 11 characters ("请输入正确的手机号"), then a code
     // ("请输入验证码"), each shown as a toast over the dialog when missing.
@@ -41,4 +42,6 @@ public:
 
 private:
     void toast(const std::optional<std::string>& message);
+
+    bool committing_ = false;  // set while a binding is under way
 };

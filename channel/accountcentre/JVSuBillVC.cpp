@@ -123,7 +123,7 @@ void JVSuBillVC::doTypeBtnClick(ui::Button& sender) {
     if (!filters.empty()) menuArr = filters;
     if (!menuArr.empty()) menu()->setTitle(menuArr.front());
     flag = 1;
-    tableViewDidTriggerHeaderRefresh();
+    startNewList();
 }
 
 void JVSuBillVC::tableViewDidTriggerHeaderRefresh() { requestFirstPage(JVWalletAPI::ledger(url, flag)); }
@@ -149,5 +149,5 @@ std::string JVSuBillVC::titleForOptionAtIndex(ui::DropdownMenu&, long index) {
 
 void JVSuBillVC::didSelectOptionAtIndex(ui::DropdownMenu&, long index, const std::string&) {
     flag = index + 1;
-    tableViewDidTriggerHeaderRefresh();
+    startNewList();
 }

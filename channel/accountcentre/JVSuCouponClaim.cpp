@@ -37,8 +37,10 @@ bool JVSuCouponClaim::send(const char* path, const Fields& fields, Done done) {
         [claiming = claiming_, done](const std::optional<base::Value>& reply) {
             *claiming = false;
             if (!done) return;
-            done(ReplyEnvelope::succeeded(reply, ReplyEnvelope::kAccountStatus) ? Outcome::Claimed : Outcome::Refused,
-                 ReplyEnvelope::text(reply, "b"));
+            if (ReplyEnvelope::succeeded(reply, ReplyEnvelope::kAccountStatus))
+                done(Outcome::Claimed, ReplyEnvelope::text(reply, "b"));
+            else
+                done(Outcome::Refused, ReplyEnvelope::refusalText(reply, "b"));
         },
         [claiming = claiming_, done](const ChannelError&) {
             *claiming = false;

@@ -19,8 +19,8 @@
 class JVSuCouponClaim {
 public:
     enum class Outcome { Claimed, Refused, Failed };
-    // message: the reply's "b" (Claimed, Refused; none when the reply has none or did
-    // not decode) or "服务器错误" (Failed).
+    // message: the reply's "b" (Claimed: none when the reply has none; Refused:
+    // "服务器错误" when it has none or did not decode) or "服务器错误" (Failed).
     using Done = std::function<void(Outcome outcome, const std::optional<std::string>& message)>;
 
     static constexpr char kServerError[] = "服务器错误";

@@ -40,7 +40,7 @@ void JVSuCouponSubView::loadData() {
             auto panel = std::static_pointer_cast<JVSuCouponSubView>(weak.lock());
             if (!panel) return;
             if (!ReplyEnvelope::succeeded(reply, ReplyEnvelope::kAccountStatus)) {
-                HVJMessage::showMessage(ReplyEnvelope::text(reply, "b"), panel);
+                HVJMessage::showMessage(ReplyEnvelope::refusalText(reply, "b"), panel);
                 return;
             }
             panel->dataSource.clear();
@@ -61,13 +61,17 @@ void JVSuCouponSubView::doGet() {
     std::weak_ptr<ui::View> weak = weak_from_this();
     claim_.claim(cid, base::Json::text(base::find(*selectDic, "id")),
                  [weak](JVSuCouponClaim::Outcome outcome, const std::optional<std::string>& message) {
+                     // An answer after the panel went shows nothing.
                      auto panel = std::static_pointer_cast<JVSuCouponSubView>(weak.lock());
+                     if (!panel) return;
                      if (outcome == JVSuCouponClaim::Outcome::Failed) {
-                         if (panel) HVJMessage::showMessage(message, panel);
+                         // The server may have taken it: the rows show what it holds.
+                         HVJMessage::showMessage(message, panel);
+                         panel->loadData();
                          return;
                      }
                      HVJMessage::showMessage(message);
-                     if (panel && outcome == JVSuCouponClaim::Outcome::Claimed) panel->doClose();
+                     if (outcome == JVSuCouponClaim::Outcome::Claimed) panel->doClose();
                  });
 }
 

@@ -21,7 +21,8 @@
 namespace {
 
 // The answer to a claim for the screen, held weakly: the server's word as a toast
-// on a refusal or failure; on a claim the claimed toast, then claimed runs.
+// on a refusal or failure; on a claim the claimed toast, then claimed runs. A claim
+// lost on its way may still have been taken: the list is asked for again.
 JVSuCouponClaim::Done tell(const std::shared_ptr<JVSuCouponVC>& screen, std::function<void(JVSuCouponVC&)> claimed) {
     std::weak_ptr<JVSuCouponVC> weak = screen;
     return [weak, claimed = std::move(claimed)](JVSuCouponClaim::Outcome outcome,
@@ -30,6 +31,7 @@ JVSuCouponClaim::Done tell(const std::shared_ptr<JVSuCouponVC>& screen, std::fun
         if (!self) return;
         if (outcome != JVSuCouponClaim::Outcome::Claimed) {
             HVJMessage::showMessage(message, self->view());
+            if (outcome == JVSuCouponClaim::Outcome::Failed) self->tableViewDidTriggerHeaderRefresh();
             return;
         }
         HVJMessage::showMessage(std::string(JVSuCouponVC::kClaimed), self->view());

@@ -16,8 +16,8 @@ class Label;
 // (a tap on a row) or all at once, for the sub-account of this login. Claimed
 // vouchers fold away (row height 0). The right bar button opens the player's own
 // vouchers. Storyboard "JVSuTabBarVC", identifier "JVSuCouponVC"; the list comes
-// whole when the view loads. Claims take no second tap until their reply. Main
-// queue.
+// whole when the view loads, and again after a claim lost on its way. Claims take
+// no second tap until their reply. Main queue.
 class JVSuCouponVC : public JVRefreshViewController {
 public:
     static constexpr char kTitle[] = "抵扣券领取";

@@ -21,6 +21,7 @@ void JVSuJieView::doGetCode(ui::CountDownButton& sender) {
 }
 
 void JVSuJieView::doCommit() {
+    if (committing_) return;
     if (codeF->text().empty()) {
         toast(std::string("请输入验证码"));
         return;
@@ -32,21 +33,26 @@ void JVSuJieView::doCommit() {
     RequestFields::setObjectForOPField(params, state.userName(), "username");
     RequestFields::setObjectForOPField(params, state.chanelid(), "cpsId");
     RequestFields::setObjectForOPField(params, state.appID(), "appid");
+    committing_ = true;
     std::weak_ptr<ui::View> weak = weak_from_this();
     NetWorkManager::sharedInstance().PostCouponURL(
         ChannelPaths::kSdkhomeJiebang, params,
         [weak](const std::optional<base::Value>& reply) {
             auto self = std::static_pointer_cast<JVSuJieView>(weak.lock());
             if (!self) return;
+            self->committing_ = false;
             if (!ReplyEnvelope::succeeded(reply, ReplyEnvelope::kAccountStatus)) {
-                self->toast(ReplyEnvelope::text(reply, "b"));
+                self->toast(ReplyEnvelope::refusalText(reply, "b"));
                 return;
             }
             if (self->backBlock) self->backBlock();
             self->doClose();
         },
         [weak](const ChannelError&) {
-            if (auto self = std::static_pointer_cast<JVSuJieView>(weak.lock())) self->toast(std::string("服务器错误"));
+            auto self = std::static_pointer_cast<JVSuJieView>(weak.lock());
+            if (!self) return;
+            self->committing_ = false;
+            self->toast(std::string("服务器错误"));
         });
 }
 

@@ -23,7 +23,7 @@ public:
     // the bound number.
     void doGetCode(ui::CountDownButton& sender);
     // A code ("请输入验证码" when empty), then the unbinding; success runs backBlock
-    // and closes.
+    // and closes. One unbinding at a time: a tap while one is under way does nothing.
     void doCommit();
     // Empties the field and removes the cover and the dialog.
     void doClose();
@@ -37,4 +37,6 @@ public:
 
 private:
     void toast(const std::optional<std::string>& message);
+
+    bool committing_ = false;  // set while an unbinding is under way
 };

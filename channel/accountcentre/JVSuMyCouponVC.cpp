@@ -99,7 +99,7 @@ void JVSuMyCouponVC::btnClick(ui::Button& sender) {
     nowBtn = tapped;
     const size_t index = static_cast<size_t>(tapped->tag() - kFirstStatusTag);
     if (index < statusArr.size()) status = statusArr[index];
-    tableViewDidTriggerHeaderRefresh();
+    startNewList();
 }
 
 void JVSuMyCouponVC::tableViewDidTriggerHeaderRefresh() { requestFirstPage(JVWalletAPI::myCoupons(status)); }

@@ -22,15 +22,24 @@ bool JVSuRzView::isOK() {
 }
 
 void JVSuRzView::doCommit() {
-    if (!isOK()) return;
+    if (checking_ || !isOK()) return;
     endEditing(true);
+    checking_ = true;
     std::weak_ptr<ui::View> weak = weak_from_this();
+    // The answer belongs to this showing of the form: it ends the check, or is
+    // dropped once the form has closed.
+    auto current = [weak, closings = closings_]() -> std::shared_ptr<JVSuRzView> {
+        auto self = std::static_pointer_cast<JVSuRzView>(weak.lock());
+        if (!self || self->closings_ != closings) return nullptr;
+        self->checking_ = false;
+        return self;
+    };
     JVLoginAPI::postRealNameToServerWithRealName(
         nameF->text(), codeF->text(),
-        [weak](const rzResult& reply) {
-            ShareVale::sharedInstance().setIsRz(reply.rzStatus);
-            auto self = std::static_pointer_cast<JVSuRzView>(weak.lock());
+        [current](const rzResult& reply) {
+            auto self = current();
             if (!self) return;
+            ShareVale::sharedInstance().setIsRz(reply.rzStatus);
             if (self->loginData) {
                 self->loginData->isMustRZ = reply.isMustRZ;
                 self->loginData->lmitTime = reply.lmitTime;
@@ -39,8 +48,8 @@ void JVSuRzView::doCommit() {
             if (self->rzBlock) self->rzBlock();
             self->close();
         },
-        [weak](const std::optional<std::string>& message) {
-            if (auto self = std::static_pointer_cast<JVSuRzView>(weak.lock())) self->toast(message);
+        [current](const std::optional<std::string>& message) {
+            if (auto self = current()) self->toast(message);
         });
 }
 
@@ -50,6 +59,8 @@ void JVSuRzView::doClose() {
 }
 
 void JVSuRzView::close() {
+    ++closings_;
+    checking_ = false;
     nameF->setText("");
     codeF->setText("");
     auto self = shared_from_this();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,7 +25,9 @@ public:
     // shown as a toast when its field is empty.
     bool isOK();
     // isOK, then the check. Success stores the status (and copies it into
-    // loginData), runs rzBlock once and closes the form.
+    // loginData), runs rzBlock once and closes the form. One check at a time, and
+    // an answer that comes after the form closed changes nothing: the form has
+    // continued without it.
     void doCommit();
     // Empties the fields; removes the cover when the form has one, else runs
     // rzBlock; then the form leaves.
@@ -44,4 +47,7 @@ private:
     // Empties the fields, removes the cover when there is one, and leaves.
     void close();
     void toast(const std::optional<std::string>& message);
+
+    bool checking_ = false;  // set while a check is under way, until it answers or the form closes
+    uint64_t closings_ = 0;  // raised by every close: a check of an earlier showing is stale
 };

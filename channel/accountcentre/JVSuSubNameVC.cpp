@@ -109,11 +109,19 @@ void JVSuSubNameVC::addSubNameWithName(const std::string& name) {
             auto self = lockScreen(weak);
             if (!self) return;
             ui::ProgressOverlay::hideForView(self->view(), true);
-            if (ReplyEnvelope::succeeded(reply, ReplyEnvelope::kCodeStatus)) self->loadData();
-            else self->toast(base::format("小号%@", ReplyEnvelope::text(reply, "msg").value_or("")));
+            if (ReplyEnvelope::succeeded(reply, ReplyEnvelope::kCodeStatus)) {
+                self->loadData();
+            } else if (const auto message = ReplyEnvelope::text(reply, "msg")) {
+                self->toast(base::format("小号%@", *message));
+            } else {
+                self->toast(std::string(kServerError));
+            }
         },
         [weak](const ChannelError&) {
-            if (auto self = lockScreen(weak)) ui::ProgressOverlay::hideForView(self->view(), true);
+            auto self = lockScreen(weak);
+            if (!self) return;
+            ui::ProgressOverlay::hideForView(self->view(), true);
+            self->writeLost();
         });
 }
 
@@ -133,11 +141,16 @@ void JVSuSubNameVC::doEditSubNameWithModel(const std::shared_ptr<JVSuSubNameMode
             auto self = lockScreen(weak);
             if (!self) return;
             if (ReplyEnvelope::succeeded(reply, ReplyEnvelope::kAccountStatus)) self->loadData();
-            else self->toast(ReplyEnvelope::text(reply, "b"));
+            else self->toast(ReplyEnvelope::refusalText(reply, "b"));
         },
         [weak](const ChannelError&) {
-            if (auto self = lockScreen(weak)) self->toast(std::string(kServerError));
+            if (auto self = lockScreen(weak)) self->writeLost();
         });
+}
+
+void JVSuSubNameVC::writeLost() {
+    toast(std::string(kServerError));
+    loadData();
 }
 
 void JVSuSubNameVC::showNameAlert(const std::string& title,

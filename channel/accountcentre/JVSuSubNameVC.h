@@ -33,7 +33,8 @@ public:
 
     // The sub-account list; a reply with "a" 1 replaces the rows.
     void loadData();
-    // Adds a sub-account of that name; the list is asked for again when it is made.
+    // Adds a sub-account of that name; the list is asked for again when it is made
+    // or when the request is lost.
     void addSubNameWithName(const std::string& name);
     // The rename alert for model's sub-account.
     void showEditSubnameAlterWithModel(const std::shared_ptr<JVSuSubNameModel>& model);
@@ -65,4 +66,7 @@ private:
     // An alert with one name field whose confirmation passes a valid name to done.
     void showNameAlert(const std::string& title, std::function<void(JVSuSubNameVC&, const std::string&)> done);
     void toast(const std::optional<std::string>& message);
+    // An add or rename lost in transport may still have been made: says it failed
+    // and asks for the list, which shows what the server holds.
+    void writeLost();
 };

@@ -69,7 +69,8 @@ void JVSuTabBarVC::addChildVcs() {
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
     mine->logoutBlock = [weak] {
         auto self = std::static_pointer_cast<JVSuTabBarVC>(weak.lock());
-        if (!self) return;
+        // One logout per centre: a second tap while it closes does nothing.
+        if (!self || self->isShouldDismiss) return;
         self->isShouldDismiss = true;
         if (self->logoutBlock) self->logoutBlock();
         self->dismissViewControllerAnimated(true);

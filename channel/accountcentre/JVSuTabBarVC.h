@@ -45,7 +45,8 @@ public:
     // The storyboard screen of identifier, or a placeholder titled title.
     static std::shared_ptr<ui::ViewController> tabScreen(const std::string& identifier, const std::string& title);
 
-    // Run on the logout road, before the centre closes (set by the floating button).
+    // Run on the logout road, before the centre closes, once per centre (set by the
+    // floating button).
     std::function<void()> logoutBlock;
     // Set only on the logout road; lets the centre's own dismissal through.
     bool isShouldDismiss = false;

@@ -123,7 +123,7 @@ void JVSuUserVC::loadData() {
             auto self = std::static_pointer_cast<JVSuUserVC>(weak.lock());
             if (!self) return;
             if (!ReplyEnvelope::succeeded(reply, ReplyEnvelope::kAccountStatus)) {
-                self->toast(ReplyEnvelope::text(reply, "b"));
+                self->toast(ReplyEnvelope::refusalText(reply, "b"));
                 return;
             }
             const base::Value* payload = ReplyEnvelope::field(reply, "c");

@@ -13,6 +13,7 @@
 #include "platform/base/Json.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RefreshHeader.h"
 #include "platform/ui/SceneFactory.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBarController.h"
@@ -84,15 +85,32 @@ void JVWelfareVC::loadData() {
             auto self = std::static_pointer_cast<JVWelfareVC>(weak.lock());
             if (!self) return;
             if (!ReplyEnvelope::succeeded(reply, ReplyEnvelope::kAccountStatus)) {
-                HVJMessage::showMessage(ReplyEnvelope::text(reply, "b"), self->view());
+                self->notFilled(ReplyEnvelope::refusalText(reply, "b"));
                 return;
             }
+            self->endPull();
             const base::Value* payload = ReplyEnvelope::field(reply, "c");
             self->fill(payload && payload->is_object() ? *payload : base::Value::object());
         },
         [weak] {
-            if (auto self = weak.lock()) HVJMessage::showMessage(std::string(kServerError), self->view());
+            if (auto self = std::static_pointer_cast<JVWelfareVC>(weak.lock())) self->notFilled(kServerError);
         });
+}
+
+void JVWelfareVC::notFilled(const std::string& why) {
+    HVJMessage::showMessage(why, view());
+    endPull();
+    if (scrollView->refreshHeader()) return;
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    auto header = std::make_shared<ui::RefreshHeader>([weak] {
+        if (auto self = std::static_pointer_cast<JVWelfareVC>(weak.lock())) self->loadData();
+    });
+    scrollView->setRefreshHeader(header);
+    header->stateLabel()->setHidden(true);
+}
+
+void JVWelfareVC::endPull() {
+    if (const auto& header = scrollView->refreshHeader()) header->endRefreshing();
 }
 
 double JVWelfareVC::foldedFuliHeight() const { return std::ceil(3 * fuliL->font().lineHeight()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/base/Value.h"
@@ -19,8 +20,10 @@ class JVShowLabel;
 // Page "福利" of the Welfare tab: three cards read once from "Sdkdetail/fuli" when
 // the view loads: the rebate text with a button that moves the account centre to
 // its customer-service tab, the VIP level table (heading row first; four rows or
-// more fold to four), and the welfare text (four lines or more fold to three).
-// Storyboard "JVSuTabBarVC", identifier "JVWelfareVC"; main queue.
+// more fold to four), and the welfare text (four lines or more fold to three). The
+// page lives as long as the account centre: once a request has not filled it, a
+// pull on the page asks again. Storyboard "JVSuTabBarVC", identifier
+// "JVWelfareVC"; main queue.
 class JVWelfareVC : public ui::ViewController, public ui::TableViewDataSource, public ui::TableViewDelegate {
 public:
     static constexpr double kRowHeight = 44;
@@ -33,7 +36,8 @@ public:
     void viewDidLoad() override;
     void viewWillLayoutSubviews() override;
 
-    // The welfare request; a reply with "a" 1 fills the cards.
+    // The welfare request; a reply with "a" 1 fills the cards, any other outcome
+    // says why and offers the pull that asks again.
     void loadData();
     // Actions of the scene's buttons.
     void doFanliBtnClick();
@@ -66,5 +70,8 @@ public:
     std::vector<base::Value> dataSource;
 
 private:
+    // Says why the cards were not filled and offers the pull that asks again.
+    void notFilled(const std::string& why);
+    void endPull();
     void fill(const base::Value& payload);
 };

@@ -27,6 +27,10 @@ std::optional<std::string> ReplyEnvelope::text(const std::optional<base::Value>&
     return base::Json::text(field(reply, key));
 }
 
+std::string ReplyEnvelope::refusalText(const std::optional<base::Value>& reply, std::string_view key) {
+    return text(reply, key).value_or(kServerError);
+}
+
 bool ReplyEnvelope::flag(const base::Value& reply, std::string_view key) {
     const base::Value* value = base::find(reply, key);
     if (!value) return false;

@@ -26,6 +26,8 @@ public:
     static constexpr char kAccountStatus[] = "a";
     // The code of a request that failed in transport.
     static constexpr char kRequestFailedCode[] = "501";
+    // What a refusal says that gives no message of its own.
+    static constexpr char kServerError[] = "服务器错误";
 
     // The value under key; nullptr when the reply or the key is missing.
     static const base::Value* field(const std::optional<base::Value>& reply, std::string_view key);
@@ -39,6 +41,9 @@ public:
     // a missing key, null or a container.
     static std::optional<std::string> text(const base::Value* reply, std::string_view key);
     static std::optional<std::string> text(const std::optional<base::Value>& reply, std::string_view key);
+    // What the player hears of a refusal: the message under key, or kServerError
+    // when there is none (a reply that did not decode too).
+    static std::string refusalText(const std::optional<base::Value>& reply, std::string_view key);
     // A flag as the platform reads a number's or a text's truth ("1", 1, true, "yes").
     static bool flag(const base::Value& reply, std::string_view key);
 };

@@ -1,6 +1,7 @@
 #include "channel/pay/JVCouponsVC.h"
 
 #include "channel/base/ChannelPaths.h"
+#include "channel/base/HVJMessage.h"
 #include "channel/base/JVExternalURL.h"
 #include "channel/base/NetWorkManager.h"
 #include "channel/base/ShareVale.h"
@@ -107,15 +108,26 @@ void JVCouponsVC::loadData() {
         ChannelPaths::kPayxiaoGetcoupons, params,
         [weak](const std::optional<base::Value>& reply) {
             auto picker = weak.lock();
-            if (!picker || !reply) return;
-            const base::Value* code = base::find(*reply, "code");
-            if (!code || base::integerValue(*code) != 1) return;
+            if (!picker) return;
+            // The player opened the picker: a list that did not come says why.
+            const base::Value* code = reply ? base::find(*reply, "code") : nullptr;
+            if (!code || base::integerValue(*code) != 1) {
+                const base::Value* message = reply ? base::find(*reply, "msg") : nullptr;
+                picker->toast(message && message->is_string() ? message->get<std::string>()
+                                                              : std::string(kServerError));
+                return;
+            }
             const base::Value* data = base::find(*reply, "data");
-            if (!data || !data->is_array()) return;
+            if (!data || !data->is_array()) {
+                picker->toast(std::string(kBadData));
+                return;
+            }
             for (const base::Value& entry : *data) picker->dataSource.push_back(JVCouponsModel::initWithDictionary(entry));
             picker->tableView->reloadData();
         },
-        nullptr);
+        [weak](const ChannelError&) {
+            if (auto picker = weak.lock()) picker->toast(std::string(kServerError));
+        });
 }
 
 long JVCouponsVC::numberOfRowsInSection(ui::TableView&, long) { return static_cast<long>(dataSource.size()); }
@@ -134,6 +146,8 @@ std::shared_ptr<ui::TableViewCell> JVCouponsVC::cellForRowAtIndexPath(ui::TableV
     };
     return cell;
 }
+
+void JVCouponsVC::toast(const std::string& text) { HVJMessage::showMessage(text, view()); }
 
 void JVCouponsVC::goToGameBox() {
     JVExternalURL::openServerAddress(ShareVale::sharedInstance().iosWapBoxUrl());

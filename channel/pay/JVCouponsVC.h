@@ -21,12 +21,15 @@ class TableView;
 class JVCouponsVC : public ui::ViewController, public ui::TableViewDataSource, public ui::TableViewDelegate {
 public:
     static constexpr double kRowHeight = 100;
+    static constexpr char kServerError[] = "服务器错误";
+    static constexpr char kBadData[] = "数据格式错误";
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
     bool shouldAutorotate() const override { return false; }
 
-    // The voucher request; a refusal or failure leaves the list empty.
+    // The voucher request; a refusal or failure leaves the list empty and says why:
+    // the server's message, kBadData for a list that is not one, else kServerError.
     void loadData();
     // Opens the box address of the login state and closes the picker.
     void goToGameBox();
@@ -45,4 +48,7 @@ public:
     double left = 10;
     std::shared_ptr<ui::Button> cancelBtn;
     std::shared_ptr<ui::Button> boxBtn;
+
+private:
+    void toast(const std::string& text);
 };

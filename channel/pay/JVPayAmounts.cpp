@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "channel/base/ChannelStrings.h"
 #include "platform/base/Format.h"
@@ -27,15 +28,20 @@ std::string JVPayAmounts::notBelowZero(const std::string& amount) {
 long JVPayAmounts::wholeUp(std::string_view amount) {
     const size_t point = amount.find('.');
     const std::string_view whole = amount.substr(0, point);
+    // A factor from the server can make an amount of any size: the count stops at
+    // the largest long rather than overflowing.
+    constexpr long kMost = std::numeric_limits<long>::max();
     long value = 0;
     for (char c : whole) {
         if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
-        value = value * 10 + (c - '0');
+        const long digit = c - '0';
+        if (value > (kMost - digit) / 10) return kMost;
+        value = value * 10 + digit;
     }
     if (point == std::string_view::npos) return value;
     const std::string_view fraction = amount.substr(point + 1);
     const bool hasFraction = std::any_of(fraction.begin(), fraction.end(), [](char c) { return c != '0'; });
-    return value + (hasFraction ? 1 : 0);
+    return hasFraction && value < kMost ? value + 1 : value;
 }
 
 long JVPayAmounts::coinsUp(std::string_view amount) {

@@ -18,9 +18,10 @@ public:
     static std::string minusFloored(std::string_view first, std::string_view second);
     // A product that came out below 0 becomes "0".
     static std::string notBelowZero(const std::string& amount);
-    // The amount rounded up to a whole number (yuan).
+    // The amount rounded up to a whole number (yuan); at most the largest long.
     static long wholeUp(std::string_view amount);
-    // The amount in platform coins (ten to the yuan), rounded up to a whole coin.
+    // The amount in platform coins (ten to the yuan), rounded up to a whole coin; at
+    // most the largest long.
     static long coinsUp(std::string_view amount);
     // The factor as the server's single-precision value, widened.
     static double factor(double value) { return static_cast<double>(static_cast<float>(value)); }

@@ -90,13 +90,23 @@ void JVPayVC::loadToPayVCWithroleid(const std::string& roleId, const std::string
                                     const std::string& aliPayMoney, const std::string& cpExtend,
                                     const std::string& productName, const std::string& productDesc,
                                     JVPayValues::Success success, JVPayValues::Failure faild) {
+    // An order the centre cannot take is answered as one the channel did not
+    // create, so that the game never waits for an answer that cannot come.
     if (!JVPayAmounts::isPlainAmount(aliPayMoney)) {
         HVJMessage::showMessage(std::string(kBadAmount));
+        if (faild) faild(kBadAmount, kOrderNotCreated, aliPayMoney);
         return;
     }
     if (openCentre()) {
         // The open centre keeps its own order; this one is not created.
         base::log("a pay centre is open: the new order is refused");
+        if (faild) faild(kNotNotified, kOrderNotCreated, aliPayMoney);
+        return;
+    }
+    auto window = HVJWindowManager::topWindow();
+    auto root = window ? window->rootViewController() : nullptr;
+    if (!root) {
+        base::log("no screen to present the pay centre from: the order is refused");
         if (faild) faild(kNotNotified, kOrderNotCreated, aliPayMoney);
         return;
     }
@@ -116,9 +126,6 @@ void JVPayVC::loadToPayVCWithroleid(const std::string& roleId, const std::string
     auto navigation = std::make_shared<JVBaseNav>();
     navigation->initWithRootViewController(centre);
     navigation->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
-    auto window = HVJWindowManager::topWindow();
-    auto root = window ? window->rootViewController() : nullptr;
-    if (!root) return;
     openCentreSlot() = centre;
     root->presentViewController(navigation, true);
 }
@@ -271,8 +278,10 @@ void JVPayVC::loadData() {
             ui::ProgressOverlay::hideForView(centre->view(), true);
             const base::Value* code = reply ? base::find(*reply, "code") : nullptr;
             if (!code || base::integerValue(*code) != 1) {
+                // A centre without pay ways says why, in the server's words when it gave any.
                 const base::Value* message = reply ? base::find(*reply, "msg") : nullptr;
-                if (message && message->is_string()) centre->toast(message->get<std::string>());
+                centre->toast(message && message->is_string() ? message->get<std::string>()
+                                                              : std::string(kServerError));
                 return;
             }
             const base::Value* data = base::find(*reply, "data");

@@ -41,11 +41,13 @@ public:
     static constexpr char kNotNotified[] = "无法通知服务器";
     static constexpr char kOrderNotCreated[] = "3";
 
-    // Opens the centre for one order (amount in yuan as a decimal text); an amount
-    // that is not a plain decimal is refused with a toast before anything is asked
-    // of the server, and neither block ever runs. While another centre is open the
-    // order is refused as one the channel could not create: the failure block runs
-    // with kNotNotified and kOrderNotCreated, and the open centre stays as it is.
+    // Opens the centre for one order (amount in yuan as a decimal text). An order
+    // the centre cannot take is refused as one the channel could not create, before
+    // anything is asked of the server or the floating button hides: an amount that
+    // is not a plain decimal with a toast and the failure block's kBadAmount and
+    // kOrderNotCreated; one that comes while another centre is open (which stays as
+    // it is) or with no root screen to present from with kNotNotified and
+    // kOrderNotCreated.
     static void loadToPayVCWithroleid(const std::string& roleId, const std::string& serviceId,
                                       const std::string& aliPayMoney, const std::string& cpExtend,
                                       const std::string& productName, const std::string& productDesc,

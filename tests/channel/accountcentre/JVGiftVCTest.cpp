@@ -84,6 +84,17 @@ TEST_F(JVGiftVCTest, AnotherKindLoadsAtOnceTheSelectedOneTakesNoTap) {
     EXPECT_TRUE(kind(0)->backgroundColor().isClear());
 }
 
+TEST_F(JVGiftVCTest, AnotherKindDropsThePacksOfTheOneBeforeAtOnce) {
+    answer(base::Value::array({pack(1, false), pack(2, false)}));
+    screen->doBtnClick(*kind(1));
+    EXPECT_TRUE(screen->dataSource.empty()) << "no pack of kind 0 stays under kind 1";
+    EXPECT_EQ(screen->tableView->numberOfRowsInSection(0), 0);
+    EXPECT_DOUBLE_EQ(screen->tableViewH, 0);
+    failRequest(ChannelPaths::kSdkdetail1Card);
+    EXPECT_TRUE(testsupport::findByText("服务器错误", screen->view()));
+    EXPECT_TRUE(screen->dataSource.empty());
+}
+
 TEST_F(JVGiftVCTest, AReplyForAKindNoLongerSelectedIsDropped) {
     answer(base::Value::array({pack(1, false)}));
     screen->doBtnClick(*kind(1));
@@ -116,6 +127,15 @@ TEST_F(JVGiftVCTest, AClaimRefreshesTheListUnlessTheServerSaysZero) {
     }
 }
 
+TEST_F(JVGiftVCTest, ARefusalWithoutAMessageSaysSo) {
+    answer(base::Value::array({pack(5, false)}));
+    cell(0)->doBtnClick();
+    drain();
+    replyTo(ChannelPaths::kCard1Receive, {{"a", 0}});
+    EXPECT_TRUE(testsupport::findByText("服务器错误"));
+    EXPECT_EQ(sent().size(), 1u) << "a refused claim changed nothing";
+}
+
 TEST_F(JVGiftVCTest, ASecondTapWaitsForTheFirstClaimsReply) {
     answer(base::Value::array({pack(5, false), pack(6, false)}));
     cell(0)->doBtnClick();
@@ -125,10 +145,29 @@ TEST_F(JVGiftVCTest, ASecondTapWaitsForTheFirstClaimsReply) {
     EXPECT_EQ(claims().size(), 1u);
     failRequest(ChannelPaths::kCard1Receive);
     EXPECT_TRUE(testsupport::findByText("服务器错误"));
-    EXPECT_EQ(sent().size(), 1u) << "a failed claim refreshes nothing";
+    EXPECT_EQ(sent().size(), 2u) << "a lost claim may have been taken: the list is asked for again";
+    answer(base::Value::array({pack(5, true), pack(6, false)}));
+    EXPECT_EQ(cell(0)->btn->title(ui::kControlStateNormal), "复制");
     cell(1)->doBtnClick();
     drain();
     EXPECT_EQ(claims().size(), 2u);
+}
+
+TEST_F(JVGiftVCTest, AClaimAnsweredAfterALogoutClosedTheCentreShowsNothing) {
+    answer(base::Value::array({pack(5, false)}));
+    cell(0)->doBtnClick();
+    drain();
+    ASSERT_EQ(claims().size(), 1u);
+    mine()->doLogout();
+    advance(1);
+    std::weak_ptr<JVGiftVC> gone = screen;
+    screen.reset();
+    welfare.reset();
+    centre.reset();
+    drain();
+    ASSERT_FALSE(gone.lock()) << "the closed centre's screens are gone";
+    replyTo(ChannelPaths::kCard1Receive, {{"a", 1}, {"b", "领取成功"}});
+    EXPECT_FALSE(testsupport::findByText("领取成功")) << "nothing shows over the game";
 }
 
 TEST_F(JVGiftVCTest, CopyPutsTheCodeOnThePasteboardAndSaysSoALittleLater) {

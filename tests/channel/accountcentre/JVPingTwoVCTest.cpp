@@ -14,6 +14,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextView.h"
 #include "tests/channel/support/ChannelWalletTest.h"
@@ -71,6 +72,24 @@ TEST_F(JVPingTwoVCTest, OpensOnTheFirstPageOfTheReviewsRepliesUnderItsHeader) {
     EXPECT_DOUBLE_EQ(screen->tableView()->bottom(), screen->inputView()->top());
 }
 
+TEST_F(JVPingTwoVCTest, TheCommentBarSitsAboveTheBottomInsetOfAPhoneThatHasOne) {
+    struct Case {
+        double inset;  // the window's bottom safe-area inset
+        double gap;    // what the bar keeps free below it
+    };
+    for (const Case c : {Case{0, 0}, Case{34, 34}, Case{21, 34}}) {
+        ui::Screen::setSafeAreaInsets({0, 0, c.inset, 0});
+        auto screen = open();
+        const auto& view = screen->view();
+        const auto& bar = screen->inputView();
+        EXPECT_DOUBLE_EQ(bar->height(), 44) << c.inset;
+        EXPECT_DOUBLE_EQ(bar->bottom(), view->height() - c.gap) << c.inset;
+        const ui::Rect inWindow = bar->frameInWindow();
+        EXPECT_LE(inWindow.maxY(), gameWindow->height() - c.inset) << c.inset << ": the bar is clear of the inset";
+        EXPECT_DOUBLE_EQ(screen->tableView()->bottom(), bar->top()) << c.inset;
+    }
+}
+
 TEST_F(JVPingTwoVCTest, RepliesPageFollowsThePagingRules) {
     auto screen = open();
     replyTo(ChannelPaths::kSdkcommentsListscomments, replies(1, 10, 1, 2));
@@ -121,7 +140,20 @@ TEST_F(JVPingTwoVCTest, SendingPostsAReplyToTheReview) {
     EXPECT_EQ(requestsTo(ChannelPaths::kSdkcommentsListscomments).size(), 1u) << "the replies are not reloaded";
     screen->doCommitWithText("");
     failRequest(ChannelPaths::kSdkcommentsCommit);
-    EXPECT_TRUE(toastShows(JVPingTwoVC::kServerError));
+    EXPECT_TRUE(toastShows("服务器错误"));
+}
+
+TEST_F(JVPingTwoVCTest, ASecondSendWaitsForTheAnswerToTheFirst) {
+    auto screen = open();
+    replyTo(ChannelPaths::kSdkcommentsListscomments, replies(1, 2, 1, 1));
+    screen->inputView()->textView()->setText("同意");
+    testsupport::tap(screen->inputView()->sendBtn());
+    testsupport::tap(screen->inputView()->sendBtn());
+    ASSERT_EQ(requestsTo(ChannelPaths::kSdkcommentsCommit).size(), 1u) << "no second, empty reply";
+    replyTo(ChannelPaths::kSdkcommentsCommit, {{"a", 1}, {"b", "回复成功"}});
+    EXPECT_TRUE(toastShows("回复成功"));
+    testsupport::tap(screen->inputView()->sendBtn());
+    EXPECT_EQ(requestsTo(ChannelPaths::kSdkcommentsCommit).size(), 2u);
 }
 
 TEST_F(JVPingTwoVCTest, AnEmptyBarPostsAnEmptyReplyAndShowsTheServersMessage) {

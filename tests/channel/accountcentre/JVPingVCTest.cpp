@@ -91,9 +91,12 @@ TEST_F(JVPingVCTest, ChoosingASortOrderLoadsTheFirstPageAgain) {
         EXPECT_EQ(sent["px"], c.px);
         EXPECT_EQ(sent["pagecode"], "1");
     }
+    EXPECT_TRUE(screen->records.empty()) << "the rows of the other order went at once";
+    EXPECT_EQ(screen->tableView()->numberOfRowsInSection(0), 0);
+    EXPECT_FALSE(screen->showRefreshFooter());
     replyTo(ChannelPaths::kSdkcommentsGet, {{"a", 0}, {"b", "系统繁忙"}});
     EXPECT_TRUE(toastShows("系统繁忙"));
-    EXPECT_EQ(screen->records.size(), 10u) << "a refused first page keeps the rows";
+    EXPECT_TRUE(screen->records.empty()) << "a refused first page of the new order shows no rows of the old one";
 }
 
 TEST_F(JVPingVCTest, ReviewsPageFollowsThePagingRules) {
@@ -200,6 +203,14 @@ TEST_F(JVPingVCTest, ALikeTakesNoSecondTapUntilItsReply) {
 
     failRequest(ChannelPaths::kSdkcommentsGood);
     EXPECT_TRUE(cell->review->goodBtn->isEnabled()) << "a failed like can be tried again";
+    EXPECT_TRUE(toastShows("服务器错误")) << "and says it failed";
+    EXPECT_EQ(screen->records[0]->good, 3);
+    advance(3);
+
+    cell->review->goodBtn->sendActions(ui::kControlEventTouchUpInside);
+    replyTo(ChannelPaths::kSdkcommentsGood, {{"a", 0}, {"b", "操作过于频繁"}});
+    EXPECT_TRUE(toastShows("操作过于频繁"));
+    EXPECT_TRUE(cell->review->goodBtn->isEnabled());
     EXPECT_EQ(screen->records[0]->good, 3);
 
     cell->review->goodBtn->sendActions(ui::kControlEventTouchUpInside);
@@ -236,7 +247,23 @@ TEST_F(JVPingVCTest, SendingPostsTheBarsTextAndShowsTheServersMessage) {
 
     screen->doCommitWithText("");
     failRequest(ChannelPaths::kSdkcommentsCommit);
-    EXPECT_TRUE(toastShows(JVPingVC::kServerError));
+    EXPECT_TRUE(toastShows("服务器错误"));
+}
+
+TEST_F(JVPingVCTest, ASecondSendWaitsForTheAnswerToTheFirst) {
+    auto screen = open();
+    replyTo(ChannelPaths::kSdkcommentsGet, reviews(1, 2, 1, 1));
+    screen->inputView()->textView()->setText("好玩");
+    testsupport::tap(screen->inputView()->sendBtn());
+    screen->inputView()->textView()->setText("再说一句");
+    testsupport::tap(screen->inputView()->sendBtn());
+    ASSERT_EQ(requestsTo(ChannelPaths::kSdkcommentsCommit).size(), 1u) << "one post until it answers";
+    EXPECT_EQ(screen->inputView()->plainText(), "再说一句") << "the text of a tap not taken stays in the bar";
+    answer(Answer::Undecodable);
+    EXPECT_TRUE(toastShows("服务器错误")) << "an answer that says nothing is a failure";
+    testsupport::tap(screen->inputView()->sendBtn());
+    ASSERT_EQ(requestsTo(ChannelPaths::kSdkcommentsCommit).size(), 2u);
+    EXPECT_EQ(requestsTo(ChannelPaths::kSdkcommentsCommit).back()["content"], "再说一句");
 }
 
 TEST_F(JVPingVCTest, ARowOpensItsDetailWithTheListsOwnRecord) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 
 #include "channel/base/ChannelPaths.h"
@@ -144,6 +145,8 @@ TEST_F(JVRefreshViewControllerTest, FirstPageReplacesRowsAndCountersAndSetsTheFo
     };
     const Case cases[] = {
         {"more pages", 1, 3, 1, 3, RefreshComponent::State::Idle},
+        {"huge counters", 1, "99999999999999999999", 1, std::numeric_limits<int32_t>::max(),
+         RefreshComponent::State::Idle},
         {"one page", 1, 1, 1, 1, RefreshComponent::State::NoMoreData},
         {"counters as text", "1", "2", 1, 2, RefreshComponent::State::Idle},
         {"no counters", nullptr, nullptr, 0, 0, RefreshComponent::State::NoMoreData},
@@ -170,18 +173,29 @@ TEST_F(JVRefreshViewControllerTest, ARefusedOrFailedFirstPageKeepsWhatWasShown) 
     loadFirstPage(3);
     list->setShowRefreshHeader(true);
     auto header = list->tableView()->refreshHeader();
-    for (const Answer kind : {Answer::PlainJson, Answer::TransportFailure, Answer::Undecodable}) {
+    struct Case {
+        Answer kind;
+        base::Value reply;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {Answer::PlainJson, {{"a", 0}, {"b", "请先登录"}}, "请先登录"},
+        {Answer::PlainJson, {{"a", 0}}, "服务器错误"},
+        {Answer::TransportFailure, base::Value(), "服务器错误"},
+        {Answer::Undecodable, base::Value(), "服务器错误"},
+    };
+    for (const Case& c : cases) {
         header->beginRefreshing();
         drain();
         ASSERT_TRUE(list->isHeaderRefreshing());
-        answer(kind, base::Value{{"a", 0}, {"b", "请先登录"}});
+        answer(c.kind, c.reply);
         advance(0.1);
         EXPECT_FALSE(list->isHeaderRefreshing()) << "the spinner ends";
         EXPECT_EQ(rows().size(), 3u);
         EXPECT_EQ(list->page, 1);
         EXPECT_EQ(list->totalPage, 3);
         EXPECT_EQ(footerState(), RefreshComponent::State::Idle);
-        EXPECT_EQ(bool(testsupport::findByText("请先登录", list->view())), kind == Answer::PlainJson);
+        EXPECT_TRUE(testsupport::findByText(c.toast, list->view())) << c.toast << ": a page that did not come says why";
         advance(5);
     }
 }
@@ -205,16 +219,18 @@ TEST_F(JVRefreshViewControllerTest, ScrollingToTheEndLoadsTheNextPagesUntilThere
 }
 
 TEST_F(JVRefreshViewControllerTest, AFailedOrNumberlessNextPageAppendsNothingAndIsAskedForAgain) {
+    // The player scrolled for more: a page that did not come says why.
     struct Case {
         const char* name;
         Answer kind;
         base::Value reply;
+        const char* toast;
     };
     const Case cases[] = {
-        {"transport failure", Answer::TransportFailure, nullptr},
-        {"refused without a page", Answer::PlainJson, {{"a", 0}, {"b", "系统繁忙"}}},
-        {"no page number", Answer::PlainJson, page(4, 3, nullptr, 3)},
-        {"does not decode", Answer::Undecodable, nullptr},
+        {"transport failure", Answer::TransportFailure, nullptr, "服务器错误"},
+        {"refused without a page", Answer::PlainJson, {{"a", 0}, {"b", "系统繁忙"}}, "系统繁忙"},
+        {"no page number", Answer::PlainJson, page(4, 3, nullptr, 3), "服务器错误"},
+        {"does not decode", Answer::Undecodable, nullptr, "服务器错误"},
     };
     loadFirstPage(3);
     for (const Case& c : cases) {
@@ -224,7 +240,7 @@ TEST_F(JVRefreshViewControllerTest, AFailedOrNumberlessNextPageAppendsNothingAnd
         EXPECT_EQ(list->page, 1) << c.name;
         EXPECT_EQ(rows().size(), 3u) << c.name;
         EXPECT_EQ(footerState(), RefreshComponent::State::Idle) << c.name << ": it can load again";
-        EXPECT_FALSE(testsupport::findByText("系统繁忙", list->view())) << c.name << ": next pages show no message";
+        EXPECT_TRUE(testsupport::findByText(c.toast, list->view())) << c.name;
         advance(5);
         list->tableView()->setContentOffset({0, 0});
     }

@@ -77,15 +77,31 @@ TEST_F(JVServerVCTest, DynamicOpeningShowsTheExplanationAboveTheRows) {
     EXPECT_DOUBLE_EQ(screen->headView()->height(), 80);
 }
 
-TEST_F(JVServerVCTest, AFailedNextPageIsAskedForAgainAndAFailedFirstPageLeavesTheListEmpty) {
+TEST_F(JVServerVCTest, AFailedFirstPageSaysSoAndAPullAsksForItAgain) {
+    // The page lives as long as the account centre: a first page that never came
+    // must not leave it empty for good.
     failRequest(ChannelPaths::kServerLists2);
     EXPECT_TRUE(screen->dataSource.empty());
+    EXPECT_TRUE(testsupport::findByText("服务器错误"));
     EXPECT_FALSE(screen->tableView()->refreshFooter()) << "no footer until a first page came";
-    screen->tableViewDidTriggerHeaderRefresh();
+    ASSERT_TRUE(screen->tableView()->refreshHeader()) << "a pull can ask again";
+    advance(3);
+    screen->tableView()->swipe(0, 200);
+    advance(1);
+    ASSERT_EQ(sent().size(), 2u);
+    EXPECT_EQ(sent().back()["pagecode"], "1");
+    answer(listsPage(servers(1, 3), 1, 1));
+    EXPECT_EQ(screen->dataSource.size(), 3u);
+    EXPECT_FALSE(screen->tableView()->refreshHeader()->isRefreshing());
+    EXPECT_EQ(footerState(*screen), State::NoMoreData);
+}
+
+TEST_F(JVServerVCTest, AFailedNextPageIsAskedForAgain) {
     answer(listsPage(servers(1, 10), 1, 3));
     loadMore(*screen);
     failRequest(ChannelPaths::kServerLists2);
     EXPECT_EQ(screen->page, 1);
+    EXPECT_FALSE(screen->tableView()->refreshHeader()) << "the list came: no pull-to-refresh";
     loadMore(*screen);
     EXPECT_EQ(sent().back()["pagecode"], "2");
 }

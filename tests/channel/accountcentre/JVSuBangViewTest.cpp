@@ -127,9 +127,25 @@ TEST_F(JVSuBangViewTest, ARefusalOrAFailureKeepsTheDialogAndItsFields) {
     dialog->doCommit();
     failRequest(ChannelPaths::kSdkhomeBdtel);
     EXPECT_TRUE(toastShows("服务器错误"));
+    advance(5);
+    dialog->doCommit();
+    answer(Answer::Undecodable);
+    EXPECT_TRUE(toastShows("服务器错误")) << "an answer that did not decode says so too";
     EXPECT_TRUE(handed.empty());
     EXPECT_EQ(cover->superview(), gameWindow);
     EXPECT_EQ(dialog->codeF->text(), "000000");
+}
+
+TEST_F(JVSuBangViewTest, ASecondTapWaitsForTheFirstAnswer) {
+    fill("13800000003", "123456");
+    testsupport::tap(testsupport::findByText("确认绑定", dialog));
+    testsupport::tap(testsupport::findByText("确认绑定", dialog));
+    ASSERT_EQ(requestsTo(ChannelPaths::kSdkhomeBdtel).size(), 1u) << "one binding per answer";
+    failRequest(ChannelPaths::kSdkhomeBdtel);
+    testsupport::tap(testsupport::findByText("确认绑定", dialog));
+    ASSERT_EQ(requestsTo(ChannelPaths::kSdkhomeBdtel).size(), 2u) << "after the answer the player can try again";
+    replyTo(ChannelPaths::kSdkhomeBdtel, {{"a", 1}, {"b", "绑定成功"}});
+    EXPECT_EQ(handed, std::vector<std::string>{"138****0003"});
 }
 
 TEST_F(JVSuBangViewTest, ClosingEmptiesTheFieldsAndTakesTheCoverAway) {

@@ -153,14 +153,50 @@ TEST_F(JVSuBillVCTest, FirstAndNextPagesWithSignedAmounts) {
     EXPECT_EQ(footerState(*screen), State::NoMoreData);
 }
 
-TEST_F(JVSuBillVCTest, ARefusedFirstPageSaysWhyAndKeepsTheRows) {
-    auto screen = open(Kind::Vouchers);
-    replyTo(ChannelPaths::kSdkhomeGetdjqlog, statusPage(rows(1, 3), 1, 1));
-    testsupport::tap(screen->twoBtn);
-    drain();
-    replyTo(ChannelPaths::kSdkhomePaydjqlog, {{"a", 0}, {"b", "查询过于频繁"}});
-    EXPECT_TRUE(toastShows("查询过于频繁"));
-    EXPECT_EQ(screen->dataSource.size(), 3u);
+TEST_F(JVSuBillVCTest, ANewListDropsTheOldRowsBeforeItsFirstPageComes) {
+    // A tab switch or a filter choice shows another list: the rows, counters and
+    // footer of the one before go at once, so a first page that is refused or lost
+    // leaves an empty list, never the other list's rows under the new selection.
+    enum class Change { Tab, Filter };
+    enum class Outcome { Refused, Lost };
+    struct Case {
+        Change change;
+        Outcome outcome;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {Change::Tab, Outcome::Refused, "查询过于频繁"},
+        {Change::Tab, Outcome::Lost, "服务器错误"},
+        {Change::Filter, Outcome::Refused, "查询过于频繁"},
+        {Change::Filter, Outcome::Lost, "服务器错误"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.change == Change::Tab ? "tab " : "filter ") + c.toast;
+        auto screen = open(Kind::Vouchers);
+        replyTo(ChannelPaths::kSdkhomeGetdjqlog, statusPage(rows(1, 3), 1, 2));
+        ASSERT_EQ(screen->dataSource.size(), 3u) << name;
+        if (c.change == Change::Tab) {
+            testsupport::tap(screen->twoBtn);
+            drain();
+        } else {
+            choose(*screen, 0);
+        }
+        EXPECT_TRUE(screen->dataSource.empty()) << name << ": the old rows went with the old list";
+        EXPECT_EQ(screen->tableView()->numberOfRowsInSection(0), 0) << name;
+        EXPECT_EQ(screen->page, 0) << name;
+        EXPECT_EQ(screen->totalPage, 0) << name;
+        EXPECT_FALSE(screen->showRefreshFooter()) << name;
+        const std::string path = lastList().first;
+        if (c.outcome == Outcome::Refused) replyTo(path, {{"a", 0}, {"b", c.toast}});
+        else failRequest(path);
+        EXPECT_TRUE(toastShows(c.toast)) << name;
+        EXPECT_TRUE(screen->dataSource.empty()) << name;
+        EXPECT_EQ(screen->tableView()->numberOfRowsInSection(0), 0) << name;
+        const size_t asked = requestsTo(path).size();
+        loadMore(*screen);
+        EXPECT_EQ(requestsTo(path).size(), asked) << name << ": no next page of a list that never came";
+        advance(3);
+    }
 }
 
 TEST_F(JVSuBillVCTest, OnlyTheLastFirstPageCounts) {

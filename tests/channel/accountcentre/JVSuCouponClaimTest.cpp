@@ -88,7 +88,8 @@ TEST_F(JVSuCouponClaimTest, RefusalsAndFailuresCarryTheirMessage) {
     answer(Answer::Undecodable);
     EXPECT_EQ(seen, (std::vector<Seen>{{Outcome::Refused, "该抵扣券已领取"},
                                        {Outcome::Failed, "服务器错误"},
-                                       {Outcome::Refused, std::nullopt}}));
+                                       {Outcome::Refused, "服务器错误"}}))
+        << "a reply that did not decode is refused with the failure text";
     EXPECT_FALSE(claim.isClaiming());
 }
 

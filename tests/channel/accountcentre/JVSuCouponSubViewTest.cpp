@@ -106,16 +106,24 @@ TEST_F(JVSuCouponSubViewTest, ARefusedClaimKeepsThePanelAndTheChoice) {
     EXPECT_TRUE(panel->superview());
     ASSERT_TRUE(panel->selectDic);
     EXPECT_EQ((*panel->selectDic)["id"], 88);
+    EXPECT_EQ(requestsTo(ChannelPaths::kSdkdetailxiaoRecord).size(), 1u);
     panel->doGet();
     drain();
     failRequest(ChannelPaths::kSdkdetailxiaoGetcoupon);
     EXPECT_TRUE(toastShows("服务器错误"));
     EXPECT_EQ(requestsTo(ChannelPaths::kSdkdetailxiaoGetcoupon).size(), 2u);
+    EXPECT_TRUE(panel->superview());
+    EXPECT_EQ(requestsTo(ChannelPaths::kSdkdetailxiaoRecord).size(), 2u)
+        << "a lost claim may have been taken: the claim status is asked for again";
 }
 
 TEST_F(JVSuCouponSubViewTest, ARefusedOrFailedListShowsItsMessage) {
     open("601", {{"a", 0}, {"b", "用户不存在"}});
     EXPECT_TRUE(toastShows("用户不存在"));
+    advance(5);
+    open("601", {{"a", 0}});
+    EXPECT_TRUE(toastShows("服务器错误")) << "a refusal without a message";
+    advance(5);
     auto panel = open("601", base::Value());
     failRequest(ChannelPaths::kSdkdetailxiaoRecord);
     EXPECT_TRUE(toastShows("服务器错误"));

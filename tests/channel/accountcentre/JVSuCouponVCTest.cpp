@@ -102,16 +102,41 @@ TEST_F(JVSuCouponVCTest, AClaimTakesNoSecondTapUntilItsReply) {
     EXPECT_EQ(requestsTo(ChannelPaths::kSdkdetailxiaoGetcoupon).size(), 2u) << "after the reply the next tap claims";
 }
 
-TEST_F(JVSuCouponVCTest, ARefusedOrFailedClaimSaysWhyAndKeepsTheRow) {
+TEST_F(JVSuCouponVCTest, ARefusedClaimSaysWhyAndKeepsTheRow) {
     auto screen = open();
     claimRow(*screen, 0);
     replyTo(ChannelPaths::kSdkdetailxiaoGetcoupon, {{"a", 0}, {"b", "该抵扣券已领取"}});
     EXPECT_TRUE(toastShows("该抵扣券已领取"));
-    claimRow(*screen, 0);
-    failRequest(ChannelPaths::kSdkdetailxiaoGetcoupon);
-    EXPECT_TRUE(toastShows("服务器错误"));
     EXPECT_FALSE(screen->coupons[0]->isGet());
     EXPECT_EQ(rowHeight(*screen, 0), 110);
+    EXPECT_EQ(requestsTo(ChannelPaths::kSdkdetailxiaoCouponlists).size(), 1u);
+}
+
+TEST_F(JVSuCouponVCTest, ALostClaimSaysSoAndAsksForTheListAgain) {
+    // The server may have taken a claim whose answer was lost: the list shows what
+    // it holds now.
+    struct Case {
+        bool all;
+        const char* path;
+    };
+    for (const Case c : {Case{false, ChannelPaths::kSdkdetailxiaoGetcoupon},
+                         Case{true, ChannelPaths::kSdkdetailxiaoGetcouponall}}) {
+        auto screen = open();
+        const size_t lists = requestsTo(ChannelPaths::kSdkdetailxiaoCouponlists).size();
+        if (c.all) {
+            screen->getAllCoupons();
+            drain();
+        } else {
+            claimRow(*screen, 0);
+        }
+        failRequest(c.path);
+        EXPECT_TRUE(toastShows("服务器错误")) << c.path;
+        ASSERT_EQ(requestsTo(ChannelPaths::kSdkdetailxiaoCouponlists).size(), lists + 1) << c.path;
+        replyTo(ChannelPaths::kSdkdetailxiaoCouponlists, vouchers({"1", "1", "0"}));
+        EXPECT_EQ(rowHeight(*screen, 0), 0) << c.path << ": the voucher the server took folds away";
+        EXPECT_EQ(rowHeight(*screen, 2), 110) << c.path;
+        advance(3);
+    }
 }
 
 TEST_F(JVSuCouponVCTest, ARowWithoutAVoucherIdClaimsThatRowNeverAll) {

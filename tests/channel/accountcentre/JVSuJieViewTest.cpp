@@ -55,6 +55,18 @@ TEST_F(JVSuJieViewTest, AnUnbindingRunsTheBlockAndCloses) {
     EXPECT_EQ(dialog->codeF->text(), "");
 }
 
+TEST_F(JVSuJieViewTest, ASecondTapWaitsForTheFirstAnswer) {
+    dialog->codeF->setText("123456");
+    testsupport::tap(testsupport::findByText("确认解绑", dialog));
+    testsupport::tap(testsupport::findByText("确认解绑", dialog));
+    ASSERT_EQ(requestsTo(ChannelPaths::kSdkhomeJiebang).size(), 1u) << "one unbinding per answer";
+    replyTo(ChannelPaths::kSdkhomeJiebang, {{"a", 0}, {"b", "验证码错误"}});
+    testsupport::tap(testsupport::findByText("确认解绑", dialog));
+    ASSERT_EQ(requestsTo(ChannelPaths::kSdkhomeJiebang).size(), 2u);
+    replyTo(ChannelPaths::kSdkhomeJiebang, {{"a", 1}, {"b", "解绑成功"}});
+    EXPECT_EQ(unbound, 1);
+}
+
 TEST_F(JVSuJieViewTest, ARefusalOrAFailureKeepsTheDialogOpen) {
     dialog->codeF->setText("000000");
     dialog->doCommit();
@@ -63,6 +75,10 @@ TEST_F(JVSuJieViewTest, ARefusalOrAFailureKeepsTheDialogOpen) {
     dialog->doCommit();
     failRequest(ChannelPaths::kSdkhomeJiebang);
     EXPECT_TRUE(toastShows("服务器错误"));
+    advance(5);
+    dialog->doCommit();
+    answer(Answer::Undecodable);
+    EXPECT_TRUE(toastShows("服务器错误")) << "an answer that did not decode says so too";
     EXPECT_EQ(unbound, 0);
     EXPECT_EQ(cover->superview(), gameWindow);
 }

@@ -89,6 +89,7 @@ TEST_F(JVSuMyCouponVCTest, ASwitchOfStatusAsksForItsFirstPage) {
     replyTo(ChannelPaths::kSdkhomexiaoMycoupon, page(1, 10, 1, 2));
     testsupport::tap(statusButton(*screen, 1));
     drain();
+    EXPECT_TRUE(screen->coupons.empty()) << "the usable vouchers went with their list";
     EXPECT_EQ(screen->status, "2");
     EXPECT_FALSE(statusButton(*screen, 1)->isEnabled());
     EXPECT_TRUE(statusButton(*screen, 0)->isEnabled());
@@ -107,6 +108,28 @@ TEST_F(JVSuMyCouponVCTest, ASwitchOfStatusAsksForItsFirstPage) {
     testsupport::tap(statusButton(*screen, 2));
     drain();
     EXPECT_EQ(requestsTo(ChannelPaths::kSdkhomexiaoMycoupon).back()["status"], "0");
+}
+
+TEST_F(JVSuMyCouponVCTest, OnlyUsableVouchersShowTheColouredCard) {
+    struct Case {
+        int button;
+        const char* status;
+        bool coloured;
+    };
+    const Case cases[] = {{1, "2", false}, {2, "0", false}, {0, "1", true}};
+    auto screen = open();
+    replyTo(ChannelPaths::kSdkhomexiaoMycoupon, page(1, 2, 1, 1));
+    for (const Case& c : cases) {
+        testsupport::tap(statusButton(*screen, c.button));
+        drain();
+        ASSERT_EQ(requestsTo(ChannelPaths::kSdkhomexiaoMycoupon).back()["status"], c.status);
+        replyTo(ChannelPaths::kSdkhomexiaoMycoupon, page(1, 2, 1, 1));
+        auto row = cell(*screen, 0);
+        ASSERT_TRUE(row) << c.status;
+        EXPECT_EQ(row->status, c.status);
+        EXPECT_EQ(row->bgPic->image(), c.coloured ? row->secondBackground : row->firstBackground) << c.status;
+        EXPECT_NE(row->firstBackground, row->secondBackground);
+    }
 }
 
 TEST_F(JVSuMyCouponVCTest, AReplyWithoutListsOrCountersShowsNothingMore) {

@@ -104,12 +104,12 @@ TEST_F(JVSuOrderVCTest, APageAtOrPastTheLastShowsThatThereIsNoMore) {
     }
 }
 
-TEST_F(JVSuOrderVCTest, TheFirstPageFailingLeavesAnEmptyListWithoutFooter) {
+TEST_F(JVSuOrderVCTest, TheFirstPageFailingLeavesAnEmptyListWithoutFooterAndSaysSo) {
     auto screen = open();
     failRequest(ChannelPaths::kSdkhomeBookinglist);
     EXPECT_TRUE(screen->games.empty());
     EXPECT_FALSE(screen->showRefreshFooter());
-    EXPECT_FALSE(testsupport::findByText("服务器错误")) << "the failure is silent";
+    EXPECT_TRUE(testsupport::findByText("服务器错误")) << "the player opened the list: an empty one says why";
 }
 
 TEST_F(JVSuOrderVCTest, ARowShowsTheFirstThreeWelfareTagsAndTheDiscountTag) {

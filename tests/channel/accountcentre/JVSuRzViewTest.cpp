@@ -99,6 +99,29 @@ TEST_F(JVSuRzViewTest, ARefusalKeepsTheFormOpen) {
     EXPECT_EQ(form->superview(), cover);
 }
 
+TEST_F(JVSuRzViewTest, OneCheckAtATimeAndALateAnswerAfterClosingChangesNothing) {
+    show(false);
+    form->nameF->setText("张三");
+    form->codeF->setText(kIdNumber);
+    testsupport::tap(testsupport::findByText("提交认证", form));
+    testsupport::tap(testsupport::findByText("提交认证", form));
+    ASSERT_EQ(requestsTo(ChannelPaths::kLoginIdcheck).size(), 1u) << "one check per answer";
+    form->doClose();
+    EXPECT_EQ(done, 1) << "closing the bare form continues";
+    replyTo(ChannelPaths::kLoginIdcheck, {{"z", 1}, {"b", "认证成功"}, {"frz", 0}, {"nrz", "2"}, {"lmit", "0"}});
+    EXPECT_EQ(done, 1) << "the late answer does not continue again";
+    EXPECT_NE(state().isRz(), "2");
+
+    show(false);
+    form->nameF->setText("张三");
+    form->codeF->setText(kIdNumber);
+    testsupport::tap(testsupport::findByText("提交认证", form));
+    ASSERT_EQ(requestsTo(ChannelPaths::kLoginIdcheck).size(), 2u) << "a new check after the form closed";
+    replyTo(ChannelPaths::kLoginIdcheck, {{"z", 1}, {"b", "认证成功"}, {"frz", 0}, {"nrz", "1"}, {"lmit", "0"}});
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(state().isRz(), "1");
+}
+
 TEST_F(JVSuRzViewTest, ClosingOnACoverSkipsTheBlockClosingBareRunsIt) {
     show(true);
     form->doClose();

@@ -141,12 +141,23 @@ TEST_F(JVSuSubNameVCTest, AddingShowsTheOverlayAndFetchesTheListWhenMade) {
     replyTo(ChannelPaths::kLoginxiaoAddxiaohao, {{"code", 0}, {"msg", "数量已达上限"}});
     EXPECT_TRUE(toastShows("小号数量已达上限"));
     EXPECT_EQ(listRequests(), 2u);
+    advance(3);
+    answerList();
+    screen->addSubNameWithName("仓库号");
+    answer(Answer::Undecodable);
+    EXPECT_TRUE(toastShows("服务器错误")) << "an answer that did not decode, not a bare 小号";
+    EXPECT_FALSE(toastShows("小号"));
+    EXPECT_EQ(listRequests(), 2u);
 
+    // Lost on the way back, the add may have been made: the player hears that it
+    // failed, and the list shows what the server holds.
+    advance(3);
     screen->addSubNameWithName("仓库号");
     failRequest(ChannelPaths::kLoginxiaoAddxiaohao);
     advance(1);
     EXPECT_FALSE(ui::ProgressOverlay::overlayForView(screen->view()));
-    EXPECT_EQ(listRequests(), 2u);
+    EXPECT_TRUE(toastShows("服务器错误"));
+    EXPECT_EQ(listRequests(), 3u);
 }
 
 TEST_F(JVSuSubNameVCTest, ATapOnARowRenamesItsSubAccount) {
@@ -168,10 +179,15 @@ TEST_F(JVSuSubNameVCTest, ATapOnARowRenamesItsSubAccount) {
     replyTo(ChannelPaths::kSdkhomeEditxiaohao, {{"a", 0}, {"b", "昵称已存在"}});
     EXPECT_TRUE(toastShows("昵称已存在"));
     advance(3);
+    answerList();
+    screen->doEditSubNameWithModel(screen->dataSource[0], "新名字");
+    answer(Answer::Undecodable);
+    EXPECT_TRUE(toastShows("服务器错误")) << "an answer that did not decode says so";
+    advance(3);
     screen->doEditSubNameWithModel(screen->dataSource[0], "新名字");
     failRequest(ChannelPaths::kSdkhomeEditxiaohao);
     EXPECT_TRUE(toastShows("服务器错误"));
-    EXPECT_EQ(listRequests(), 2u);
+    EXPECT_EQ(listRequests(), 3u) << "the rename may have been made: the list is asked for again";
 }
 
 TEST_F(JVSuSubNameVCTest, TheArrowExpandsOnlyItsRowUntilTheNextList) {

@@ -86,6 +86,7 @@ TEST_F(JVSuTabBarVCTest, ADismissalSentToTheCentreItselfIsIgnoredUnlessItPresent
 TEST_F(JVSuTabBarVCTest, LogoutRunsTheLogoutBlockOnceAndClosesTheCentre) {
     openCentre();
     mine()->doLogout();
+    mine()->doLogout();  // a second tap while the centre closes
     advance(1);
     EXPECT_EQ(logouts, 1);
     EXPECT_TRUE(centre->isShouldDismiss);

@@ -146,6 +146,10 @@ TEST_F(JVSuUserVCTest, ARefusalOrAFailureShowsAToastAndKeepsThePage) {
     failRequest(ChannelPaths::kSdkhomexiaoIndex);
     EXPECT_TRUE(toastShows("服务器错误"));
     EXPECT_EQ(page->ptbL->text(), "1000");
+    advance(5);
+    page->loadData();
+    answer(Answer::Undecodable);
+    EXPECT_TRUE(toastShows("服务器错误")) << "an answer that did not decode says so too";
     page->loadData();
     replyTo(ChannelPaths::kSdkhomexiaoIndex, {{"a", "1"}, {"b", "ok"}, {"c", "not a dictionary"}});
     EXPECT_EQ(page->nameL->text(), "账号：") << "a payload that is no dictionary reads as empty";

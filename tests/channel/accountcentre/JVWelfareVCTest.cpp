@@ -9,6 +9,8 @@
 #include "channel/base/JVShowLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "tests/channel/support/ChannelWelfareTest.h"
 #include "tests/support/UiTest.h"
@@ -128,15 +130,33 @@ TEST_F(JVWelfareVCTest, TheVipTableFoldsFromFourRowsAndStartsOpen) {
     }
 }
 
-TEST_F(JVWelfareVCTest, ARefusalOrAFailureShowsAToastAndKeepsTheEmptyPage) {
+TEST_F(JVWelfareVCTest, ARefusalOrAFailureShowsAToastKeepsTheEmptyPageAndAPullAsksAgain) {
+    // The page lives as long as the account centre: one that did not come can be
+    // asked for again.
+    EXPECT_FALSE(screen->scrollView->refreshHeader()) << "no pull-to-refresh while nothing failed";
     replyTo(ChannelPaths::kSdkdetailFuli, {{"a", 0}, {"b", "游戏不存在"}});
     EXPECT_TRUE(testsupport::findByText("游戏不存在", screen->view()));
     EXPECT_TRUE(screen->dataSource.empty());
     EXPECT_EQ(screen->fanliL->text(), "");
+    advance(5);
+    screen->loadData();
+    replyTo(ChannelPaths::kSdkdetailFuli, {{"a", 0}});
+    EXPECT_TRUE(testsupport::findByText("服务器错误", screen->view())) << "a refusal without a message";
+    advance(5);
     screen->loadData();
     failRequest(ChannelPaths::kSdkdetailFuli);
     EXPECT_TRUE(testsupport::findByText("服务器错误", screen->view()));
     EXPECT_TRUE(screen->dataSource.empty());
+
+    const auto& header = screen->scrollView->refreshHeader();
+    ASSERT_TRUE(header);
+    const size_t asked = requestsTo(ChannelPaths::kSdkdetailFuli).size();
+    header->beginRefreshing();
+    drain();
+    ASSERT_EQ(requestsTo(ChannelPaths::kSdkdetailFuli).size(), asked + 1);
+    replyTo(ChannelPaths::kSdkdetailFuli, {{"a", 1}, {"b", "ok"}, {"c", {{"fanli", "返利说明"}}}});
+    EXPECT_FALSE(header->isRefreshing());
+    EXPECT_EQ(screen->fanliL->text(), "返利说明");
 }
 
 }  // namespace

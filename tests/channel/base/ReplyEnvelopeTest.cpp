@@ -46,3 +46,10 @@ TEST(ReplyEnvelopeTest, TextsAndFlags) {
                                                   {"f", false},  {"r", true},   {"missing", false}, {"null", false}};
     for (const auto& [key, expected] : flags) EXPECT_EQ(ReplyEnvelope::flag(reply, key), expected) << key;
 }
+
+TEST(ReplyEnvelopeTest, ARefusalAlwaysSaysSomething) {
+    EXPECT_EQ(ReplyEnvelope::refusalText(Value{{"a", 0}, {"b", "验证码错误"}}, "b"), "验证码错误");
+    EXPECT_EQ(ReplyEnvelope::refusalText(Value{{"a", 0}}, "b"), "服务器错误");
+    EXPECT_EQ(ReplyEnvelope::refusalText(Value{{"a", 0}, {"b", nullptr}}, "b"), "服务器错误");
+    EXPECT_EQ(ReplyEnvelope::refusalText(std::nullopt, "b"), "服务器错误") << "a reply that did not decode";
+}

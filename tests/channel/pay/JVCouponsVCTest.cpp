@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "tests/channel/support/ChannelPayTest.h"
+#include "tests/support/UiTest.h"
 
 namespace {
 
@@ -74,18 +75,35 @@ TEST_F(JVCouponsVCTest, PickingHandsTheVoucherToTheCentreBeforeClosing) {
     EXPECT_FALSE(picker->presentingViewController());
 }
 
-TEST_F(JVCouponsVCTest, ARefusalLeavesAnEmptyListAndCancelReportsNothing) {
-    for (const base::Value& reply : {base::Value{{"code", 0}, {"msg", "无"}}, base::Value{{"code", 1}, {"data", 3}}}) {
-        auto picker = openPicker(reply);
-        ASSERT_TRUE(picker);
-        EXPECT_TRUE(picker->dataSource.empty());
+TEST_F(JVCouponsVCTest, AListThatDidNotComeSaysWhyLeavesAnEmptyListAndCancelReportsNothing) {
+    // The player opened the picker: an empty list says why it is empty.
+    struct Case {
+        const char* name;
+        Answer answer;
+        base::Value reply;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"refused", Answer::Coded, {{"code", 0}, {"msg", "无可用抵扣券"}}, "无可用抵扣券"},
+        {"refused without a message", Answer::Coded, {{"code", 0}}, "服务器错误"},
+        {"data not a list", Answer::Coded, {{"code", 1}, {"data", 3}}, "数据格式错误"},
+        {"does not decode", Answer::Undecodable, base::Value(), "服务器错误"},
+        {"transport failure", Answer::TransportFailure, base::Value(), "服务器错误"},
+    };
+    for (const Case& c : cases) {
+        auto picker = openPicker(base::Value());
+        ASSERT_TRUE(picker) << c.name;
+        answer(c.answer, c.reply);
+        advance(0.5);
+        EXPECT_TRUE(testsupport::findByText(c.toast, picker->view())) << c.name;
+        EXPECT_TRUE(picker->dataSource.empty()) << c.name;
         auto centre = shownCentre();
         picker->doCancel();
         advance(1);
         EXPECT_FALSE(centre->presentedViewController());
         EXPECT_FALSE(centre->payValues.voucherId);
         centre->popAction();
-        advance(1);
+        advance(3);
     }
 }
 

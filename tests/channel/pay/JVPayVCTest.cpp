@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "channel/base/ChannelPaths.h"
 #include "channel/login/HVJHelperBtn.h"
 #include "channel/pay/JVCouponsCell.h"
 #include "channel/pay/JVCouponsModel.h"
 #include "channel/pay/JVCouponsVC.h"
+#include "channel/pay/JVPayCell.h"
 #include "channel/pay/JVPayPlug.h"
 #include "channel/pay/JVWebPayVC.h"
 #include "platform/ui/Application.h"
@@ -85,25 +88,60 @@ TEST_F(JVPayVCTest, ThePayWayListShowsBalancesAndAsksWithTheLoginState) {
     EXPECT_TRUE(HVJHelperBtn::shared()->isHidden());
 }
 
+TEST_F(JVPayVCTest, EachBalanceRowShowsItsOwnWallet) {
+    // Three balances of different sizes, so that a row showing another wallet's
+    // balance cannot pass.
+    base::Value list = wayList();
+    list["ttb"] = 1200;
+    list["djq"] = 50;
+    list["starcoin"] = 7;
+    auto centre = open("6", list);
+    ASSERT_TRUE(centre);
+    gameWindow->layoutIfNeeded();
+    struct Case {
+        long code;
+        const char* name;
+        const char* balance;  // nullptr: no balance shown
+    };
+    const Case cases[] = {
+        {1, "平台币", "（余额:1200平台币）"},
+        {4, "代金券", "（余额:50元）"},
+        {10, "星币", "（余额:7元）"},
+        {5, "支付宝", nullptr},
+        {6, "微信支付", nullptr},
+    };
+    ASSERT_EQ(centre->tableView->numberOfRowsInSection(0), long(std::size(cases)));
+    for (long row = 0; row < long(std::size(cases)); ++row) {
+        const Case& c = cases[row];
+        auto cell = std::dynamic_pointer_cast<JVPayCell>(centre->tableView->cellForRowAtIndexPath({0, row}));
+        ASSERT_TRUE(cell) << c.name;
+        EXPECT_EQ(base::integerValue(cell->dic["z"]), c.code) << c.name;
+        EXPECT_EQ(cell->nameL->text(), c.name);
+        EXPECT_EQ(cell->moneyL->isHidden(), c.balance == nullptr) << c.name;
+        if (c.balance) {
+            EXPECT_EQ(cell->moneyL->text(), c.balance) << c.name;
+        }
+    }
+}
+
 TEST_F(JVPayVCTest, ListFailuresToastAndLeaveTheTableEmpty) {
     struct Case {
         const char* name;
-        base::Value reply;  // null: transport failure
+        Answer answer;
+        base::Value reply;
         const char* toast;
     };
     const Case cases[] = {
-        {"refused", {{"code", 0}, {"msg", "渠道维护中"}}, "渠道维护中"},
-        {"data not a list", {{"code", 1}, {"data", "x"}}, "数据格式错误"},
-        {"transport failure", base::Value(), "服务器错误"},
+        {"refused", Answer::Coded, {{"code", 0}, {"msg", "渠道维护中"}}, "渠道维护中"},
+        {"refused without a message", Answer::Coded, {{"code", 0}}, "服务器错误"},
+        {"data not a list", Answer::Coded, {{"code", 1}, {"data", "x"}}, "数据格式错误"},
+        {"does not decode", Answer::Undecodable, base::Value(), "服务器错误"},
+        {"transport failure", Answer::TransportFailure, base::Value(), "服务器错误"},
     };
     for (const Case& c : cases) {
         auto centre = open("6", base::Value());
         ASSERT_TRUE(centre) << c.name;
-        if (c.reply.is_null()) {
-            failRequest(ChannelPaths::kPayBillionGetPayWayios);
-        } else {
-            replyTo(ChannelPaths::kPayBillionGetPayWayios, c.reply);
-        }
+        answer(c.answer, c.reply);
         advance(0.5);
         EXPECT_TRUE(testsupport::findByText(c.toast)) << c.name;
         EXPECT_EQ(centre->payStyle, 0) << c.name;
@@ -267,6 +305,41 @@ TEST_F(JVPayVCTest, ASecondOrderWhileACentreIsOpenIsRefusedAndTheOpenCentreKeeps
     EXPECT_NE(next, centre);
     EXPECT_EQ(next->realMoneyL->text(), "5832平台币");
     EXPECT_EQ(second.size(), 1u);
+}
+
+TEST_F(JVPayVCTest, AnOrderTheCentreCannotOpenForAnswersOnceWithAFailure) {
+    // Neither an amount the centre refuses nor a window without a root screen may
+    // leave the game waiting for its answer, or the floating button hidden.
+    struct Case {
+        const char* name;
+        const char* amount;
+        bool rootScreen;
+        Report report;
+        const char* toast;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"not a decimal", "6.0.1", true, {false, "金额格式异常", "3", "6.0.1"}, "金额格式异常"},
+        {"empty", "", true, {false, "金额格式异常", "3", ""}, "金额格式异常"},
+        {"no root screen", "6", false, {false, "无法通知服务器", "3", "6"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        reports.clear();
+        gameWindow->setRootViewController(c.rootScreen ? std::make_shared<ui::ViewController>() : nullptr);
+        HVJHelperBtn::show();
+        ASSERT_FALSE(HVJHelperBtn::shared()->isHidden()) << c.name;
+        EXPECT_FALSE(open(c.amount, base::Value())) << c.name;
+        EXPECT_EQ(reports, std::vector<Report>{c.report}) << c.name;
+        EXPECT_FALSE(HVJHelperBtn::shared()->isHidden()) << c.name << ": the button stays where the player had it";
+        if (c.toast) {
+            EXPECT_TRUE(testsupport::findByText(c.toast)) << c.name;
+        }
+        EXPECT_FALSE(JVPayVC::openCentre()) << c.name;
+        EXPECT_TRUE(loader().requests().empty()) << c.name;
+        advance(5);
+    }
+    // The next order opens its centre as usual.
+    gameWindow->setRootViewController(std::make_shared<ui::ViewController>());
+    EXPECT_TRUE(open("6"));
 }
 
 TEST_F(JVPayVCTest, AlipayHandsTheOrderToThePaymentAppAndTheNoticeReports) {

@@ -155,15 +155,17 @@ TEST_F(JVtaSDKTest, PayOpensThePayCentreAndTurnsItsCodesIntoIntegers) {
 
 TEST_F(JVtaSDKTest, PayRefusesAnAmountThatIsNotADecimalBeforeAnyRequest) {
     gameWindow->setRootViewController(std::make_shared<ui::ViewController>());
-    bool answered = false;
+    std::vector<std::pair<long, std::string>> answers;
     JVtaSDK::loadToPayVCWithroleid(
-        "r1", "6.0.1", "z1", "钻石", "60钻石", "o1", [&answered](const std::string&, const std::string&) { answered = true; },
-        [&answered](const std::string&, long, const std::string&) { answered = true; });
+        "r1", "6.0.1", "z1", "钻石", "60钻石", "o1",
+        [&answers](const std::string& message, const std::string&) { answers.emplace_back(0, message); },
+        [&answers](const std::string& message, long code, const std::string&) { answers.emplace_back(code, message); });
     drain();
     EXPECT_TRUE(testsupport::findByText("金额格式异常"));
     EXPECT_FALSE(gameWindow->rootViewController()->presentedViewController());
     EXPECT_TRUE(loader().requests().empty());
-    EXPECT_FALSE(answered);
+    EXPECT_EQ(answers, (std::vector<std::pair<long, std::string>>{{3, "金额格式异常"}}))
+        << "answered once, as refused";
 }
 
 TEST_F(JVtaSDKTest, OrientationFollowsTheInfoEntries) {

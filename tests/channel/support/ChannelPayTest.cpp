@@ -52,8 +52,9 @@ void ChannelPayTest::choose(JVPayVC& centre, long code) {
 }
 
 std::shared_ptr<JVPayVC> ChannelPayTest::shownCentre() const {
-    auto navigation =
-        std::dynamic_pointer_cast<ui::NavigationController>(gameWindow->rootViewController()->presentedViewController());
+    const auto root = gameWindow->rootViewController();
+    if (!root) return nullptr;
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(root->presentedViewController());
     if (!navigation || navigation->viewControllers().empty()) return nullptr;
     return std::dynamic_pointer_cast<JVPayVC>(navigation->viewControllers().front());
 }
