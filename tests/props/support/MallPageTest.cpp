@@ -59,6 +59,11 @@ void MallPageTest::bind(const std::string& menuId, const base::Value& data) {
     drain();
 }
 
+void MallPageTest::logOut() {
+    propsEntry().logout();
+    pane_->tableView()->removeFromSuperview();
+}
+
 bool MallPageTest::answer(const std::string& path, const base::Value& reply) {
     net::Response response;
     response.status = 200;

@@ -35,6 +35,9 @@ protected:
     }
     // Binds the pane again with fresh data of the menu (a reload).
     void bind(const std::string& menuId, const base::Value& data = {});
+    // The player logs out: the entry counts the logout and the pane leaves the window
+    // with its screen. The page stays, as it does while anything still holds it.
+    void logOut();
     template <typename Page>
     std::shared_ptr<Page> page() const {
         return std::dynamic_pointer_cast<Page>(pane_->tableView()->cellForRowAtIndexPath({0, 0}));
