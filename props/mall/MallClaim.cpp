@@ -4,6 +4,9 @@
 #include "props/core/PropsLogin.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/PropsSignedRequest.h"
+#include "props/core/VZJHPropsGiftsViewModel.h"
+#include "props/screens/PropsEventType.h"
+#include "props/screens/PropsPageCell.h"
 
 void MallClaim::send(const Request& request, std::function<void()> reload, std::optional<std::string> grantedText) {
     if (*inFlight_) return;
@@ -30,4 +33,19 @@ void MallClaim::send(const Request& request, std::function<void()> reload, std::
                 reload();
             });
         });
+}
+
+void MallClaim::sendEntry(const std::shared_ptr<PropsPageCell>& page, const std::string& menuId, const RPList& entry,
+                          const std::string& path) {
+    const std::weak_ptr<PropsPageCell> weak = page;
+    send(
+        [&page, &menuId, &entry, &path](const Answered& answered, const Failed& failed) {
+            page->viewModel()->getpropInfiniteWithMenuID(
+                menuId, page->userInfo(), entry, path, [answered](const base::Value&) { answered(); }, failed);
+        },
+        [weak, menuId] {
+            auto shown = weak.lock();
+            if (shown && shown->eventHandlerBlock()) shown->eventHandlerBlock()(PropsEventReload, menuId);
+        },
+        std::string(kGranted));
 }

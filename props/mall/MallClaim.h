@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "props/core/VZResourcesPropsModel.h"
+
+class PropsPageCell;
+
 // One claim of a mall page at a time: a claim's tap while another is in flight
 // sends nothing. Whatever the outcome the page shows again what the server holds
 // (reload), since a claim whose answer was lost may have been granted all the same,
@@ -26,6 +30,11 @@ public:
     // claim, also after the owner has gone (the claim was granted all the same).
     void send(const Request& request, std::function<void()> reload,
               std::optional<std::string> grantedText = std::nullopt);
+    // Sends the claim of a mall entry (getpropInfiniteWithMenuID at path) for the
+    // page's role under its menu: an answered claim says kGranted, and the page, while
+    // still there, asks for its menu again (the reload event with menuId).
+    void sendEntry(const std::shared_ptr<PropsPageCell>& page, const std::string& menuId, const RPList& entry,
+                   const std::string& path);
 
 private:
     std::shared_ptr<bool> inFlight_ = std::make_shared<bool>(false);

@@ -273,17 +273,8 @@ void ResourceCabinet<Base>::stateBtnClick() {
         this->sendEvent(PropsEventMallBuy, *entry);
         return;
     }
-    auto weak = weakSelf();
-    claim_.send(
-        [this, &entry](const MallClaim::Answered& answered, const MallClaim::Failed& failed) {
-            this->viewModel()->getpropInfiniteWithMenuID(
-                menuIdText(), this->userInfo(), *entry, kClaimPath,
-                [answered](const base::Value&) { answered(); }, failed);
-        },
-        [weak] {
-            if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
-        },
-        std::string(MallClaim::kGranted));
+    claim_.sendEntry(std::static_pointer_cast<PropsPageCell>(this->shared_from_this()), menuIdText(), *entry,
+                     kClaimPath);
 }
 
 template <class Base>
