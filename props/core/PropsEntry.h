@@ -32,6 +32,7 @@ public:
     virtual void props_order(const std::string& /*orderJson*/) {}
     // Runs the pop-up scheduler over its queue.
     virtual void popLogic() {}
-    // How many logouts there have been so far.
+    // How many logouts there have been so far; from any queue (a reply on the URL
+    // loader's queue may ask).
     virtual unsigned logouts() const { return 0; }
 };

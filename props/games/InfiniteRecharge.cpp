@@ -15,6 +15,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
+#include "props/core/PropsLogin.h"
 #include "props/core/PropsSignedRequest.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/games/GameImages.h"
@@ -297,6 +298,7 @@ void InfiniteRecharge<Base>::delayMethod() {
 template <class Base>
 void InfiniteRecharge<Base>::startGame() {
     setTapTargetEnabled(false);
+    login_ = PropsLogin();
     auto self = this->self();
     this->viewModel()->infinitebrushStartWithRemark(
         "1", this->userInfo(), "/infinitebrush/start",
@@ -366,6 +368,7 @@ void InfiniteRecharge<Base>::endPlay() {
 template <class Base>
 void InfiniteRecharge<Base>::failed(const base::Value& failure) {
     reset();
+    if (login_.ended()) return;
     // The client's text for a request without an answer, else the refusal's.
     PropsSignedRequest::showFailure(failure.is_string() ? std::optional<std::string>(failure.get<std::string>())
                                                         : PropsSignedRequest::refusalText(failure));
@@ -375,6 +378,11 @@ void InfiniteRecharge<Base>::failed(const base::Value& failure) {
 
 template <class Base>
 void InfiniteRecharge<Base>::showWin(const base::Value& reply) {
+    // The game's role logged out while it ended: its win is the server's affair.
+    if (login_.ended()) {
+        reset();
+        return;
+    }
     const int32_t multiplier = base::intValue(base::describeKey(reply, "msg"));
     const int64_t selected = config() ? config()->select_money : 0;
     // The server names both factors: a product past the largest amount shows the

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "platform/ui/View.h"
+#include "props/core/PropsLogin.h"
 #include "props/core/VZJHInfiniteRechargeModel.h"
 #include "props/screens/VZPorContentGiftCell.h"
 #include "props/screens/VZRightViewCell.h"
@@ -28,7 +29,9 @@ class InfiniteCoinRain;
 // the reply carries (the largest amount when the product is larger); closing it
 // resets the page. A refused or failed start, and a refused or failed end, reset
 // the page too, say why and reload it (a chance may have been spent all the same);
-// a start answered after the screen closed opens no window. The chance pop-up and
+// a start answered after the screen closed opens no window. A game belongs to the
+// login it started under: its end still goes out after a close or a logout, but an
+// answer that comes after a logout only resets the page (no win, no text, no reload). The chance pop-up and
 // the rules open from their buttons at any time. One logic over the landscape (VZRightViewCell)
 // and portrait (VZPorContentGiftCell) base. Main queue only.
 template <class Base>
@@ -119,6 +122,7 @@ private:
     bool isStart_ = false;
     int64_t process_ = 0;
     bool tapWindowOpen_ = false;
+    PropsLogin login_;  // the login the game in play started under
     std::shared_ptr<ui::View> selectedBtn_;
     std::shared_ptr<ui::View> tapTarget_;
     std::shared_ptr<InfiniteCoinRain> coinRain_;  // stops its rain when the page goes

@@ -10,6 +10,7 @@
 #include "platform/ui/Window.h"
 #include "props/core/PropsCover.h"
 #include "props/core/PropsMainWindow.h"
+#include "props/core/PropsLogin.h"
 #include "props/core/PropsSignedRequest.h"
 #include "props/games/VZJHLuckFlopSubViewCell.h"
 #include "props/screens/PropsPlainTable.h"
@@ -119,26 +120,29 @@ void VZJHBuyLuckFlopView::claim(const LFTime_rules& rule, const std::weak_ptr<ui
     // still reloads the page.
     auto self = std::static_pointer_cast<VZJHBuyLuckFlopView>(shared_from_this());
     const int64_t minutes = rule.online_times;
+    const PropsLogin login;
     viewModel_->getLuckflopWithMenuID(
         "19", base::format("%lld", (long long)minutes), "1", userInfo_,
-        [self, row, minutes](const base::Value&) {
-            base::Dispatch::main().async([self, row, minutes] {
-                // Rows are reused as the table scrolls: the row may show another rule by now.
-                auto cell = std::static_pointer_cast<VZJHLuckFlopSubViewCell>(row.lock());
-                if (cell && cell->model() && cell->model()->online_times == minutes) cell->showClaimed();
-                self->claimEnded();
+        [self, row, minutes, login](const base::Value&) {
+            base::Dispatch::main().async([self, row, minutes, login] {
+                self->claimEnded(login, [&] {
+                    // Rows are reused as the table scrolls: the row may show another rule by now.
+                    auto cell = std::static_pointer_cast<VZJHLuckFlopSubViewCell>(row.lock());
+                    if (cell && cell->model() && cell->model()->online_times == minutes) cell->showClaimed();
+                });
             });
         },
-        [self](const std::optional<std::string>& text) {
-            base::Dispatch::main().async([self, text] {
-                PropsSignedRequest::showFailure(text);
-                self->claimEnded();
-            });
+        [self, login](const std::optional<std::string>& text) {
+            base::Dispatch::main().async(
+                [self, login, text] { self->claimEnded(login, [&] { PropsSignedRequest::showFailure(text); }); });
         });
 }
 
-void VZJHBuyLuckFlopView::claimEnded() {
+void VZJHBuyLuckFlopView::claimEnded(const PropsLogin& login, const std::function<void()>& tell) {
     claiming_ = false;
+    // After a logout the shop and the page belong to a role that has gone.
+    if (login.ended()) return;
+    tell();
     // Whatever the outcome: a claim whose answer was lost may have been granted.
     if (getBlock_) getBlock_();
 }

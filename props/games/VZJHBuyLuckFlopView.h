@@ -7,6 +7,7 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/View.h"
 #include "props/core/OnlineTimeRule.h"
+#include "props/core/PropsLogin.h"
 #include "props/core/VZJHPropsGiftsViewModel.h"
 #include "sdkkit/VZJSuperRoleModel.h"
 
@@ -60,7 +61,9 @@ public:
 
 private:
     void claim(const LFTime_rules& rule, const std::weak_ptr<ui::TableViewCell>& row);
-    void claimEnded();
+    // The claim is over: unless the role has logged out since login, tell runs and the
+    // page reloads.
+    void claimEnded(const PropsLogin& login, const std::function<void()>& tell);
 
     bool landscape_ = true;
     VZJSuperRoleModel userInfo_;

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
+#include "props/core/PropsLogin.h"
 #include "props/core/PropsSignedRequest.h"
 #include "props/games/VZJHVZJHInfiniteSubCell.h"
 #include "props/screens/PropsPlainTable.h"
@@ -100,15 +101,17 @@ void VZJHInfiniteRechargePopView::getButtonClick() {
     // a claim whose answer was lost may have been granted.
     viewModel_->getAllInfinitebrushWithMenuID(
         kMenuId, "1", timeGetBtn_->isSelected() ? "1" : "2", userInfo_,
-        [self](const base::Value&) {
-            base::Dispatch::main().async([self] {
+        [self, login = PropsLogin()](const base::Value&) {
+            base::Dispatch::main().async([self, login] {
                 self->claiming_ = false;
-                self->reloadRules();
+                if (!login.ended()) self->reloadRules();
             });
         },
-        [self](const std::optional<std::string>& text) {
-            base::Dispatch::main().async([self, text] {
+        [self, login = PropsLogin()](const std::optional<std::string>& text) {
+            base::Dispatch::main().async([self, login, text] {
                 self->claiming_ = false;
+                // After a logout the rows and the page belong to a role that has gone.
+                if (login.ended()) return;
                 PropsSignedRequest::showFailure(text);
                 self->reloadRules();
             });

@@ -12,6 +12,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 #include "props/core/PropsCover.h"
+#include "props/core/PropsLogin.h"
 #include "props/core/PropsSignedRequest.h"
 #include "props/core/ZYRSafe.h"
 #include "props/games/GameImages.h"
@@ -159,16 +160,26 @@ void VZJHThumbCardView::cardButtonClick(ui::Button& card) {
     if (guessing_ || !viewModel_) return;
     guessing_ = true;
     chooseButton_ = std::static_pointer_cast<ui::Button>(card.shared_from_this());
+    const PropsLogin login;
     viewModel_->luckFlopGetByRemark(
         cardtype_ == 1 ? "1" : "2", userInfo_,
-        [self = self()](const base::Value& reply) {
-            base::Dispatch::main().async([self, reply] { self->flopAnswered(reply); });
+        [self = self(), login](const base::Value& reply) {
+            base::Dispatch::main().async([self, login, reply] {
+                // After a logout the guess belongs to a role that has gone: no card
+                // turns, no prize shows.
+                if (login.ended()) {
+                    self->guessing_ = false;
+                    return;
+                }
+                self->flopAnswered(reply);
+            });
         },
-        [self = self()](const std::optional<std::string>& text) {
+        [self = self(), login](const std::optional<std::string>& text) {
             // No answer: the player may guess again or leave. The server may have
             // spent the token all the same, so the page shows what it holds.
-            base::Dispatch::main().async([self, text] {
+            base::Dispatch::main().async([self, login, text] {
                 self->guessing_ = false;
+                if (login.ended()) return;
                 PropsSignedRequest::showFailure(text);
                 if (self->flopBlock_) self->flopBlock_();
             });

@@ -310,10 +310,7 @@ void PropsDayWelfare::subBtnClick(const std::shared_ptr<VZDayChildBtn>& stage) {
         if (!PropsTapRequest::begin(*stage)) return;
         const bool luxury = stage->tag() == kStageTag + VZDayChildBtn::kLuxuryStage;
         const std::string menuId = model_ ? model_->menu_id.value_or("(null)") : "(null)";
-        auto done = [weakPage = page_, weakStage = std::weak_ptr<ui::Button>(stage), menuId,
-                     message = luxury ? kClaimed : kSignedIn](const base::Value&) {
-            PropsTapRequest::succeeded(weakPage, weakStage, message, menuId);
-        };
+        auto done = PropsTapRequest::success(page, stage, luxury ? kClaimed : kSignedIn, menuId);
         auto failed = PropsTapRequest::failure(page, stage, menuId);
         if (luxury) {
             page->viewModel()->shopLoopgiftWithUserInfo(page->userInfo(), done, failed);
@@ -353,13 +350,13 @@ void PropsDayWelfare::exchange(const VZJHShopGiftModel& gift) {
             base::Dispatch::main().async(close);
             told(message);
         };
+        auto exchanged = [close, told = PropsTapRequest::success(page, confirm, kExchanged, std::string(kMenuId))](
+                             const base::Value& data) {
+            base::Dispatch::main().async(close);
+            told(data);
+        };
         page->viewModel()->shopExchangeWithUserInfo(
-            page->userInfo(), id,
-            [weakPage = self->page_, confirm, close](const base::Value&) {
-                base::Dispatch::main().async(close);
-                PropsTapRequest::succeeded(weakPage, confirm, kExchanged, std::string(kMenuId));
-            },
-            failed,
+            page->userInfo(), id, exchanged, failed,
             [confirm] { base::Dispatch::main().async([confirm] { PropsTapRequest::end(confirm); }); });
     });
     popUp->show();

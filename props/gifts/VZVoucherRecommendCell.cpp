@@ -15,6 +15,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
+#include "props/core/PropsLogin.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/PropsSignedRequest.h"
 #include "props/core/VZJHDataFormat.h"
@@ -152,26 +153,29 @@ base::Value VZVoucherRecommendCell::downloadLogBody(double now) const {
 void VZVoucherRecommendCell::downloadLogAdd() {
     if (!PropsTapRequest::begin(*downBtn_)) return;
     std::weak_ptr<ui::Button> button = downBtn_;
+    // After a logout the answer belongs to a role that has gone: nothing opens or shows.
+    const PropsLogin login;
     VZJHNetworkManager::cryptPostWithURL(
         PropsSignedRequest::url(kDownloadPath), downloadLogBody(base::Dispatch::now()),
-        [button](const std::optional<base::Value>& reply) {
+        [button, login](const std::optional<base::Value>& reply) {
             const base::Value object = reply.value_or(base::Value());
             const bool accepted = PropsSignedRequest::isAccepted(object);
             const std::optional<std::string> told = accepted ? std::nullopt : PropsSignedRequest::refusalText(object);
             const std::string link = accepted ? base::describeKey(object, "msg") : std::string();
-            base::Dispatch::main().async([button, told, link] {
+            base::Dispatch::main().async([button, login, told, link] {
                 // A game whose item is gone (its page closed) opens nothing.
                 if (!button.lock()) return;
                 PropsTapRequest::end(button);
+                if (login.ended()) return;
                 if (told) propsMessageOverlay().showError(*told);
                 if (!link.empty() && isOpenableLink(link)) ui::Application::shared().openURL(link);
             });
         },
-        [button](const std::optional<std::string>& message) {
-            base::Dispatch::main().async([button, message] {
+        [button, login](const std::optional<std::string>& message) {
+            base::Dispatch::main().async([button, login, message] {
                 if (!button.lock()) return;
                 PropsTapRequest::end(button);
-                if (message) propsMessageOverlay().showError(*message);
+                if (message && !login.ended()) propsMessageOverlay().showError(*message);
             });
         });
 }

@@ -7,10 +7,11 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "props/core/PropsLogin.h"
 #include "props/core/PropsSignedRequest.h"
 #include "props/core/VZEventHandleViewModel.h"
-#include "props/mall/MallDayGift.h"
 #include "props/mall/VZBugDescView.h"
+#include "props/screens/PropsDailyGiftBadge.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/PropsTipPresenter.h"
 #include "props/screens/VZFloatTipView.h"
@@ -192,7 +193,7 @@ void BugTurnTable<Base>::setContentHidden(bool hidden) {
 template <class Base>
 void BugTurnTable<Base>::binDataWithEvent(const std::string& menuId, const PropsPageCell::MenuModels& data) {
     // The page shows the daily gift as claimed, whatever the menu.
-    MallDayGift::setClaimed(*this->dayGiftImage(), true, kLandscape);
+    PropsDailyGiftBadge::applyLook(*this->dayGiftImage(), true, kLandscape, PropsDailyGiftBadge::kMallPages);
     if (menuId != kMenuId) return;
     model_ = PropsPageCell::modelFor<VZBugTurnTableModel>(kMenuId, data);
     if constexpr (kLandscape) {
@@ -254,12 +255,14 @@ void BugTurnTable<Base>::loadlotteryActionData() {
                 if (auto self = weak.lock()) self->drawAnswered(prizes);
             });
         },
-        [weak](const std::optional<std::string>& text) {
-            base::Dispatch::main().async([weak, text] {
+        [weak, login = PropsLogin()](const std::optional<std::string>& text) {
+            base::Dispatch::main().async([weak, login, text] {
                 auto self = weak.lock();
                 if (!self) return;
                 self->drawing_ = false;
                 self->lotteryBtn_->setUserInteractionEnabled(true);
+                // The role that drew has logged out: its failure is no news for the next.
+                if (login.ended()) return;
                 PropsSignedRequest::showFailure(text);
                 // A draw whose answer was lost may have been drawn all the same.
                 self->sendEvent(PropsEventReload, std::string(kMenuId));

@@ -10,8 +10,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/TextView.h"
+#include "props/core/PropsLogin.h"
 #include "props/core/PropsSignedRequest.h"
-#include "props/mall/MallDayGift.h"
+#include "props/screens/PropsDailyGiftBadge.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/PropsTipPresenter.h"
 #include "props/screens/VZFloatTipView.h"
@@ -152,10 +153,8 @@ void MallTurnTable<Base>::setContentHidden(bool hidden) {
 template <class Base>
 bool MallTurnTable<Base>::bindWheel(const Wheel& wheel) {
     menuId_ = wheel.menuId;
-    const bool claimed = wheel.day_gift_get != 0;
-    base::Dispatch::main().async([weak = std::weak_ptr<ui::Button>(this->dayGiftImage()), claimed] {
-        if (auto badge = weak.lock()) MallDayGift::setClaimed(*badge, claimed, kLandscape);
-    });
+    PropsDailyGiftBadge::bindLater(this->dayGiftImage(), wheel.day_gift_get, kLandscape,
+                                   PropsDailyGiftBadge::kMallPages);
     if constexpr (kLandscape) {
         this->topTipLabel()->setText(wheel.tip);
     } else {
@@ -192,10 +191,8 @@ bool MallTurnTable<Base>::bindWheel(const Wheel& wheel) {
 
 template <class Base>
 void MallTurnTable<Base>::dayGiftImageClick() {
-    dayGift_.claim(*this->viewModel(), menuId_, this->userInfo(), kLandscape, this->dayGiftImage(),
-                   [weak = weakSelf()] {
-                       if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuId_);
-                   });
+    PropsDailyGiftBadge::claim(std::static_pointer_cast<PropsPageCell>(this->shared_from_this()), this->dayGiftImage(),
+                               menuId_, kLandscape, PropsDailyGiftBadge::kMallPages);
 }
 
 template <class Base>
@@ -229,12 +226,14 @@ void MallTurnTable<Base>::drawPrizes(const std::string& turns, int stopStep) {
                 if (auto self = weak.lock()) self->drawEnded(prizes, stopStep);
             });
         },
-        [weak](const std::optional<std::string>& text) {
-            base::Dispatch::main().async([weak, text] {
+        [weak, login = PropsLogin()](const std::optional<std::string>& text) {
+            base::Dispatch::main().async([weak, login, text] {
                 auto self = weak.lock();
                 if (!self) return;
                 self->drawing_ = false;
                 self->setDrawButtonsEnabled(true);
+                // The role that drew has logged out: its failure is no news for the next.
+                if (login.ended()) return;
                 PropsSignedRequest::showFailure(text);
                 // A draw whose answer was lost may have been drawn all the same.
                 self->sendEvent(PropsEventReload, self->menuId_);

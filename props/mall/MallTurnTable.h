@@ -8,7 +8,6 @@
 #include "platform/ui/Geometry.h"
 #include "props/core/Items.h"
 #include "props/core/PropsPageModel.h"
-#include "props/mall/MallDayGift.h"
 #include "props/mall/MallHighlightRun.h"
 
 namespace ui {
@@ -113,7 +112,6 @@ private:
 
     MallHighlightRun run_{kStepSeconds};
     bool drawing_ = false;
-    MallDayGift dayGift_;
     std::string menuId_;
     std::optional<Items> centrePrize_;
     std::vector<Items> tempGiftArray_;

@@ -8,11 +8,10 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
-#include "props/core/PropsOverlay.h"
-#include "props/mall/MallDayGift.h"
 #include "props/mall/MallEntry.h"
 #include "props/mall/MallEntryPanel.h"
 #include "props/mall/VZResourceBtn.h"
+#include "props/screens/PropsDailyGiftBadge.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/VZPorPropsBtn.h"
 
@@ -170,10 +169,8 @@ template <class Base>
 void ResourceCabinet<Base>::binDataWithEvent(const std::string& menuId, const PropsPageCell::MenuModels& data) {
     if (menuId != kMenuId) return;
     model_ = PropsPageCell::modelFor<VZResourcesPropsModel>(kMenuId, data);
-    const bool claimed = model_ && model_->day_gift_get != 0;
-    base::Dispatch::main().async([weak = std::weak_ptr<ui::Button>(this->dayGiftImage()), claimed] {
-        if (auto badge = weak.lock()) MallDayGift::setClaimed(*badge, claimed, kLandscape);
-    });
+    PropsDailyGiftBadge::bindLater(this->dayGiftImage(), model_ ? model_->day_gift_get : 0, kLandscape,
+                                   PropsDailyGiftBadge::kMallPages);
     if constexpr (kLandscape) this->topTipLabel()->setText(model_ ? model_->rule_1.value_or("") : "");
     const auto* list = model_ && model_->menu_info && model_->menu_info->list ? &*model_->menu_info->list : nullptr;
     entries_ = list ? *list : std::vector<RPList>{};
@@ -276,28 +273,14 @@ void ResourceCabinet<Base>::stateBtnClick() {
         this->sendEvent(PropsEventMallBuy, *entry);
         return;
     }
-    auto weak = weakSelf();
-    claim_.send(
-        [this, &entry](const MallClaim::Answered& answered, const MallClaim::Failed& failed) {
-            this->viewModel()->getpropInfiniteWithMenuID(
-                menuIdText(), this->userInfo(), *entry, kClaimPath,
-                [answered](const base::Value&) {
-                    propsMessageOverlay().showError("领取成功");
-                    answered();
-                },
-                failed);
-        },
-        [weak] {
-            if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
-        });
+    claim_.sendEntry(std::static_pointer_cast<PropsPageCell>(this->shared_from_this()), menuIdText(), *entry,
+                     kClaimPath);
 }
 
 template <class Base>
 void ResourceCabinet<Base>::dayGiftImageClick() {
-    dayGift_.claim(*this->viewModel(), menuIdText(), this->userInfo(), kLandscape, this->dayGiftImage(),
-                   [weak = weakSelf()] {
-                       if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
-                   });
+    PropsDailyGiftBadge::claim(std::static_pointer_cast<PropsPageCell>(this->shared_from_this()), this->dayGiftImage(),
+                               menuIdText(), kLandscape, PropsDailyGiftBadge::kMallPages);
 }
 
 template class ResourceCabinet<VZPropsRightBaseCell>;

@@ -8,7 +8,6 @@
 #include "props/core/VZResourcesPropsModel.h"
 #include "props/mall/MallClaim.h"
 #include "props/mall/MallCountdowns.h"
-#include "props/mall/MallDayGift.h"
 #include "props/screens/VZPorContentMallCell.h"
 #include "props/screens/VZPropsRightBaseCell.h"
 
@@ -84,7 +83,6 @@ private:
     std::vector<size_t> waiting_;
     MallCountdowns countdowns_;
     MallClaim claim_;
-    MallDayGift dayGift_;
     std::vector<std::shared_ptr<VZResourceBtn>> buttons_;
     std::shared_ptr<ui::ImageView> leftBg_;
     std::shared_ptr<ui::ScrollView> leftScrollView_;

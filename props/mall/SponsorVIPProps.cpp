@@ -11,11 +11,10 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
-#include "props/core/PropsOverlay.h"
-#include "props/mall/MallDayGift.h"
 #include "props/mall/MallEntry.h"
 #include "props/mall/VZPorSponsorItemsCell.h"
 #include "props/mall/VZSponsorItemsView.h"
+#include "props/screens/PropsDailyGiftBadge.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/PropsPlainTable.h"
 
@@ -100,10 +99,8 @@ template <class Base>
 void SponsorVIPProps<Base>::binDataWithEvent(const std::string& menuId, const PropsPageCell::MenuModels& data) {
     if (menuId != kMenuId) return;
     model_ = PropsPageCell::modelFor<VZResourcesPropsModel>(kMenuId, data);
-    const bool claimed = model_ && model_->day_gift_get != 0;
-    base::Dispatch::main().async([weak = std::weak_ptr<ui::Button>(this->dayGiftImage()), claimed] {
-        if (auto badge = weak.lock()) MallDayGift::setClaimed(*badge, claimed, kLandscape);
-    });
+    PropsDailyGiftBadge::bindLater(this->dayGiftImage(), model_ ? model_->day_gift_get : 0, kLandscape,
+                                   PropsDailyGiftBadge::kMallPages);
     const std::string rule2 = model_ ? model_->rule_2.value_or("") : "";
     if constexpr (kLandscape) {
         this->topTipLabel()->setText(model_ ? model_->rule_1.value_or("") : "");
@@ -213,28 +210,14 @@ void SponsorVIPProps<Base>::tick(const std::string& key, double left) {
 
 template <class Base>
 void SponsorVIPProps<Base>::claim(const RPList& entry) {
-    auto weak = weakSelf();
-    claim_.send(
-        [this, &entry](const MallClaim::Answered& answered, const MallClaim::Failed& failed) {
-            this->viewModel()->getpropInfiniteWithMenuID(
-                menuIdText(), this->userInfo(), entry, kClaimPath,
-                [answered](const base::Value&) {
-                    propsMessageOverlay().showError("领取成功");
-                    answered();
-                },
-                failed);
-        },
-        [weak] {
-            if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
-        });
+    claim_.sendEntry(std::static_pointer_cast<PropsPageCell>(this->shared_from_this()), menuIdText(), entry,
+                     kClaimPath);
 }
 
 template <class Base>
 void SponsorVIPProps<Base>::dayGiftImageClick() {
-    dayGift_.claim(*this->viewModel(), menuIdText(), this->userInfo(), kLandscape, this->dayGiftImage(),
-                   [weak = weakSelf()] {
-                       if (auto self = weak.lock()) self->sendEvent(PropsEventReload, self->menuIdText());
-                   });
+    PropsDailyGiftBadge::claim(std::static_pointer_cast<PropsPageCell>(this->shared_from_this()), this->dayGiftImage(),
+                               menuIdText(), kLandscape, PropsDailyGiftBadge::kMallPages);
 }
 
 template class SponsorVIPProps<VZPropsRightBaseCell>;

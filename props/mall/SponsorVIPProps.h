@@ -7,7 +7,6 @@
 #include "props/core/VZResourcesPropsModel.h"
 #include "props/mall/MallClaim.h"
 #include "props/mall/MallCountdowns.h"
-#include "props/mall/MallDayGift.h"
 #include "props/screens/VZPorContentMallCell.h"
 #include "props/screens/VZPropsRightBaseCell.h"
 
@@ -67,7 +66,6 @@ private:
     unsigned binds_ = 0;
     MallCountdowns countdowns_;
     MallClaim claim_;
-    MallDayGift dayGift_;
     std::vector<std::shared_ptr<VZSponsorItemsView>> cards_;
     std::vector<std::weak_ptr<VZSponsorItemsView>> rowCards_;  // portrait rows made so far
     std::shared_ptr<ui::ScrollView> scrollView_;

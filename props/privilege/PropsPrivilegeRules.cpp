@@ -116,9 +116,7 @@ void PropsPrivilegeRules::claim(const std::shared_ptr<PropsPageCell>& page, cons
     const std::string id = tier.ID.value_or("");
     page->viewModel()->getpropWithMenuID(
         menuId, id, id, page->userInfo(), claimPath(menuNumber(menuId)),
-        [weak = std::weak_ptr<PropsPageCell>(page), weakButton = std::weak_ptr<ui::Button>(button),
-         menuId](const base::Value&) { PropsTapRequest::succeeded(weak, weakButton, "领取成功", menuId); },
-        PropsTapRequest::failure(page, button, menuId));
+        PropsTapRequest::success(page, button, "领取成功", menuId), PropsTapRequest::failure(page, button, menuId));
 }
 
 std::map<std::string, List> PropsPrivilegeRules::buyDatum(const std::string& menuId, const List& tier) {

@@ -18,6 +18,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextLayout.h"
+#include "props/core/PropsLogin.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/QuestionnaireAnswers.h"
 #include "props/screens/PropsGiftLooks.h"
@@ -507,22 +508,25 @@ void PropsQuestionnaire::send(const std::vector<std::string>& fields) {
     base::Value params = QuestionnaireAnswers::submitParams(mainModel_, fields);
     submitting_ = true;
     auto weak = weak_from_this();
+    // After a logout the answers' reply belongs to a role that has gone: nothing
+    // shows and no step is fetched for it.
+    const PropsLogin login;
     page->viewModel()->submitQuestionAireWithInfoModel(
         page->userInfo(), params,
-        [weak](const VZJHQuestionAireModel&) {
+        [weak, login](const VZJHQuestionAireModel&) {
             base::log(kSubmitted);
-            base::Dispatch::main().async([weak] {
+            base::Dispatch::main().async([weak, login] {
                 auto self = weak.lock();
-                if (!self) return;
+                if (!self || login.ended()) return;
                 propsMessageOverlay().showError(kSubmitted);
                 self->requestData();
             });
         },
         // The answers stay as they are, to be sent again; answers the server took
         // already are refused then with its own message.
-        [weak](const std::optional<std::string>& message) {
-            base::Dispatch::main().async([weak, message] {
-                if (weak.lock() && message) propsMessageOverlay().showError(*message);
+        [weak, login](const std::optional<std::string>& message) {
+            base::Dispatch::main().async([weak, login, message] {
+                if (weak.lock() && !login.ended() && message) propsMessageOverlay().showError(*message);
             });
         },
         [weak] {

@@ -26,8 +26,8 @@ class PropsPageCell;
 // field per question) or, for any other step, one question at a time with its
 // options (single or multiple choice) or a free-text box. Next checks the question,
 // moves on and submits the step on the last one; a successful submit shows
-// "提交成功" and fetches again, a failed one says why and keeps the answers. Only
-// the latest fetch's answer is shown.
+// "提交成功" and fetches again, a failed one says why and keeps the answers; after a
+// logout a submit's answer does neither. Only the latest fetch's answer is shown.
 //
 // Every answer is sent once: the 0.3 s "next" that a single-choice tap schedules is
 // dropped by another choice, a manual next or previous, a submit, a fetch or a bind,

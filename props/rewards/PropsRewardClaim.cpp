@@ -7,13 +7,11 @@
 bool PropsRewardClaim::send(const std::shared_ptr<PropsPageCell>& page, const Request& request) {
     if (pending_ || !page) return false;
     pending_ = true;
-    std::weak_ptr<PropsPageCell> weakPage = page;
     std::weak_ptr<PropsRewardClaim> weakSelf = weak_from_this();
     const std::string menuId = request.menuId;
     page->viewModel()->getpropWithMenuID(
         request.menuId, request.goodId, request.remark, page->userInfo(), request.path,
-        [weakPage, menuId](const base::Value&) { PropsTapRequest::succeeded(weakPage, {}, kClaimed, menuId); },
-        PropsTapRequest::failure(page, {}, menuId),
+        PropsTapRequest::success(page, {}, kClaimed, menuId), PropsTapRequest::failure(page, {}, menuId),
         [weakSelf] {
             base::Dispatch::main().async([weakSelf] {
                 if (auto self = weakSelf.lock()) self->pending_ = false;

@@ -13,6 +13,7 @@
 #include "platform/ui/Window.h"
 #include "props/core/PropsCover.h"
 #include "props/core/PropsEntry.h"
+#include "props/core/PropsLogin.h"
 #include "props/core/PropsMainWindow.h"
 #include "props/core/PropsSignedRequest.h"
 #include "props/core/VZJHCountdown.h"
@@ -500,14 +501,14 @@ void PropsMenuScreen::buyGoods(const std::string& menuId, const std::optional<st
                                const std::optional<std::string>& goodName, const std::optional<std::string>& money) {
     orderInFlight_ = true;
     viewModel()->commonChargeWithMenuID(menuId, goodId.value_or(""), remark, userInfo_,
-                                        handOverBlock(goodId, goodName, money), PropsSignedRequest::showFailure,
+                                        handOverBlock(goodId, goodName, money), orderFailedBlock(),
                                         orderEndedBlock());
 }
 
 void PropsMenuScreen::buyMallEntry(const std::string& menuId, const RPList& entry) {
     orderInFlight_ = true;
     viewModel()->postInfiniteOrderMenuID(menuId, entry, userInfo_, handOverBlock(entry.ID, entry.title, entry.money),
-                                         PropsSignedRequest::showFailure, orderEndedBlock());
+                                         orderFailedBlock(), orderEndedBlock());
 }
 
 VZJHPropsGiftsViewModel::ValueBlock PropsMenuScreen::handOverBlock(const std::optional<std::string>& goodId,
@@ -517,10 +518,16 @@ VZJHPropsGiftsViewModel::ValueBlock PropsMenuScreen::handOverBlock(const std::op
     // is still handed over; one answered after a logout belongs to a role that has
     // gone and is not.
     auto self = std::static_pointer_cast<PropsMenuScreen>(shared_from_this());
-    return [self, logouts = PropsEntry::current().logouts(), goodId, goodName, money](const base::Value& data) {
-        if (PropsEntry::current().logouts() != logouts) return;
+    return [self, login = PropsLogin(), goodId, goodName, money](const base::Value& data) {
+        if (login.ended()) return;
         handOver(orderJson(self->userInfo_, ZYRSafe::zyr_safeStringForKeyPath(data, "order_id"),
                            ZYRSafe::zyr_safeStringForKeyPath(data, "remark"), goodId, goodName, money));
+    };
+}
+
+VZJHPropsGiftsViewModel::Failure PropsMenuScreen::orderFailedBlock() {
+    return [login = PropsLogin()](const std::optional<std::string>& text) {
+        if (!login.ended()) PropsSignedRequest::showFailure(text);
     };
 }
 

@@ -187,6 +187,8 @@ private:
                                                       const std::optional<std::string>& goodName,
                                                       const std::optional<std::string>& money);
     static void handOver(const std::string& json);
+    // What an order's failure does: says why, unless a logout has come since the order went.
+    VZJHPropsGiftsViewModel::Failure orderFailedBlock();
     // What the end of an order's request does, whatever its outcome: the next buy may go.
     std::function<void()> orderEndedBlock();
     void close(int code, bool runsPopUpQueue);

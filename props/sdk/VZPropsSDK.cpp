@@ -152,7 +152,7 @@ void VZPropsSDK::getShowMenuDatasWithType(const std::string& type, int menuId, b
     auto weak = weak_from_this();
     VZJHTool::sharedInstance().bootIndexWithRoleInfo(
         *roleModel_, false, false,
-        [weak, type, menuId, logouts = logouts_](const VZJHTool::MenuDict& menus) {
+        [weak, type, menuId, logouts = logouts_.load()](const VZJHTool::MenuDict& menus) {
             VZJHProgressView::dissmiss();
             auto self = weak.lock();
             if (!self) return;

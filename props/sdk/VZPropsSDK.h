@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,7 +79,7 @@ public:
     bool isStartTimer() const { return isStartTimer_; }
     // How many logouts there have been: a reply to a request sent before a logout
     // changes nothing after it.
-    unsigned logouts() const { return logouts_; }
+    unsigned logouts() const { return logouts_.load(); }
 
 private:
     // Unrecognised messages, dictionaries, arrays and sets, the notification centre
@@ -103,7 +104,8 @@ private:
     std::optional<VZJSuperRoleModel> roleModel_;
     std::optional<VZDetectParam> detect_;
     bool isStartTimer_ = false;
-    unsigned logouts_ = 0;
+    // Read by replies on the URL loader's queue as well.
+    std::atomic<unsigned> logouts_ = 0;
     bool isOpenGiftProps_ = false;
     bool isOpenHallProps_ = false;
     bool isOpenDiscountProps_ = false;

@@ -269,6 +269,22 @@ TEST_P(BugTurnTableTest, ADrawOrARuleClaimSendsOnceATapAndSaysWhyItFailed) {
     });
 }
 
+// The draw and a rule's claim answered after a logout, whatever the answer, show
+// nothing and ask for nothing.
+TEST_P(BugTurnTableTest, ADrawOrARuleClaimAnsweredAfterALogoutShowsNothing) {
+    withPage(sample(), [&](auto& page) {
+        expectNothingAfterALogout("/getprop/bug", prizeReply({1, 2}), [&] {
+            page.lotteryBtn()->sendActions(ui::kControlEventTouchUpInside);
+            drain();
+        });
+        const auto rule = page.scrollView()->template subviewsOfType<VZBugDescView>().at(1);
+        expectNothingAfterALogout("/getprop/bugsnum", {{"code", 200}, {"msg", "ok"}}, [&] {
+            rule->getBtn()->sendActions(ui::kControlEventTouchUpInside);
+            drain();
+        });
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Orientations, BugTurnTableTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
 

@@ -303,6 +303,64 @@ TEST_P(InfiniteRechargeTest, AStartAnsweredAfterTheScreenClosedStartsNoGame) {
     EXPECT_FALSE(page.isStart());
 }
 
+// A game belongs to the login it started under. Closing the screen during the
+// window still ends the game: the count goes out and the win shows over the game.
+// After a logout the count goes out as well (the chance is spent), but the end's
+// answer, won, refused or lost, shows nothing and asks for nothing, whether the
+// logout came during the window or while the end was on its way.
+TEST_P(InfiniteRechargeTest, AnEndAnsweredAfterALogoutShowsNothing) {
+    enum class Leave { Close, LogoutInWindow, LogoutWhileEnding };
+    enum class End { Won, Refused, Lost };
+    struct Case {
+        const char* what;
+        Leave leave;
+        End end;
+        size_t wins;
+        std::vector<std::string> messages;
+        size_t reloads;
+    };
+    const Case cases[] = {
+        {"closed, won", Leave::Close, End::Won, 1, {}, 0},
+        {"closed, refused", Leave::Close, End::Refused, 0, {"结算失败"}, 1},
+        {"logged out in the window, won", Leave::LogoutInWindow, End::Won, 0, {}, 0},
+        {"logged out while ending, won", Leave::LogoutWhileEnding, End::Won, 0, {}, 0},
+        {"logged out while ending, refused", Leave::LogoutWhileEnding, End::Refused, 0, {}, 0},
+        {"logged out in the window, lost", Leave::LogoutInWindow, End::Lost, 0, {}, 0},
+    };
+    for (const Case& c : cases) {
+        Page page = openPage();
+        confirm(page);
+        ASSERT_TRUE(answer("/infinitebrush/start", ok())) << c.what;
+        advance(6);
+        for (int i = 0; i < 3; ++i) page.tap();
+        if (c.leave == Leave::Close) pane_->tableView()->removeFromSuperview();
+        if (c.leave == Leave::LogoutInWindow) logOut();
+        advance(5);
+        ASSERT_EQ(remarksTo("/infinitebrush/end").back(), "3") << c.what << ": the count goes out";
+        if (c.leave == Leave::LogoutWhileEnding) logOut();
+        watch(propsMessageOverlay());
+        events_.clear();
+        switch (c.end) {
+            case End::Won:
+                ASSERT_TRUE(answer("/infinitebrush/end", ok("3"))) << c.what;
+                break;
+            case End::Refused:
+                ASSERT_TRUE(answer("/infinitebrush/end", {{"code", 500}, {"msg", "结算失败"}})) << c.what;
+                break;
+            case End::Lost:
+                ASSERT_TRUE(fail("/infinitebrush/end", net::UrlError::kTimedOut)) << c.what;
+                break;
+        }
+        drain();
+        EXPECT_EQ(onWindow<VZJHInfiniteSuccessView>().size(), c.wins) << c.what;
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), c.messages) << c.what;
+        EXPECT_EQ(events_.size(), c.reloads) << c.what;
+        for (const auto& win : onWindow<VZJHInfiniteSuccessView>()) win->dissmiss();
+        drain();
+        EXPECT_EQ(page.step(), 1) << c.what << ": the page is idle again";
+    }
+}
+
 // The bar grows with the taps and is full from the 30th on.
 TEST_P(InfiniteRechargeTest, TheBarGrowsWithTheTaps) {
     struct Case {

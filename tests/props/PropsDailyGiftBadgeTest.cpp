@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/FakeLoader.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DesignScale.h"
+#include "platform/ui/Image.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHProgressView.h"
 #include "props/screens/PropsEventType.h"
@@ -45,23 +48,42 @@ protected:
     std::vector<long> events_;
 };
 
-// The unclaimed badge stays where the page put it in landscape, below what the page
-// added later; the claimed one, and either one in portrait, comes to the front.
+// The gift pages' unclaimed badge stays where the page put it in landscape, below
+// what the page added later; their claimed one, and either one in portrait, comes
+// to the front. The mall pages' badge comes to the front only when claimed. Each
+// look has its own pictures and frames.
 TEST_F(PropsDailyGiftBadgeTest, OnlyTheLandscapeUnclaimedLookStaysBehind) {
+    using Badge = PropsDailyGiftBadge;
     struct Case {
+        const Badge::Look* look;
         bool landscape;
         int64_t dayGiftGet;
         bool front;
+        const char* image;
     };
-    const Case cases[] = {{true, 0, false}, {true, 1, true}, {false, 0, true}, {false, 1, true}};
+    const Case cases[] = {
+        {&Badge::kGiftPages, true, 0, false, Badge::kUnclaimedImage},
+        {&Badge::kGiftPages, true, 1, true, Badge::kClaimedImage},
+        {&Badge::kGiftPages, false, 0, true, Badge::kUnclaimedImage},
+        {&Badge::kGiftPages, false, 1, true, Badge::kClaimedImage},
+        {&Badge::kMallPages, true, 0, false, Badge::kMallUnclaimedImage},
+        {&Badge::kMallPages, true, 1, true, Badge::kClaimedImage},
+        {&Badge::kMallPages, false, 0, false, Badge::kMallUnclaimedImage},
+        {&Badge::kMallPages, false, 1, true, Badge::kClaimedImage},
+    };
     for (const Case& c : cases) {
+        const std::string what = std::string(c.look == &Badge::kGiftPages ? "gift " : "mall ") +
+                                 (c.landscape ? "landscape " : "portrait ") + std::to_string(c.dayGiftGet);
         makePage();
-        PropsDailyGiftBadge::bindLater(badge_, c.dayGiftGet, c.landscape);
+        Badge::bindLater(badge_, c.dayGiftGet, c.landscape, *c.look);
         drain();
-        EXPECT_EQ(inFront(), c.front) << (c.landscape ? "landscape " : "portrait ") << c.dayGiftGet;
-        EXPECT_TRUE(near(badge_->frame(), PropsDailyGiftBadge::frameOf(c.dayGiftGet != 0, c.landscape)));
-        EXPECT_EQ(badge_->isUserInteractionEnabled(), c.dayGiftGet == 0);
+        EXPECT_EQ(inFront(), c.front) << what;
+        EXPECT_TRUE(near(badge_->frame(), Badge::frameOf(c.dayGiftGet != 0, c.landscape, *c.look))) << what;
+        EXPECT_EQ(badge_->isUserInteractionEnabled(), c.dayGiftGet == 0) << what;
+        EXPECT_EQ(badge_->backgroundImage(ui::kControlStateNormal)->name(), c.image) << what;
     }
+    EXPECT_TRUE(near(Badge::frameOf(false, true, Badge::kMallPages), ui::DesignScale::L({456, 305, 52, 55})));
+    EXPECT_TRUE(near(Badge::frameOf(true, false, Badge::kMallPages), ui::DesignScale::P({307, 390, 68, 55})));
 }
 
 // A claim that fails says so and reloads the menu (the server may have granted the
@@ -98,6 +120,35 @@ TEST_F(PropsDailyGiftBadgeTest, AClaimAnsweredAfterItsPageWentShowsNothing) {
     drain();
     EXPECT_TRUE(onWindow<VZCommonGiftView>().empty());
     EXPECT_TRUE(events_.empty());
+}
+
+// A claim answered after a logout, granted, refused or lost, shows nothing and
+// asks for nothing: the badge keeps its look and takes taps again.
+TEST_F(PropsDailyGiftBadgeTest, AClaimAnsweredAfterALogoutShowsNothing) {
+    struct Case {
+        const char* what;
+        base::Value reply;  // null: lost in transport
+    };
+    const Case cases[] = {{"granted", kGranted}, {"refused", {{"code", 500}, {"msg", "已领取"}}}, {"lost", nullptr}};
+    for (const Case& c : cases) {
+        PropsDailyGiftBadge::bindLater(badge_, 0, true);
+        drain();
+        PropsDailyGiftBadge::claim(page_, badge_, "7", true);
+        page_->removeFromSuperview();
+        propsEntry().logout();
+        watch(propsMessageOverlay());
+        if (c.reply.is_null()) {
+            ASSERT_TRUE(loader().timeOut()) << c.what;
+        } else {
+            ASSERT_TRUE(loader().respondJson(c.reply)) << c.what;
+        }
+        drain();
+        EXPECT_TRUE(onWindow<VZCommonGiftView>().empty()) << c.what;
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{}) << c.what;
+        EXPECT_TRUE(events_.empty()) << c.what;
+        EXPECT_TRUE(badge_->isEnabled() && badge_->isUserInteractionEnabled()) << c.what;
+        window_->addSubview(page_);
+    }
 }
 
 }  // namespace

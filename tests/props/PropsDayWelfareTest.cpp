@@ -570,6 +570,77 @@ TEST_F(PropsDayWelfareTest, AnExchangeRepliedClosesThePopUpOrKeepsIt) {
     }
 }
 
+// An exchange answered after a logout, exchanged, refused or lost, tells the player
+// nothing and reloads nothing: the role that asked has gone.
+TEST_F(PropsDayWelfareTest, AnExchangeAnsweredAfterALogoutShowsNothing) {
+    struct Case {
+        const char* what;
+        base::Value reply;  // null: lost in transport
+    };
+    const Case cases[] = {{"exchanged", ok(base::Value::object(), "兑换成功")},
+                          {"refused", {{"code", 500}, {"msg", "平台币不足"}}},
+                          {"lost", nullptr}};
+    for (const Case& c : cases) {
+        answerAll({{"coins", "1"}, {"gift", stages({1, 1, 1, 1})}}, shopGifts(2));
+        auto page = boundPage();
+        testsupport::tap(page->welfare()->shopBtn());
+        testsupport::tap(rowAt(*page->welfare(), 1)->getBtn());
+        auto popUp = exchangePopUp();
+        ASSERT_TRUE(popUp) << c.what;
+        answerPaths({});
+        testsupport::tap(popUp->sureBtn());
+        advance(1);
+        ASSERT_EQ(loader().pendingCount(), 1u) << c.what;
+        page->removeFromSuperview();
+        propsEntry().logout();
+        events.clear();
+        watch(propsMessageOverlay());
+        if (c.reply.is_null()) {
+            loader().timeOut();
+        } else {
+            loader().respondJson(c.reply);
+        }
+        advance(1);
+        drain();
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{}) << c.what;
+        EXPECT_TRUE(events.empty()) << c.what;
+        if (popUp->superview()) popUp->dissmiss();
+        drain();
+    }
+}
+
+// A download log answered after a logout opens no link and says nothing.
+TEST_F(PropsDayWelfareTest, ADownloadAnsweredAfterALogoutOpensNothing) {
+    struct Case {
+        const char* what;
+        base::Value reply;  // null: lost in transport
+    };
+    const Case cases[] = {{"a link", {{"code", 200}, {"msg", "https://apps.test/game/1"}}},
+                          {"refused", {{"code", 500}, {"msg", "下载失败"}}},
+                          {"lost", nullptr}};
+    for (const Case& c : cases) {
+        auto cell = std::make_shared<VZVoucherRecommendCell>(ui::DesignScale::L(ui::Rect{0, 0, 187.5, 120}));
+        window_->addSubview(cell);
+        cell->setUserInfo(role());
+        cell->binModel(VZJHVoucherListModel::fromJson(games(1)[0]));
+        testsupport::tap(cell->downBtn());
+        ASSERT_EQ(loader().pendingCount(), 1u) << c.what;
+        cell->removeFromSuperview();
+        propsEntry().logout();
+        watch(propsMessageOverlay());
+        const size_t opened = ui::Application::shared().openedURLs().size();
+        if (c.reply.is_null()) {
+            loader().timeOut();
+        } else {
+            loader().respondJson(c.reply);
+        }
+        drain();
+        EXPECT_EQ(ui::Application::shared().openedURLs().size(), opened) << c.what;
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{}) << c.what;
+        EXPECT_TRUE(cell->downBtn()->isEnabled()) << c.what;
+    }
+}
+
 TEST_F(PropsDayWelfareTest, ADownloadTapLogsOnceAndOpensOnlyWebAndStoreLinks) {
     struct Case {
         base::Value reply;

@@ -531,26 +531,45 @@ TEST_F(PropsMenuScreenTest, AnOrderLostInTransportSaysWhyAndLetsTheNextOneGo) {
     }
 }
 
-TEST_F(PropsMenuScreenTest, AnOrderAnsweredAfterALogoutIsNotHandedOver) {
+// An order answered after a logout, made, refused or lost, belongs to the role that
+// logged out: it is not handed over and the player is told nothing of it.
+TEST_F(PropsMenuScreenTest, AnOrderAnsweredAfterALogoutIsNotHandedOverAndSaysNothing) {
     struct Host : VZPropsSDKDelegate {
         void props_order(const std::string& order) override { orders.push_back(order); }
         void props_rechargeCallBack(const std::string&) override {}
         Menus orders;
     };
+    struct Case {
+        const char* what;
+        base::Value reply;  // null: lost in transport
+    };
+    const Case cases[] = {{"made", orderReply({{"order_id", "P20001"}, {"remark", "701"}})},
+                          {"refused", {{"code", 500}, {"msg", "已售罄"}}},
+                          {"lost", nullptr}};
     auto host = std::make_shared<Host>();
     setUpEntry();
     VZPropsSDK::sharedInstance().setDelegate(host);
-    reportRole();
-    VZPropsSDK::sharedInstance().props_openSuperDiscount();
-    drain();
-    ASSERT_EQ(containers().size(), 1u);
-    containers()[0]->handleSubviewEvenType(PropsEventBuy, pack("701", "限购礼包1", "6"));
-    ASSERT_EQ(orderIndices().size(), 1u);
-    VZPropsSDK::sharedInstance().props_logout();
-    drain();
-    answerOrder(orderIndices().back(), orderReply({{"order_id", "P20001"}, {"remark", "701"}}));
-    drain();
-    EXPECT_TRUE(host->orders.empty()) << "the order belongs to the role that logged out";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reportRole();
+        VZPropsSDK::sharedInstance().props_openSuperDiscount();
+        drain();
+        ASSERT_EQ(containers().size(), 1u);
+        const size_t orders = orderIndices().size();
+        containers()[0]->handleSubviewEvenType(PropsEventBuy, pack("701", "限购礼包1", "6"));
+        ASSERT_EQ(orderIndices().size(), orders + 1);
+        VZPropsSDK::sharedInstance().props_logout();
+        drain();
+        watch(propsMessageOverlay());
+        if (c.reply.is_null()) {
+            loader().respond(orderIndices().back(), net::Response::failure(net::UrlError::kTimedOut));
+        } else {
+            answerOrder(orderIndices().back(), c.reply);
+        }
+        drain();
+        EXPECT_TRUE(host->orders.empty()) << "the order belongs to the role that logged out";
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), Menus{});
+    }
 }
 
 TEST_F(PropsMenuScreenTest, OneOrderIsInFlightAtATimeAndOneAnsweredAfterTheCloseIsStillHandedOver) {

@@ -268,6 +268,38 @@ TEST_F(PropsQuestionnaireTest, ASubmitThatFailsSaysWhyAndKeepsTheAnswers) {
     }
 }
 
+// A submit answered after a logout, accepted, refused or lost, shows nothing and
+// fetches no step for the role that has gone.
+TEST_F(PropsQuestionnaireTest, ASubmitAnsweredAfterALogoutShowsNothingAndFetchesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(net::FakeLoader&)> answer;
+    };
+    const Case cases[] = {
+        {"accepted", [](net::FakeLoader& loader) { loader.respondJson({{"code", 200}, {"data", base::Value::object()}}); }},
+        {"refused", [](net::FakeLoader& loader) { loader.respondJson({{"code", 500}, {"msg", "问卷已结束"}}); }},
+        {"no answer", [](net::FakeLoader& loader) { loader.timeOut(); }},
+    };
+    for (const Case& c : cases) {
+        auto page = pageWith(reply("3", "0", {question("31", "3", 0)}));
+        answerPaths({});
+        auto field = std::dynamic_pointer_cast<ui::TextField>(page->viewWithTag(PropsQuestionnaire::kFieldTag));
+        field->setText("张三");
+        testsupport::tap(page->questionnaire()->nextBtn());
+        ASSERT_EQ(loader().pendingCount(), 1u) << c.name;
+        page->removeFromSuperview();
+        propsEntry().logout();
+        watch(propsMessageOverlay());
+        const size_t fetches = requestsTo(kList).size();
+        c.answer(loader());
+        drain();
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{}) << c.name;
+        EXPECT_EQ(requestsTo(kList).size(), fetches) << c.name;
+        while (loader().pendingCount() > 0) loader().timeOut();
+        drain();
+    }
+}
+
 // The page is bound again while its fetch runs: the answer to the earlier fetch,
 // coming last, would show a step the server has left.
 TEST_F(PropsQuestionnaireTest, OnlyTheLatestFetchIsShown) {

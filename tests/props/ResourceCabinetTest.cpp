@@ -197,6 +197,23 @@ TEST_P(ResourceCabinetTest, AClaimSendsOnceATapAndSaysWhyItFailed) {
     });
 }
 
+// The claim and the daily gift answered after a logout, whatever the answer, show
+// nothing ("领取成功" neither) and ask for nothing.
+TEST_P(ResourceCabinetTest, AClaimAnsweredAfterALogoutShowsNothing) {
+    Value data = withEntries({entry(1, 1, 0, 0, 0)});
+    data["day_gift_get"] = 0;
+    withPage(data, [&](auto& page) {
+        expectNothingAfterALogout("/getprop/infinite", {{"code", 200}, {"msg", "ok"}, {"data", Value::object()}}, [&] {
+            page.stateBtn()->sendActions(ui::kControlEventTouchUpInside);
+            drain();
+        });
+        expectNothingAfterALogout("/getprop/daymenu", prizeReply({2}), [&] {
+            page.dayGiftImage()->sendActions(ui::kControlEventTouchUpInside);
+            drain();
+        });
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Orientations, ResourceCabinetTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
 

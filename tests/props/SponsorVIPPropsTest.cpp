@@ -209,6 +209,28 @@ TEST_P(SponsorVIPPropsTest, AClaimSendsOnceATapAndSaysWhyItFailed) {
         data);
 }
 
+// A card's claim and the daily gift answered after a logout, whatever the answer,
+// show nothing ("领取成功" neither) and ask for nothing.
+TEST_P(SponsorVIPPropsTest, AClaimAnsweredAfterALogoutShowsNothing) {
+    Value data = MenuSamples::data("14");
+    data["day_gift_get"] = 0;
+    withPage(
+        [&](auto& page) {
+            ASSERT_TRUE(answerIds("141,143,145"));
+            const auto card = cardOf(page, 0);
+            expectNothingAfterALogout("/getprop/supportpower",
+                                      {{"code", 200}, {"msg", "ok"}, {"data", Value::object()}}, [&] {
+                                          card->panel()->stateBtn()->sendActions(ui::kControlEventTouchUpInside);
+                                          drain();
+                                      });
+            expectNothingAfterALogout("/getprop/daymenu", prizeReply({2}), [&] {
+                page.dayGiftImage()->sendActions(ui::kControlEventTouchUpInside);
+                drain();
+            });
+        },
+        data);
+}
+
 INSTANTIATE_TEST_SUITE_P(Orientations, SponsorVIPPropsTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
 

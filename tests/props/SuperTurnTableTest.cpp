@@ -118,6 +118,21 @@ TEST_P(SuperTurnTableTest, AClaimOrADrawSendsOnceATapAndSaysWhyItFailed) {
     });
 }
 
+// The extra prize's claim and the draws answered after a logout, whatever the
+// answer, show nothing and ask for nothing.
+TEST_P(SuperTurnTableTest, AClaimOrADrawAnsweredAfterALogoutShowsNothing) {
+    withPage(MenuSamples::data("13"), [&](auto& page) {
+        expectNothingAfterALogout("/getprop/superprop", {{"code", 200}, {"msg", "ok"}}, [&] {
+            page.tapCenterGift();
+            drain();
+        });
+        expectNothingAfterALogout("/getprop/superwelfare", prizeReply({1, 2, 3, 4, 5}), [&] {
+            page.lotteryBtnfive()->sendActions(ui::kControlEventTouchUpInside);
+            drain();
+        });
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Orientations, SuperTurnTableTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
 

@@ -146,4 +146,22 @@ TEST_F(VZJHBuyLuckFlopViewTest, AClaimSendsOnceATapAndSaysWhyItFailed) {
     });
 }
 
+// A claim answered after a logout, whatever the answer, shows nothing and leaves
+// the page as it is.
+TEST_F(VZJHBuyLuckFlopViewTest, AClaimAnsweredAfterALogoutShowsNothing) {
+    kind_ = PropsContentPane::Kind::Gifts;
+    auto page = open<VZJHLuckyCardCell>("19", true);
+    testsupport::tap(page->buyButton());
+    auto opened = onWindow<VZJHBuyLuckFlopView>();
+    ASSERT_EQ(opened.size(), 1u);
+    shop = opened[0];
+    shop->tableView()->layoutIfNeeded();
+    const auto claimable = row(1);
+    ASSERT_TRUE(claimable && claimable->getBtn()->isUserInteractionEnabled());
+    expectNothingAfterALogout("/luckflop/get", {{"code", 200}, {"msg", "ok"}}, [&] {
+        claimable->getBtn()->sendActions(ui::kControlEventTouchUpInside);
+        drain();
+    });
+}
+
 }  // namespace

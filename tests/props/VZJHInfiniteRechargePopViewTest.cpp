@@ -122,6 +122,17 @@ TEST_F(VZJHInfiniteRechargePopViewTest, AClaimAnsweredAfterThePopUpClosedLoadsNo
     EXPECT_EQ(events_, (std::vector<std::pair<long, std::string>>{{PropsEventReload, "20"}}));
 }
 
+// A claim answered after a logout, whatever the answer, shows nothing, loads no
+// rows and leaves the page as it is.
+TEST_F(VZJHInfiniteRechargePopViewTest, AClaimAnsweredAfterALogoutShowsNothing) {
+    auto pop = openPopUp(MenuSamples::data("20"));
+    ASSERT_TRUE(pop);
+    expectNothingAfterALogout("/infinitebrush/getall", {{"code", 200}, {"msg", "ok"}}, [&] {
+        pop->getBtn()->sendActions(ui::kControlEventTouchUpInside);
+        drain();
+    });
+}
+
 // "一键领取" sends once a tap until it answers, and a failure says so and reloads
 // the page and the rows.
 TEST_F(VZJHInfiniteRechargePopViewTest, AClaimSendsOnceATapAndSaysWhyItFailed) {

@@ -12,6 +12,8 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/Window.h"
 #include "props/core/PropsOverlay.h"
+#include "props/games/LuckyCard.h"
+#include "props/screens/PropsEventType.h"
 #include "props/screens/PropsScreenContainer.h"
 #include "props/screens/VZTurnTableGiftView.h"
 #include "tests/props/support/MallPageTest.h"
@@ -164,6 +166,23 @@ TEST_F(VZJHThumbCardViewTest, PrizesDueAfterTheScreenClosedAreNotShown) {
         for (const auto& pop : onWindow<VZTurnTableGiftView>()) pop->removeFromSuperview();
         screen->removeFromSuperview();
     }
+}
+
+// A guess answered after a logout, right, wrong or lost, shows nothing (no text,
+// no prizes) and leaves the page as it is.
+TEST_F(VZJHThumbCardViewTest, AGuessAnsweredAfterALogoutShowsNothing) {
+    kind_ = PropsContentPane::Kind::Gifts;
+    open<VZJHLuckyCardCell>("19", true);
+    std::shared_ptr<VZJHThumbCardView> game;
+    expectNothingAfterALogout("/getprop/luckflop", prizeReply({3}), [&] {
+        // A new game each time: a wrong guess ends one.
+        if (game) game->removeFromSuperview();
+        game = showGame(1);
+        game->setFlopBlock([this] { events_.emplace_back(PropsEventReload, "19"); });
+        advance(4);
+        testsupport::tap(game->cardLeft());
+        drain();
+    });
 }
 
 // A tap on a card that is still off closes the game; the cards turn over from the

@@ -231,6 +231,24 @@ TEST_P(WelfareTurnTableTest, ADrawOrTheDailyGiftSendsOnceATapAndSaysWhyItFailed)
     });
 }
 
+// A draw or the daily gift answered after a logout, whatever the answer, shows
+// nothing and asks for nothing: the role that asked has gone.
+TEST_P(WelfareTurnTableTest, ADrawOrTheDailyGiftAnsweredAfterALogoutShowsNothing) {
+    Value data = sample();
+    data["day_gift_get"] = 0;
+    withPage(data, [&](auto& page) {
+        expectNothingAfterALogout("/getprop/welfare", prizeReply({1, 2}), [&] {
+            page.lotteryBtnOne()->sendActions(ui::kControlEventTouchUpInside);
+            drain();
+        });
+        expectNothingAfterALogout("/getprop/daymenu", prizeReply({2}), [&] {
+            page.dayGiftImage()->sendActions(ui::kControlEventTouchUpInside);
+            drain();
+        });
+        EXPECT_TRUE(page.dayGiftImage()->isUserInteractionEnabled()) << "the gift of the role that left stays as it was";
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Orientations, WelfareTurnTableTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "devserver/MenuSamples.h"
 #include "platform/base/Json.h"
 #include "platform/net/FakeLoader.h"
@@ -57,6 +59,11 @@ void MallPageTest::bind(const std::string& menuId, const base::Value& data) {
     }
     pane_->tableView()->layoutIfNeeded();
     drain();
+}
+
+void MallPageTest::logOut() {
+    propsEntry().logout();
+    pane_->tableView()->removeFromSuperview();
 }
 
 bool MallPageTest::answer(const std::string& path, const base::Value& reply) {
@@ -124,6 +131,39 @@ void MallPageTest::expectOneRequestPerTapAndFailuresSaySo(const std::string& pat
     tap();
     EXPECT_EQ(sent(path), before + 1) << "usable again";
     fail(path, net::UrlError::kNetworkConnectionLost);
+}
+
+void MallPageTest::expectNothingAfterALogout(const std::string& path, const base::Value& accepted,
+                                             const std::function<void()>& act) {
+    struct Way {
+        const char* name;
+        std::function<bool()> end;
+    };
+    std::vector<Way> ways;
+    for (const FailingWay& way : failingWays()) ways.push_back({way.name, [this, path, how = way.how] {
+                                                                    return failAs(path, how);
+                                                                }});
+    ways.push_back({"Accepted", [this, path, accepted] { return answer(path, accepted); }});
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const size_t before = sent(path);
+        act();
+        ASSERT_EQ(sent(path), before + 1) << "the action sends";
+        logOut();
+        drain();
+        watch(propsMessageOverlay());
+        events_.clear();
+        const std::vector<std::shared_ptr<ui::View>> shown = window_->subviews();
+        const size_t requests = loader().requests().size();
+        ASSERT_TRUE(way.end());
+        advance(5);
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{});
+        for (const auto& view : window_->subviews()) {
+            EXPECT_NE(std::find(shown.begin(), shown.end(), view), shown.end()) << "a view shows after the logout";
+        }
+        EXPECT_EQ(loader().requests().size(), requests) << "nothing more is asked for the role that has gone";
+        EXPECT_TRUE(events_.empty()) << "the page raises no event";
+    }
 }
 
 size_t MallPageTest::sent(const std::string& path) {

@@ -35,6 +35,9 @@ protected:
     }
     // Binds the pane again with fresh data of the menu (a reload).
     void bind(const std::string& menuId, const base::Value& data = {});
+    // The player logs out: the entry counts the logout and the pane leaves the window
+    // with its screen. The page stays, as it does while anything still holds it.
+    void logOut();
     template <typename Page>
     std::shared_ptr<Page> page() const {
         return std::dynamic_pointer_cast<Page>(pane_->tableView()->cellForRowAtIndexPath({0, 0}));
@@ -65,6 +68,13 @@ protected:
     // it does.
     void expectOneRequestPerTapAndFailuresSaySo(const std::string& path, const std::string& menuId,
                                                 const std::function<void()>& tap);
+    // The player's action that sends a request to path, answered after a logout each
+    // way (accepted with the reply accepted, last, and failing each way): the answer
+    // belongs to a role that has gone, so nothing shows (no text, no pop-up), nothing
+    // more is asked of the server and the page raises no event; the action sends
+    // again the next time. act runs the action as a tap that reaches it does.
+    void expectNothingAfterALogout(const std::string& path, const base::Value& accepted,
+                                   const std::function<void()>& act);
     // How many requests went to an address holding the path so far.
     size_t sent(const std::string& path);
     // A reply of code 200 with data.list of n prizes, the amounts given.
