@@ -37,6 +37,18 @@ protected:
     std::shared_ptr<VZJHLuckFlopSubViewCell> row(long index) {
         return std::dynamic_pointer_cast<VZJHLuckFlopSubViewCell>(shop->tableView()->cellForRowAtIndexPath({0, index}));
     }
+    // The shop as the lucky-card page opens it, and its second row (claimable in
+    // the page's sample); null when the shop did not open.
+    std::shared_ptr<VZJHLuckFlopSubViewCell> claimableRowOfTheLuckyCardShop() {
+        kind_ = PropsContentPane::Kind::Gifts;
+        auto page = open<VZJHLuckyCardCell>("19", true);
+        testsupport::tap(page->buyButton());
+        auto opened = onWindow<VZJHBuyLuckFlopView>();
+        if (opened.size() != 1) return nullptr;
+        shop = opened[0];
+        shop->tableView()->layoutIfNeeded();
+        return row(1);
+    }
     static LFTime_rules rule(int64_t minutes, int64_t nums, int64_t isGet) {
         LFTime_rules r;
         r.online_times = minutes;
@@ -131,14 +143,7 @@ TEST_F(VZJHBuyLuckFlopViewTest, AClaimAnsweredAfterItsRowShowsAnotherRuleMarksNo
 // The shop of the lucky-card page: a claim sends once a tap until it answers, and
 // a failure says so and reloads the page.
 TEST_F(VZJHBuyLuckFlopViewTest, AClaimSendsOnceATapAndSaysWhyItFailed) {
-    kind_ = PropsContentPane::Kind::Gifts;
-    auto page = open<VZJHLuckyCardCell>("19", true);
-    testsupport::tap(page->buyButton());
-    auto opened = onWindow<VZJHBuyLuckFlopView>();
-    ASSERT_EQ(opened.size(), 1u);
-    shop = opened[0];
-    shop->tableView()->layoutIfNeeded();
-    const auto claimable = row(1);
+    const auto claimable = claimableRowOfTheLuckyCardShop();
     ASSERT_TRUE(claimable && claimable->getBtn()->isUserInteractionEnabled());
     expectOneRequestPerTapAndFailuresSaySo("/luckflop/get", "19", [&] {
         claimable->getBtn()->sendActions(ui::kControlEventTouchUpInside);
@@ -149,14 +154,7 @@ TEST_F(VZJHBuyLuckFlopViewTest, AClaimSendsOnceATapAndSaysWhyItFailed) {
 // A claim answered after a logout, whatever the answer, shows nothing and leaves
 // the page as it is.
 TEST_F(VZJHBuyLuckFlopViewTest, AClaimAnsweredAfterALogoutShowsNothing) {
-    kind_ = PropsContentPane::Kind::Gifts;
-    auto page = open<VZJHLuckyCardCell>("19", true);
-    testsupport::tap(page->buyButton());
-    auto opened = onWindow<VZJHBuyLuckFlopView>();
-    ASSERT_EQ(opened.size(), 1u);
-    shop = opened[0];
-    shop->tableView()->layoutIfNeeded();
-    const auto claimable = row(1);
+    const auto claimable = claimableRowOfTheLuckyCardShop();
     ASSERT_TRUE(claimable && claimable->getBtn()->isUserInteractionEnabled());
     expectNothingAfterALogout("/luckflop/get", {{"code", 200}, {"msg", "ok"}}, [&] {
         claimable->getBtn()->sendActions(ui::kControlEventTouchUpInside);
