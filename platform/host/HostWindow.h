@@ -67,7 +67,8 @@ public:
     void screenshot(const std::filesystem::path& path, std::function<void(bool)> done);
     // The picture the window shows between two frames, as the host drew it: black,
     // the views behind pages with a transparent background, each shown page as its
-    // last snapshot (taken by screenshot()), the native views over them; opaque ARGB
+    // last snapshot (taken by screenshot()) over its background (all it shows before
+    // its first frame), the native views over them; opaque ARGB
     // at the window's scale. The caller owns it.
     cairo_surface_t* pictureShown() const;
     // Runs when the window's close button is pressed (the window stays until its

@@ -511,6 +511,62 @@ TEST_F(HostGuiTest, TheWindowOnScreenShowsThePageWhereAPartOfItIsRepainted) {
     cairo_surface_destroy(shown);
 }
 
+// From the moment a page shows until it has drawn its first frame (here never: its
+// server does not answer), the window shows what its web view would paint there,
+// never black: white for an opaque page, the view's own colour where it has one,
+// what lies under a transparent page; and an opaque page over another page hides it.
+// The host's picture of the window shows the same.
+TEST_F(HostGuiTest, APageShowsItsBackgroundUntilItsFirstFrame) {
+    SilentPort silent;
+    net::Request never;
+    never.url = "http://127.0.0.1:" + std::to_string(silent.port()) + "/";
+    struct Case {
+        const char* what;
+        ui::Color background;
+        bool pageBehind;
+        uint32_t shown;
+    };
+    const Case cases[] = {
+        {"an opaque page", ui::Color::white(), false, 0xffffffu},
+        {"a page of its own colour", ui::Color::rgb(0x20, 0x80, 0x40), false, 0x208040u},
+        {"a transparent page over a red view", ui::Color::clear(), false, 0xff0000u},
+        {"an opaque page over another page", ui::Color::white(), true, 0xffffffu},
+    };
+    const auto onScreen = [this](int x, int y) {
+        cairo_surface_t* grab = host::WindowCheck::grab(window_->widget());
+        const uint32_t pixel = grab ? pixelAt(grab, x, y) : 0xdeadu;
+        if (grab) cairo_surface_destroy(grab);
+        return pixel;
+    };
+    const int scale = gtk_widget_get_scale_factor(window_->widget());
+    for (const Case& c : cases) {
+        auto under = std::make_shared<ui::View>(ui::Rect(0, 0, 667, 375));
+        under->setBackgroundColor(ui::Color::rgb(255, 0, 0));
+        screen_->addSubview(under);
+        std::shared_ptr<web::WebView> behind;
+        if (c.pageBehind) {
+            addWebView();
+            webView_->loadHTMLString("<body style='margin:0;background:#2040a0'></body>", pageUrl());
+            ASSERT_TRUE(runUntil([this] { return recorder_->finished() > 0; })) << c.what;
+            behind = webView_;
+        }
+        webView_ = std::make_shared<web::WebView>(ui::Rect(100, 60, 300, 200), web::WebViewConfiguration{});
+        webView_->setBackgroundColor(c.background);
+        screen_->addSubview(webView_);
+        webView_->loadRequest(never);
+        ASSERT_TRUE(pageShown()) << c.what;
+        EXPECT_TRUE(runUntil([&] { return onScreen(250 * scale, 160 * scale) == c.shown; }, 5))
+            << c.what << ": on screen " << std::hex << onScreen(250 * scale, 160 * scale);
+        cairo_surface_t* shown = window_->pictureShown();
+        EXPECT_EQ(pixelAt(shown, 250 * scale, 160 * scale), c.shown) << c.what;
+        cairo_surface_destroy(shown);
+        webView_->removeFromSuperview();
+        if (behind) behind->removeFromSuperview();
+        under->removeFromSuperview();
+        recorder_->events.clear();
+    }
+}
+
 TEST_F(HostGuiTest, ClicksReachThePageUnlessANativeViewIsOnTop) {
     ASSERT_TRUE(openPage());
     ASSERT_TRUE(pageShown());
