@@ -71,6 +71,8 @@ public:
     // its first frame), the native views over them; opaque ARGB
     // at the window's scale. The caller owns it.
     cairo_surface_t* pictureShown() const;
+    // The pages shown now, back to front.
+    std::vector<web::WebKitEngine*> shownPages() const { return pages_.shownPages(); }
     // Runs when the window's close button is pressed (the window stays until its
     // owner destroys it).
     void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
