@@ -168,7 +168,8 @@ void DemoWalk::runNext() {
     if (ended_ || next_ >= steps_.size()) return;
     underWay_ = true;
     const Step step = steps_[next_++];
-    if (step.verb != "wait" && step.verb != "timeout" && step.verb != "log" && step.verb != "moving") {
+    const bool waits = step.verb == "wait" || step.verb == "page-loaded" || step.verb == "see";
+    if (!waits && step.verb != "timeout" && step.verb != "log" && step.verb != "moving") {
         acted_ = step;
         actedAt_ = base::Dispatch::dispatcher()->monotonicNow();
     }
@@ -193,7 +194,7 @@ void DemoWalk::runNext() {
         const std::string moving = std::exchange(moving_, {});
         screenshot_(step.argument, moving, [this, step](bool written, std::string difference) {
             base::logf(written ? "screenshot written: %@" : "screenshot failed: %@", step.argument);
-            actedAt_ = base::Dispatch::dispatcher()->monotonicNow();
+            markActed(step);
             if (!difference.empty()) {
                 fail(step, difference);
                 return;
@@ -217,7 +218,7 @@ void DemoWalk::runNext() {
 void DemoWalk::attempt(const Step& step, double deadline) {
     if (ended_) return;
     if (tryStep(step)) {
-        actedAt_ = base::Dispatch::dispatcher()->monotonicNow();
+        markActed(step);
         base::Dispatch::main().async([this] { runNext(); });
         return;
     }
@@ -271,12 +272,13 @@ void DemoWalk::clickPageElement(const Step& step, double deadline) {
     const std::string script = "(function () { var element = document.getElementById(" +
                                base::Json::writeCompact(base::Value(step.argument)) +
                                "); if (!element) return false; element.click(); return true; })()";
-    page->evaluateJavaScript(script, [this, retry, id = step.argument](base::Value clicked, std::optional<web::WebError>) {
-        if (clicked.is_boolean() && clicked.get<bool>()) {
-            actedAt_ = base::Dispatch::dispatcher()->monotonicNow();
-            runNext();
+    page->evaluateJavaScript(script, [this, retry, step](base::Value clicked, std::optional<web::WebError>) {
+        if (!clicked.is_boolean() || !clicked.get<bool>()) {
+            retry("the page has no element \"" + step.argument + "\"");
+            return;
         }
-        else retry("the page has no element \"" + id + "\"");
+        markActed(step);
+        runNext();
     });
 }
 
@@ -348,6 +350,10 @@ void DemoWalk::fail(const Step& step, const std::string& why) {
     }
     const double seconds = step.verb == "page-loaded" ? std::strtod(step.argument.c_str(), nullptr) : timeout_;
     end(step, why + base::format(" within %@ s", base::Value(seconds)));
+}
+
+void DemoWalk::markActed(const Step& step) {
+    if (acted_ && acted_->line == step.line) actedAt_ = base::Dispatch::dispatcher()->monotonicNow();
 }
 
 void DemoWalk::failBetweenSteps(const std::string& found, double seenAt) {

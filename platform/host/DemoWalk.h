@@ -77,8 +77,9 @@ public:
     int currentLine() const;
     // Ends the walk as failed with what a watch of the window found between its
     // steps at seenAt (the dispatcher's monotonic seconds): the line names the last
-    // step that acted (any but wait, timeout, log and moving) and how long after its
-    // action (a tap's touch, a page click, a screenshot written) it was seen.
+    // step that acted (any but the waits, wait, page-loaded and see, and timeout, log
+    // and moving) and how long after its action (a tap's touch, a page click, a
+    // screenshot written) it was seen.
     void failBetweenSteps(const std::string& found, double seenAt);
     // The folder the walk's first screenshot goes to ("." when it takes none).
     std::string screenshotFolder() const;
@@ -97,6 +98,8 @@ private:
     bool seesNativeText(const std::string& text) const;
     bool scrollToNativeText(const std::string& text);
     bool typeText(const std::string& text);
+    // The step has acted (its target found, its click or screenshot done) now.
+    void markActed(const Step& step);
     // Ends the walk at step: its target did not show in the step's time.
     void fail(const Step& step, const std::string& why);
     // Ends the walk at step, logging why.

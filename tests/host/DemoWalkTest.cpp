@@ -335,8 +335,8 @@ TEST_F(DemoWalkRunTest, ATapOnACoveredTargetFailsNamingItsLine) {
 }
 
 // A watch of the window between the steps ends the walk with what it found, naming
-// the last step that acted (not a wait or a log) and how long after it acted; no
-// step runs after.
+// the last step that acted (not a wait, a log or a step that waits for something to
+// show) and how long after it acted; no step runs after.
 TEST_F(DemoWalkRunTest, AWatchOfTheWindowFailsTheWalkNamingTheStepBeforeAndTheTime) {
     int taps = 0;
     auto button = addButton("小号1", &taps);
@@ -344,7 +344,7 @@ TEST_F(DemoWalkRunTest, AWatchOfTheWindowFailsTheWalkNamingTheStepBeforeAndTheTi
     double tappedAt = 0;
     button->addTarget([&tappedAt](ui::Control&) { tappedAt = base::Dispatch::dispatcher()->monotonicNow(); },
                       ui::kControlEventTouchUpInside);
-    startWalk("wait 1\ntap 小号1\nlog the sub-account is chosen\nwait 3\nscreenshot out/logged-in.png\n");
+    startWalk("wait 1\ntap 小号1\nlog the sub-account is chosen\nsee 小号1\nwait 3\nscreenshot out/logged-in.png\n");
     advance(1.5);
     button->setHidden(false);  // the tap acts now, a while after it began
     advance(0.5);
