@@ -512,26 +512,35 @@ TEST_F(HostGuiTest, TheWindowOnScreenShowsThePageWhereAPartOfItIsRepainted) {
             pages.push_back(view);
         }
         ASSERT_TRUE(runUntil([&] { return recorder_->finished() == c.pages.size(); })) << c.what;
-        auto bar = std::make_shared<ui::View>(c.bar);
-        bar->setBackgroundColor(ui::Color::rgb(255, 0, 0));
-        screen_->addSubview(bar);
-        // Where the bar lies over each page, a little inside both.
+        // Where the bar will lie over each page, a little inside both.
         std::vector<std::pair<ui::Point, uint32_t>> probes;
         for (const Page& page : c.pages) {
             const ui::Rect over = page.frame.intersection(c.bar);
             probes.push_back({{over.midX(), over.midY()}, page.shown});
         }
-        ASSERT_TRUE(runUntil([&] {
-            return std::all_of(probes.begin(), probes.end(), [&](const auto& p) { return onScreen(p.first) == 0xff0000u; });
-        }, 5)) << c.what;
-
-        // Hiding the bar repaints only its area, a strip over the pages.
-        bar->setHidden(true);
-        EXPECT_TRUE(runUntil([&] {
+        const auto allShow = [&](std::function<uint32_t(uint32_t page)> colour) {
             return std::all_of(probes.begin(), probes.end(),
-                               [&](const auto& p) { return onScreen(p.first) == p.second; });
-        }, 5)) << c.what << std::hex << ": on screen " << onScreen(probes.front().first) << ", "
-               << onScreen(probes.back().first);
+                               [&](const auto& p) { return onScreen(p.first) == colour(p.second); });
+        };
+        ASSERT_TRUE(runUntil([&] { return allShow([](uint32_t page) { return page; }); }, 5)) << c.what;
+        auto bar = std::make_shared<ui::View>(c.bar);
+        bar->setBackgroundColor(ui::Color::rgb(255, 0, 0));
+        screen_->addSubview(bar);
+        ASSERT_TRUE(runUntil([&] { return allShow([](uint32_t) { return 0xff0000u; }); }, 5)) << c.what;
+
+        // Hiding the bar repaints only its area, a strip over the pages: from the
+        // frame that takes the bar away on, the pages show there.
+        bar->setHidden(true);
+        ASSERT_TRUE(runUntil([&] {
+            return std::none_of(probes.begin(), probes.end(),
+                                [&](const auto& p) { return onScreen(p.first) == 0xff0000u; });
+        }, 5)) << c.what;
+        for (int look = 0; look < 5; ++look) {
+            EXPECT_TRUE(allShow([](uint32_t page) { return page; }))
+                << c.what << std::hex << ": on screen " << onScreen(probes.front().first) << ", "
+                << onScreen(probes.back().first);
+            runUntil([] { return false; }, 0.05);
+        }
 
         // The window as a whole shows what the host drew: the pages' snapshots under
         // the native views.
