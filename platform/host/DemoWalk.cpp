@@ -170,8 +170,7 @@ void DemoWalk::runNext() {
     const Step step = steps_[next_++];
     const bool waits = step.verb == "wait" || step.verb == "page-loaded" || step.verb == "see";
     if (!waits && step.verb != "timeout" && step.verb != "log" && step.verb != "moving") {
-        acted_ = step;
-        actedAt_ = base::Dispatch::dispatcher()->monotonicNow();
+        acted_.push_back({step, base::Dispatch::dispatcher()->monotonicNow()});
     }
     if (step.verb == "type") base::logf("walk: type (%zu characters)", base::utf16Length(step.argument));
     else base::logf("walk: %@ %@", step.verb, step.argument);
@@ -353,18 +352,24 @@ void DemoWalk::fail(const Step& step, const std::string& why) {
 }
 
 void DemoWalk::markActed(const Step& step) {
-    if (acted_ && acted_->line == step.line) actedAt_ = base::Dispatch::dispatcher()->monotonicNow();
+    if (!acted_.empty() && acted_.back().first.line == step.line) {
+        acted_.back().second = base::Dispatch::dispatcher()->monotonicNow();
+    }
 }
 
 void DemoWalk::failBetweenSteps(const std::string& found, double seenAt) {
     if (ended_ || steps_.empty()) return;
-    if (!acted_) {
-        end(steps_[next_ > 0 ? next_ - 1 : 0], "before any step acted, " + found);
+    // The walk may have gone on while the watch made sure of what it saw.
+    const auto before = std::find_if(acted_.rbegin(), acted_.rend(), [seenAt](const auto& acted) {
+        return acted.second <= seenAt;
+    });
+    if (before == acted_.rend()) {
+        end(steps_.front(), "before any step acted, " + found);
         return;
     }
     char after[32];
-    std::snprintf(after, sizeof after, "%.2f s after it, ", std::max(0.0, seenAt - actedAt_));
-    end(*acted_, after + found);
+    std::snprintf(after, sizeof after, "%.2f s after it, ", seenAt - before->second);
+    end(before->first, after + found);
 }
 
 void DemoWalk::end(const Step& step, const std::string& why) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -109,8 +110,7 @@ private:
     size_t next_ = 0;
     bool underWay_ = false;
     bool ended_ = false;         // failed: no further step runs
-    std::optional<Step> acted_;  // the last step that acted
-    double actedAt_ = 0;         // when it acted
+    std::vector<std::pair<Step, double>> acted_;  // the steps that acted, and when
     double timeout_ = kDefaultTimeout;
     std::string coveredBy_;  // of the last try of a tap: what takes the touch in front of its target
     std::string moving_;     // the reason a moving step gave, until the next screenshot

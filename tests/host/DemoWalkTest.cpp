@@ -13,6 +13,7 @@
 #include "platform/net/Request.h"
 #include "platform/web/ScriptedEngine.h"
 #include "platform/web/WebView.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -336,7 +337,8 @@ TEST_F(DemoWalkRunTest, ATapOnACoveredTargetFailsNamingItsLine) {
 
 // A watch of the window between the steps ends the walk with what it found, naming
 // the last step that acted (not a wait, a log or a step that waits for something to
-// show) and how long after it acted; no step runs after.
+// show) before it was seen, as the walk may have gone on since, and how long after
+// that step acted; no step runs after.
 TEST_F(DemoWalkRunTest, AWatchOfTheWindowFailsTheWalkNamingTheStepBeforeAndTheTime) {
     int taps = 0;
     auto button = addButton("小号1", &taps);
@@ -344,11 +346,13 @@ TEST_F(DemoWalkRunTest, AWatchOfTheWindowFailsTheWalkNamingTheStepBeforeAndTheTi
     double tappedAt = 0;
     button->addTarget([&tappedAt](ui::Control&) { tappedAt = base::Dispatch::dispatcher()->monotonicNow(); },
                       ui::kControlEventTouchUpInside);
-    startWalk("wait 1\ntap 小号1\nlog the sub-account is chosen\nsee 小号1\nwait 3\nscreenshot out/logged-in.png\n");
+    startWalk("wait 1\ntap 小号1\nlog the sub-account is chosen\nsee 小号1\nwait 0.5\nscheme weixin\nwait 3\n"
+              "screenshot out/logged-in.png\n");
     advance(1.5);
     button->setHidden(false);  // the tap acts now, a while after it began
-    advance(0.5);
+    advance(1);                // and the scheme step after it
     ASSERT_EQ(taps, 1);
+    ASSERT_TRUE(ui::Application::shared().canOpenURL("weixin://"));
     walk_->failBetweenSteps("the window on screen showed pure black over a page at [(90, 174) (154 x 12)]",
                             tappedAt + 0.25);
     advance(5);
