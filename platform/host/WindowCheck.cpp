@@ -41,10 +41,12 @@ bool overlap(const Box& a, const Box& b) {
     return std::max(a.x0, b.x0) < std::min(a.x1, b.x1) && std::max(a.y0, b.y0) < std::min(a.y1, b.y1);
 }
 
-uint32_t pixelOf(cairo_surface_t* image, int x, int y) {
-    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image) +
-                                             size_t(y) * size_t(cairo_image_surface_get_stride(image)))[x];
+uint32_t* rowOf(cairo_surface_t* image, int y) {
+    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(image) +
+                                       size_t(y) * size_t(cairo_image_surface_get_stride(image)));
 }
+
+uint32_t pixelOf(cairo_surface_t* image, int x, int y) { return rowOf(image, y)[x]; }
 
 // The PNG at path as an opaque ARGB image; no surface when it cannot be read.
 std::shared_ptr<cairo_surface_t> readOpaque(const std::string& path) {
@@ -327,8 +329,8 @@ void WindowCheck::watchLook() {
         pages.push_back({place.x * pixels, place.y * pixels, (place.x + place.width) * pixels,
                          (place.y + place.height) * pixels});
     }
-    const Image shown = adopt(window_.pictureShown());
-    std::optional<Found> black = findBlackness(now.get(), shown.get(), pixels, pages);
+    std::optional<Found> black =
+        findBlackness(now.get(), [this] { return adopt(window_.pictureShown()); }, pixels, pages);
     if (!black) {
         watching.seen.reset();
         watchAfter(kWatchInterval);
@@ -375,16 +377,16 @@ std::optional<WindowCheck::Found> WindowCheck::findDifference(cairo_surface_t* g
                                       pictureName, found->second)};
 }
 
-std::optional<WindowCheck::Found> WindowCheck::findBlackness(cairo_surface_t* grab, cairo_surface_t* picture,
-                                                             int scale, const std::vector<Box>& within) {
-    if (within.empty()) return std::nullopt;
+std::optional<WindowCheck::Found> WindowCheck::findBlackness(cairo_surface_t* grab,
+                                                             const std::function<Image()>& makePicture, int scale,
+                                                             const std::vector<Box>& within) {
     cairo_surface_flush(grab);
-    cairo_surface_flush(picture);
     // White where the grab is pure black and the picture is not, black elsewhere:
-    // what differs from a black image is what the check looks for.
+    // what differs from a black image is what the check looks for. Most grabs show
+    // no pure black over a page at all: the picture and the marks are made only for
+    // one that does.
     const int width = widthOf(grab), height = heightOf(grab);
-    auto marks = adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    auto none = adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    Image picture, marks;
     const auto farFromBlack = [](uint32_t argb) {
         return int(argb >> 16 & 0xFF) > kTolerance || int(argb >> 8 & 0xFF) > kTolerance ||
                int(argb & 0xFF) > kTolerance;
@@ -393,21 +395,27 @@ std::optional<WindowCheck::Found> WindowCheck::findBlackness(cairo_surface_t* gr
         box.x0 = std::clamp(box.x0, 0, width), box.x1 = std::clamp(box.x1, 0, width);
         box.y0 = std::clamp(box.y0, 0, height), box.y1 = std::clamp(box.y1, 0, height);
         for (int y = box.y0; y < box.y1; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(marks.get()) +
-                                                    size_t(y) * size_t(cairo_image_surface_get_stride(marks.get())));
+            const uint32_t* onScreen = rowOf(grab, y);
             for (int x = box.x0; x < box.x1; ++x) {
-                if ((pixelOf(grab, x, y) & 0xFFFFFFu) == 0 && farFromBlack(pixelOf(picture, x, y))) {
-                    row[x] = 0xFFFFFFFFu;
+                if ((onScreen[x] & 0xFFFFFFu) != 0) continue;
+                if (!picture) {
+                    picture = makePicture();
+                    cairo_surface_flush(picture.get());
                 }
+                if (!farFromBlack(rowOf(picture.get(), y)[x])) continue;
+                if (!marks) marks = adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+                rowOf(marks.get(), y)[x] = 0xFFFFFFFFu;
             }
         }
     }
+    if (!marks) return std::nullopt;
     cairo_surface_mark_dirty(marks.get());
+    const auto none = adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     const auto found = gfx::ImageDifference(marks.get(), none.get(), 0, within, kBlock).first();
     if (!found) return std::nullopt;
     return Found{found->box, describe(*found, scale, "the window on screen showed pure black over a page",
                                       pixelOf(grab, found->x, found->y), "the host's picture of it",
-                                      pixelOf(picture, found->x, found->y))};
+                                      pixelOf(picture.get(), found->x, found->y))};
 }
 
 std::string WindowCheck::difference(cairo_surface_t* grab, cairo_surface_t* picture, int scale,
@@ -418,24 +426,31 @@ std::string WindowCheck::difference(cairo_surface_t* grab, cairo_surface_t* pict
 
 std::string WindowCheck::blackness(cairo_surface_t* grab, cairo_surface_t* picture, int scale,
                                    const std::vector<Box>& within) {
-    const auto found = findBlackness(grab, picture, scale, within);
+    const auto found = findBlackness(
+        grab, [picture] { return Image(cairo_surface_reference(picture), cairo_surface_destroy); }, scale, within);
     return found ? found->text : std::string();
 }
 
 cairo_surface_t* WindowCheck::grab(GtkWidget* toplevel) {
     GdkWindow* window = gtk_widget_get_window(toplevel);
-    if (!window) return nullptr;
-    GdkPixbuf* pixels =
-        gdk_pixbuf_get_from_window(window, 0, 0, gdk_window_get_width(window), gdk_window_get_height(window));
-    if (!pixels) return nullptr;
-    cairo_surface_t* image =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, gdk_pixbuf_get_width(pixels), gdk_pixbuf_get_height(pixels));
+    if (!window || !gdk_window_is_viewable(window)) return nullptr;
+    // The X server's pixels of the window, read straight into the image.
+    const int scale = gdk_window_get_scale_factor(window);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, gdk_window_get_width(window) * scale,
+                                                        gdk_window_get_height(window) * scale);
+    cairo_surface_set_device_scale(image, scale, scale);
     cairo_t* cr = cairo_create(image);
-    gdk_cairo_set_source_pixbuf(cr, pixels, 0, 0);
+    gdk_cairo_set_source_window(cr, window, 0, 0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
+    const bool read = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
-    g_object_unref(pixels);
+    cairo_surface_set_device_scale(image, 1, 1);
+    if (!read) {
+        cairo_surface_destroy(image);
+        return nullptr;
+    }
+    cairo_surface_flush(image);
     return image;
 }
 

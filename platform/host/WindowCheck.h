@@ -107,8 +107,9 @@ private:
 
     static std::optional<Found> findDifference(cairo_surface_t* grab, cairo_surface_t* picture, int scale,
                                                const std::string& pictureName);
-    static std::optional<Found> findBlackness(cairo_surface_t* grab, cairo_surface_t* picture, int scale,
-                                              const std::vector<gfx::ImageDifference::Box>& within);
+    // makePicture is asked for the picture only where the grab shows pure black.
+    static std::optional<Found> findBlackness(cairo_surface_t* grab, const std::function<Image()>& makePicture,
+                                              int scale, const std::vector<gfx::ImageDifference::Box>& within);
     static void afterPaint(GdkFrameClock* clock, void* self);
 
     // Runs then in the after-paint phase of the window's next frame, which it asks for.
