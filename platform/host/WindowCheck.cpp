@@ -255,7 +255,7 @@ void WindowCheck::look(std::shared_ptr<Check> check) {
     const double time = monotonicNow();
     if (!found) {
         check->held.reset();
-        if (!check->moving || time >= check->start + kSettleSeconds) {
+        if (!check->moving || time >= check->start + kMovingSeconds) {
             finish(*check, std::nullopt, "");
             return;
         }
@@ -271,7 +271,7 @@ void WindowCheck::look(std::shared_ptr<Check> check) {
         check->heldFrom = check->grabs;
     }
     // A window that keeps showing differences that come and go does not settle.
-    if (time >= check->start + kSettleSeconds + kHoldSeconds) {
+    if (time >= check->start + kMovingSeconds + kHoldSeconds) {
         finish(*check, check->held, "the window still changing");
         return;
     }

@@ -30,11 +30,13 @@ class HostWindow;
 // kHoldSeconds; a window that draws what it had still to draw in that time passes.
 //
 // Before a screenshot the window is grabbed every kGrabInterval until two grabs in
-// a row are the same (it has settled) or kSettleSeconds have passed; after it, a
-// grab is compared with the screenshot, and where they differ with the host's
-// picture (a count-down may have ticked since). A screenshot whose picture moves on
-// its own (a spinner, a turning wheel, falling coins) is instead watched for
-// kSettleSeconds after it is taken, each grab compared with the host's picture. A
+// a row are the same (it has settled) or kSettleSeconds have passed (a window with
+// an animation that runs on does not settle; the hold, not the settling, keeps the
+// check from failing a window that is still drawing); after it, a grab is compared
+// with the screenshot, and where they differ with the host's picture (a count-down
+// may have ticked since). A screenshot whose picture moves on its own (a spinner, a
+// turning wheel, falling coins) is instead watched for kMovingSeconds after it is
+// taken, each grab compared with the host's picture. A
 // channel may differ by kTolerance levels, and only squares of kBlock pixels count:
 // the page's snapshot and its drawing in the window round colours a few levels
 // apart and anti-alias the page's curved and fractional edges apart along lines a
@@ -54,7 +56,8 @@ class HostWindow;
 class WindowCheck {
 public:
     static constexpr double kGrabInterval = 0.05;
-    static constexpr double kSettleSeconds = 2;
+    static constexpr double kSettleSeconds = 1;
+    static constexpr double kMovingSeconds = 2;
     static constexpr double kHoldSeconds = 1;
     static constexpr double kWatchInterval = 0.25;
     static constexpr int kTolerance = 16;
