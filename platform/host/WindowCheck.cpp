@@ -124,14 +124,17 @@ bool WindowCheck::enabledFromEnvironment() {
 WindowCheck::WindowCheck(HostWindow& window) : window_(window) {}
 
 WindowCheck::~WindowCheck() {
-    if (clock_ && afterPaintHandler_) g_signal_handler_disconnect(clock_, afterPaintHandler_);
+    if (!clock_) return;
+    g_signal_handler_disconnect(clock_, afterPaintHandler_);
+    g_object_unref(clock_);
 }
 
 void WindowCheck::screenshot(const std::string& path, const std::string& movingBecause,
                              std::function<void(bool, std::string)> done) {
     checking_ = true;
     auto shoot = [this, path, moving = !movingBecause.empty(), done = std::move(done)] {
-        window_.screenshot(path, [this, path, moving, done](bool written) {
+        window_.screenshot(path, [this, alive = std::weak_ptr<int>(alive_), path, moving, done](bool written) {
+            if (alive.expired()) return;
             if (!written) {
                 checking_ = false;
                 done(false, {});
@@ -161,8 +164,11 @@ void WindowCheck::atNextFrame(std::function<void()> then) {
         return;
     }
     if (clock != clock_) {
-        if (clock_ && afterPaintHandler_) g_signal_handler_disconnect(clock_, afterPaintHandler_);
-        clock_ = clock;
+        if (clock_) {
+            g_signal_handler_disconnect(clock_, afterPaintHandler_);
+            g_object_unref(clock_);
+        }
+        clock_ = GDK_FRAME_CLOCK(g_object_ref(clock));
         afterPaintHandler_ = g_signal_connect(clock, "after-paint", G_CALLBACK(afterPaint), this);
     }
     atNextFrame_.push_back(std::move(then));

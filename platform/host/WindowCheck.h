@@ -131,7 +131,7 @@ private:
 
     HostWindow& window_;
     std::vector<std::function<void()>> atNextFrame_;
-    GdkFrameClock* clock_ = nullptr;  // the window's, once a frame was asked for
+    GdkFrameClock* clock_ = nullptr;  // the window's (a reference held), once a frame was asked for
     unsigned long afterPaintHandler_ = 0;
     bool checking_ = false;  // a screenshot is being checked
     std::shared_ptr<Watching> watching_;
