@@ -295,7 +295,9 @@ void WindowCheck::finish(Check& check, const std::optional<Found>& found, const 
     cairo_surface_write_to_png(check.last.get(), grabPath.c_str());
     std::ostringstream text;
     text << found->text << " (grab " << check.heldFrom;
-    if (check.grabs > check.heldFrom) text << " and every grab for " << seconds(monotonicNow() - check.heldSince) << " s after it";
+    if (check.grabs > check.heldFrom) {
+        text << " and every grab for " << seconds(monotonicNow() - check.heldSince) << " s after it";
+    }
     if (check.moving) text << ", the picture moving on its own";
     if (*why) text << ", " << why << " after " << seconds(monotonicNow() - check.start) << " s";
     text << "); the window as shown: " << grabPath;

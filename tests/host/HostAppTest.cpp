@@ -140,7 +140,8 @@ protected:
     host::DemoWalk::Screenshooter screenshooter() {
         return [this](const std::string& path, const std::string&, std::function<void(bool, std::string)> done) {
             shots_.push_back(path);
-            done(!unwritten_.count(path), windowDiffers_.count(path) ? "the window on screen differs from the screenshot" : "");
+            const bool differs = windowDiffers_.count(path) > 0;
+            done(!unwritten_.count(path), differs ? "the window on screen differs from the screenshot" : "");
         };
     }
 
