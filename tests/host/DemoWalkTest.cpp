@@ -363,4 +363,5 @@ TEST_F(DemoWalkRunTest, AWatchOfTheWindowFailsTheWalkNamingTheStepBeforeAndTheTi
               std::string::npos)
         << log;
     EXPECT_TRUE(shots_.empty()) << "the walk went on";
+    EXPECT_EQ(walk_->screenshotFolder(), "out") << "where the watch's grab goes";
 }
