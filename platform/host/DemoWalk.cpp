@@ -1,7 +1,10 @@
 #include "platform/host/DemoWalk.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "platform/base/Dispatch.h"
@@ -162,9 +165,13 @@ int DemoWalk::currentLine() const {
 
 void DemoWalk::runNext() {
     underWay_ = false;
-    if (next_ >= steps_.size()) return;
+    if (ended_ || next_ >= steps_.size()) return;
     underWay_ = true;
     const Step step = steps_[next_++];
+    const bool waits = step.verb == "wait" || step.verb == "page-loaded" || step.verb == "see";
+    if (!waits && step.verb != "timeout" && step.verb != "log" && step.verb != "moving") {
+        acted_.push_back({step, base::Dispatch::dispatcher()->monotonicNow()});
+    }
     if (step.verb == "type") base::logf("walk: type (%zu characters)", base::utf16Length(step.argument));
     else base::logf("walk: %@ %@", step.verb, step.argument);
     const double now = base::Dispatch::dispatcher()->monotonicNow();
@@ -186,6 +193,7 @@ void DemoWalk::runNext() {
         const std::string moving = std::exchange(moving_, {});
         screenshot_(step.argument, moving, [this, step](bool written, std::string difference) {
             base::logf(written ? "screenshot written: %@" : "screenshot failed: %@", step.argument);
+            markActed(step);
             if (!difference.empty()) {
                 fail(step, difference);
                 return;
@@ -207,7 +215,9 @@ void DemoWalk::runNext() {
 }
 
 void DemoWalk::attempt(const Step& step, double deadline) {
+    if (ended_) return;
     if (tryStep(step)) {
+        markActed(step);
         base::Dispatch::main().async([this] { runNext(); });
         return;
     }
@@ -243,6 +253,7 @@ bool DemoWalk::pageHasLoaded() const {
 }
 
 void DemoWalk::clickPageElement(const Step& step, double deadline) {
+    if (ended_) return;
     const auto pages = shownWebViews();
     const std::shared_ptr<web::WebView> page = pages.empty() ? nullptr : pages.front();
     const auto retry = [this, step, deadline](const std::string& why) {
@@ -260,9 +271,13 @@ void DemoWalk::clickPageElement(const Step& step, double deadline) {
     const std::string script = "(function () { var element = document.getElementById(" +
                                base::Json::writeCompact(base::Value(step.argument)) +
                                "); if (!element) return false; element.click(); return true; })()";
-    page->evaluateJavaScript(script, [this, retry, id = step.argument](base::Value clicked, std::optional<web::WebError>) {
-        if (clicked.is_boolean() && clicked.get<bool>()) runNext();
-        else retry("the page has no element \"" + id + "\"");
+    page->evaluateJavaScript(script, [this, retry, step](base::Value clicked, std::optional<web::WebError>) {
+        if (!clicked.is_boolean() || !clicked.get<bool>()) {
+            retry("the page has no element \"" + step.argument + "\"");
+            return;
+        }
+        markActed(step);
+        runNext();
     });
 }
 
@@ -326,19 +341,53 @@ bool DemoWalk::typeText(const std::string& text) {
 }
 
 void DemoWalk::fail(const Step& step, const std::string& why) {
-    const std::string argument = step.verb == "type" ? "(" + std::to_string(base::utf16Length(step.argument)) + " characters)"
-                                                     : step.argument;
     // A screenshot fails on what it found, the other steps on a target that did not
     // show in their time.
-    const std::string within =
-        step.verb == "screenshot"
-            ? ""
-            : base::format(" within %@ s", base::Value(step.verb == "page-loaded"
-                                                           ? std::strtod(step.argument.c_str(), nullptr)
-                                                           : timeout_));
-    base::logf("walk: failed at line %d: %@ %@: %@%@", step.line, step.verb, argument, why, within);
+    if (step.verb == "screenshot") {
+        end(step, why);
+        return;
+    }
+    const double seconds = step.verb == "page-loaded" ? std::strtod(step.argument.c_str(), nullptr) : timeout_;
+    end(step, why + base::format(" within %@ s", base::Value(seconds)));
+}
+
+void DemoWalk::markActed(const Step& step) {
+    if (!acted_.empty() && acted_.back().first.line == step.line) {
+        acted_.back().second = base::Dispatch::dispatcher()->monotonicNow();
+    }
+}
+
+void DemoWalk::failBetweenSteps(const std::string& found, double seenAt) {
+    if (ended_ || steps_.empty()) return;
+    // The walk may have gone on while the watch made sure of what it saw.
+    const auto before = std::find_if(acted_.rbegin(), acted_.rend(), [seenAt](const auto& acted) {
+        return acted.second <= seenAt;
+    });
+    if (before == acted_.rend()) {
+        end(steps_.front(), "before any step acted, " + found);
+        return;
+    }
+    char after[32];
+    std::snprintf(after, sizeof after, "%.2f s after it, ", seenAt - before->second);
+    end(before->first, after + found);
+}
+
+void DemoWalk::end(const Step& step, const std::string& why) {
+    const std::string argument = step.verb == "type" ? "(" + std::to_string(base::utf16Length(step.argument)) + " characters)"
+                                                     : step.argument;
+    base::logf("walk: failed at line %d: %@ %@: %@", step.line, step.verb, argument, why);
+    ended_ = true;
     underWay_ = false;
     ui::Application::shared().terminate(1);
+}
+
+std::string DemoWalk::screenshotFolder() const {
+    for (const Step& step : steps_) {
+        if (step.verb != "screenshot") continue;
+        const std::string folder = std::filesystem::path(step.argument).parent_path().string();
+        return folder.empty() ? "." : folder;
+    }
+    return ".";
 }
 
 }  // namespace host

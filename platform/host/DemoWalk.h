@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -36,8 +37,8 @@ namespace host {
 //   screenshot PATH     write the window to a PNG (and, where the host checks the
 //                       real window, compare the window on screen with it)
 //   moving REASON       the next screenshot's picture moves on its own (a running
-//                       wheel, a count-down): the real-window check skips it, and
-//                       logs REASON
+//                       wheel, a count-down): the real-window check watches it
+//                       against the host's picture of each frame, and logs REASON
 //   log TEXT            print a line
 //   exit                end the application
 //
@@ -47,7 +48,9 @@ namespace host {
 // not shown, or is still covered, when its time is up ends the application with
 // status 1 and logs "walk: failed at line N: ..." (as does a page that never
 // finishes loading, and a screenshot whose window on screen differs from it), so
-// that whoever runs the walk learns which line went wrong.
+// that whoever runs the walk learns which line went wrong. A watch of the window
+// between the steps ends it so too (failBetweenSteps), naming the last step that
+// acted before what it found.
 class DemoWalk {
 public:
     struct Step {
@@ -73,6 +76,14 @@ public:
     bool finished() const { return next_ >= steps_.size() && !underWay_; }
     // The walk line of the step under way, else of the one due next; 0 when finished.
     int currentLine() const;
+    // Ends the walk as failed with what a watch of the window found between its
+    // steps at seenAt (the dispatcher's monotonic seconds): the line names the last
+    // step that acted (any but the waits, wait, page-loaded and see, and timeout, log
+    // and moving) and how long after its action (a tap's touch, a page click, a
+    // screenshot written) it was seen.
+    void failBetweenSteps(const std::string& found, double seenAt);
+    // The folder the walk's first screenshot goes to ("." when it takes none).
+    std::string screenshotFolder() const;
 
 private:
     void runNext();
@@ -88,11 +99,18 @@ private:
     bool seesNativeText(const std::string& text) const;
     bool scrollToNativeText(const std::string& text);
     bool typeText(const std::string& text);
+    // The step has acted (its target found, its click or screenshot done) now.
+    void markActed(const Step& step);
+    // Ends the walk at step: its target did not show in the step's time.
     void fail(const Step& step, const std::string& why);
+    // Ends the walk at step, logging why.
+    void end(const Step& step, const std::string& why);
 
     std::vector<Step> steps_;
     size_t next_ = 0;
     bool underWay_ = false;
+    bool ended_ = false;         // failed: no further step runs
+    std::vector<std::pair<Step, double>> acted_;  // the steps that acted, and when
     double timeout_ = kDefaultTimeout;
     std::string coveredBy_;  // of the last try of a tap: what takes the touch in front of its target
     std::string moving_;     // the reason a moving step gave, until the next screenshot

@@ -66,6 +66,20 @@ bool HostApp::openInBrowser(const std::string& url) {
     return opened;
 }
 
+void HostApp::takeScreenshots(const std::vector<HostOptions::Screenshot>& shots,
+                              const DemoWalk::Screenshooter& screenshot) {
+    for (const auto& shot : shots) {
+        base::Dispatch::main().after(shot.afterSeconds, [screenshot, path = shot.path] {
+            screenshot(path, {}, [path](bool written, std::string difference) {
+                base::logf(written ? "screenshot written: %@" : "screenshot failed: %@", path);
+                if (difference.empty()) return;
+                base::logf("window check: %@: %@", path, difference);
+                ui::Application::shared().terminate(1);
+            });
+        });
+    }
+}
+
 int HostApp::main(int argc, char** argv, const DelegateMaker& makeDelegate, const ControllerMaker& makeRootController) {
     const HostOptions options = HostOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
@@ -135,17 +149,13 @@ int HostApp::main(int argc, char** argv, const DelegateMaker& makeDelegate, cons
             if (windowCheck) windowCheck->screenshot(path, moving, std::move(done));
             else window.screenshot(path, [done = std::move(done)](bool written) { done(written, {}); });
         };
-        for (const auto& shot : options.screenshots) {
-            base::Dispatch::main().after(shot.afterSeconds, [screenshot, path = shot.path] {
-                screenshot(path, {}, [path](bool written, std::string difference) {
-                    base::logf(written ? "screenshot written: %@" : "screenshot failed: %@", path);
-                    if (difference.empty()) return;
-                    base::logf("window check: %@: %@", path, difference);
-                    ui::Application::shared().terminate(1);
-                });
-            });
-        }
+        takeScreenshots(options.screenshots, screenshot);
         DemoWalk walk(std::move(walkSteps), screenshot);
+        // The window is watched between the walk's steps too.
+        if (windowCheck && !walk.finished()) {
+            windowCheck->watch(walk.screenshotFolder() + "/between-steps.window.png",
+                               [&walk](std::string found, double seenAt) { walk.failBetweenSteps(found, seenAt); });
+        }
         walk.start();
         if (options.exitAfterSeconds) {
             // A walk still under way when the time is up did not get through: a failure.

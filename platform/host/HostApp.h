@@ -3,6 +3,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/host/DemoWalk.h"
+#include "platform/host/HostOptions.h"
 
 namespace ui {
 class ApplicationDelegate;
@@ -38,6 +42,12 @@ public:
     // channel adapter takes every address; the channel SDK logs its own refusal of a
     // return address, by kind.)
     static std::string openUrlEventLine(const std::string& url, bool handled);
+
+    // Takes each screenshot the command line asks for at its time (after launch)
+    // with screenshot: a picture not written is logged, and one whose window on
+    // screen differs from it (the window check) ends the application with status 1.
+    static void takeScreenshots(const std::vector<HostOptions::Screenshot>& shots,
+                                const DemoWalk::Screenshooter& screenshot);
 };
 
 }  // namespace host

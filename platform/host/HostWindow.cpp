@@ -240,18 +240,22 @@ cairo_surface_t* HostWindow::pictureShown() const {
         cairo_paint(cr);
     }
     for (web::WebKitEngine* page : pages_.shownPages()) {
-        cairo_surface_t* snapshot = page->snapshot();
-        if (!snapshot) continue;
         GtkAllocation place;
         gtk_widget_get_allocation(page->widget(), &place);
         cairo_save(cr);
         cairo_rectangle(cr, place.x, place.y, place.width, place.height);
         cairo_clip(cr);
-        cairo_translate(cr, place.x, place.y);
-        cairo_scale(cr, double(place.width) / cairo_image_surface_get_width(snapshot),
-                    double(place.height) / cairo_image_surface_get_height(snapshot));
-        cairo_set_source_surface(cr, snapshot, 0, 0);
+        // The page's background, which shows until its first frame.
+        const ui::Color background = page->backgroundColor();
+        cairo_set_source_rgba(cr, background.r, background.g, background.b, background.a);
         cairo_paint(cr);
+        if (cairo_surface_t* snapshot = page->snapshot()) {
+            cairo_translate(cr, place.x, place.y);
+            cairo_scale(cr, double(place.width) / cairo_image_surface_get_width(snapshot),
+                        double(place.height) / cairo_image_surface_get_height(snapshot));
+            cairo_set_source_surface(cr, snapshot, 0, 0);
+            cairo_paint(cr);
+        }
         cairo_restore(cr);
     }
     if (cairo_surface_t* painted = painted_.surface()) {

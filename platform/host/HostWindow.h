@@ -67,9 +67,12 @@ public:
     void screenshot(const std::filesystem::path& path, std::function<void(bool)> done);
     // The picture the window shows between two frames, as the host drew it: black,
     // the views behind pages with a transparent background, each shown page as its
-    // last snapshot (taken by screenshot()), the native views over them; opaque ARGB
+    // last snapshot (taken by screenshot()) over its background (all it shows before
+    // its first frame), the native views over them; opaque ARGB
     // at the window's scale. The caller owns it.
     cairo_surface_t* pictureShown() const;
+    // The pages shown now, back to front.
+    std::vector<web::WebKitEngine*> shownPages() const { return pages_.shownPages(); }
     // Runs when the window's close button is pressed (the window stays until its
     // owner destroys it).
     void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }

@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,19 +12,23 @@
 
 #include "platform/base/Dispatch.h"
 #include "platform/base/Log.h"
-#include "platform/gfx/ImageDifference.h"
 #include "platform/host/HostWindow.h"
 #include "platform/ui/Geometry.h"
+#include "platform/web/WebKitEngine.h"
 
 namespace host {
 namespace {
 
-using Image = std::shared_ptr<cairo_surface_t>;
+using Box = gfx::ImageDifference::Box;
 
-Image adopt(cairo_surface_t* surface) { return Image(surface, cairo_surface_destroy); }
+std::shared_ptr<cairo_surface_t> adopt(cairo_surface_t* surface) {
+    return std::shared_ptr<cairo_surface_t>(surface, cairo_surface_destroy);
+}
 
-int widthOf(const Image& image) { return cairo_image_surface_get_width(image.get()); }
-int heightOf(const Image& image) { return cairo_image_surface_get_height(image.get()); }
+int widthOf(cairo_surface_t* image) { return cairo_image_surface_get_width(image); }
+int heightOf(cairo_surface_t* image) { return cairo_image_surface_get_height(image); }
+
+double monotonicNow() { return base::Dispatch::dispatcher()->monotonicNow(); }
 
 bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
     cairo_surface_flush(a);
@@ -32,15 +37,25 @@ bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
     return std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b), bytes) == 0;
 }
 
+bool overlap(const Box& a, const Box& b) {
+    return std::max(a.x0, b.x0) < std::min(a.x1, b.x1) && std::max(a.y0, b.y0) < std::min(a.y1, b.y1);
+}
+
+uint32_t* rowOf(cairo_surface_t* image, int y) {
+    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(image) +
+                                       size_t(y) * size_t(cairo_image_surface_get_stride(image)));
+}
+
+uint32_t pixelOf(cairo_surface_t* image, int x, int y) { return rowOf(image, y)[x]; }
+
 // The PNG at path as an opaque ARGB image; no surface when it cannot be read.
-Image readOpaque(const std::string& path) {
+std::shared_ptr<cairo_surface_t> readOpaque(const std::string& path) {
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
     if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(png);
         return {};
     }
-    Image image = adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(png),
-                                                   cairo_image_surface_get_height(png)));
+    auto image = adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, widthOf(png), heightOf(png)));
     cairo_t* cr = cairo_create(image.get());
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
@@ -57,16 +72,48 @@ std::string rgb(uint32_t argb) {
     return text;
 }
 
+// Where the found box lies, in points and pixels, and its first pixel in both images.
+std::string describe(const gfx::ImageDifference::Found& found, int scale, const std::string& onScreen,
+                     uint32_t screenPixel, const std::string& pictureName, uint32_t picturePixel) {
+    const Box& box = found.box;
+    const ui::Rect points(double(box.x0) / scale, double(box.y0) / scale, double(box.x1 - box.x0) / scale,
+                          double(box.y1 - box.y0) / scale);
+    std::ostringstream text;
+    text << onScreen << " at " << points << " (points; pixels x " << box.x0 << "-" << box.x1 - 1 << ", y "
+         << box.y0 << "-" << box.y1 - 1 << "): pixel (" << found.x << ", " << found.y << ") on screen "
+         << rgb(screenPixel) << ", in " << pictureName << " " << rgb(picturePixel);
+    return text.str();
+}
+
+std::string seconds(double value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
 }  // namespace
 
-struct WindowCheck::Watch {
+// A screenshot being compared with the window.
+struct WindowCheck::Check {
     std::string path;
     bool moving = false;
     std::function<void(std::string)> done;
-    double deadline = 0;
+    double start = 0;
     Image screenshot;
     Image last;  // the last grab
     int grabs = 0;
+    bool movedOn = false;        // the window was found moved on since the screenshot (logged once)
+    std::optional<Found> held;   // a difference every grab has shown since heldSince
+    double heldSince = 0;
+    int heldFrom = 0;            // the grab that first showed it
+};
+
+// The watch between screenshots.
+struct WindowCheck::Watching {
+    std::string grabPath;
+    std::function<void(std::string, double)> found;
+    std::optional<Found> seen;  // black seen in the last grab, to be seen again
+    double seenAt = 0;
 };
 
 bool WindowCheck::enabledFromEnvironment() {
@@ -74,15 +121,27 @@ bool WindowCheck::enabledFromEnvironment() {
     return value && *value && std::string_view(value) != "0";
 }
 
+WindowCheck::WindowCheck(HostWindow& window) : window_(window) {}
+
+WindowCheck::~WindowCheck() {
+    if (!clock_) return;
+    g_signal_handler_disconnect(clock_, afterPaintHandler_);
+    g_object_unref(clock_);
+}
+
 void WindowCheck::screenshot(const std::string& path, const std::string& movingBecause,
                              std::function<void(bool, std::string)> done) {
+    checking_ = true;
     auto shoot = [this, path, moving = !movingBecause.empty(), done = std::move(done)] {
-        window_.screenshot(path, [this, path, moving, done](bool written) {
+        window_.screenshot(path, [this, alive = std::weak_ptr<int>(alive_), path, moving, done](bool written) {
+            if (alive.expired()) return;
             if (!written) {
+                checking_ = false;
                 done(false, {});
                 return;
             }
-            compare(path, moving, [path, done](std::string difference) {
+            compare(path, moving, [this, path, done](std::string difference) {
+                checking_ = false;
                 if (difference.empty()) base::logf("window check: the window on screen shows %@", path);
                 done(true, std::move(difference));
             });
@@ -91,124 +150,315 @@ void WindowCheck::screenshot(const std::string& path, const std::string& movingB
     // A picture that moves on its own is taken at once and watched; any other once
     // the window has settled.
     if (movingBecause.empty()) {
-        settle(std::move(shoot));
+        settle(nullptr, monotonicNow() + kSettleSeconds, std::move(shoot));
         return;
     }
     base::logf("window check: %@ moves on its own (%@)", path, movingBecause);
     shoot();
 }
 
-void WindowCheck::settle(std::function<void()> done) {
-    settleFrom(nullptr, base::Dispatch::now() + kSettleSeconds, std::move(done));
-}
-
-void WindowCheck::settleFrom(std::shared_ptr<cairo_surface_t> last, double deadline, std::function<void()> done) {
-    Image now = adopt(grab(window_.widget()));
-    if (!now || (last && samePixels(last.get(), now.get())) || base::Dispatch::now() >= deadline) {
-        done();
+void WindowCheck::atNextFrame(std::function<void()> then) {
+    GdkFrameClock* clock = gtk_widget_get_frame_clock(window_.widget());
+    if (!clock) {  // not on screen: nothing to wait for
+        after(0, std::move(then));
         return;
     }
-    base::Dispatch::main().after(kGrabInterval, [this, now, deadline, done = std::move(done)] {
-        settleFrom(now, deadline, done);
+    if (clock != clock_) {
+        if (clock_) {
+            g_signal_handler_disconnect(clock_, afterPaintHandler_);
+            g_object_unref(clock_);
+        }
+        clock_ = GDK_FRAME_CLOCK(g_object_ref(clock));
+        afterPaintHandler_ = g_signal_connect(clock, "after-paint", G_CALLBACK(afterPaint), this);
+    }
+    atNextFrame_.push_back(std::move(then));
+    gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_AFTER_PAINT);
+}
+
+void WindowCheck::afterPaint(GdkFrameClock*, void* data) {
+    auto* self = static_cast<WindowCheck*>(data);
+    std::weak_ptr<int> alive = self->alive_;
+    for (auto& then : std::exchange(self->atNextFrame_, {})) {
+        if (alive.expired()) return;
+        then();
+    }
+}
+
+void WindowCheck::after(double seconds, std::function<void()> then) {
+    base::Dispatch::main().after(seconds, [alive = std::weak_ptr<int>(alive_), then = std::move(then)] {
+        if (!alive.expired()) then();
+    });
+}
+
+WindowCheck::Image WindowCheck::grabNow() const { return adopt(grab(window_.widget())); }
+
+int WindowCheck::scale() const { return gtk_widget_get_scale_factor(window_.widget()); }
+
+void WindowCheck::settle(Image last, double deadline, std::function<void()> done) {
+    atNextFrame([this, last, deadline, done = std::move(done)] {
+        Image now = grabNow();
+        if (!now || (last && samePixels(last.get(), now.get())) || monotonicNow() >= deadline) {
+            done();
+            return;
+        }
+        after(kGrabInterval, [this, now, deadline, done] { settle(now, deadline, done); });
     });
 }
 
 void WindowCheck::compare(const std::string& path, bool moving, std::function<void(std::string difference)> done) {
-    auto watch = std::make_shared<Watch>();
-    watch->path = path;
-    watch->moving = moving;
-    watch->done = std::move(done);
-    watch->deadline = base::Dispatch::now() + kSettleSeconds;
-    watch->screenshot = readOpaque(path);
-    if (!watch->screenshot) {
-        watch->done("the screenshot could not be read back");
-        return;
+    auto check = std::make_shared<Check>();
+    check->path = path;
+    check->moving = moving;
+    check->done = std::move(done);
+    check->start = monotonicNow();
+    // A picture that moves on its own is compared with the host's picture of each
+    // frame only.
+    if (!moving) {
+        check->screenshot = readOpaque(path);
+        if (!check->screenshot) {
+            check->done("the screenshot could not be read back");
+            return;
+        }
     }
-    next(watch);
+    atNextFrame([this, check] { look(check); });
 }
 
-void WindowCheck::next(std::shared_ptr<Watch> watch) {
-    Image now = adopt(grab(window_.widget()));
+void WindowCheck::look(std::shared_ptr<Check> check) {
+    Image now = grabNow();
     if (!now) {
-        watch->done("the window could not be read from the X server");
+        check->done("the window could not be read from the X server");
         return;
     }
-    ++watch->grabs;
-    if (widthOf(now) != widthOf(watch->screenshot) || heightOf(now) != heightOf(watch->screenshot)) {
+    ++check->grabs;
+    if (check->screenshot && (widthOf(now.get()) != widthOf(check->screenshot.get()) ||
+                              heightOf(now.get()) != heightOf(check->screenshot.get()))) {
         std::ostringstream text;
-        text << "the window shows " << widthOf(now) << " x " << heightOf(now) << " pixels, the screenshot holds "
-             << widthOf(watch->screenshot) << " x " << heightOf(watch->screenshot)
-             << ": the window's scale (GDK_SCALE) must be the screenshot's";
-        watch->done(text.str());
+        text << "the window shows " << widthOf(now.get()) << " x " << heightOf(now.get())
+             << " pixels, the screenshot holds " << widthOf(check->screenshot.get()) << " x "
+             << heightOf(check->screenshot.get()) << ": the window's scale (GDK_SCALE) must be the screenshot's";
+        check->done(text.str());
         return;
     }
-    const int scale = gtk_widget_get_scale_factor(window_.widget());
     // Between two frames the window shows what the host drew last: a picture that
     // moves on its own is compared with that, and so is a window that moved on since
     // its screenshot (a count-down ticked in between).
-    std::string found;
-    if (!watch->moving) found = difference(now.get(), watch->screenshot.get(), scale, "the screenshot");
-    if (watch->moving || !found.empty()) {
+    std::optional<Found> found;
+    if (!check->moving) found = findDifference(now.get(), check->screenshot.get(), scale(), "the screenshot");
+    if (check->moving || found) {
         const Image shown = adopt(window_.pictureShown());
-        std::string fromShown = difference(now.get(), shown.get(), scale, "the host's picture of it");
-        if (watch->moving) found = std::move(fromShown);
-        else if (fromShown.empty()) {
-            base::logf("window check: %@: the window moved on since the screenshot, as the host drew it", watch->path);
-            found.clear();
+        std::optional<Found> fromShown = findDifference(now.get(), shown.get(), scale(), "the host's picture of it");
+        if (check->moving) {
+            found = std::move(fromShown);
+        } else if (!fromShown) {
+            if (!std::exchange(check->movedOn, true)) {
+                base::logf("window check: %@: the window moved on since the screenshot, as the host drew it",
+                           check->path);
+            }
+            found.reset();
         }
     }
-    watch->last = std::move(now);
-    if (!found.empty() || !watch->moving || base::Dispatch::now() >= watch->deadline) {
-        finish(*watch, found);
+    check->last = std::move(now);
+    const double time = monotonicNow();
+    if (!found) {
+        check->held.reset();
+        if (!check->moving || time >= check->start + kMovingSeconds) {
+            finish(*check, std::nullopt, "");
+            return;
+        }
+    } else if (check->held && overlap(check->held->box, found->box)) {
+        check->held = std::move(found);
+        if (time - check->heldSince >= kHoldSeconds) {
+            finish(*check, check->held, "");
+            return;
+        }
+    } else {
+        check->held = std::move(found);
+        check->heldSince = time;
+        check->heldFrom = check->grabs;
+    }
+    // A window that keeps showing differences that come and go does not settle.
+    if (time >= check->start + kMovingSeconds + kHoldSeconds) {
+        finish(*check, check->held, "the window still changing");
         return;
     }
-    base::Dispatch::main().after(kGrabInterval, [this, watch] { next(watch); });
+    after(kGrabInterval, [this, check] { atNextFrame([this, check] { look(check); }); });
 }
 
-void WindowCheck::finish(Watch& watch, std::string found) {
-    if (!found.empty()) {
-        std::string grabPath = watch.path;
-        if (const auto dot = grabPath.rfind(".png"); dot != std::string::npos) grabPath.erase(dot);
-        grabPath += ".window.png";
-        cairo_surface_write_to_png(watch.last.get(), grabPath.c_str());
-        std::ostringstream text;
-        text << found << " (grab " << watch.grabs;
-        if (watch.moving) text << ", the picture moving on its own";
-        else if (base::Dispatch::now() >= watch.deadline) text << ", the window still changing after " << kSettleSeconds << " s";
-        text << "); the window as shown: " << grabPath;
-        found = text.str();
+void WindowCheck::finish(Check& check, const std::optional<Found>& found, const char* why) {
+    if (!found) {
+        check.done({});
+        return;
     }
-    watch.done(found);
+    std::string grabPath = check.path;
+    if (const auto dot = grabPath.rfind(".png"); dot != std::string::npos) grabPath.erase(dot);
+    grabPath += ".window.png";
+    cairo_surface_write_to_png(check.last.get(), grabPath.c_str());
+    std::ostringstream text;
+    text << found->text << " (grab " << check.heldFrom;
+    if (check.grabs > check.heldFrom) {
+        text << " and every grab for " << seconds(monotonicNow() - check.heldSince) << " s after it";
+    }
+    if (check.moving) text << ", the picture moving on its own";
+    if (*why) text << ", " << why << " after " << seconds(monotonicNow() - check.start) << " s";
+    text << "); the window as shown: " << grabPath;
+    check.done(text.str());
+}
+
+void WindowCheck::watch(std::string grabPath, std::function<void(std::string, double)> found) {
+    watching_ = std::make_shared<Watching>();
+    watching_->grabPath = std::move(grabPath);
+    watching_->found = std::move(found);
+    watchAfter(kWatchInterval);
+}
+
+void WindowCheck::watchAfter(double seconds) {
+    after(seconds, [this] { atNextFrame([this] { watchLook(); }); });
+}
+
+void WindowCheck::watchLook() {
+    if (!watching_) return;
+    Watching& watching = *watching_;
+    // A screenshot being checked has the window to itself; its own check looks then.
+    if (checking_) {
+        watching.seen.reset();
+        watchAfter(kWatchInterval);
+        return;
+    }
+    Image now = grabNow();
+    if (!now) {
+        watchAfter(kWatchInterval);
+        return;
+    }
+    const int pixels = scale();
+    std::vector<Box> pages;
+    for (web::WebKitEngine* page : window_.shownPages()) {
+        GtkAllocation place;
+        gtk_widget_get_allocation(page->widget(), &place);
+        pages.push_back({place.x * pixels, place.y * pixels, (place.x + place.width) * pixels,
+                         (place.y + place.height) * pixels});
+    }
+    std::optional<Found> black =
+        findBlackness(now.get(), [this] { return adopt(window_.pictureShown()); }, pixels, pages);
+    if (!black) {
+        watching.seen.reset();
+        watchAfter(kWatchInterval);
+        return;
+    }
+    if (watching.seen && overlap(watching.seen->box, black->box)) {
+        cairo_surface_write_to_png(now.get(), watching.grabPath.c_str());
+        const std::string text = black->text + " (seen again in the grab after it, " +
+                                 seconds(monotonicNow() - watching.seenAt) +
+                                 " s later, with fresh snapshots of the pages); the window as shown: " +
+                                 watching.grabPath;
+        const double seenAt = watching.seenAt;
+        auto found = std::move(watching.found);
+        watching_.reset();
+        found(text, seenAt);
+        return;
+    }
+    // The pages' snapshots may be older than what their widgets show: the next look
+    // compares with fresh ones.
+    watching.seen = std::move(black);
+    watching.seenAt = monotonicNow();
+    const auto engines = window_.shownPages();
+    auto remaining = std::make_shared<size_t>(engines.size());
+    auto allTaken = std::make_shared<bool>(true);
+    for (web::WebKitEngine* page : engines) {
+        page->takeSnapshot([this, alive = std::weak_ptr<int>(alive_), remaining, allTaken](bool taken) {
+            *allTaken = *allTaken && taken;
+            if (--*remaining > 0 || alive.expired() || !watching_) return;
+            if (!*allTaken) {
+                watching_->seen.reset();
+                watchAfter(kWatchInterval);
+                return;
+            }
+            atNextFrame([this] { watchLook(); });
+        });
+    }
+}
+
+std::optional<WindowCheck::Found> WindowCheck::findDifference(cairo_surface_t* grab, cairo_surface_t* picture,
+                                                              int scale, const std::string& pictureName) {
+    const auto found = gfx::ImageDifference(grab, picture, kTolerance, {}, kBlock).first();
+    if (!found) return std::nullopt;
+    return Found{found->box, describe(*found, scale, "the window on screen differs from " + pictureName, found->first,
+                                      pictureName, found->second)};
+}
+
+std::optional<WindowCheck::Found> WindowCheck::findBlackness(cairo_surface_t* grab,
+                                                             const std::function<Image()>& makePicture, int scale,
+                                                             const std::vector<Box>& within) {
+    cairo_surface_flush(grab);
+    // White where the grab is pure black and the picture is not, black elsewhere:
+    // what differs from a black image is what the check looks for. Most grabs show
+    // no pure black over a page at all: the picture and the marks are made only for
+    // one that does.
+    const int width = widthOf(grab), height = heightOf(grab);
+    Image picture, marks;
+    const auto farFromBlack = [](uint32_t argb) {
+        return int(argb >> 16 & 0xFF) > kTolerance || int(argb >> 8 & 0xFF) > kTolerance ||
+               int(argb & 0xFF) > kTolerance;
+    };
+    for (Box box : within) {
+        box.x0 = std::clamp(box.x0, 0, width), box.x1 = std::clamp(box.x1, 0, width);
+        box.y0 = std::clamp(box.y0, 0, height), box.y1 = std::clamp(box.y1, 0, height);
+        for (int y = box.y0; y < box.y1; ++y) {
+            const uint32_t* onScreen = rowOf(grab, y);
+            for (int x = box.x0; x < box.x1; ++x) {
+                if ((onScreen[x] & 0xFFFFFFu) != 0) continue;
+                if (!picture) {
+                    picture = makePicture();
+                    cairo_surface_flush(picture.get());
+                }
+                if (!farFromBlack(rowOf(picture.get(), y)[x])) continue;
+                if (!marks) marks = adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+                rowOf(marks.get(), y)[x] = 0xFFFFFFFFu;
+            }
+        }
+    }
+    if (!marks) return std::nullopt;
+    cairo_surface_mark_dirty(marks.get());
+    const auto none = adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    const auto found = gfx::ImageDifference(marks.get(), none.get(), 0, within, kBlock).first();
+    if (!found) return std::nullopt;
+    return Found{found->box, describe(*found, scale, "the window on screen showed pure black over a page",
+                                      pixelOf(grab, found->x, found->y), "the host's picture of it",
+                                      pixelOf(picture.get(), found->x, found->y))};
 }
 
 std::string WindowCheck::difference(cairo_surface_t* grab, cairo_surface_t* picture, int scale,
                                     const std::string& pictureName) {
-    const auto found = gfx::ImageDifference(grab, picture, kTolerance, {}, kBlock).first();
-    if (!found) return {};
-    const gfx::ImageDifference::Box& box = found->box;
-    const ui::Rect points(double(box.x0) / scale, double(box.y0) / scale, double(box.x1 - box.x0) / scale,
-                          double(box.y1 - box.y0) / scale);
-    std::ostringstream text;
-    text << "the window on screen differs from " << pictureName << " at " << points << " (points; pixels x " << box.x0
-         << "-" << box.x1 - 1 << ", y " << box.y0 << "-" << box.y1 - 1 << "): pixel (" << found->x << ", "
-         << found->y << ") on screen " << rgb(found->first) << ", in " << pictureName << " " << rgb(found->second);
-    return text.str();
+    const auto found = findDifference(grab, picture, scale, pictureName);
+    return found ? found->text : std::string();
+}
+
+std::string WindowCheck::blackness(cairo_surface_t* grab, cairo_surface_t* picture, int scale,
+                                   const std::vector<Box>& within) {
+    const auto found = findBlackness(
+        grab, [picture] { return Image(cairo_surface_reference(picture), cairo_surface_destroy); }, scale, within);
+    return found ? found->text : std::string();
 }
 
 cairo_surface_t* WindowCheck::grab(GtkWidget* toplevel) {
     GdkWindow* window = gtk_widget_get_window(toplevel);
-    if (!window) return nullptr;
-    GdkPixbuf* pixels =
-        gdk_pixbuf_get_from_window(window, 0, 0, gdk_window_get_width(window), gdk_window_get_height(window));
-    if (!pixels) return nullptr;
-    cairo_surface_t* image =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, gdk_pixbuf_get_width(pixels), gdk_pixbuf_get_height(pixels));
+    if (!window || !gdk_window_is_viewable(window)) return nullptr;
+    // The X server's pixels of the window, read straight into the image.
+    const int scale = gdk_window_get_scale_factor(window);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, gdk_window_get_width(window) * scale,
+                                                        gdk_window_get_height(window) * scale);
+    cairo_surface_set_device_scale(image, scale, scale);
     cairo_t* cr = cairo_create(image);
-    gdk_cairo_set_source_pixbuf(cr, pixels, 0, 0);
+    gdk_cairo_set_source_window(cr, window, 0, 0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
+    const bool read = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
-    g_object_unref(pixels);
+    cairo_surface_set_device_scale(image, 1, 1);
+    if (!read) {
+        cairo_surface_destroy(image);
+        return nullptr;
+    }
+    cairo_surface_flush(image);
     return image;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ui/Color.h"
 #include "platform/web/WebTypes.h"
 
 namespace web {
@@ -60,7 +61,9 @@ public:
     virtual void setScrollEnabled(bool) {}
     // Ask pages for the content they give phones.
     virtual void setPrefersMobileContent(bool) {}
-    virtual void setTransparentBackground(bool) {}
+    // The colour the web view paints where its page has drawn nothing (before its
+    // first frame); a clear one makes the page's own background transparent.
+    virtual void setBackgroundColor(ui::Color) {}
     // The last rendered image of the page, for screenshots (nullptr when none);
     // owned by the engine.
     virtual cairo_surface_t* snapshot() const { return nullptr; }

@@ -423,6 +423,20 @@ struct WebKitEngine::Signals {
         return TRUE;
     }
 
+    // Runs before WebKit draws the page. Until the page has drawn its first frame
+    // WebKit draws nothing, and the window's black would show through: the web
+    // view's background goes under WebKit's drawing, which covers it from the first
+    // frame on.
+    static gboolean drawBackground(GtkWidget*, cairo_t* cr, gpointer data) {
+        const ui::Color& color = static_cast<WebKitEngine*>(data)->background_;
+        if (color.isClear()) return FALSE;
+        cairo_save(cr);
+        cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        return FALSE;
+    }
+
     static gboolean scroll(GtkWidget*, GdkEvent*, gpointer data) {
         return static_cast<WebKitEngine*>(data)->scrollEnabled_ ? FALSE : TRUE;
     }
@@ -483,6 +497,7 @@ WebKitEngine::WebKitEngine() {
     g_signal_connect(webView_, "script-dialog", G_CALLBACK(Signals::scriptDialog), this);
     g_signal_connect(webView_, "context-menu", G_CALLBACK(Signals::contextMenu), this);
     g_signal_connect(webView_, "scroll-event", G_CALLBACK(Signals::scroll), this);
+    g_signal_connect(webView_, "draw", G_CALLBACK(Signals::drawBackground), this);
     installUserScripts();
 }
 
@@ -604,9 +619,11 @@ void WebKitEngine::setPrefersMobileContent(bool prefers) {
     webkit_settings_set_user_agent_with_application_details(settings, prefers ? "Mobile" : nullptr, nullptr);
 }
 
-void WebKitEngine::setTransparentBackground(bool transparent) {
-    const GdkRGBA color = transparent ? GdkRGBA{0, 0, 0, 0} : GdkRGBA{1, 1, 1, 1};
-    webkit_web_view_set_background_color(webView_, &color);
+void WebKitEngine::setBackgroundColor(ui::Color color) {
+    background_ = color;
+    gtk_widget_queue_draw(widget());
+    const GdkRGBA webkitColor = color.isClear() ? GdkRGBA{0, 0, 0, 0} : GdkRGBA{1, 1, 1, 1};
+    webkit_web_view_set_background_color(webView_, &webkitColor);
 }
 
 bool WebKitEngine::hasTransparentBackground() const {

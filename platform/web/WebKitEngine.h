@@ -56,8 +56,10 @@ public:
     void removeScriptMessageName(const std::string& name) override;
     void setScreenFrame(double x, double y, double width, double height, bool visible) override;
     void setScrollEnabled(bool enabled) override { scrollEnabled_ = enabled; }
-    void setTransparentBackground(bool transparent) override;
+    void setBackgroundColor(ui::Color color) override;
     bool hasTransparentBackground() const;
+    // What the widget shows where the page has drawn nothing.
+    ui::Color backgroundColor() const { return background_; }
     void setPrefersMobileContent(bool prefers) override;
     cairo_surface_t* snapshot() const override { return snapshot_; }
     bool drawsInNativeWidget() const override;
@@ -114,6 +116,7 @@ private:
     bool timedOut_ = false;   // the current load was stopped by its timeout
     bool tlsFailed_ = false;  // the current load failed on the server's certificate
     bool shown_ = false;      // placed by the host and visible
+    ui::Color background_ = ui::Color::white();
     bool scrollEnabled_ = true;
 };
 

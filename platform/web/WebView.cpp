@@ -36,7 +36,7 @@ Engine& WebView::engine() const {
     auto* self = const_cast<WebView*>(this);
     engine_->setClient(self);
     engine_->setPrefersMobileContent(configuration_.prefersMobileContent);
-    engine_->setTransparentBackground(backgroundColor().isClear());
+    engine_->setBackgroundColor(backgroundColor());
     engine_->setScrollEnabled(scrollEnabled_);
     configuration_.userContentController->attachEngine(engine_.get());
     madeEngines().push_back(self);
@@ -88,7 +88,7 @@ void WebView::setScrollEnabled(bool enabled) {
 
 void WebView::setBackgroundColor(ui::Color color) {
     ui::View::setBackgroundColor(color);
-    if (engine_) engine_->setTransparentBackground(color.isClear());
+    if (engine_) engine_->setBackgroundColor(color);
 }
 
 void WebView::draw(cairo_t* cr) const {

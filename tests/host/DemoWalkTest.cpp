@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Dispatch.h"
 #include "platform/base/Process.h"
 #include "platform/host/DemoWalk.h"
 #include "platform/net/Request.h"
 #include "platform/web/ScriptedEngine.h"
 #include "platform/web/WebView.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -331,4 +333,35 @@ TEST_F(DemoWalkRunTest, ATapOnACoveredTargetFailsNamingItsLine) {
         button->removeFromSuperview();
         window_->makeKeyAndVisible();
     }
+}
+
+// A watch of the window between the steps ends the walk with what it found, naming
+// the last step that acted (not a wait, a log or a step that waits for something to
+// show) before it was seen, as the walk may have gone on since, and how long after
+// that step acted; no step runs after.
+TEST_F(DemoWalkRunTest, AWatchOfTheWindowFailsTheWalkNamingTheStepBeforeAndTheTime) {
+    int taps = 0;
+    auto button = addButton("小号1", &taps);
+    button->setHidden(true);
+    double tappedAt = 0;
+    button->addTarget([&tappedAt](ui::Control&) { tappedAt = base::Dispatch::dispatcher()->monotonicNow(); },
+                      ui::kControlEventTouchUpInside);
+    startWalk("wait 1\ntap 小号1\nlog the sub-account is chosen\nsee 小号1\nwait 0.5\nscheme weixin\nwait 3\n"
+              "screenshot out/logged-in.png\n");
+    advance(1.5);
+    button->setHidden(false);  // the tap acts now, a while after it began
+    advance(1);                // and the scheme step after it
+    ASSERT_EQ(taps, 1);
+    ASSERT_TRUE(ui::Application::shared().canOpenURL("weixin://"));
+    walk_->failBetweenSteps("the window on screen showed pure black over a page at [(90, 174) (154 x 12)]",
+                            tappedAt + 0.25);
+    advance(5);
+    const std::string log = stopCapture();
+    EXPECT_EQ(exitStatus_, 1);
+    EXPECT_NE(log.find("walk: failed at line 2: tap 小号1: 0.25 s after it, the window on screen showed pure black "
+                       "over a page at [(90, 174) (154 x 12)]\n"),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(shots_.empty()) << "the walk went on";
+    EXPECT_EQ(walk_->screenshotFolder(), "out") << "where the watch's grab goes";
 }

@@ -4,9 +4,15 @@
 // addresses of other applications carry.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "platform/base/Process.h"
 #include "platform/host/HostApp.h"
+#include "tests/support/UiTest.h"
 
 namespace {
 
@@ -114,4 +120,55 @@ TEST(HostAppTest, ARefusedOptionIsNamedWithoutItsValueOrTheUnknownText) {
             EXPECT_EQ(run.printed.find(secret), std::string::npos) << secret << " in: " << run.printed;
         }
     }
+}
+
+namespace {
+
+// The screenshots of the command line in virtual time, through a screenshooter that
+// says which windows differ from their screenshots; the exit status is kept.
+class HostAppScreenshotTest : public testsupport::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        base::Process::setExitHook([this](int status) { exitStatus_ = status; });
+    }
+    void TearDown() override {
+        base::Process::resetExitHook();
+        UiTest::TearDown();
+    }
+
+    host::DemoWalk::Screenshooter screenshooter() {
+        return [this](const std::string& path, const std::string&, std::function<void(bool, std::string)> done) {
+            shots_.push_back(path);
+            const bool differs = windowDiffers_.count(path) > 0;
+            done(!unwritten_.count(path), differs ? "the window on screen differs from the screenshot" : "");
+        };
+    }
+
+    std::optional<int> exitStatus_;
+    std::vector<std::string> shots_;
+    std::set<std::string> windowDiffers_;
+    std::set<std::string> unwritten_;
+};
+
+}  // namespace
+
+// Each --screenshot is taken at its time; one whose window on screen differs from
+// it ends the run with status 1 and says so, as a failed walk step does; one that
+// could not be written is logged and ends nothing.
+TEST_F(HostAppScreenshotTest, AScreenshotWhoseWindowDiffersEndsTheRun) {
+    unwritten_ = {"out/a.png"};
+    windowDiffers_ = {"out/c.png"};
+    testing::internal::CaptureStderr();
+    host::HostApp::takeScreenshots({{0.5, "out/a.png"}, {1, "out/b.png"}, {6, "out/c.png"}}, screenshooter());
+    advance(2);
+    EXPECT_EQ(shots_, (std::vector<std::string>{"out/a.png", "out/b.png"}));
+    EXPECT_FALSE(exitStatus_);
+    advance(5);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(shots_.size(), 3u);
+    EXPECT_EQ(exitStatus_, 1);
+    EXPECT_NE(log.find("screenshot failed: out/a.png"), std::string::npos) << log;
+    EXPECT_NE(log.find("window check: out/c.png: the window on screen differs from the screenshot"), std::string::npos)
+        << log;
 }

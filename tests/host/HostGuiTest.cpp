@@ -471,44 +471,149 @@ TEST_F(HostGuiTest, NativeViewsBehindATransparentPageShowThroughIt) {
 
 // What the X server shows, not our own picture: a repaint of part of the window over
 // a page shows the page there. WebKitGTK draws a page held in shared memory (as it
-// is without a GPU) in the mirror image of its clip, so a strip repainted at the top
-// of the page came out black until the host queued the strip's mirror image too.
+// is without a GPU) in the mirror image of its clip, so a strip repainted over a page
+// came out black until the host queued the strip's mirror image within that page
+// too: for a page at the window's top, for one lower down (the mirror image is taken
+// within the page), and for a strip across two pages of different shapes (each page
+// gets its own).
 TEST_F(HostGuiTest, TheWindowOnScreenShowsThePageWhereAPartOfItIsRepainted) {
-    addWebView();
-    webView_->loadHTMLString("<body style='margin:0;background:#2040a0'></body>", pageUrl());
-    ASSERT_TRUE(runUntil([this] { return recorder_->finished() > 0; }));
-    ASSERT_TRUE(pageShown());
-    auto bar = std::make_shared<ui::View>(ui::Rect(200, 0, 100, 30));
-    bar->setBackgroundColor(ui::Color::rgb(255, 0, 0));
-    screen_->addSubview(bar);
+    struct Page {
+        ui::Rect frame;
+        const char* colour;
+        uint32_t shown;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Page> pages;
+        ui::Rect bar;
+    };
+    const Case cases[] = {
+        {"a page at the top", {{{0, 0, 667, 375}, "#2040a0", 0x2040a0u}}, {200, 0, 100, 30}},
+        {"a page lower in the window", {{{60, 80, 400, 220}, "#2040a0", 0x2040a0u}}, {200, 80, 100, 30}},
+        {"two pages of different shapes",
+         {{{0, 0, 300, 375}, "#2040a0", 0x2040a0u}, {{320, 40, 347, 200}, "#a04020", 0xa04020u}},
+         {100, 40, 400, 30}},
+    };
+    const int scale = gtk_widget_get_scale_factor(window_->widget());
+    const auto onScreen = [this, scale](ui::Point point) {
+        cairo_surface_t* grab = host::WindowCheck::grab(window_->widget());
+        const uint32_t pixel = grab ? pixelAt(grab, int(point.x * scale), int(point.y * scale)) : 0xdeadu;
+        if (grab) cairo_surface_destroy(grab);
+        return pixel;
+    };
+    for (const Case& c : cases) {
+        std::vector<std::shared_ptr<web::WebView>> pages;
+        for (const Page& page : c.pages) {
+            auto view = std::make_shared<web::WebView>(page.frame, web::WebViewConfiguration{});
+            view->setNavigationDelegate(recorder_);
+            view->loadHTMLString(std::string("<body style='margin:0;background:") + page.colour + "'></body>",
+                                 pageUrl());
+            screen_->addSubview(view);
+            pages.push_back(view);
+        }
+        ASSERT_TRUE(runUntil([&] { return recorder_->finished() == c.pages.size(); })) << c.what;
+        // Where the bar will lie over each page, a little inside both.
+        std::vector<std::pair<ui::Point, uint32_t>> probes;
+        for (const Page& page : c.pages) {
+            const ui::Rect over = page.frame.intersection(c.bar);
+            probes.push_back({{over.midX(), over.midY()}, page.shown});
+        }
+        const auto allShow = [&](std::function<uint32_t(uint32_t page)> colour) {
+            return std::all_of(probes.begin(), probes.end(),
+                               [&](const auto& p) { return onScreen(p.first) == colour(p.second); });
+        };
+        ASSERT_TRUE(runUntil([&] { return allShow([](uint32_t page) { return page; }); }, 5)) << c.what;
+        auto bar = std::make_shared<ui::View>(c.bar);
+        bar->setBackgroundColor(ui::Color::rgb(255, 0, 0));
+        screen_->addSubview(bar);
+        ASSERT_TRUE(runUntil([&] { return allShow([](uint32_t) { return 0xff0000u; }); }, 5)) << c.what;
+
+        // Hiding the bar repaints only its area, a strip over the pages: from the
+        // frame that takes the bar away on, the pages show there.
+        bar->setHidden(true);
+        ASSERT_TRUE(runUntil([&] {
+            return std::none_of(probes.begin(), probes.end(),
+                                [&](const auto& p) { return onScreen(p.first) == 0xff0000u; });
+        }, 5)) << c.what;
+        for (int look = 0; look < 5; ++look) {
+            EXPECT_TRUE(allShow([](uint32_t page) { return page; }))
+                << c.what << std::hex << ": on screen " << onScreen(probes.front().first) << ", "
+                << onScreen(probes.back().first);
+            runUntil([] { return false; }, 0.05);
+        }
+
+        // The window as a whole shows what the host drew: the pages' snapshots under
+        // the native views.
+        std::optional<bool> written;
+        window_->screenshot(testsupport::screenshotDir() / "host-page-strip-repainted.png",
+                            [&written](bool ok) { written = ok; });
+        ASSERT_TRUE(runUntil([&written] { return written.has_value(); }));
+        cairo_surface_t* grab = host::WindowCheck::grab(window_->widget());
+        cairo_surface_t* shown = window_->pictureShown();
+        ASSERT_NE(grab, nullptr);
+        EXPECT_EQ(host::WindowCheck::difference(grab, shown, scale, "the host's picture"), "") << c.what;
+        cairo_surface_destroy(grab);
+        cairo_surface_destroy(shown);
+        for (const auto& page : pages) page->removeFromSuperview();
+        bar->removeFromSuperview();
+        recorder_->events.clear();
+    }
+}
+
+// From the moment a page shows until it has drawn its first frame (here never: its
+// server does not answer), the window shows what its web view would paint there,
+// never black: white for an opaque page, the view's own colour where it has one,
+// what lies under a transparent page; and an opaque page over another page hides it.
+// The host's picture of the window shows the same.
+TEST_F(HostGuiTest, APageShowsItsBackgroundUntilItsFirstFrame) {
+    SilentPort silent;
+    net::Request never;
+    never.url = "http://127.0.0.1:" + std::to_string(silent.port()) + "/";
+    struct Case {
+        const char* what;
+        ui::Color background;
+        bool pageBehind;
+        uint32_t shown;
+    };
+    const Case cases[] = {
+        {"an opaque page", ui::Color::white(), false, 0xffffffu},
+        {"a page of its own colour", ui::Color::rgb(0x20, 0x80, 0x40), false, 0x208040u},
+        {"a transparent page over a red view", ui::Color::clear(), false, 0xff0000u},
+        {"an opaque page over another page", ui::Color::white(), true, 0xffffffu},
+    };
     const auto onScreen = [this](int x, int y) {
         cairo_surface_t* grab = host::WindowCheck::grab(window_->widget());
         const uint32_t pixel = grab ? pixelAt(grab, x, y) : 0xdeadu;
         if (grab) cairo_surface_destroy(grab);
         return pixel;
     };
-    ASSERT_TRUE(runUntil([&] { return onScreen(250, 15) == 0xff0000u && onScreen(250, 300) == 0x2040a0u; }, 5))
-        << std::hex << "on screen " << onScreen(250, 15) << ", " << onScreen(250, 300);
-
-    // Hiding the bar repaints only its area, a strip along the top of the page.
-    bar->setHidden(true);
-    EXPECT_TRUE(runUntil([&] { return onScreen(250, 15) == 0x2040a0u; }, 5))
-        << std::hex << "on screen " << onScreen(250, 15);
-
-    // The window as a whole shows what the host drew: the page's snapshot under
-    // the native views.
-    std::optional<bool> written;
-    window_->screenshot(testsupport::screenshotDir() / "host-page-strip-repainted.png",
-                        [&written](bool ok) { written = ok; });
-    ASSERT_TRUE(runUntil([&written] { return written.has_value(); }));
-    cairo_surface_t* grab = host::WindowCheck::grab(window_->widget());
-    cairo_surface_t* shown = window_->pictureShown();
-    ASSERT_NE(grab, nullptr);
-    EXPECT_EQ(host::WindowCheck::difference(grab, shown, gtk_widget_get_scale_factor(window_->widget()),
-                                            "the host's picture"),
-              "");
-    cairo_surface_destroy(grab);
-    cairo_surface_destroy(shown);
+    const int scale = gtk_widget_get_scale_factor(window_->widget());
+    for (const Case& c : cases) {
+        auto under = std::make_shared<ui::View>(ui::Rect(0, 0, 667, 375));
+        under->setBackgroundColor(ui::Color::rgb(255, 0, 0));
+        screen_->addSubview(under);
+        std::shared_ptr<web::WebView> behind;
+        if (c.pageBehind) {
+            addWebView();
+            webView_->loadHTMLString("<body style='margin:0;background:#2040a0'></body>", pageUrl());
+            ASSERT_TRUE(runUntil([this] { return recorder_->finished() > 0; })) << c.what;
+            behind = webView_;
+        }
+        webView_ = std::make_shared<web::WebView>(ui::Rect(100, 60, 300, 200), web::WebViewConfiguration{});
+        webView_->setBackgroundColor(c.background);
+        screen_->addSubview(webView_);
+        webView_->loadRequest(never);
+        ASSERT_TRUE(pageShown()) << c.what;
+        EXPECT_TRUE(runUntil([&] { return onScreen(250 * scale, 160 * scale) == c.shown; }, 5))
+            << c.what << ": on screen " << std::hex << onScreen(250 * scale, 160 * scale);
+        cairo_surface_t* shown = window_->pictureShown();
+        EXPECT_EQ(pixelAt(shown, 250 * scale, 160 * scale), c.shown) << c.what;
+        cairo_surface_destroy(shown);
+        webView_->removeFromSuperview();
+        if (behind) behind->removeFromSuperview();
+        under->removeFromSuperview();
+        recorder_->events.clear();
+    }
 }
 
 TEST_F(HostGuiTest, ClicksReachThePageUnlessANativeViewIsOnTop) {
@@ -882,4 +987,149 @@ TEST_F(HostRepaintCheckGuiTest, StalePaintEndsTheRunWithTheStalePaintStatus) {
     EXPECT_EQ(*exitStatus_, host::HostWindow::kStalePaintStatus);
     EXPECT_THAT(log, testing::HasSubstr("repaint check: stale paint at [(300, 150) (60 x 40)]"));
     EXPECT_THAT(log, testing::HasSubstr("testsupport::Swatch #unmarked at [(300, 150) (60 x 40)]"));
+}
+
+// The wait itself: a condition slower than the wake timer's period (a grab and a
+// comparison of the whole window, slower still under the sanitizers) must not keep
+// GTK from drawing the window while it is asked again and again.
+TEST_F(HostGuiTest, RunUntilLetsTheWindowDrawWhileItsConditionIsSlow) {
+    GtkWidget* surface = viewSurface(window_->widget());
+    ASSERT_TRUE(surface);
+    int drawn = 0;
+    DrawWatch watch(surface, [&] { ++drawn; });
+    auto panel = std::make_shared<ui::View>(ui::Rect(200, 120, 280, 120));
+    panel->setBackgroundColor(ui::Color::white());
+    screen_->addSubview(panel);
+    EXPECT_TRUE(runUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return drawn > 0;
+    }, 5)) << "the window was not drawn while the condition was asked";
+}
+
+namespace {
+
+// Paints a black patch straight onto the window on screen, behind the host's back,
+// as a page widget that leaves part of its area undrawn would show it.
+void plantBlackPatch(GtkWidget* toplevel, const GdkRectangle& points) {
+    GdkWindow* window = gtk_widget_get_window(toplevel);
+    cairo_region_t* region = cairo_region_create_rectangle(&points);
+    GdkDrawingContext* context = gdk_window_begin_draw_frame(window, region);
+    cairo_t* cr = gdk_drawing_context_get_cairo_context(context);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    gdk_window_end_draw_frame(window, context);
+    cairo_region_destroy(region);
+}
+
+}  // namespace
+
+// The window check on the host window.
+class HostWindowCheckGuiTest : public HostGuiTest {
+protected:
+    void SetUp() override {
+        HostGuiTest::SetUp();
+        check_ = std::make_unique<host::WindowCheck>(*window_);
+    }
+    void TearDown() override {
+        check_.reset();
+        HostGuiTest::TearDown();
+    }
+
+    // Writes the screenshot NAME and compares the window with it; what the check
+    // found ("" for nothing).
+    std::string checkScreenshot(const std::string& name, const std::string& movingBecause = "") {
+        std::optional<std::string> found;
+        check_->screenshot((testsupport::screenshotDir() / (name + ".png")).string(), movingBecause,
+                           [&found](bool written, std::string difference) {
+                               found = written ? difference : "not written";
+                           });
+        EXPECT_TRUE(runUntil([&found] { return found.has_value(); }, 15)) << name;
+        return found.value_or("no answer");
+    }
+    // A page of one colour over the whole screen, loaded and drawn on screen.
+    void showPage(const char* colour, uint32_t shown) {
+        addWebView();
+        webView_->loadHTMLString(std::string("<body style='margin:0;background:") + colour + "'></body>", pageUrl());
+        ASSERT_TRUE(runUntil([this] { return recorder_->finished() > 0; }));
+        ASSERT_TRUE(pageShown());
+        ASSERT_TRUE(runUntil([&] { return onScreen({300, 300}) == shown; }, 5));
+    }
+    uint32_t onScreen(ui::Point point) {
+        const int scale = gtk_widget_get_scale_factor(window_->widget());
+        cairo_surface_t* grab = host::WindowCheck::grab(window_->widget());
+        const uint32_t pixel = grab ? pixelAt(grab, int(point.x * scale), int(point.y * scale)) : 0xdeadu;
+        if (grab) cairo_surface_destroy(grab);
+        return pixel;
+    }
+
+    std::unique_ptr<host::WindowCheck> check_;
+};
+
+// Each grab is compared with the host's picture of the frame the window shows: a
+// caret that blinks just before a moving screenshot is written is not yet on screen
+// when the screenshot is, which is no difference.
+TEST_F(HostWindowCheckGuiTest, EachGrabIsComparedWithTheFrameTheWindowShows) {
+    auto field = std::make_shared<ui::View>(ui::Rect(200, 100, 260, 60));
+    field->setBackgroundColor(ui::Color::white());
+    auto caret = std::make_shared<ui::View>(ui::Rect(20, 10, 4, 40));
+    caret->setBackgroundColor(ui::Color::rgb(0, 0x7a, 0xff));
+    field->addSubview(caret);
+    screen_->addSubview(field);
+    ASSERT_TRUE(runUntil([&] { return onScreen({222, 130}) == 0x007affu; }, 5));
+    caret->setHidden(true);
+    EXPECT_EQ(checkScreenshot("host-window-check-caret", "the caret blinks"), "");
+}
+
+// A difference counts once the window has shown it for a while: one that stays
+// fails the check, named where it lies; one that the window draws over in a moment
+// (as a page's frame that was still on its way would) is none.
+TEST_F(HostWindowCheckGuiTest, ADifferenceCountsOnlyWhenTheWindowKeepsShowingIt) {
+    showPage("#2040a0", 0x2040a0u);
+    struct Case {
+        const char* what;
+        bool drawnOver;  // half a second after the check starts
+        const char* found;
+    };
+    const Case cases[] = {
+        {"left there", false, "the window on screen differs from the host's picture of it at [(400, 200) (40 x 30)]"},
+        {"drawn over in a moment", true, ""},
+    };
+    for (const Case& c : cases) {
+        plantBlackPatch(window_->widget(), {400, 200, 40, 30});
+        ASSERT_TRUE(runUntil([&] { return onScreen({420, 215}) == 0; }, 5)) << c.what;
+        if (c.drawnOver) {
+            g_timeout_add(500, [](gpointer window) -> gboolean {
+                gtk_widget_queue_draw(GTK_WIDGET(window));
+                return G_SOURCE_REMOVE;
+            }, window_->widget());
+        }
+        const std::string found = checkScreenshot("host-window-check-patch", "the test draws over the window");
+        if (*c.found) {
+            EXPECT_THAT(found, testing::HasSubstr(c.found)) << c.what;
+        } else {
+            EXPECT_EQ(found, "") << c.what;
+        }
+        gtk_widget_queue_draw(window_->widget());
+        ASSERT_TRUE(runUntil([&] { return onScreen({420, 215}) == 0x2040a0u; }, 5)) << c.what;
+    }
+}
+
+// Between the screenshots the check watches the window for pure black over a page
+// where the host's picture of that frame is not black: a patch the page widget left
+// is found, named where it lies; black the host drew there (a native view) is not.
+TEST_F(HostWindowCheckGuiTest, TheWatchFindsBlackOverAPageThatTheHostDidNotDraw) {
+    showPage("#2040a0", 0x2040a0u);
+    auto black = std::make_shared<ui::View>(ui::Rect(100, 50, 120, 60));
+    black->setBackgroundColor(ui::Color::black());
+    screen_->addSubview(black);
+    ASSERT_TRUE(runUntil([&] { return onScreen({150, 80}) == 0; }, 5));
+    std::optional<std::string> found;
+    const std::string grabPath = (testsupport::screenshotDir() / "host-window-watch.window.png").string();
+    check_->watch(grabPath, [&found](std::string what, double) { found = what; });
+    plantBlackPatch(window_->widget(), {400, 200, 40, 30});
+    ASSERT_TRUE(runUntil([&] { return found.has_value(); }, 10));
+    EXPECT_THAT(*found, testing::HasSubstr("the window on screen showed pure black over a page at "
+                                           "[(400, 200) (40 x 30)]"));
+    EXPECT_THAT(*found, testing::HasSubstr("in the host's picture of it 2040a0"));
+    EXPECT_TRUE(std::filesystem::exists(grabPath));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "devserver/MenuSamples.h"
+#include "platform/base/FreedMemory.h"
 #include "platform/gfx/Painter.h"
 #include "platform/net/FakeLoader.h"
 #include "platform/ui/Button.h"
@@ -82,7 +83,8 @@ protected:
         std::function<void()> tap;
         std::function<int64_t()> step, process;
         std::function<bool()> isStart, targetOn;
-        std::function<std::shared_ptr<ui::ImageView>()> progressImg, startImg;
+        std::function<std::shared_ptr<ui::ImageView>()> progressImg, startImg, tipsImg;
+        std::function<std::shared_ptr<ui::View>()> wheel;
         std::function<const InfiniteCoinRain&()> rain;
         std::shared_ptr<ui::View> view;
     };
@@ -99,6 +101,8 @@ protected:
         p.targetOn = [cell] { return cell->tapTarget() && cell->tapTarget()->isUserInteractionEnabled(); };
         p.progressImg = [cell] { return cell->progressImg(); };
         p.startImg = [cell] { return cell->startImg(); };
+        p.tipsImg = [cell] { return cell->tipsImg(); };
+        p.wheel = [cell] { return cell->propView(); };
         p.rain = [cell]() -> const InfiniteCoinRain& { return cell->coinRain(); };
         p.view = cell;
         return p;
@@ -505,6 +509,28 @@ TEST_P(InfiniteRechargeTest, AHugeWheelKeepsThePageAnswering) {
     EXPECT_EQ(onWindow<VZJHPopTipsView>().size(), 1u) << "the tap asks to start";
 }
 
+// A wheel built anew (as after a game) takes the old one's place among the page's
+// views: under the start and tips images, which show over it, and under everything
+// else that came after it, so nothing the page shows over the wheel is covered or
+// loses its taps to it.
+TEST_P(InfiniteRechargeTest, ARebuiltWheelTakesTheOldOnesPlaceAmongThePagesViews) {
+    Page page = openPage();
+    const auto oldWheel = page.wheel();
+    std::vector<ui::View*> expected;
+    for (const auto& view : page.view->subviews()) expected.push_back(view == oldWheel ? nullptr : view.get());
+    bind("20", data());
+    ASSERT_NE(page.wheel(), oldWheel);
+    std::vector<ui::View*> order;
+    for (const auto& view : page.view->subviews()) order.push_back(view == page.wheel() ? nullptr : view.get());
+    EXPECT_EQ(order, expected) << "the page's views, the wheel as nullptr";
+    const auto at = [&](const std::shared_ptr<ui::View>& view) {
+        const auto& views = page.view->subviews();
+        return std::find(views.begin(), views.end(), view) - views.begin();
+    };
+    EXPECT_GT(at(page.startImg()), at(page.wheel()));
+    EXPECT_GT(at(page.tipsImg()), at(page.wheel()));
+}
+
 // A large wheel's memory goes back to the system: after the page binds anew (as
 // after a game) the process holds little more than with the first wheel, and
 // after the page closes little more than before it opened.
@@ -514,17 +540,27 @@ TEST_P(InfiniteRechargeTest, ALargeWheelGivesItsMemoryBack) {
 #endif
     if (!landscape()) GTEST_SKIP() << "portrait shows six amounts";
     const base::Value d = wheelOf(5000);
+    // What earlier tests freed goes back first: the wheel's pages are then new ones.
+    base::FreedMemory::giveBack();
     const size_t before = residentBytes();
     openPage(d);
     const size_t opened = residentBytes();
     const size_t wheel = opened - std::min(opened, before);
     bind("20", d);
     const size_t rebuilt = residentBytes();
+    // Memory taken after the wheel and kept while the page closes, as the rest of
+    // the game keeps its own: the wheel's freed blocks do not lie at the heap's top,
+    // which the heap would give back by itself, so only the page's own giving back
+    // returns them.
+    std::vector<std::unique_ptr<char[]>> keptAfter;
+    for (int i = 0; i < 4096; ++i) keptAfter.push_back(std::make_unique<char[]>(256));
     pane_->tableView()->removeFromSuperview();
     pane_.reset();
     drain();
     const size_t closed = residentBytes();
     constexpr size_t kMB = 1000000;
+    ASSERT_GT(wheel, 4 * kMB) << "the wheel's memory is what the page took: before at " << before / kMB
+                              << " MB, opened at " << opened / kMB << " MB";
     EXPECT_LT(rebuilt, opened + wheel / 2) << "opened at " << opened / kMB << " MB, the wheel " << wheel / kMB
                                            << " MB, rebuilt at " << rebuilt / kMB << " MB";
     EXPECT_LT(closed, before + wheel / 2) << "before at " << before / kMB << " MB, the wheel " << wheel / kMB
