@@ -14,6 +14,7 @@
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
+#include "props/core/PropsLogin.h"
 #include "props/core/PropsMainWindow.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/PropsSignedRequest.h"
@@ -128,11 +129,11 @@ void VZJHTool::bootIndexWithRoleInfo(const VZJSuperRoleModel& role, bool isStart
     put(params, "player_id", role.role_id);
     VZJHNetworkManager::getWithURL(
         PropsSignedRequest::url("/report/boot"), params,
-        [role, isStartTimer, isReport, sentAt = logouts(), success = std::move(success),
+        [role, isStartTimer, isReport, login = PropsLogin(), success = std::move(success),
          refused = std::move(refused)](const std::optional<base::Value>& reply) {
             // A role update's boot answered after a logout would arm the old login's
             // timers and level offer again.
-            if (isReport && logouts() != sentAt) return;
+            if (isReport && login.ended()) return;
             const base::Value object = reply.value_or(base::Value());
             if (!PropsSignedRequest::isAccepted(object)) {
                 if (refused) refused();
@@ -196,10 +197,8 @@ void VZJHTool::loggedOut(const base::Notification& note) {
 
 bool VZJHTool::gatesOpen() const { return isopen_ == "0" && islogout_ == "0"; }
 
-unsigned VZJHTool::logouts() { return VZPropsSDK::sharedInstance().logouts(); }
-
-bool VZJHTool::takeAnswer(unsigned sentAt) {
-    if (logouts() != sentAt) return false;
+bool VZJHTool::takeAnswer(const PropsLogin& login) {
+    if (login.ended()) return false;
     awaitingOffer_ = false;
     return true;
 }
@@ -312,16 +311,16 @@ void VZJHTool::bootOnlineWith(const VZJSuperRoleModel& role) {
         params, {gameId, textOf(role.superrole_id), textOf(role.service_id), textOf(role.super_user_id)});
     VZJHNetworkManager::getWithURL(
         PropsSignedRequest::url("/report/online"), params,
-        [sentAt = logouts()](const std::optional<base::Value>& reply) {
+        [login = PropsLogin()](const std::optional<base::Value>& reply) {
             const base::Value object = reply.value_or(base::Value());
-            if (!PropsSignedRequest::isAccepted(object) || logouts() != sentAt) return;
+            if (!PropsSignedRequest::isAccepted(object) || login.ended()) return;
             VZJHTool& tool = sharedInstance();
             const base::Value items = ZYRSafe::zyr_safeArrayForKeyPath(object, "data");
             if (!tool.roleinfo_) return;
             tool.bootIndexWithRoleInfo(
                 *tool.roleinfo_, false, false,
-                [items, sentAt](const MenuDict&) {
-                    if (logouts() == sentAt) sharedInstance().queueOnlineItems(items);
+                [items, login](const MenuDict&) {
+                    if (!login.ended()) sharedInstance().queueOnlineItems(items);
                 },
                 nullptr);
         },
@@ -410,12 +409,12 @@ void VZJHTool::bootLevelWith(const VZJSuperRoleModel& role) {
     PropsSignedRequest::addRandomAndSign(params, {gameId, textOf(role.superrole_id), textOf(role.service_id),
                                                   textOf(role.platform_id), textOf(role.role_level)});
     awaitingOffer_ = true;
-    const unsigned sentAt = logouts();
+    const PropsLogin login;
     VZJHNetworkManager::getWithURL(
         PropsSignedRequest::url("/boot/level"), params,
-        [sentAt](const std::optional<base::Value>& reply) {
+        [login](const std::optional<base::Value>& reply) {
             VZJHTool& tool = sharedInstance();
-            if (!tool.takeAnswer(sentAt)) return;
+            if (!tool.takeAnswer(login)) return;
             const base::Value object = reply.value_or(base::Value());
             if (!PropsSignedRequest::isAccepted(object)) return;
             const VZJHTimeLevelModel model =
@@ -428,7 +427,7 @@ void VZJHTool::bootLevelWith(const VZJSuperRoleModel& role) {
             popUp->setPopBlock([] { openScreenOnMenu(7, true); });
             tool.showPopUp(popUp);
         },
-        [sentAt](const std::optional<std::string>&) { sharedInstance().takeAnswer(sentAt); });
+        [login](const std::optional<std::string>&) { sharedInstance().takeAnswer(login); });
 }
 
 void VZJHTool::questionIndexWith(const VZJSuperRoleModel& role, const std::string& themeId) {
@@ -457,18 +456,18 @@ void VZJHTool::questionIndexWith(const VZJSuperRoleModel& role, const std::strin
     put(params, "server_id", role.service_id);
     params["theme_id"] = themeId;
     awaitingOffer_ = true;
-    const unsigned sentAt = logouts();
+    const PropsLogin login;
     VZJHNetworkManager::getWithURL(
         PropsSignedRequest::url("/question/index"), params,
-        [showInvitation, sentAt](const std::optional<base::Value>& reply) {
+        [showInvitation, login](const std::optional<base::Value>& reply) {
             VZJHTool& tool = sharedInstance();
-            if (!tool.takeAnswer(sentAt)) return;
+            if (!tool.takeAnswer(login)) return;
             const base::Value object = reply.value_or(base::Value());
             if (!PropsSignedRequest::isAccepted(object) || !tool.gatesOpen()) return;
             const base::Value* data = base::find(object, "data");
             if (data && data->is_object()) showInvitation(VZJHQuestionGiftModel::fromJson(*data));
         },
-        [sentAt](const std::optional<std::string>&) { sharedInstance().takeAnswer(sentAt); });
+        [login](const std::optional<std::string>&) { sharedInstance().takeAnswer(login); });
 }
 
 void VZJHTool::showLuckyGiftView() {

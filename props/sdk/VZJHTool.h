@@ -12,6 +12,8 @@
 #include "props/core/VZJHMenuItem.h"
 #include "sdkkit/VZJSuperRoleModel.h"
 
+class PropsLogin;
+
 namespace base {
 struct Notification;
 }
@@ -120,12 +122,9 @@ private:
     void loggedOut(const base::Notification& note);
     // Whether a pop-up may show now: both gates are "0".
     bool gatesOpen() const;
-    // The count of logouts, taken as a request is sent: its reply acts only while
-    // the count is the same.
-    static unsigned logouts();
-    // The reply of an offer's request sent at sentAt: ends the wait unless a logout
-    // came since (then the reply is dropped, false).
-    bool takeAnswer(unsigned sentAt);
+    // The reply of an offer's request sent under login: ends the wait unless a
+    // logout came since (then the reply is dropped, false).
+    bool takeAnswer(const PropsLogin& login);
     // Closes the gate and shows popUp, which a logout takes away.
     template <class PopUp>
     void showPopUp(const std::shared_ptr<PopUp>& popUp);
