@@ -24,12 +24,14 @@ void ImageView::setImage(std::shared_ptr<const Image> image) {
 
 void ImageView::setImageURL(const std::string& url, std::shared_ptr<const Image> placeholder) {
     load_.cancel();
-    if (url.empty()) {
+    // Nothing to load, or a text that names nothing this view can load: the
+    // placeholder, so that a view bound again never keeps the picture of what it
+    // showed before.
+    if (!ImageCache::isLoadableUrl(url)) {
         imageURL_.clear();
         setImage(std::move(placeholder));
         return;
     }
-    if (!ImageCache::isLoadableUrl(url)) return;
     imageURL_ = url;
     ImageCache& cache = ImageCache::shared();
     if (auto cached = cache.memoryImage(url)) {

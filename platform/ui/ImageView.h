@@ -29,9 +29,9 @@ public:
     }
 
     // Shows the remote image at url (through ImageCache::shared()), the placeholder
-    // until it is in. A newer call supersedes a load still running. An empty url
-    // loads nothing and shows the placeholder; a text that is no http or https URL
-    // leaves the view as it is. A failed load keeps the placeholder.
+    // until it is in. A newer call supersedes a load still running. An empty url, or
+    // a text that is no http or https URL with a host, loads nothing and shows the
+    // placeholder (nothing without one). A failed load keeps the placeholder.
     void setImageURL(const std::string& url, std::shared_ptr<const Image> placeholder = nullptr);
     // The URL last asked for, "" when none.
     const std::string& imageURL() const { return imageURL_; }

@@ -63,25 +63,23 @@ TEST_F(ImageViewTest, RemoteImageReplacesThePlaceholderWhenItArrives) {
     EXPECT_EQ(loader().requests().size(), 1u);
 }
 
-TEST_F(ImageViewTest, EmptyAndNonUrlTextsLoadNothing) {
+TEST_F(ImageViewTest, TextsThatNameNoLoadableImageShowThePlaceholderInsteadOfTheLastPicture) {
+    // A view bound again (a list row, an avatar) must not keep the picture of the
+    // entry it showed before when the new entry's address cannot be loaded.
     auto view = std::make_shared<ImageView>();
     const auto shown = Image::withColor(Color::red());
-    struct Case {
-        const char* text;
-        bool showsPlaceholder;
-    };
-    const Case cases[] = {
-        {"", true},                              // nothing to load: the placeholder
-        {"VADUVIVO.bundle/age8", false},         // not a URL: the view stays as it is
-        {"ftp://example.com/a.png", false},
-    };
-    for (const auto& c : cases) {
+    for (const char* text : {"", "VADUVIVO.bundle/age8", "ftp://example.com/a.png", "/uploads/bob.png",
+                             "//img.example.com/a.png", "null", "http://"}) {
+        view->setImageURL("http://e.com/a.png", placeholder_);
         view->setImage(shown);
-        view->setImageURL(c.text, placeholder_);
+        view->setImageURL(text, placeholder_);
         drain();
-        EXPECT_EQ(view->image(), c.showsPlaceholder ? placeholder_ : shown) << c.text;
+        EXPECT_EQ(view->image(), placeholder_) << text;
+        EXPECT_EQ(view->imageURL(), "") << text;
+        view->setImageURL(text);
+        EXPECT_EQ(view->image(), nullptr) << text;
     }
-    EXPECT_TRUE(loader().requests().empty());
+    EXPECT_EQ(loader().requests().size(), 1u);  // only the one loadable address
 }
 
 TEST_F(ImageViewTest, ANewerUrlSupersedesAPendingOne) {
