@@ -27,12 +27,8 @@ function(gamehost_add_test_executable target)
                        PROPERTIES LABELS unit TIMEOUT 120 ENVIRONMENT ${GAMEHOST_TEST_NO_SESSION_BUS})
   gtest_discover_tests(${target} ${common} TEST_FILTER "*IntegrationTest.*"
                        PROPERTIES LABELS integration TIMEOUT 300 ENVIRONMENT ${GAMEHOST_TEST_NO_SESSION_BUS})
-  gtest_discover_tests(${target} ${common} TEST_FILTER "*GuiTest.*-*WindowCheckGuiTest.*"
+  # Each window test program opens an X server of its own (tests/support/PrivateXServer),
+  # so window tests that run side by side never see each other's windows.
+  gtest_discover_tests(${target} ${common} TEST_FILTER "*GuiTest.*"
                        PROPERTIES LABELS gui TIMEOUT 300 ENVIRONMENT ${GAMEHOST_TEST_NO_SESSION_BUS})
-  # The window check's tests read the X server's pixels of their window and count a
-  # difference that lasts a second: a window that another test maps over theirs on
-  # the same display (the window tests share one Xvfb) would be such a difference,
-  # so they run alone.
-  gtest_discover_tests(${target} ${common} TEST_FILTER "*WindowCheckGuiTest.*"
-                       PROPERTIES LABELS gui TIMEOUT 300 RUN_SERIAL TRUE ENVIRONMENT ${GAMEHOST_TEST_NO_SESSION_BUS})
 endfunction()

@@ -85,25 +85,34 @@ function CallbackFromIOS(json) { window.__received.push(json); }
         int all = 0;
         int away = 0;  // while the web view showed the address of the page left for
     };
-    // With the game page loaded: a login answer every 3 ms for 3 s, the game page
-    // navigating itself to the page at target's base address after the first 0.3 s,
-    // then a second for the last calls to run.
+    // With the game page loaded: a login answer every 3 ms, the game page navigating
+    // itself to the page at target's base address after the first 100, and the
+    // answers going on through the whole navigation until the new page has loaded
+    // and another 100 have gone to it. Counted in calls, not in time, so that a slow
+    // machine sees the same road; and paced by the page: after every tenth call the
+    // test waits for a script of its own, which runs after the calls before it, so
+    // that the calls never pile up in the web process ahead of the navigation
+    // (bounded at a minute, which only a navigation that never ends reaches).
     Fired loginAnswersWhileThePageLeavesFor(const std::string& target) {
+        constexpr int kBefore = 100, kAfterLoad = 100, kPace = 10;
         auto shell = controller();
         Fired fired;
-        bool left = false;
+        int afterLoad = 0;
         const auto start = std::chrono::steady_clock::now();
-        for (auto now = start; now - start < std::chrono::seconds(3); now = std::chrono::steady_clock::now()) {
-            if (!left && now - start > std::chrono::milliseconds(300)) {
+        while (afterLoad < kAfterLoad && std::chrono::steady_clock::now() - start < std::chrono::minutes(1)) {
+            if (fired.all == kBefore) {
                 shell->wkWebView()->evaluateJavaScript("location.href = '" + target + "/index.html'; true",
                                                        [](base::Value, std::optional<web::WebError>) {});
-                left = true;
             }
             core_->listener()->vzjh_LightGetChannelLoginCallBack(
                 {{"channel_id", "256"}, {"super_user_id", "9001"}, {"token", "t-secret-" + std::to_string(fired.all)}});
             ++fired.all;
-            if (shell->wkWebView()->url().starts_with(target)) ++fired.away;
+            if (shell->wkWebView()->url().starts_with(target)) {
+                ++fired.away;
+                if (!shell->wkWebView()->isLoading()) ++afterLoad;
+            }
             host_.runFor(0.003);
+            if (fired.all % kPace == 0) evaluate("true");
         }
         host_.runFor(1);
         return fired;
