@@ -5,6 +5,7 @@
 #include "channel/base/HVJMessage.h"
 #include "channel/base/JVLoginAPI.h"
 #include "channel/base/JVNavigationController.h"
+#include "channel/base/ReplyEnvelope.h"
 #include "channel/base/ShareVale.h"
 #include "channel/login/HVJHelperBtn.h"
 #include "channel/login/JVLoginNibs.h"
@@ -198,7 +199,7 @@ void JVLoginVC::phoneLoginWithNumber(const std::string& number, const std::strin
         [weak](const LoginResult& result) {
             if (auto self = weak.lock()) self->loginAccepted(result);
         },
-        [weak](const std::optional<std::string>& message, const std::optional<std::string>& code) {
+        [weak](const std::string& message, const std::optional<std::string>& code) {
             if (auto self = weak.lock()) self->loginFailedMessage(message, code);
         });
 }
@@ -212,7 +213,7 @@ void JVLoginVC::pwdLoginWithName(const std::optional<std::string>& userName,
         [weak](const LoginResult& result) {
             if (auto self = weak.lock()) self->loginAccepted(result);
         },
-        [weak](const std::optional<std::string>& message, const std::optional<std::string>& code) {
+        [weak](const std::string& message, const std::optional<std::string>& code) {
             if (auto self = weak.lock()) self->loginFailedMessage(message, code);
         });
 }
@@ -241,8 +242,9 @@ void JVLoginVC::loginAccepted(const LoginResult& result) {
 
 void JVLoginVC::loginFailedMessage(const std::optional<std::string>& message, const std::optional<std::string>& code) {
     ui::ProgressOverlay::hideForView(loginView, true);
-    HVJMessage::showMessage(message, loginView);
-    if (FailedBlock) FailedBlock(message.value_or(""), code.value_or(""));
+    const std::string text = ReplyEnvelope::refusalText(message);
+    HVJMessage::showMessage(text, loginView);
+    if (FailedBlock) FailedBlock(text, code.value_or(""));
 }
 
 void JVLoginVC::doRegisterWithName(const std::string& userName, const std::string& password) {
@@ -260,7 +262,7 @@ void JVLoginVC::doRegisterWithName(const std::string& userName, const std::strin
             // window is the game's key window beneath it.
             if (auto window = self->keyWindow.lock()) self->loadImageFinished(captureImageFromView(*window));
         },
-        [weak](const std::optional<std::string>& message) {
+        [weak](const std::string& message) {
             if (auto self = weak.lock()) self->loginFailedMessage(message, std::string(kRegisterFailedCode));
         });
 }
@@ -398,7 +400,7 @@ void JVLoginVC::ShowOrHideNotice() {
             noticeVC->textView->setText(notice.content.value_or(""));
             self->addChildViewController(noticeVC);
         },
-        [weak](const std::optional<std::string>&, const std::optional<std::string>&) {
+        [weak](const std::string&, const std::optional<std::string>&) {
             auto self = weak.lock();
             if (!self) return;
             ui::ProgressOverlay::hideForView(self->loginView, true);

@@ -81,6 +81,9 @@ public:
     void loginSuccessLogintime(const std::string& loginTime, const std::string& userName, const std::string& sign,
                                const LoginResult& loginData);
     void goBackToPreviousWindow();
+    // A refused or lost login or registration: the overlay goes, the message shows
+    // over the panel and reaches the failed block; a missing or blank message says
+    // "服务器错误" in both.
     void loginFailedMessage(const std::optional<std::string>& message, const std::optional<std::string>& code);
 
     // An image of the view as the key window's size shows it.

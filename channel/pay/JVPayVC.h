@@ -121,7 +121,9 @@ private:
     void goToBalancePay(long code);
     void goToAlipayAppPayWithUrl(const std::string& path);
     void goToGFWxPayWithUrl(const std::string& path);
-    void orderRequestFailed(const std::optional<std::string>& message);
+    // An app order refused or lost: one that needs no payment (by its code) ends
+    // paid, any other says the server's message and cannot notify the server.
+    void orderRequestFailed(const std::string& message, const std::optional<std::string>& code);
     void finishFromNotice(const std::optional<JVPayNoticeView::Error>& error, const std::string& status);
     void openBoxApp();
     // A new payment: the pay button is disabled and its report made.

@@ -407,6 +407,82 @@ TEST_F(JVLoginVCTest, FailuresReachTheFailedBlockWhileTheWindowStaysOpen) {
     EXPECT_TRUE(successes.empty());
 }
 
+// A login or a registration refused without a message, or answered with a body that
+// is no reply (a proxy's error page), says "服务器错误" over the panel and tells the
+// game so, with the code it would have had.
+TEST_F(JVLoginVCTest, RefusalsWithoutAMessageSayServerErrorAndTellTheGame) {
+    auto login = openFirstStart();
+    auto phone = login->phoneView();
+    phone->phoneF->setText("13800000001");
+    phone->codeF->setText("123456");
+    phone->protocolBtn->setSelected(true);
+    auto password = login->pwdView();
+    password->nameF->setText("demo01");
+    password->pwdF->setText("pass1234");
+    password->protocolBtn->setSelected(true);
+    auto reg = login->randomView();
+    reg->nameF->setText("gh100001");
+    reg->pwdF->setText("secret1");
+    reg->protocolBtn->setSelected(true);
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        Answer answer;
+        Value reply;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"phone login without a message", [&] { phone->loginBtnClick(); }, Answer::Coded, {{"z", 0}}, "0"},
+        {"password login that is no reply", [&] { password->loginBtnClick(); }, Answer::Undecodable, {}, ""},
+        {"password login with an empty message", [&] { password->loginBtnClick(); }, Answer::Coded,
+         {{"z", -3}, {"x", ""}}, "-3"},
+        {"registration with a blank message", [&] { reg->doLoginBtnClick(); }, Answer::Coded, {{"z", 0}, {"d", " "}},
+         "-8"},
+        {"registration that is no reply", [&] { reg->doLoginBtnClick(); }, Answer::Undecodable, {}, "-8"},
+    };
+    for (const Case& c : cases) {
+        failures.clear();
+        c.send();
+        answer(c.answer, c.reply);
+        EXPECT_TRUE(findByText("服务器错误", login->loginView)) << c.name;
+        ASSERT_EQ(failures.size(), 1u) << c.name;
+        EXPECT_EQ(failures[0].message, "服务器错误") << c.name;
+        EXPECT_EQ(failures[0].code, c.code) << c.name;
+        advance(3);
+        EXPECT_FALSE(ui::ProgressOverlay::overlayForView(login->loginView)) << c.name;
+    }
+    EXPECT_TRUE(successes.empty());
+}
+
+// The picker's empty list, a refused add and a refused choice say the server's
+// message, else "服务器错误": an empty picker, an add that did nothing or a refusal
+// alert without a word is never left unexplained.
+TEST_F(JVLoginVCTest, PickerRefusalsWithoutAMessageSayServerError) {
+    auto login = openFirstStart();
+    passwordLogin(*login, true);
+    advance(1);
+    replyTo(ChannelPaths::kSdkmsgGetmsg, {{"code", 0}});
+    auto picker = login->subNameView();
+    ASSERT_TRUE(replyTo(ChannelPaths::kLoginxiaoXiaohao, {{"code", 0}}));
+    EXPECT_TRUE(findByText("服务器错误", picker)) << "the empty list";
+    advance(3);
+    picker->addSubNameWithName("小号2");
+    ASSERT_TRUE(replyTo(ChannelPaths::kLoginxiaoAddxiaohao, {{"code", 0}, {"msg", ""}}));
+    EXPECT_TRUE(findByText("服务器错误", picker)) << "the refused add";
+    advance(3);
+    picker->loadData();
+    ASSERT_TRUE(replyTo(ChannelPaths::kLoginxiaoXiaohao, subAccountList("demo01")));
+    ASSERT_TRUE(testsupport::selectRow(*picker->tableView, {0, 0}));
+    drain();
+    ASSERT_TRUE(replyTo(ChannelPaths::kIndexAdddllog, {{"a", 0}}));
+    auto alert = ui::AlertController::topAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), "服务器错误") << "the refused choice";
+    alert->tapActionWithTitle("确定");
+    advance(1);
+    EXPECT_TRUE(successes.empty());
+}
+
 TEST_F(JVLoginVCTest, RegistrationSavesTheScreenshotThenLogsInWithTheTypedAccount) {
     for (const bool denied : {false, true}) {
         ui::PhotoAlbum::setPermissionDenied(denied);

@@ -556,4 +556,57 @@ TEST_F(JVPayVCTest, AVoucherLowersTheAmountAndGoesWithTheOrder) {
     }
 }
 
+// A payment or an order refused without a message, or answered with a body that is
+// no reply (a proxy's error page), says "服务器错误" over the centre and tells the game
+// why; the pay button is ready again.
+TEST_F(JVPayVCTest, PaymentsRefusedWithoutAMessageSayServerErrorAndTellTheGame) {
+    struct Case {
+        const char* name;
+        long code;
+        Answer answer;
+        base::Value reply;
+        Report report;
+    };
+    const Case cases[] = {
+        {"coins without a message", 1, Answer::Coded, {{"z", 0}}, {false, "服务器错误", "0", "6"}},
+        {"vouchers that are no reply", 4, Answer::Undecodable, base::Value(), {false, "服务器错误", "", "6"}},
+        {"star coins with an empty message", 10, Answer::Coded, {{"z", -1}, {"c", ""}}, {false, "服务器错误", "-1", "6"}},
+        {"Alipay without a message", 5, Answer::Coded, {{"z", 0}}, {false, "无法通知服务器", "3", "6"}},
+        {"WeChat that is no reply", 6, Answer::Undecodable, base::Value(), {false, "无法通知服务器", "3", "6"}},
+    };
+    for (const Case& c : cases) {
+        reports.clear();
+        auto centre = open("6");
+        ASSERT_TRUE(centre) << c.name;
+        choose(*centre, c.code);
+        centre->doPay();
+        answer(c.answer, c.reply);
+        advance(0.5);
+        EXPECT_TRUE(testsupport::findByText("服务器错误", centre->view())) << c.name;
+        EXPECT_EQ(reports, std::vector<Report>{c.report}) << c.name;
+        EXPECT_TRUE(centre->payBtn->isEnabled()) << c.name;
+        centre->popAction();
+        advance(3);
+    }
+}
+
+// An app order refused with the message "11" is a refusal like any other: only the
+// status says that an order needs no payment.
+TEST_F(JVPayVCTest, AnAppOrderRefusedWithTheMessage11IsNotPaid) {
+    for (long code : {5L, 6L}) {
+        auto centre = open("6");
+        choose(*centre, code);
+        centre->doPay();
+        const char* path = code == 5 ? ChannelPaths::kAlipayappBillionApppay : ChannelPaths::kWxh5BillionH5pay;
+        replyTo(path, code == 5 ? base::Value{{"z", 0}, {"b", "11"}} : base::Value{{"code", 0}, {"msg", "11"}});
+        advance(0.5);
+        EXPECT_FALSE(centre->noticeView()->superview()) << code << ": no pay-result notice";
+        EXPECT_TRUE(testsupport::findByText("11", centre->view())) << code;
+        EXPECT_TRUE(centre->payBtn->isEnabled()) << code;
+        centre->popAction();
+        advance(3);
+    }
+    EXPECT_EQ(reports, (std::vector<Report>{{false, "无法通知服务器", "3", "6"}, {false, "无法通知服务器", "3", "6"}}));
+}
+
 }  // namespace
