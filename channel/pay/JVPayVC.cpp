@@ -423,6 +423,9 @@ void JVPayVC::goToCoupons() {
 }
 
 void JVPayVC::chooseCoupon(const JVCouponsModel& model) {
+    // A value that is no amount (missing, null, "5元") takes nothing off: the voucher
+    // is not chosen and the amount stays as it was.
+    if (!model.hasPlainValue()) return;
     JVPayValues& shared = payValues;
     shared.voucherId = model.cid;
     couponBtn->setTitle(base::format("满%@减%@", model.pay_money, model.coupon_money));

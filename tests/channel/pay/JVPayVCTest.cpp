@@ -609,4 +609,53 @@ TEST_F(JVPayVCTest, AnAppOrderRefusedWithTheMessage11IsNotPaid) {
     EXPECT_EQ(reports, (std::vector<Report>{{false, "无法通知服务器", "3", "6"}, {false, "无法通知服务器", "3", "6"}}));
 }
 
+// A voucher whose value is no amount (missing, null, empty, "5元") cannot be chosen:
+// its card's use button is off, the centre takes nothing off, and the amount shown
+// and sent stays as it was, for every pay way.
+TEST_F(JVPayVCTest, AVoucherWhoseValueIsNoAmountCannotBeChosen) {
+    struct Way {
+        long code;
+        const char* path;
+        const char* realMoney;
+    };
+    const Way ways[] = {{5, ChannelPaths::kAlipayappBillionApppay, "5.4"},
+                        {1, ChannelPaths::kTtbpayBillionTtbnew, "54"},
+                        {4, ChannelPaths::kTtbpayBillionDjqpay, "6"}};
+    const std::optional<base::Value> values[] = {std::nullopt, base::Value(nullptr), base::Value(""), base::Value("5元")};
+    for (const Way& way : ways) {
+        for (const auto& value : values) {
+            const std::string name = std::to_string(way.code) + " " + (value ? value->dump() : "missing");
+            auto centre = open("6");
+            choose(*centre, way.code);
+            const std::string shown = centre->realMoneyL->text();
+            centre->goToCoupons();
+            advance(1);
+            auto picker = std::dynamic_pointer_cast<JVCouponsVC>(centre->presentedViewController());
+            ASSERT_TRUE(picker) << name;
+            base::Value voucher = {{"cid", "c1"}, {"pay_money", 5}, {"av", "1"}, {"gid", 0}};
+            if (value) voucher["coupon_money"] = *value;
+            replyTo(ChannelPaths::kPayxiaoGetcoupons, {{"code", 1}, {"data", base::Value::array({voucher})}});
+            advance(1);
+            gameWindow->layoutIfNeeded();
+            auto cell = std::dynamic_pointer_cast<JVCouponsCell>(picker->tableView->cellForRowAtIndexPath({0, 0}));
+            ASSERT_TRUE(cell) << name;
+            EXPECT_FALSE(cell->btn->isEnabled()) << name;
+            testsupport::tap(cell->btn);
+            advance(1);
+            centre->chooseCoupon(picker->dataSource.at(0));
+            EXPECT_EQ(centre->realMoneyL->text(), shown) << name;
+            EXPECT_FALSE(centre->payValues.voucherId) << name;
+            EXPECT_EQ(centre->couponBtn->title(ui::kControlStateNormal), "选择抵扣券") << name;
+            if (centre->presentedViewController()) picker->doCancel();
+            advance(1);
+            centre->doPay();
+            ASSERT_FALSE(requestsTo(way.path).empty()) << name;
+            EXPECT_EQ(requestsTo(way.path).back()["b"], way.realMoney) << name;
+            EXPECT_FALSE(requestsTo(way.path).back().contains("cid")) << name;
+            centre->popAction();
+            advance(3);
+        }
+    }
+}
+
 }  // namespace
