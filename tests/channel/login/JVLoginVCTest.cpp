@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/HVJWindowManager.h"
 #include "channel/base/JVLoginAPI.h"
@@ -26,7 +28,10 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
+#include "channel/base/JVImage.h"
+#include "platform/ui/ImageView.h"
 #include "tests/channel/support/ChannelLoginTest.h"
+#include "tests/platform/ui/TestImages.h"
 #include "tests/support/UiTest.h"
 
 using base::Value;
@@ -481,6 +486,60 @@ TEST_F(JVLoginVCTest, PickerRefusalsWithoutAMessageSayServerError) {
     alert->tapActionWithTitle("确定");
     advance(1);
     EXPECT_TRUE(successes.empty());
+}
+
+// One login window, two accounts: the first account's picker shows its avatar; the
+// second account, refused a sub-account and logged in again in the same window,
+// has an address that cannot be loaded (a relative path, "null") and its picker
+// shows the placeholder, never the first one's picture.
+TEST_F(JVLoginVCTest, TheSecondAccountInOneWindowDoesNotShowTheFirstOnesAvatar) {
+    constexpr char kAliceAvatar[] = "http://img.test/alice.png";
+    const std::string placeholder = JVImage::sdkImageNamed("jv_noPic.png")->name();
+    for (const char* bobAvatar : {"/uploads/bob.png", "null"}) {
+        SCOPED_TRACE(bobAvatar);
+        auto login = openFirstStart();
+        passwordLogin(*login, true);
+        advance(1);
+        replyTo(ChannelPaths::kSdkmsgGetmsg, {{"code", 0}});
+        Value alice = subAccountList("demo01");
+        alice["headimage"] = kAliceAvatar;
+        ASSERT_TRUE(replyTo(ChannelPaths::kLoginxiaoXiaohao, alice));
+        const auto& sent = loader().requests();
+        const auto image = std::find_if(sent.begin(), sent.end(),
+                                        [&](const net::Request& r) { return r.url == kAliceAvatar; });
+        ASSERT_NE(image, sent.end());
+        loader().respond(static_cast<size_t>(image - sent.begin()),
+                         testsupport::replyWith(testsupport::pngOf(ui::Color::red())));
+        drain();
+        auto picker = login->subNameView();
+        const auto alicePicture = picker->iconView->image();
+        ASSERT_TRUE(alicePicture);
+        ASSERT_NE(alicePicture->name(), placeholder) << "alice's own picture";
+
+        // Alice's sub-account is refused; the player logs in as bob in the same window.
+        ASSERT_TRUE(testsupport::selectRow(*picker->tableView, {0, 0}));
+        drain();
+        ASSERT_TRUE(replyTo(ChannelPaths::kIndexAdddllog, {{"a", 0}, {"b", "小号已冻结"}}));
+        ui::AlertController::topAlert()->tapActionWithTitle("确定");
+        advance(1);
+        auto page = login->pwdView();
+        page->nameF->setText("bob0001");
+        page->pwdF->setText("pass1234");
+        page->protocolBtn->setSelected(true);
+        page->loginBtnClick();
+        ASSERT_TRUE(replyTo(ChannelPaths::kLoginDologin, loginReply("bob0001", true)));
+        advance(1);
+        replyTo(ChannelPaths::kSdkmsgGetmsg, {{"code", 0}});
+        Value bob = subAccountList("bob0001");
+        bob["headimage"] = bobAvatar;
+        ASSERT_TRUE(replyTo(ChannelPaths::kLoginxiaoXiaohao, bob));
+        drain();
+        EXPECT_EQ(picker->nameL->text(), "bob0001");
+        ASSERT_TRUE(picker->iconView->image());
+        EXPECT_TRUE(picker->iconView->image() != alicePicture) << "alice's picture is gone";
+        EXPECT_EQ(picker->iconView->image()->name(), placeholder);
+        if (auto window = login->keyWindow.lock()) window->setHidden(true);
+    }
 }
 
 TEST_F(JVLoginVCTest, RegistrationSavesTheScreenshotThenLogsInWithTheTypedAccount) {
