@@ -191,8 +191,13 @@ std::shared_ptr<JVLoginWebView> JVLoginVC::webView() {
     return lazyNib(webView_, "JVLoginWebView", ui::Rect{0, 0, kPageWidth, 310});
 }
 
+void JVLoginVC::coverPanel() {
+    auto overlay = ui::ProgressOverlay::overlayForView(loginView);
+    if (!overlay || !overlay->isShowing()) ui::ProgressOverlay::showAddedTo(loginView, true);
+}
+
 void JVLoginVC::phoneLoginWithNumber(const std::string& number, const std::string& code) {
-    ui::ProgressOverlay::showAddedTo(loginView, true);
+    coverPanel();
     std::weak_ptr<JVLoginVC> weak = weakSelf();
     JVLoginAPI::doPhoneYzmLoginWithNumber(
         number, code,
@@ -206,7 +211,7 @@ void JVLoginVC::phoneLoginWithNumber(const std::string& number, const std::strin
 
 void JVLoginVC::pwdLoginWithName(const std::optional<std::string>& userName,
                                  const std::optional<std::string>& password) {
-    ui::ProgressOverlay::showAddedTo(loginView, true);
+    coverPanel();
     std::weak_ptr<JVLoginVC> weak = weakSelf();
     JVLoginAPI::LonginWithUsername(
         userName, password,
@@ -248,19 +253,26 @@ void JVLoginVC::loginFailedMessage(const std::optional<std::string>& message, co
 }
 
 void JVLoginVC::doRegisterWithName(const std::string& userName, const std::string& password) {
-    ui::ProgressOverlay::showAddedTo(loginView, true);
+    coverPanel();
     std::weak_ptr<JVLoginVC> weak = weakSelf();
     JVLoginAPI::registerNewWithUsername(
         userName, password,
         [weak, userName, password](const RegisterResult&) {
             auto self = weak.lock();
             if (!self) return;
-            ui::ProgressOverlay::hideForView(self->loginView, true);
             self->name = userName;
             self->pwd = password;
-            // The shot is of the login window, which shows the new account; the top
-            // window is the game's key window beneath it.
-            if (auto window = self->keyWindow.lock()) self->loadImageFinished(captureImageFromView(*window));
+            // The panel stays covered until the login that follows has answered: a
+            // tap in between would register the account a second time. The shot is
+            // of the login window, which shows the new account, without the cover;
+            // the top window is the game's key window beneath it.
+            auto window = self->keyWindow.lock();
+            if (!window) return;
+            auto overlay = ui::ProgressOverlay::overlayForView(self->loginView);
+            if (overlay) overlay->setHidden(true);
+            auto shot = captureImageFromView(*window);
+            if (overlay) overlay->setHidden(false);
+            self->loadImageFinished(shot);
         },
         [weak](const std::string& message) {
             if (auto self = weak.lock()) self->loginFailedMessage(message, std::string(kRegisterFailedCode));

@@ -121,6 +121,9 @@ private:
     void loginAccepted(const LoginResult& result);
     void image(const std::string& error);
     void showPanel(bool shown);
+    // The progress overlay over the panel while a login or registration runs; one
+    // that already covers it (a registration's, for the login that follows) stays.
+    void coverPanel();
     // The pages' agreement block: pushes the agreement page.
     JVLoginPageView::ProtocolBlock agreementBlock();
     std::weak_ptr<JVLoginVC> weakSelf();

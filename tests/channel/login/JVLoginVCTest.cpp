@@ -542,6 +542,37 @@ TEST_F(JVLoginVCTest, TheSecondAccountInOneWindowDoesNotShowTheFirstOnesAvatar) 
     }
 }
 
+// Between an accepted registration and the answer of the login that follows it, the
+// panel stays covered: a second tap on the register button in that second sends no
+// second registration, which the server would refuse as taken (and the game would
+// hear -8). Once the login has answered, the page takes taps again.
+TEST_F(JVLoginVCTest, TheRegistrationPanelStaysCoveredUntilTheLoginThatFollowsHasAnswered) {
+    auto login = openFirstStart();
+    auto reg = login->randomView();
+    login->scrollView->setContentOffset({2 * JVLoginVC::kPageWidth, 0});
+    reg->pwdF->setText("secret1");
+    reg->protocolBtn->setSelected(true);
+    auto registerBtn = findByText("注册并登录", reg);
+    ASSERT_TRUE(registerBtn);
+    ASSERT_TRUE(tap(registerBtn));
+    ASSERT_EQ(requestsTo(ChannelPaths::kLoginRegister).size(), 1u);
+    ASSERT_TRUE(replyTo(ChannelPaths::kLoginRegister, {{"z", 1}, {"b", "gh100001"}, {"c", "secret1"}}));
+    EXPECT_TRUE(findByText("注册成功，已截图"));
+    for (double step : {0.0, 0.5, 0.5}) {
+        advance(step);
+        tap(registerBtn);
+    }
+    ASSERT_EQ(requestsTo(ChannelPaths::kLoginDologin).size(), 1u) << "the login follows 1 s after the toast";
+    EXPECT_EQ(requestsTo(ChannelPaths::kLoginRegister).size(), 1u) << "no second registration while the login runs";
+    ASSERT_TRUE(replyTo(ChannelPaths::kLoginDologin, {{"z", 0}, {"x", "登录失败"}}));
+    advance(3);
+    EXPECT_FALSE(ui::ProgressOverlay::overlayForView(login->loginView)) << "uncovered once the login answered";
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].code, "0") << "the login's refusal, not a second registration's -8";
+    tap(registerBtn);
+    EXPECT_EQ(requestsTo(ChannelPaths::kLoginRegister).size(), 2u) << "ready again";
+}
+
 TEST_F(JVLoginVCTest, RegistrationSavesTheScreenshotThenLogsInWithTheTypedAccount) {
     for (const bool denied : {false, true}) {
         ui::PhotoAlbum::setPermissionDenied(denied);
