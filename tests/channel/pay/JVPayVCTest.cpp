@@ -658,4 +658,41 @@ TEST_F(JVPayVCTest, AVoucherWhoseValueIsNoAmountCannotBeChosen) {
     }
 }
 
+// The player comes back from WeChat, or taps the page's back button: the page goes,
+// the notice shows and the status poll starts, once. A return while the page's pop
+// still runs is not a second return from it: no second immediate status request,
+// and the 31 polls are not counted afresh.
+TEST_F(JVPayVCTest, AReturnWhileTheWeChatPageIsPoppedPollsOnce) {
+    for (const bool backTap : {true, false}) {
+        SCOPED_TRACE(backTap ? "back tap" : "return to the app");
+        auto centre = open("6");
+        choose(*centre, 6);
+        centre->doPay();
+        replyTo(ChannelPaths::kWxh5BillionH5pay, {{"code", 1}, {"data", "http://pay.test/wx/1"}});
+        advance(1);
+        auto page = std::dynamic_pointer_cast<JVWebPayVC>(centre->navigationController()->topViewController());
+        ASSERT_TRUE(page);
+        const size_t before = polls();
+        if (backTap) {
+            page->popAction();
+        } else {
+            ui::Application::shared().enterBackground();
+            ui::Application::shared().enterForeground();
+        }
+        drain();
+        ASSERT_EQ(polls(), before + 1) << "the first poll at once";
+        // The pop takes 0.3 s; the player leaves and comes back within it.
+        advance(0.1);
+        ui::Application::shared().enterBackground();
+        ui::Application::shared().enterForeground();
+        drain();
+        EXPECT_EQ(polls(), before + 1);
+        advance(70);
+        EXPECT_EQ(polls(), before + 31);
+        EXPECT_FALSE(centre->isPolling());
+        testsupport::tap(centre->noticeView()->gameBtn);
+        advance(1);
+    }
+}
+
 }  // namespace
