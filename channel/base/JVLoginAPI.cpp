@@ -60,7 +60,7 @@ void postLogin(const char* path, const base::Value& params, int stores, const ch
         path, params,
         [stores, success, failed](const Reply& reply) {
             if (!ReplyEnvelope::succeeded(reply, kStatus)) {
-                if (failed) failed(ReplyEnvelope::text(reply, "x"), ReplyEnvelope::text(reply, kStatus));
+                if (failed) failed(ReplyEnvelope::refusalText(reply, "x"), ReplyEnvelope::text(reply, kStatus));
                 return;
             }
             if (stores & kStoresToken) state().setLoginToken(ReplyEnvelope::text(reply, "tk"));
@@ -139,7 +139,7 @@ void JVLoginAPI::registerNewWithUsername(const Text& userName, const Text& passW
             if (ReplyEnvelope::succeeded(reply, kStatus)) {
                 if (success) success(RegisterResult::responseWithDic(*reply));
             } else if (failed) {
-                failed(ReplyEnvelope::text(reply, "d"));
+                failed(ReplyEnvelope::refusalText(reply, "d"));
             }
         },
         failWith(failed));
@@ -160,7 +160,7 @@ void JVLoginAPI::getSdkCodeWithNumber(const Text& number, const Text& name, cons
                 sent.mesage = kCodeSent;
                 if (success) success(sent);
             } else if (failed) {
-                failed(ReplyEnvelope::text(reply, "b"));
+                failed(ReplyEnvelope::refusalText(reply, "b"));
             }
         },
         failWith(failed));
@@ -180,7 +180,7 @@ void JVLoginAPI::postRealNameToServerWithRealName(const Text& realName, const Te
             if (ReplyEnvelope::succeeded(reply, kStatus)) {
                 if (success) success(rzResult::responseWithDic(*reply));
             } else if (failed) {
-                failed(ReplyEnvelope::text(reply, "b"));
+                failed(ReplyEnvelope::refusalText(reply, "b"));
             }
         },
         failWith(failed));

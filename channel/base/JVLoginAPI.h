@@ -18,11 +18,13 @@
 // leaving out missing values, sends them to its path and turns the answer into a
 // reply model or a message. Blocks run once, on the main queue; a missing block is
 // skipped. A reply that did not decode reads as status 0 and takes the refusal path
-// with no message and no code.
+// with no code. A refusal always carries a message: the server's, or "服务器错误"
+// when it gave none (ReplyEnvelope::refusalText), so the player and the game are
+// never told of a failure with nothing.
 //
 // Messages made here: "服务器错误" (request failed, code "501" where the block takes
-// a code), "无法连接服务器" (token login failed), "获取失败" (notice refused), "信息错误"
-// (role report refused), "验证码已发送" (SMS code sent).
+// a code; a refusal without a message), "无法连接服务器" (token login failed), "获取失败"
+// (notice refused), "信息错误" (role report refused), "验证码已发送" (SMS code sent).
 class JVLoginAPI {
 public:
     using LoginSuccess = std::function<void(const LoginResult&)>;

@@ -14,8 +14,6 @@ using Text = JVPayAPI::Text;
 
 constexpr char kServerError[] = "服务器错误";
 constexpr char kCannotConnect[] = "无法连接服务器";
-constexpr char kNeedsNoPayment[] = "11";
-constexpr int kNeedsNoPaymentStatus = 11;
 constexpr const char* kStatus = ReplyEnvelope::kLetterStatus;
 
 ShareVale& state() { return ShareVale::sharedInstance(); }
@@ -44,6 +42,18 @@ NetWorkManager::Failure failWith(ReplyEnvelope::MessageFailure failed) {
     return [failed = std::move(failed)](const ChannelError&) {
         if (failed) failed(kServerError);
     };
+}
+
+NetWorkManager::Failure failWithCode(ReplyEnvelope::MessageCodeFailure failed) {
+    return [failed = std::move(failed)](const ChannelError&) {
+        if (failed) failed(kServerError, ReplyEnvelope::kRequestFailedCode);
+    };
+}
+
+// A refusal of an order: the server's message (or kServerError) and its status.
+void refuse(const Reply& reply, const char* statusKey, const char* messageKey,
+            const ReplyEnvelope::MessageCodeFailure& failed) {
+    if (failed) failed(ReplyEnvelope::refusalText(reply, messageKey), ReplyEnvelope::text(reply, statusKey));
 }
 
 struct Order {
@@ -80,15 +90,10 @@ void postBalanceWay(const char* path, const char* kind, const Order& order, std:
     post(
         path, balanceWayParams(kind, order),
         [success, failed](const Reply& reply) {
-            if (ReplyEnvelope::succeeded(reply, kStatus)) {
-                if (success) success(Model::responseWithDic(*reply));
-            } else if (failed) {
-                failed(ReplyEnvelope::text(reply, "c"), ReplyEnvelope::text(reply, kStatus));
-            }
+            if (!ReplyEnvelope::succeeded(reply, kStatus)) return refuse(reply, kStatus, "c", failed);
+            if (success) success(Model::responseWithDic(*reply));
         },
-        [failed](const ChannelError&) {
-            if (failed) failed(kServerError, ReplyEnvelope::kRequestFailedCode);
-        });
+        failWithCode(failed));
 }
 
 // Alipay, WeChat and web pay orders share one layout. The subsidy flag is not sent
@@ -118,14 +123,6 @@ base::Value orderParams(const Text& kind, const Order& order, bool sendsSubsidy,
     return params;
 }
 
-// The refusal of an order: "11" when it needs no payment, else the server's message.
-void refuseOrder(const Reply& reply, const char* statusKey, const char* messageKey,
-                 const ReplyEnvelope::MessageFailure& failed) {
-    if (!failed) return;
-    if (ReplyEnvelope::status(reply, statusKey) == kNeedsNoPaymentStatus) failed(kNeedsNoPayment);
-    else failed(ReplyEnvelope::text(reply, messageKey));
-}
-
 // A NotifyServer with the pay page address in "c" and the message in "b".
 NotifyServer notifyFromLetters(const base::Value& reply) {
     NotifyServer notify;
@@ -147,6 +144,10 @@ base::Value topUpParams(const char* kind, const Text& money) {
 }
 
 }  // namespace
+
+bool JVPayAPI::needsNoPayment(const std::optional<std::string>& code) {
+    return code && base::intValue(*code) == kNeedsNoPaymentStatus;
+}
 
 void JVPayAPI::doPtbPayWithMoney(const Text& money, const Text& realMoney, const Text& cid, const Text& sb,
                                  const Text&, const Text& discount, const Text& roleId, const Text& serverId,
@@ -180,15 +181,15 @@ void JVPayAPI::doAlipayAppPayWithMoney(const Text& money, const Text& realMoney,
                                        const Text& serverId, const Text& productName, const Text& productDesc,
                                        const Text& cpExtend, const std::string& url,
                                        std::function<void(const AlipayInfo&)> success,
-                                       ReplyEnvelope::MessageFailure failed) {
+                                       ReplyEnvelope::MessageCodeFailure failed) {
     const Order order{money, realMoney, cid, sb, discount, roleId, serverId, productName, productDesc, cpExtend};
     NetWorkManager::sharedInstance().PostCouponURL(
         url, orderParams("zfb", order, true, orderNumber, state().idfaStr()),
         [success, failed](const Reply& reply) {
-            if (!ReplyEnvelope::succeeded(reply, kStatus)) return refuseOrder(reply, kStatus, "b", failed);
+            if (!ReplyEnvelope::succeeded(reply, kStatus)) return refuse(reply, kStatus, "b", failed);
             if (success) success(AlipayInfo::responseWithDic(*reply));
         },
-        failWith(failed));
+        failWithCode(failed));
 }
 
 void JVPayAPI::doWxPayWithMoney(const Text& money, const Text& realMoney, const Text& cid, const Text& sb,
@@ -196,39 +197,35 @@ void JVPayAPI::doWxPayWithMoney(const Text& money, const Text& realMoney, const 
                                 const Text& serverId, const Text& productName, const Text& productDesc,
                                 const Text& cpExtend, const std::string& url,
                                 std::function<void(const NotifyServer&)> success,
-                                ReplyEnvelope::MessageFailure failed) {
+                                ReplyEnvelope::MessageCodeFailure failed) {
     const Order order{money, realMoney, cid, sb, discount, roleId, serverId, productName, productDesc, cpExtend};
     NetWorkManager::sharedInstance().PostCouponURL(
         url, orderParams("wx", order, true, orderNumber, advertisingId()),
         [success, failed](const Reply& reply) {
-            if (!reply) {
-                if (failed) failed(kServerError);
-                return;
-            }
             if (!ReplyEnvelope::succeeded(reply, ReplyEnvelope::kCodeStatus)) {
-                return refuseOrder(reply, ReplyEnvelope::kCodeStatus, "msg", failed);
+                return refuse(reply, ReplyEnvelope::kCodeStatus, "msg", failed);
             }
             NotifyServer notify;
             notify.url = ReplyEnvelope::text(reply, "data");
             if (success) success(notify);
         },
-        failWith(failed));
+        failWithCode(failed));
 }
 
 void JVPayAPI::doH5PayWithMoney(const Text& money, const Text& realMoney, const Text& cid, const Text& orderNumber,
                                 const Text& discount, const Text& payType, const Text& roleId,
                                 const Text& serverId, const Text& productName, const Text& productDesc,
                                 const Text& cpExtend, std::function<void(const NotifyServer&)> success,
-                                ReplyEnvelope::MessageFailure failed) {
+                                ReplyEnvelope::MessageCodeFailure failed) {
     const Order order{money,       realMoney, cid, std::nullopt, discount, roleId, serverId, productName,
                       productDesc, cpExtend};
     post(
         ChannelPaths::kH5payPay, orderParams(payType, order, false, orderNumber, advertisingId()),
         [success, failed](const Reply& reply) {
-            if (!ReplyEnvelope::succeeded(reply, kStatus)) return refuseOrder(reply, kStatus, "b", failed);
+            if (!ReplyEnvelope::succeeded(reply, kStatus)) return refuse(reply, kStatus, "b", failed);
             if (success) success(notifyFromLetters(*reply));
         },
-        failWith(failed));
+        failWithCode(failed));
 }
 
 void JVPayAPI::doBuyPtbByAlipayWithMoney(const Text& money, std::function<void(const AlipayInfo&)> success,
@@ -239,7 +236,7 @@ void JVPayAPI::doBuyPtbByAlipayWithMoney(const Text& money, std::function<void(c
             if (ReplyEnvelope::succeeded(reply, kStatus)) {
                 if (success) success(AlipayInfo::responseWithDic(*reply));
             } else if (failed) {
-                failed(ReplyEnvelope::text(reply, "b"));
+                failed(ReplyEnvelope::refusalText(reply, "b"));
             }
         },
         failWith(failed));
@@ -253,7 +250,7 @@ void JVPayAPI::doBuyPtbByWxWithMoney(const Text& money, std::function<void(const
             if (ReplyEnvelope::succeeded(reply, kStatus)) {
                 if (success) success(notifyFromLetters(*reply));
             } else if (failed) {
-                failed(ReplyEnvelope::text(reply, "b"));
+                failed(ReplyEnvelope::refusalText(reply, "b"));
             }
         },
         failWith(failed));
@@ -287,7 +284,7 @@ void JVPayAPI::GetMyPtbMoneyWithsuccess(std::function<void(const GetMyPtbResult&
             if (ReplyEnvelope::succeededAsText(reply, kStatus)) {
                 if (success) success(GetMyPtbResult::responseWithDic(*reply));
             } else if (failed) {
-                failed(ReplyEnvelope::text(reply, "c"));
+                failed(ReplyEnvelope::refusalText(reply, "c"));
             }
         },
         failed);
@@ -305,7 +302,7 @@ void JVPayAPI::GetMyDiscountMoneyWithsuccess(std::function<void(const GetMyDisco
             if (ReplyEnvelope::succeededAsText(reply, kStatus)) {
                 if (success) success(GetMyDiscountResult::responseWithDic(*reply));
             } else if (failed) {
-                failed(ReplyEnvelope::text(reply, "c"));
+                failed(ReplyEnvelope::refusalText(reply, "c"));
             }
         },
         failed);
@@ -325,7 +322,7 @@ void JVPayAPI::payRecordsWithStatus(const Text& status, const Text& page,
             if (ReplyEnvelope::succeededAsText(reply, ReplyEnvelope::kCodeStatus)) {
                 if (success) success(OrderRecords::responseWithDic(*reply));
             } else if (failed) {
-                failed(ReplyEnvelope::text(reply, "msg"));
+                failed(ReplyEnvelope::refusalText(reply, "msg"));
             }
         },
         failed);
@@ -341,7 +338,7 @@ void JVPayAPI::GetPayWayssuccess(std::function<void(const Text& way)> success, R
         ChannelPaths::kPayBillionGetPayWayios, params,
         [success, failed](const Reply& reply) {
             if (!ReplyEnvelope::succeededAsText(reply, ReplyEnvelope::kCodeStatus)) {
-                if (failed) failed(ReplyEnvelope::text(reply, "msg"));
+                if (failed) failed(ReplyEnvelope::refusalText(reply, "msg"));
                 return;
             }
             for (const base::Value& way : base::Json::array(*reply, "data")) {
@@ -362,7 +359,7 @@ void JVPayAPI::getGameDetailInfosuccess(std::function<void(const Data& data)> su
         kGameDetailPath, params,
         [success, failed](const Reply& reply) {
             if (!ReplyEnvelope::succeededAsText(reply, ReplyEnvelope::kCodeStatus)) {
-                if (failed) failed(ReplyEnvelope::text(reply, "msg"));
+                if (failed) failed(ReplyEnvelope::refusalText(reply, "msg"));
                 return;
             }
             const base::Value* data = ReplyEnvelope::field(reply, "data");

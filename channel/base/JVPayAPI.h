@@ -21,13 +21,25 @@
 // missing argument leaves its key out (the queries send it as an empty text). Blocks
 // run once, on the main queue; a missing block is skipped.
 //
-// Messages made here: "服务器错误" (orders and top-ups that failed in transport, code
-// "501" where the block takes a code), "无法连接服务器" (queries that failed), "11"
-// (the order needs no payment: the pay centre completes it as paid).
+// A refusal always carries a message: the server's, or "服务器错误" when it gave
+// none (ReplyEnvelope::refusalText). Messages made here: "服务器错误" (orders and
+// top-ups that failed in transport, code "501" where the block takes a code),
+// "无法连接服务器" (queries that failed).
+//
+// The app orders (Alipay, WeChat, web pay) hand their refusal's status on as the
+// code: status 11 says that the order needs no payment, and the pay centre then
+// completes it as paid. That is decided by the status alone (needsNoPayment), never
+// by the message, which is the server's text like any other.
 class JVPayAPI {
 public:
     using Text = std::optional<std::string>;
     using Data = std::optional<base::Value>;
+
+    // The status of an app order that needs no payment.
+    static constexpr int kNeedsNoPaymentStatus = 11;
+    // Whether the code of an app order's failure says that the order needs no
+    // payment (the status read as an integer is kNeedsNoPaymentStatus).
+    static bool needsNoPayment(const std::optional<std::string>& code);
 
     // Platform coins: money and real money in coins. orderNumber is accepted for the
     // pay centre's symmetry and not sent.
@@ -52,7 +64,7 @@ public:
                                         const Text& serverId, const Text& productName, const Text& productDesc,
                                         const Text& cpExtend, const std::string& url,
                                         std::function<void(const AlipayInfo&)> success,
-                                        ReplyEnvelope::MessageFailure failed);
+                                        ReplyEnvelope::MessageCodeFailure failed);
     // url: the order path, "Wxh5Billion/h5pay" or "Wxh5otherBillion/h5pay". Success
     // carries the pay page address in url (code envelope).
     static void doWxPayWithMoney(const Text& money, const Text& realMoney, const Text& cid, const Text& sb,
@@ -60,12 +72,12 @@ public:
                                  const Text& serverId, const Text& productName, const Text& productDesc,
                                  const Text& cpExtend, const std::string& url,
                                  std::function<void(const NotifyServer&)> success,
-                                 ReplyEnvelope::MessageFailure failed);
+                                 ReplyEnvelope::MessageCodeFailure failed);
     static void doH5PayWithMoney(const Text& money, const Text& realMoney, const Text& cid, const Text& orderNumber,
                                  const Text& discount, const Text& payType, const Text& roleId,
                                  const Text& serverId, const Text& productName, const Text& productDesc,
                                  const Text& cpExtend, std::function<void(const NotifyServer&)> success,
-                                 ReplyEnvelope::MessageFailure failed);
+                                 ReplyEnvelope::MessageCodeFailure failed);
 
     // Platform-coin top-ups of the account centre.
     static void doBuyPtbByAlipayWithMoney(const Text& money, std::function<void(const AlipayInfo&)> success,

@@ -1,6 +1,7 @@
 #include "channel/base/ReplyEnvelope.h"
 
 #include "platform/base/Json.h"
+#include "platform/base/Text.h"
 
 const base::Value* ReplyEnvelope::field(const std::optional<base::Value>& reply, std::string_view key) {
     return reply ? base::find(*reply, key) : nullptr;
@@ -28,7 +29,11 @@ std::optional<std::string> ReplyEnvelope::text(const std::optional<base::Value>&
 }
 
 std::string ReplyEnvelope::refusalText(const std::optional<base::Value>& reply, std::string_view key) {
-    return text(reply, key).value_or(kServerError);
+    return refusalText(text(reply, key));
+}
+
+std::string ReplyEnvelope::refusalText(const std::optional<std::string>& message) {
+    return message && !base::trim(*message).empty() ? *message : std::string(kServerError);
 }
 
 bool ReplyEnvelope::flag(const base::Value& reply, std::string_view key) {

@@ -15,11 +15,13 @@
 // reads 0, which is a refusal.
 class ReplyEnvelope {
 public:
-    // The failure blocks of the login and pay APIs: the message, and where given the
-    // status as it came (its text form) or "501" when the request itself failed.
-    using MessageFailure = std::function<void(const std::optional<std::string>& message)>;
+    // The failure blocks of the login and pay APIs: the message, never empty (the
+    // server's text or the API's own), and where given the status as it came (its
+    // text form; none when the reply has none) or "501" when the request itself
+    // failed.
+    using MessageFailure = std::function<void(const std::string& message)>;
     using MessageCodeFailure =
-        std::function<void(const std::optional<std::string>& message, const std::optional<std::string>& code)>;
+        std::function<void(const std::string& message, const std::optional<std::string>& code)>;
 
     static constexpr char kLetterStatus[] = "z";
     static constexpr char kCodeStatus[] = "code";
@@ -42,8 +44,11 @@ public:
     static std::optional<std::string> text(const base::Value* reply, std::string_view key);
     static std::optional<std::string> text(const std::optional<base::Value>& reply, std::string_view key);
     // What the player hears of a refusal: the message under key, or kServerError
-    // when there is none (a reply that did not decode too).
+    // when there is none or it is blank (a reply that did not decode too).
     static std::string refusalText(const std::optional<base::Value>& reply, std::string_view key);
+    // The same rule for a message already read: itself, or kServerError when it is
+    // missing or blank. A failure never reaches the player or the game as nothing.
+    static std::string refusalText(const std::optional<std::string>& message);
     // A flag as the platform reads a number's or a text's truth ("1", 1, true, "yes").
     static bool flag(const base::Value& reply, std::string_view key);
 };

@@ -54,7 +54,7 @@ void JVLoginRzView::doCommit() {
             if (self->rzBlock) self->rzBlock();
             self->close();
         },
-        [pending](const std::optional<std::string>& message) {
+        [pending](const std::string& message) {
             if (auto self = pending()) HVJMessage::showMessage(message, self);
         });
 }

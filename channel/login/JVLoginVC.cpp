@@ -5,6 +5,7 @@
 #include "channel/base/HVJMessage.h"
 #include "channel/base/JVLoginAPI.h"
 #include "channel/base/JVNavigationController.h"
+#include "channel/base/ReplyEnvelope.h"
 #include "channel/base/ShareVale.h"
 #include "channel/login/HVJHelperBtn.h"
 #include "channel/login/JVLoginNibs.h"
@@ -190,29 +191,34 @@ std::shared_ptr<JVLoginWebView> JVLoginVC::webView() {
     return lazyNib(webView_, "JVLoginWebView", ui::Rect{0, 0, kPageWidth, 310});
 }
 
+void JVLoginVC::coverPanel() {
+    auto overlay = ui::ProgressOverlay::overlayForView(loginView);
+    if (!overlay || !overlay->isShowing()) ui::ProgressOverlay::showAddedTo(loginView, true);
+}
+
 void JVLoginVC::phoneLoginWithNumber(const std::string& number, const std::string& code) {
-    ui::ProgressOverlay::showAddedTo(loginView, true);
+    coverPanel();
     std::weak_ptr<JVLoginVC> weak = weakSelf();
     JVLoginAPI::doPhoneYzmLoginWithNumber(
         number, code,
         [weak](const LoginResult& result) {
             if (auto self = weak.lock()) self->loginAccepted(result);
         },
-        [weak](const std::optional<std::string>& message, const std::optional<std::string>& code) {
+        [weak](const std::string& message, const std::optional<std::string>& code) {
             if (auto self = weak.lock()) self->loginFailedMessage(message, code);
         });
 }
 
 void JVLoginVC::pwdLoginWithName(const std::optional<std::string>& userName,
                                  const std::optional<std::string>& password) {
-    ui::ProgressOverlay::showAddedTo(loginView, true);
+    coverPanel();
     std::weak_ptr<JVLoginVC> weak = weakSelf();
     JVLoginAPI::LonginWithUsername(
         userName, password,
         [weak](const LoginResult& result) {
             if (auto self = weak.lock()) self->loginAccepted(result);
         },
-        [weak](const std::optional<std::string>& message, const std::optional<std::string>& code) {
+        [weak](const std::string& message, const std::optional<std::string>& code) {
             if (auto self = weak.lock()) self->loginFailedMessage(message, code);
         });
 }
@@ -241,26 +247,34 @@ void JVLoginVC::loginAccepted(const LoginResult& result) {
 
 void JVLoginVC::loginFailedMessage(const std::optional<std::string>& message, const std::optional<std::string>& code) {
     ui::ProgressOverlay::hideForView(loginView, true);
-    HVJMessage::showMessage(message, loginView);
-    if (FailedBlock) FailedBlock(message.value_or(""), code.value_or(""));
+    const std::string text = ReplyEnvelope::refusalText(message);
+    HVJMessage::showMessage(text, loginView);
+    if (FailedBlock) FailedBlock(text, code.value_or(""));
 }
 
 void JVLoginVC::doRegisterWithName(const std::string& userName, const std::string& password) {
-    ui::ProgressOverlay::showAddedTo(loginView, true);
+    coverPanel();
     std::weak_ptr<JVLoginVC> weak = weakSelf();
     JVLoginAPI::registerNewWithUsername(
         userName, password,
         [weak, userName, password](const RegisterResult&) {
             auto self = weak.lock();
             if (!self) return;
-            ui::ProgressOverlay::hideForView(self->loginView, true);
             self->name = userName;
             self->pwd = password;
-            // The shot is of the login window, which shows the new account; the top
-            // window is the game's key window beneath it.
-            if (auto window = self->keyWindow.lock()) self->loadImageFinished(captureImageFromView(*window));
+            // The panel stays covered until the login that follows has answered: a
+            // tap in between would register the account a second time. The shot is
+            // of the login window, which shows the new account, without the cover;
+            // the top window is the game's key window beneath it.
+            auto window = self->keyWindow.lock();
+            if (!window) return;
+            auto overlay = ui::ProgressOverlay::overlayForView(self->loginView);
+            if (overlay) overlay->setHidden(true);
+            auto shot = captureImageFromView(*window);
+            if (overlay) overlay->setHidden(false);
+            self->loadImageFinished(shot);
         },
-        [weak](const std::optional<std::string>& message) {
+        [weak](const std::string& message) {
             if (auto self = weak.lock()) self->loginFailedMessage(message, std::string(kRegisterFailedCode));
         });
 }
@@ -398,7 +412,7 @@ void JVLoginVC::ShowOrHideNotice() {
             noticeVC->textView->setText(notice.content.value_or(""));
             self->addChildViewController(noticeVC);
         },
-        [weak](const std::optional<std::string>&, const std::optional<std::string>&) {
+        [weak](const std::string&, const std::optional<std::string>&) {
             auto self = weak.lock();
             if (!self) return;
             ui::ProgressOverlay::hideForView(self->loginView, true);

@@ -81,6 +81,9 @@ public:
     void loginSuccessLogintime(const std::string& loginTime, const std::string& userName, const std::string& sign,
                                const LoginResult& loginData);
     void goBackToPreviousWindow();
+    // A refused or lost login or registration: the overlay goes, the message shows
+    // over the panel and reaches the failed block; a missing or blank message says
+    // "服务器错误" in both.
     void loginFailedMessage(const std::optional<std::string>& message, const std::optional<std::string>& code);
 
     // An image of the view as the key window's size shows it.
@@ -118,6 +121,9 @@ private:
     void loginAccepted(const LoginResult& result);
     void image(const std::string& error);
     void showPanel(bool shown);
+    // The progress overlay over the panel while a login or registration runs; one
+    // that already covers it (a registration's, for the login that follows) stays.
+    void coverPanel();
     // The pages' agreement block: pushes the agreement page.
     JVLoginPageView::ProtocolBlock agreementBlock();
     std::weak_ptr<JVLoginVC> weakSelf();

@@ -17,7 +17,7 @@ void JVSmsCode::send(const std::shared_ptr<ui::CountDownButton>& button, const s
             HVJMessage::showMessage(reply.mesage, weakView.lock());
             if (auto shown = weakButton.lock()) shown->start(kCountDownSeconds);
         },
-        [weakButton, weakView](const std::optional<std::string>& message) {
+        [weakButton, weakView](const std::string& message) {
             HVJMessage::showMessage(message, weakView.lock());
             if (auto shown = weakButton.lock()) {
                 shown->reset();

@@ -53,8 +53,11 @@ void JVSuForgetView::doCommit() {
             auto form = stillShowing();
             if (!form) return;
             form->resetting_ = false;
+            if (!ReplyEnvelope::succeeded(reply, ReplyEnvelope::kAccountStatus)) {
+                form->toast(ReplyEnvelope::refusalText(reply, "b"));
+                return;
+            }
             form->toast(ReplyEnvelope::text(reply, "b"));
-            if (!ReplyEnvelope::succeeded(reply, ReplyEnvelope::kAccountStatus)) return;
             base::Dispatch::main().after(kCloseDelay, [stillShowing] {
                 if (auto shown = stillShowing()) shown->doClose();
             });
@@ -62,7 +65,7 @@ void JVSuForgetView::doCommit() {
         [stillShowing](const ChannelError&) {
             if (auto form = stillShowing()) {
                 form->resetting_ = false;
-                form->toast(std::string("服务器错误"));
+                form->toast(std::string(ReplyEnvelope::kServerError));
             }
         });
 }

@@ -43,7 +43,7 @@ std::function<void(const ChannelError&)> pickerRequestFailed(const std::weak_ptr
         auto picker = weak.lock();
         if (!picker) return;
         ui::ProgressOverlay::hideForView(picker, true);
-        HVJMessage::showMessage(std::string("服务器错误"), picker);
+        HVJMessage::showMessage(std::string(ReplyEnvelope::kServerError), picker);
     };
 }
 
@@ -69,7 +69,7 @@ void JVSubView::loadData() {
             std::vector<JVSubViewModel> rows = JVSubViewModel::modelsWithArray(ReplyEnvelope::field(reply, "data"));
             if (rows.empty()) {
                 picker->iconView->setImage(JVImage::sdkImageNamed(kPlaceholderIcon));
-                HVJMessage::showMessage(ReplyEnvelope::text(reply, "msg"), picker);
+                HVJMessage::showMessage(ReplyEnvelope::refusalText(reply, "msg"), picker);
                 return;
             }
             picker->iconView->setImageURL(ReplyEnvelope::text(reply, "headimage").value_or(""),
@@ -119,7 +119,7 @@ void JVSubView::addSubNameWithName(const std::string& name) {
                 picker->reload(JVSubViewModel::modelsWithArray(ReplyEnvelope::field(reply, "data")));
             } else {
                 // Over the picker: the top window is the game's, beneath the login window.
-                HVJMessage::showMessage(ReplyEnvelope::text(reply, "msg"), picker);
+                HVJMessage::showMessage(ReplyEnvelope::refusalText(reply, "msg"), picker);
             }
         },
         pickerRequestFailed(weak));
@@ -153,7 +153,7 @@ void JVSubView::checkLoginDataWithModel(const JVSubViewModel& model) {
             if (ReplyEnvelope::status(reply, ReplyEnvelope::kAccountStatus) > 0) {
                 if (picker->loginBlock) picker->loginBlock(model);
             } else {
-                picker->showAlterWithTitle(ReplyEnvelope::text(reply, "b"));
+                picker->showAlterWithTitle(ReplyEnvelope::refusalText(reply, "b"));
             }
         },
         pickerRequestFailed(weak));

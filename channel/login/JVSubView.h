@@ -29,7 +29,9 @@ public:
     static constexpr size_t kMaxNameLength = 8;
 
     // Shows the main account's name and asks for the list ("loginxiao/xiaohao"). A
-    // list, an add or a choice lost in transport says "服务器错误" over the picker.
+    // list, an add or a choice lost in transport says "服务器错误" over the picker; an
+    // empty list, a refused add or a refused choice says the server's message, or
+    // "服务器错误" when it gave none.
     void loadData();
     // The add button: an alert asking for the new sub-account's name.
     void addSub();

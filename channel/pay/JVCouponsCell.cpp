@@ -49,7 +49,7 @@ JVCouponsCell::JVCouponsCell(Style style, const std::string& reuseIdentifier)
 
 void JVCouponsCell::setModel(const JVCouponsModel& value) {
     model = value;
-    btn->setEnabled(model.av == "1");
+    btn->setEnabled(model.isUsable());
     nameL->setText(base::format("%@", model.coupon_name));
     couponsL->setText(base::format("%@元", model.coupon_money));
     moneyL->setText(base::format("满%@元可用", model.pay_money));

@@ -14,7 +14,7 @@ class Label;
 
 // One voucher card of the voucher picker: name, value, minimum amount, validity,
 // whether it is for this game only, and the use button (enabled only for a voucher
-// the server marked usable).
+// the server marked usable whose value is a plain amount: JVCouponsModel::isUsable).
 class JVCouponsCell : public ui::TableViewCell {
 public:
     static constexpr char kReuseIdentifier[] = "JVCouponsCell";

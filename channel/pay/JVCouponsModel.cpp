@@ -1,5 +1,7 @@
 #include "channel/pay/JVCouponsModel.h"
 
+#include "channel/pay/JVPayAmounts.h"
+
 namespace {
 
 std::string textOf(const base::Value& dic, std::string_view key) {
@@ -22,3 +24,7 @@ JVCouponsModel JVCouponsModel::initWithDictionary(const base::Value& dic) {
     model.gid = textOf(dic, "gid");
     return model;
 }
+
+bool JVCouponsModel::hasPlainValue() const { return JVPayAmounts::isPlainAmount(coupon_money); }
+
+bool JVCouponsModel::isUsable() const { return av == "1" && hasPlainValue(); }

@@ -10,6 +10,13 @@ class JVCouponsModel {
 public:
     static JVCouponsModel initWithDictionary(const base::Value& dic);
 
+    // Whether coupon_money is a plain amount (digits with at most one decimal
+    // point): only such a value can be taken off an order.
+    bool hasPlainValue() const;
+    // The voucher can be chosen for this order: the server marks it usable and its
+    // value is a plain amount.
+    bool isUsable() const;
+
     std::string gamename;
     std::string cid;
     std::string coupon_name;

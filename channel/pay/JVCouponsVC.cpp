@@ -4,6 +4,7 @@
 #include "channel/base/HVJMessage.h"
 #include "channel/base/JVExternalURL.h"
 #include "channel/base/NetWorkManager.h"
+#include "channel/base/ReplyEnvelope.h"
 #include "channel/base/ShareVale.h"
 #include "channel/pay/JVCouponsCell.h"
 #include "platform/ui/Application.h"
@@ -110,11 +111,8 @@ void JVCouponsVC::loadData() {
             auto picker = weak.lock();
             if (!picker) return;
             // The player opened the picker: a list that did not come says why.
-            const base::Value* code = reply ? base::find(*reply, "code") : nullptr;
-            if (!code || base::integerValue(*code) != 1) {
-                const base::Value* message = reply ? base::find(*reply, "msg") : nullptr;
-                picker->toast(message && message->is_string() ? message->get<std::string>()
-                                                              : std::string(kServerError));
+            if (!ReplyEnvelope::succeeded(reply, ReplyEnvelope::kCodeStatus)) {
+                picker->toast(ReplyEnvelope::refusalText(reply, "msg"));
                 return;
             }
             const base::Value* data = base::find(*reply, "data");

@@ -1,5 +1,7 @@
 #include "channel/pay/JVPayReport.h"
 
+#include "channel/base/ReplyEnvelope.h"
+
 void JVPayReport::succeeded(const std::string& message) {
     if (reported_) return;
     reported_ = true;
@@ -9,5 +11,5 @@ void JVPayReport::succeeded(const std::string& message) {
 void JVPayReport::failed(const std::string& message, const std::string& code) {
     if (reported_) return;
     reported_ = true;
-    if (failure_) failure_(message, code, amount_);
+    if (failure_) failure_(ReplyEnvelope::refusalText(message), code, amount_);
 }

@@ -8,6 +8,7 @@
 #include "channel/base/JVImage.h"
 #include "channel/base/JVPayAPI.h"
 #include "channel/base/NetWorkManager.h"
+#include "channel/base/ReplyEnvelope.h"
 #include "channel/base/ShareVale.h"
 #include "channel/login/HVJHelperBtn.h"
 #include "channel/pay/JVCouponsModel.h"
@@ -37,8 +38,6 @@ namespace {
 
 constexpr char kChooseCoupon[] = "选择抵扣券";
 constexpr char kNoCoupon[] = "不可使用";
-constexpr char kServerError[] = "服务器错误";
-constexpr char kFreeOrder[] = "11";
 constexpr char kPaid[] = "支付成功";
 constexpr char kNotPaid[] = "支付失败";
 constexpr char kPaying[] = "支付中...";
@@ -276,12 +275,9 @@ void JVPayVC::loadData() {
             if (!centre) return;
             base::logf("结果 = %@", reply ? base::describe(*reply) : std::string("(null)"));
             ui::ProgressOverlay::hideForView(centre->view(), true);
-            const base::Value* code = reply ? base::find(*reply, "code") : nullptr;
-            if (!code || base::integerValue(*code) != 1) {
+            if (!ReplyEnvelope::succeeded(reply, ReplyEnvelope::kCodeStatus)) {
                 // A centre without pay ways says why, in the server's words when it gave any.
-                const base::Value* message = reply ? base::find(*reply, "msg") : nullptr;
-                centre->toast(message && message->is_string() ? message->get<std::string>()
-                                                              : std::string(kServerError));
+                centre->toast(ReplyEnvelope::refusalText(reply, "msg"));
                 return;
             }
             const base::Value* data = base::find(*reply, "data");
@@ -317,7 +313,7 @@ void JVPayVC::loadData() {
             auto centre = weak.lock();
             if (!centre) return;
             ui::ProgressOverlay::hideForView(centre->view(), true);
-            centre->toast(std::string(kServerError));
+            centre->toast(std::string(ReplyEnvelope::kServerError));
         });
 }
 
@@ -427,6 +423,9 @@ void JVPayVC::goToCoupons() {
 }
 
 void JVPayVC::chooseCoupon(const JVCouponsModel& model) {
+    // A value that is no amount (missing, null, "5元") takes nothing off: the voucher
+    // is not chosen and the amount stays as it was.
+    if (!model.hasPlainValue()) return;
     JVPayValues& shared = payValues;
     shared.voucherId = model.cid;
     couponBtn->setTitle(base::format("满%@减%@", model.pay_money, model.coupon_money));
@@ -471,13 +470,13 @@ void JVPayVC::goToBalancePay(long code) {
         auto centre = weak.lock();
         if (centre && !centre->closed) centre->popAction();
     };
-    auto failed = [weak, report](const std::optional<std::string>& message, const std::optional<std::string>& status) {
+    auto failed = [weak, report](const std::string& message, const std::optional<std::string>& status) {
         auto centre = weak.lock();
         if (centre && !centre->closed) {
             centre->toast(message);
             centre->payBtn->setEnabled(true);
         }
-        report->failed(message.value_or(""), status.value_or(""));
+        report->failed(message, status.value_or(""));
     };
     if (code == 1) {
         JVPayAPI::doPtbPayWithMoney(base::format("%d", JVPayAmounts::coinsUp(shared.orderAmount)),
@@ -523,8 +522,8 @@ void JVPayVC::goToAlipayAppPayWithUrl(const std::string& path) {
                 centre->showNotice();
             });
         },
-        [weak](const std::optional<std::string>& message) {
-            if (auto centre = weak.lock(); centre && !centre->closed) centre->orderRequestFailed(message);
+        [weak](const std::string& message, const std::optional<std::string>& code) {
+            if (auto centre = weak.lock(); centre && !centre->closed) centre->orderRequestFailed(message, code);
         });
 }
 
@@ -557,14 +556,14 @@ void JVPayVC::goToGFWxPayWithUrl(const std::string& path) {
             };
             if (auto navigation = centre->navigationController()) navigation->pushViewController(page, true);
         },
-        [weak](const std::optional<std::string>& message) {
-            if (auto centre = weak.lock(); centre && !centre->closed) centre->orderRequestFailed(message);
+        [weak](const std::string& message, const std::optional<std::string>& code) {
+            if (auto centre = weak.lock(); centre && !centre->closed) centre->orderRequestFailed(message, code);
         });
 }
 
-void JVPayVC::orderRequestFailed(const std::optional<std::string>& message) {
+void JVPayVC::orderRequestFailed(const std::string& message, const std::optional<std::string>& code) {
     payBtn->setEnabled(true);
-    if (message == kFreeOrder) {
+    if (JVPayAPI::needsNoPayment(code)) {
         payWithFree();
         return;
     }

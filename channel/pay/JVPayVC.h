@@ -66,7 +66,8 @@ public:
     void setLinePrice(const std::string& text);
     void doBillionBtnClick();
     void goToCoupons();
-    // A voucher chosen in the picker.
+    // A voucher chosen in the picker; one whose value is not a plain amount is not
+    // taken and changes nothing.
     void chooseCoupon(const JVCouponsModel& model);
     // The pay button: one channel order per tap, by the selected way.
     void doPay();
@@ -121,7 +122,9 @@ private:
     void goToBalancePay(long code);
     void goToAlipayAppPayWithUrl(const std::string& path);
     void goToGFWxPayWithUrl(const std::string& path);
-    void orderRequestFailed(const std::optional<std::string>& message);
+    // An app order refused or lost: one that needs no payment (by its code) ends
+    // paid, any other says the server's message and cannot notify the server.
+    void orderRequestFailed(const std::string& message, const std::optional<std::string>& code);
     void finishFromNotice(const std::optional<JVPayNoticeView::Error>& error, const std::string& status);
     void openBoxApp();
     // A new payment: the pay button is disabled and its report made.

@@ -26,6 +26,12 @@ void JVWebPayVC::viewDidLayoutSubviews() {
     if (webView_) webView_->setFrame(view()->bounds());
 }
 
+void JVWebPayVC::viewWillDisappear(bool animated) {
+    JVBaseVC::viewWillDisappear(animated);
+    // Popped (it has left its navigation stack), not only covered by another screen.
+    if (!parentViewController()) becameActive_.reset();
+}
+
 std::shared_ptr<web::LegacyWebView> JVWebPayVC::webView() {
     if (!webView_) {
         webView_ = std::make_shared<web::LegacyWebView>(view()->bounds());

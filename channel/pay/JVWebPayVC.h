@@ -16,9 +16,11 @@ class LegacyWebView;
 }
 
 // The WeChat pay page of an order in a web view, requested with the channel's
-// referrer header. Each time the application becomes active again while it exists
-// (the player comes back from WeChat), and on its back button, it tells its owner,
-// who decides whether it closes. Main queue.
+// referrer header. Each time the application becomes active again while it is on
+// its navigation stack (the player comes back from WeChat), and on its back button,
+// it tells its owner, who decides whether it closes. Once popped it observes the
+// application no more, so a return while its pop still runs is not taken for a
+// second one. Main queue.
 class JVWebPayVC : public JVBaseVC, public web::LegacyWebViewDelegate {
 public:
     using CallBack = std::function<void(JVWebPayVC& page)>;
@@ -27,6 +29,7 @@ public:
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    void viewWillDisappear(bool animated) override;
     // Starts the indicator and loads url: percent-escaped and with the "Referer"
     // header of the path table for a WeChat page, unchanged otherwise. Only an http
     // or https address is loaded; any other is logged and left unloaded.

@@ -155,7 +155,7 @@ TEST_F(ChannelServerIntegrationTest, WechatOrderIsPaidByItsPage) {
     std::string page;
     JVPayAPI::doWxPayWithMoney("6", "6", std::nullopt, "0", "ord77", "1.00", "role1", "s1", "gem", "gems", "agg-1",
                                ChannelPaths::kWxh5BillionH5pay, [&](const NotifyServer& n) { page = show(n.url); },
-                               fails(page));
+                               failsWithCode(page));
     waitFor(page);
     ASSERT_EQ(page, server_->baseUrl() + "devpay/pay?order=ord77");
 
@@ -214,8 +214,8 @@ TEST_F(ChannelServerIntegrationTest, EveryLoginAndPayEndpointAnswers) {
          "failure 星币余额不足 0"},
         {"Alipay order", [](std::string& o) { JVPayAPI::doAlipayAppPayWithMoney("6", "6", std::nullopt, "0", "ord9", "1.00", "r1", "s1", "gem", "gems", "agg-1", ChannelPaths::kAlipayappotherBillionApppay, [&o](const AlipayInfo& a) { o = show(a.signStr).substr(0, 17); }, nullptr); },
          "out_trade_no=ord9"},
-        {"Alipay order of nothing", [](std::string& o) { JVPayAPI::doAlipayAppPayWithMoney("6", "0", std::nullopt, "0", "ord10", "1.00", "r1", "s1", "gem", "gems", "agg-1", ChannelPaths::kAlipayappBillionApppay, nullptr, [&o](const Message& m) { o = "failure " + show(m); }); },
-         "failure 11"},
+        {"Alipay order of nothing", [](std::string& o) { JVPayAPI::doAlipayAppPayWithMoney("6", "0", std::nullopt, "0", "ord10", "1.00", "r1", "s1", "gem", "gems", "agg-1", ChannelPaths::kAlipayappBillionApppay, nullptr, [&o](const Message& m, const Message& c) { o = "failure " + show(m) + " " + show(c); }); },
+         "failure 无需支付 11"},
     };
     logIn("demo01", "pass1234");
     for (const Case& c : cases) {
@@ -249,8 +249,9 @@ TEST_F(ChannelServerIntegrationTest, FaultsReachTheRefusalPaths) {
     };
     const Case cases[] = {
         {"dropped connection", ChannelServer::Fault::DropConnection, "failure 服务器错误 501"},
-        {"server error with a plain body", ChannelServer::Fault::ServerError, "failure (nil) (nil)"},
-        {"bad body", ChannelServer::Fault::BadBody, "failure (nil) (nil)"},
+        // A body that is no reply (an error page) is a refusal that names no reason.
+        {"server error with a plain body", ChannelServer::Fault::ServerError, "failure 服务器错误 (nil)"},
+        {"bad body", ChannelServer::Fault::BadBody, "failure 服务器错误 (nil)"},
         {"short delay", ChannelServer::Fault::Delay, "success demo01"},
     };
     for (const Case& c : cases) {
@@ -308,7 +309,8 @@ TEST_F(ChannelServerIntegrationTest, WechatOrderIsPaidAtTheConfiguredPoll) {
     std::string outcome;
     JVPayAPI::doWxPayWithMoney("6", "6", std::nullopt, "0", "wx-ord-2", "1.00", "role1", "s1", "gem", "gems", "agg-2",
                                ChannelPaths::kWxh5BillionH5pay,
-                               [&](const NotifyServer& n) { outcome = "success " + show(n.url); }, fails(outcome));
+                               [&](const NotifyServer& n) { outcome = "success " + show(n.url); },
+                               failsWithCode(outcome));
     waitFor(outcome);
     std::vector<long> statuses;
     for (int poll = 0; poll < 4; ++poll) {

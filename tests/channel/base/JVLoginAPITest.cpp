@@ -116,7 +116,7 @@ TEST_F(JVLoginAPITest, Answers) {
         {"phone login failed", [](std::string& o) { JVLoginAPI::doPhoneYzmLoginWithNumber("1", "2", logsIn(o), failsWithCode(o)); },
          Answer::TransportFailure, {}, "failure 服务器错误 501"},
         {"password login undecodable", [](std::string& o) { JVLoginAPI::LonginWithUsername("u", "p", logsIn(o), failsWithCode(o)); },
-         Answer::Undecodable, {}, "failure (nil) (nil)"},
+         Answer::Undecodable, {}, "failure 服务器错误 (nil)"},
         {"password login refused with a text status", [](std::string& o) { JVLoginAPI::LonginWithUsername("u", "p", logsIn(o), failsWithCode(o)); },
          Answer::Coded, {{"z", "-3"}, {"x", "密码错误"}}, "failure 密码错误 -3"},
         {"password login failed", [](std::string& o) { JVLoginAPI::LonginWithUsername("u", "p", logsIn(o), failsWithCode(o)); },
@@ -165,6 +165,43 @@ TEST_F(JVLoginAPITest, Answers) {
          Answer::Coded, {{"z", -1}, {"b", "x"}}, ""},
         {"play time failed", [](std::string& o) { JVLoginAPI::doUploadUserOlineTimeBlock([&o](const std::optional<std::string>&) { o += "called"; }); },
          Answer::TransportFailure, {}, ""},
+    };
+    for (const Case& c : cases) {
+        std::string outcome;
+        c.send(outcome);
+        answer(c.kind, c.reply);
+        EXPECT_EQ(outcome, c.expected) << c.name;
+    }
+}
+
+// A refusal that names no reason, and a body that is no reply at all (a proxy's
+// error page), still tell the failure block why: the player and the game hear the
+// server's text, else "服务器错误", never nothing.
+TEST_F(JVLoginAPITest, RefusalsWithoutAMessageSaySo) {
+    struct Case {
+        const char* name;
+        std::function<void(std::string& outcome)> send;
+        Answer kind;
+        Value reply;
+        const char* expected;
+    };
+    const auto phone = [](std::string& o) { JVLoginAPI::doPhoneYzmLoginWithNumber("1", "2", nullptr, failsWithCode(o)); };
+    const auto password = [](std::string& o) { JVLoginAPI::LonginWithUsername("u", "p", nullptr, failsWithCode(o)); };
+    const auto token = [](std::string& o) { JVLoginAPI::doNoPwdLoginWithSuccess(nullptr, failsWithCode(o)); };
+    const auto registration = [](std::string& o) { JVLoginAPI::registerNewWithUsername("u", "p", nullptr, fails(o)); };
+    const auto code = [](std::string& o) { JVLoginAPI::getSdkCodeWithNumber("1", "", "8", nullptr, fails(o)); };
+    const auto realName = [](std::string& o) { JVLoginAPI::postRealNameToServerWithRealName("n", "i", nullptr, fails(o)); };
+    const Case cases[] = {
+        {"phone login without a message", phone, Answer::Coded, {{"z", 0}}, "failure 服务器错误 0"},
+        {"phone login that is no reply", phone, Answer::Undecodable, {}, "failure 服务器错误 (nil)"},
+        {"password login with an empty message", password, Answer::Coded, {{"z", -3}, {"x", ""}}, "failure 服务器错误 -3"},
+        {"token login with a blank message", token, Answer::Coded, {{"z", 0}, {"x", "  "}}, "failure 服务器错误 0"},
+        {"registration without a message", registration, Answer::Coded, {{"z", 0}}, "failure 服务器错误"},
+        {"registration that is no reply", registration, Answer::Undecodable, {}, "failure 服务器错误"},
+        {"SMS code without a message", code, Answer::PlainJson, {{"a", 0}}, "failure 服务器错误"},
+        {"SMS code with a null message", code, Answer::PlainJson, {{"a", 0}, {"b", nullptr}}, "failure 服务器错误"},
+        {"real-name check with an empty message", realName, Answer::Coded, {{"z", 0}, {"b", ""}}, "failure 服务器错误"},
+        {"real-name check that is no reply", realName, Answer::Undecodable, {}, "failure 服务器错误"},
     };
     for (const Case& c : cases) {
         std::string outcome;

@@ -37,18 +37,19 @@ void payWithStars(std::string& o) {
 void orderAlipay(std::string& o) {
     JVPayAPI::doAlipayAppPayWithMoney("6", "5.4", std::nullopt, "0", "ord1", "0.90", "role1", "s1", "gem", "60 gems",
                                       "agg-1", "AlipayappBillion/apppay",
-                                      [&o](const AlipayInfo& a) { o += "success " + show(a.signStr); }, fails(o));
+                                      [&o](const AlipayInfo& a) { o += "success " + show(a.signStr); },
+                                      failsWithCode(o));
 }
 void orderWechat(std::string& o) {
     JVPayAPI::doWxPayWithMoney("6", "5.4", "c9", "1", "ord1", "0.90", "role1", "s1", "gem", "60 gems", "agg-1",
                                "Wxh5otherBillion/h5pay",
                                [&o](const NotifyServer& n) { o += "success " + show(n.url) + " " + show(n.messge); },
-                               fails(o));
+                               failsWithCode(o));
 }
 void orderWebPay(std::string& o) {
     JVPayAPI::doH5PayWithMoney("6", "5.4", "c9", "ord1", "0.90", "7", "role1", "s1", "gem", "60 gems", "agg-1",
                                [&o](const NotifyServer& n) { o += "success " + show(n.url) + " " + show(n.messge); },
-                               fails(o));
+                               failsWithCode(o));
 }
 
 }  // namespace
@@ -141,24 +142,24 @@ TEST_F(JVPayAPITest, Answers) {
     const Case cases[] = {
         {"coins paid", payWithCoins, Answer::Coded, {{"z", 1}, {"b", "o1"}, {"c", "支付成功"}}, "success o1 支付成功"},
         {"coins refused", payWithCoins, Answer::Coded, {{"z", 0}, {"c", "余额不足"}}, "failure 余额不足 0"},
-        {"coins undecodable", payWithCoins, Answer::Undecodable, {}, "failure (nil) (nil)"},
+        {"coins undecodable", payWithCoins, Answer::Undecodable, {}, "failure 服务器错误 (nil)"},
         {"coins failed", payWithCoins, Answer::TransportFailure, {}, "failure 服务器错误 501"},
         {"vouchers paid", payWithVouchers, Answer::Coded, {{"z", "1"}, {"b", "o2"}}, "success o2"},
         {"stars refused", payWithStars, Answer::Coded, {{"z", 3}, {"c", "星币不足"}}, "failure 星币不足 3"},
         {"Alipay ordered", orderAlipay, Answer::Coded, {{"z", 1}, {"c", "signed-order"}}, "success signed-order"},
-        {"Alipay needs no payment", orderAlipay, Answer::Coded, {{"z", 11}, {"b", "无需支付"}}, "failure 11"},
-        {"Alipay refused", orderAlipay, Answer::Coded, {{"z", 0}, {"b", "下单失败"}}, "failure 下单失败"},
-        {"Alipay failed", orderAlipay, Answer::TransportFailure, {}, "failure 服务器错误"},
+        {"Alipay needs no payment", orderAlipay, Answer::Coded, {{"z", 11}, {"b", "无需支付"}}, "failure 无需支付 11"},
+        {"Alipay refused", orderAlipay, Answer::Coded, {{"z", 0}, {"b", "下单失败"}}, "failure 下单失败 0"},
+        {"Alipay failed", orderAlipay, Answer::TransportFailure, {}, "failure 服务器错误 501"},
         {"WeChat ordered", orderWechat, Answer::Coded, {{"code", 1}, {"data", "http://pay/1"}, {"msg", "m"}},
          "success http://pay/1 (nil)"},
-        {"WeChat needs no payment", orderWechat, Answer::Coded, {{"code", "11"}}, "failure 11"},
-        {"WeChat refused", orderWechat, Answer::Coded, {{"code", 0}, {"msg", "下单失败"}}, "failure 下单失败"},
-        {"WeChat letter status does not count", orderWechat, Answer::Coded, {{"z", 1}}, "failure (nil)"},
-        {"WeChat undecodable", orderWechat, Answer::Undecodable, {}, "failure 服务器错误"},
-        {"WeChat failed", orderWechat, Answer::TransportFailure, {}, "failure 服务器错误"},
+        {"WeChat needs no payment", orderWechat, Answer::Coded, {{"code", "11"}}, "failure 服务器错误 11"},
+        {"WeChat refused", orderWechat, Answer::Coded, {{"code", 0}, {"msg", "下单失败"}}, "failure 下单失败 0"},
+        {"WeChat letter status does not count", orderWechat, Answer::Coded, {{"z", 1}}, "failure 服务器错误 (nil)"},
+        {"WeChat undecodable", orderWechat, Answer::Undecodable, {}, "failure 服务器错误 (nil)"},
+        {"WeChat failed", orderWechat, Answer::TransportFailure, {}, "failure 服务器错误 501"},
         {"web pay ordered", orderWebPay, Answer::Coded, {{"z", 1}, {"c", "http://h5"}, {"b", "ok"}},
          "success http://h5 ok"},
-        {"web pay needs no payment", orderWebPay, Answer::Coded, {{"z", 11}}, "failure 11"},
+        {"web pay needs no payment", orderWebPay, Answer::Coded, {{"z", 11}}, "failure 服务器错误 11"},
         {"Alipay top-up", [](std::string& o) { JVPayAPI::doBuyPtbByAlipayWithMoney("10", [&o](const AlipayInfo& a) { o += "success " + show(a.signStr); }, fails(o)); },
          Answer::Coded, {{"z", 1}, {"c", "signed"}}, "success signed"},
         {"Alipay top-up refused with 11", [](std::string& o) { JVPayAPI::doBuyPtbByAlipayWithMoney("10", nullptr, fails(o)); },
@@ -203,4 +204,69 @@ TEST_F(JVPayAPITest, Answers) {
         answer(c.kind, c.reply);
         EXPECT_EQ(outcome, c.expected) << c.name;
     }
+}
+
+// A refused payment or order that names no reason, and a body that is no reply at all
+// (a proxy's error page), still tell the failure block why.
+TEST_F(JVPayAPITest, RefusalsWithoutAMessageSaySo) {
+    struct Case {
+        const char* name;
+        std::function<void(std::string& outcome)> send;
+        Answer kind;
+        Value reply;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"coins without a message", payWithCoins, Answer::Coded, {{"z", 0}}, "failure 服务器错误 0"},
+        {"vouchers with an empty message", payWithVouchers, Answer::Coded, {{"z", 2}, {"c", ""}}, "failure 服务器错误 2"},
+        {"stars that are no reply", payWithStars, Answer::Undecodable, {}, "failure 服务器错误 (nil)"},
+        {"Alipay without a message", orderAlipay, Answer::Coded, {{"z", 0}}, "failure 服务器错误 0"},
+        {"Alipay that is no reply", orderAlipay, Answer::Undecodable, {}, "failure 服务器错误 (nil)"},
+        {"WeChat with a blank message", orderWechat, Answer::Coded, {{"code", 0}, {"msg", " "}}, "failure 服务器错误 0"},
+        {"web pay without a message", orderWebPay, Answer::Coded, {{"z", 0}}, "failure 服务器错误 0"},
+        {"Alipay top-up without a message", [](std::string& o) { JVPayAPI::doBuyPtbByAlipayWithMoney("10", nullptr, fails(o)); },
+         Answer::Coded, {{"z", 0}}, "failure 服务器错误"},
+        {"WeChat top-up that is no reply", [](std::string& o) { JVPayAPI::doBuyPtbByWxWithMoney("10", nullptr, fails(o)); },
+         Answer::Undecodable, {}, "failure 服务器错误"},
+        {"coin balance without a message", [](std::string& o) { JVPayAPI::GetMyPtbMoneyWithsuccess(nullptr, fails(o)); },
+         Answer::Coded, {{"z", 0}}, "failure 服务器错误"},
+        {"pay records that are no reply", [](std::string& o) { JVPayAPI::payRecordsWithStatus("1", "1", nullptr, fails(o)); },
+         Answer::Undecodable, {}, "failure 服务器错误"},
+    };
+    for (const Case& c : cases) {
+        std::string outcome;
+        c.send(outcome);
+        answer(c.kind, c.reply);
+        EXPECT_EQ(outcome, c.expected) << c.name;
+    }
+}
+
+// An app order needs no payment when its status says so (11), whatever the message;
+// a refusal whose message happens to read "11" is a refusal.
+TEST_F(JVPayAPITest, OnlyTheStatusSaysAnAppOrderNeedsNoPayment) {
+    struct Case {
+        const char* name;
+        void (*send)(std::string& outcome);
+        Value reply;
+        bool needsNoPayment;
+    };
+    const Case cases[] = {
+        {"Alipay status 11", orderAlipay, {{"z", 11}, {"b", "无需支付"}}, true},
+        {"Alipay status 11 as text", orderAlipay, {{"z", "11"}}, true},
+        {"Alipay refused with the message 11", orderAlipay, {{"z", 0}, {"b", "11"}}, false},
+        {"WeChat status 11", orderWechat, {{"code", 11}}, true},
+        {"WeChat refused with the message 11", orderWechat, {{"code", 0}, {"msg", "11"}}, false},
+        {"web pay status 11", orderWebPay, {{"z", 11}}, true},
+        {"web pay refused with the message 11", orderWebPay, {{"z", 0}, {"b", "11"}}, false},
+    };
+    for (const Case& c : cases) {
+        std::string outcome;
+        c.send(outcome);
+        answer(Answer::Coded, c.reply);
+        // "failure <message> <code>": the code is the last word.
+        const std::string code = outcome.substr(outcome.rfind(' ') + 1);
+        EXPECT_EQ(JVPayAPI::needsNoPayment(code), c.needsNoPayment) << c.name << ": " << outcome;
+    }
+    EXPECT_FALSE(JVPayAPI::needsNoPayment(std::nullopt));
+    EXPECT_FALSE(JVPayAPI::needsNoPayment(std::string(ReplyEnvelope::kRequestFailedCode)));
 }

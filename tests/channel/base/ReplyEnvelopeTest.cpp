@@ -52,4 +52,13 @@ TEST(ReplyEnvelopeTest, ARefusalAlwaysSaysSomething) {
     EXPECT_EQ(ReplyEnvelope::refusalText(Value{{"a", 0}}, "b"), "服务器错误");
     EXPECT_EQ(ReplyEnvelope::refusalText(Value{{"a", 0}, {"b", nullptr}}, "b"), "服务器错误");
     EXPECT_EQ(ReplyEnvelope::refusalText(std::nullopt, "b"), "服务器错误") << "a reply that did not decode";
+    EXPECT_EQ(ReplyEnvelope::refusalText(Value{{"a", 0}, {"b", ""}}, "b"), "服务器错误") << "an empty message";
+    EXPECT_EQ(ReplyEnvelope::refusalText(Value{{"a", 0}, {"b", " \n"}}, "b"), "服务器错误") << "a blank message";
+    EXPECT_EQ(ReplyEnvelope::refusalText(Value{{"a", 0}, {"b", 7}}, "b"), "7");
+    // The same rule for a message already read.
+    EXPECT_EQ(ReplyEnvelope::refusalText(std::optional<std::string>("余额不足")), "余额不足");
+    for (const std::optional<std::string>& none : {std::optional<std::string>(), std::optional<std::string>(""),
+                                                  std::optional<std::string>("\t ")}) {
+        EXPECT_EQ(ReplyEnvelope::refusalText(none), "服务器错误") << none.value_or("(nil)");
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/HVJWindowManager.h"
 #include "channel/base/JVLoginAPI.h"
@@ -26,7 +28,10 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
+#include "channel/base/JVImage.h"
+#include "platform/ui/ImageView.h"
 #include "tests/channel/support/ChannelLoginTest.h"
+#include "tests/platform/ui/TestImages.h"
 #include "tests/support/UiTest.h"
 
 using base::Value;
@@ -405,6 +410,167 @@ TEST_F(JVLoginVCTest, FailuresReachTheFailedBlockWhileTheWindowStaysOpen) {
     EXPECT_TRUE(shown && shown->isVisible());
     EXPECT_FALSE(ui::ProgressOverlay::overlayForView(login->loginView));
     EXPECT_TRUE(successes.empty());
+}
+
+// A login or a registration refused without a message, or answered with a body that
+// is no reply (a proxy's error page), says "服务器错误" over the panel and tells the
+// game so, with the code it would have had.
+TEST_F(JVLoginVCTest, RefusalsWithoutAMessageSayServerErrorAndTellTheGame) {
+    auto login = openFirstStart();
+    auto phone = login->phoneView();
+    phone->phoneF->setText("13800000001");
+    phone->codeF->setText("123456");
+    phone->protocolBtn->setSelected(true);
+    auto password = login->pwdView();
+    password->nameF->setText("demo01");
+    password->pwdF->setText("pass1234");
+    password->protocolBtn->setSelected(true);
+    auto reg = login->randomView();
+    reg->nameF->setText("gh100001");
+    reg->pwdF->setText("secret1");
+    reg->protocolBtn->setSelected(true);
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        Answer answer;
+        Value reply;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"phone login without a message", [&] { phone->loginBtnClick(); }, Answer::Coded, {{"z", 0}}, "0"},
+        {"password login that is no reply", [&] { password->loginBtnClick(); }, Answer::Undecodable, {}, ""},
+        {"password login with an empty message", [&] { password->loginBtnClick(); }, Answer::Coded,
+         {{"z", -3}, {"x", ""}}, "-3"},
+        {"registration with a blank message", [&] { reg->doLoginBtnClick(); }, Answer::Coded, {{"z", 0}, {"d", " "}},
+         "-8"},
+        {"registration that is no reply", [&] { reg->doLoginBtnClick(); }, Answer::Undecodable, {}, "-8"},
+    };
+    for (const Case& c : cases) {
+        failures.clear();
+        c.send();
+        answer(c.answer, c.reply);
+        EXPECT_TRUE(findByText("服务器错误", login->loginView)) << c.name;
+        ASSERT_EQ(failures.size(), 1u) << c.name;
+        EXPECT_EQ(failures[0].message, "服务器错误") << c.name;
+        EXPECT_EQ(failures[0].code, c.code) << c.name;
+        advance(3);
+        EXPECT_FALSE(ui::ProgressOverlay::overlayForView(login->loginView)) << c.name;
+    }
+    EXPECT_TRUE(successes.empty());
+}
+
+// The picker's empty list, a refused add and a refused choice say the server's
+// message, else "服务器错误": an empty picker, an add that did nothing or a refusal
+// alert without a word is never left unexplained.
+TEST_F(JVLoginVCTest, PickerRefusalsWithoutAMessageSayServerError) {
+    auto login = openFirstStart();
+    passwordLogin(*login, true);
+    advance(1);
+    replyTo(ChannelPaths::kSdkmsgGetmsg, {{"code", 0}});
+    auto picker = login->subNameView();
+    ASSERT_TRUE(replyTo(ChannelPaths::kLoginxiaoXiaohao, {{"code", 0}}));
+    EXPECT_TRUE(findByText("服务器错误", picker)) << "the empty list";
+    advance(3);
+    picker->addSubNameWithName("小号2");
+    ASSERT_TRUE(replyTo(ChannelPaths::kLoginxiaoAddxiaohao, {{"code", 0}, {"msg", ""}}));
+    EXPECT_TRUE(findByText("服务器错误", picker)) << "the refused add";
+    advance(3);
+    picker->loadData();
+    ASSERT_TRUE(replyTo(ChannelPaths::kLoginxiaoXiaohao, subAccountList("demo01")));
+    ASSERT_TRUE(testsupport::selectRow(*picker->tableView, {0, 0}));
+    drain();
+    ASSERT_TRUE(replyTo(ChannelPaths::kIndexAdddllog, {{"a", 0}}));
+    auto alert = ui::AlertController::topAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), "服务器错误") << "the refused choice";
+    alert->tapActionWithTitle("确定");
+    advance(1);
+    EXPECT_TRUE(successes.empty());
+}
+
+// One login window, two accounts: the first account's picker shows its avatar; the
+// second account, refused a sub-account and logged in again in the same window,
+// has an address that cannot be loaded (a relative path, "null") and its picker
+// shows the placeholder, never the first one's picture.
+TEST_F(JVLoginVCTest, TheSecondAccountInOneWindowDoesNotShowTheFirstOnesAvatar) {
+    constexpr char kAliceAvatar[] = "http://img.test/alice.png";
+    const std::string placeholder = JVImage::sdkImageNamed("jv_noPic.png")->name();
+    for (const char* bobAvatar : {"/uploads/bob.png", "null"}) {
+        SCOPED_TRACE(bobAvatar);
+        auto login = openFirstStart();
+        passwordLogin(*login, true);
+        advance(1);
+        replyTo(ChannelPaths::kSdkmsgGetmsg, {{"code", 0}});
+        Value alice = subAccountList("demo01");
+        alice["headimage"] = kAliceAvatar;
+        ASSERT_TRUE(replyTo(ChannelPaths::kLoginxiaoXiaohao, alice));
+        const auto& sent = loader().requests();
+        const auto image = std::find_if(sent.begin(), sent.end(),
+                                        [&](const net::Request& r) { return r.url == kAliceAvatar; });
+        ASSERT_NE(image, sent.end());
+        loader().respond(static_cast<size_t>(image - sent.begin()),
+                         testsupport::replyWith(testsupport::pngOf(ui::Color::red())));
+        drain();
+        auto picker = login->subNameView();
+        const auto alicePicture = picker->iconView->image();
+        ASSERT_TRUE(alicePicture);
+        ASSERT_NE(alicePicture->name(), placeholder) << "alice's own picture";
+
+        // Alice's sub-account is refused; the player logs in as bob in the same window.
+        ASSERT_TRUE(testsupport::selectRow(*picker->tableView, {0, 0}));
+        drain();
+        ASSERT_TRUE(replyTo(ChannelPaths::kIndexAdddllog, {{"a", 0}, {"b", "小号已冻结"}}));
+        ui::AlertController::topAlert()->tapActionWithTitle("确定");
+        advance(1);
+        auto page = login->pwdView();
+        page->nameF->setText("bob0001");
+        page->pwdF->setText("pass1234");
+        page->protocolBtn->setSelected(true);
+        page->loginBtnClick();
+        ASSERT_TRUE(replyTo(ChannelPaths::kLoginDologin, loginReply("bob0001", true)));
+        advance(1);
+        replyTo(ChannelPaths::kSdkmsgGetmsg, {{"code", 0}});
+        Value bob = subAccountList("bob0001");
+        bob["headimage"] = bobAvatar;
+        ASSERT_TRUE(replyTo(ChannelPaths::kLoginxiaoXiaohao, bob));
+        drain();
+        EXPECT_EQ(picker->nameL->text(), "bob0001");
+        ASSERT_TRUE(picker->iconView->image());
+        EXPECT_TRUE(picker->iconView->image() != alicePicture) << "alice's picture is gone";
+        EXPECT_EQ(picker->iconView->image()->name(), placeholder);
+        if (auto window = login->keyWindow.lock()) window->setHidden(true);
+    }
+}
+
+// Between an accepted registration and the answer of the login that follows it, the
+// panel stays covered: a second tap on the register button in that second sends no
+// second registration, which the server would refuse as taken (and the game would
+// hear -8). Once the login has answered, the page takes taps again.
+TEST_F(JVLoginVCTest, TheRegistrationPanelStaysCoveredUntilTheLoginThatFollowsHasAnswered) {
+    auto login = openFirstStart();
+    auto reg = login->randomView();
+    login->scrollView->setContentOffset({2 * JVLoginVC::kPageWidth, 0});
+    reg->pwdF->setText("secret1");
+    reg->protocolBtn->setSelected(true);
+    auto registerBtn = findByText("注册并登录", reg);
+    ASSERT_TRUE(registerBtn);
+    ASSERT_TRUE(tap(registerBtn));
+    ASSERT_EQ(requestsTo(ChannelPaths::kLoginRegister).size(), 1u);
+    ASSERT_TRUE(replyTo(ChannelPaths::kLoginRegister, {{"z", 1}, {"b", "gh100001"}, {"c", "secret1"}}));
+    EXPECT_TRUE(findByText("注册成功，已截图"));
+    for (double step : {0.0, 0.5, 0.5}) {
+        advance(step);
+        tap(registerBtn);
+    }
+    ASSERT_EQ(requestsTo(ChannelPaths::kLoginDologin).size(), 1u) << "the login follows 1 s after the toast";
+    EXPECT_EQ(requestsTo(ChannelPaths::kLoginRegister).size(), 1u) << "no second registration while the login runs";
+    ASSERT_TRUE(replyTo(ChannelPaths::kLoginDologin, {{"z", 0}, {"x", "登录失败"}}));
+    advance(3);
+    EXPECT_FALSE(ui::ProgressOverlay::overlayForView(login->loginView)) << "uncovered once the login answered";
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].code, "0") << "the login's refusal, not a second registration's -8";
+    tap(registerBtn);
+    EXPECT_EQ(requestsTo(ChannelPaths::kLoginRegister).size(), 2u) << "ready again";
 }
 
 TEST_F(JVLoginVCTest, RegistrationSavesTheScreenshotThenLogsInWithTheTypedAccount) {

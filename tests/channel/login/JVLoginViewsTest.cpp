@@ -95,6 +95,51 @@ TEST_F(JVLoginViewsTest, TheCodeButtonsAndTheResetSendOneRequestUntilItAnswers) 
     }
 }
 
+// The forms' requests refused without a message, or answered with a body that is no
+// reply (a proxy's error page), say "服务器错误" over the form: the SMS code of the
+// phone page and of the forgotten-password form, the reset and the real-name check.
+TEST_F(JVLoginViewsTest, FormRefusalsWithoutAMessageSayServerError) {
+    auto form = JVLoginNibs::JVSuForgetView();
+    auto phonePage = JVLoginNibs::JVPhoneLoginView();
+    auto realName = JVLoginNibs::JVLoginRzView();
+    phonePage->setFrame({340, 0, 300, 270});
+    realName->setFrame({0, 0, 300, 310});
+    gameWindow->addSubview(realName);
+    gameWindow->addSubview(phonePage);
+    gameWindow->addSubview(form);
+    form->numF->setText("13800000001");
+    form->pwdF->setText("secret1");
+    form->codeF->setText("123456");
+    phonePage->phoneF->setText("13800000002");
+    realName->nameF->setText("张三");
+    realName->codeF->setText("11010119900101001X");
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        std::shared_ptr<ui::View> over;
+        Answer answer;
+        Value reply;
+    };
+    const Case cases[] = {
+        {"the phone page's code", [&] { phonePage->codeBtn->sendActions(ui::kControlEventTouchUpInside); }, phonePage,
+         Answer::PlainJson, {{"a", 0}}},
+        {"the form's code", [&] { form->codeBtn->sendActions(ui::kControlEventTouchUpInside); }, form,
+         Answer::PlainJson, {{"a", 0}, {"b", ""}}},
+        {"the reset", [&] { form->doCommit(); }, form, Answer::Coded, {{"a", 0}}},
+        {"the reset that is no reply", [&] { form->doCommit(); }, form, Answer::Undecodable, {}},
+        {"the real-name check", [&] { realName->doCommit(); }, realName, Answer::Coded, {{"z", 0}}},
+        {"the real-name check that is no reply", [&] { realName->doCommit(); }, realName, Answer::Undecodable, {}},
+    };
+    for (const Case& c : cases) {
+        c.send();
+        answer(c.answer, c.reply);
+        EXPECT_TRUE(findByText("服务器错误", c.over)) << c.name;
+        advance(3);
+    }
+    EXPECT_EQ(form->superview(), gameWindow) << "a refused reset leaves the form open";
+    EXPECT_EQ(realName->superview(), gameWindow) << "a refused check leaves the form open";
+}
+
 // A reset answered after the form was closed changes nothing: the form placed again
 // meanwhile keeps what the player types in it.
 TEST_F(JVLoginViewsTest, AResetAnsweredAfterTheFormClosedChangesNothing) {

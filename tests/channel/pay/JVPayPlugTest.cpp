@@ -150,3 +150,17 @@ TEST_F(JVWebPayVCTest, ComingBackToTheAppAndTheBackButtonTellTheOwner) {
     ui::Application::shared().enterForeground();
     EXPECT_EQ(callbacks, 2) << "a released page observes nothing";
 }
+
+// A page popped by its owner (the pop may still be running) is gone as far as the
+// application is concerned: a return to the app then tells the owner nothing more.
+TEST_F(JVWebPayVCTest, APoppedPageTellsItsOwnerOfNoFurtherReturn) {
+    auto page = show("http://pay.test/wx", true);
+    page->navigationController()->popViewControllerAnimated(true);
+    ui::Application::shared().enterBackground();
+    ui::Application::shared().enterForeground();
+    EXPECT_EQ(callbacks, 0);
+    advance(1);
+    ui::Application::shared().enterBackground();
+    ui::Application::shared().enterForeground();
+    EXPECT_EQ(callbacks, 0);
+}

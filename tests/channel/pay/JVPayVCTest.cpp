@@ -556,4 +556,143 @@ TEST_F(JVPayVCTest, AVoucherLowersTheAmountAndGoesWithTheOrder) {
     }
 }
 
+// A payment or an order refused without a message, or answered with a body that is
+// no reply (a proxy's error page), says "服务器错误" over the centre and tells the game
+// why; the pay button is ready again.
+TEST_F(JVPayVCTest, PaymentsRefusedWithoutAMessageSayServerErrorAndTellTheGame) {
+    struct Case {
+        const char* name;
+        long code;
+        Answer answer;
+        base::Value reply;
+        Report report;
+    };
+    const Case cases[] = {
+        {"coins without a message", 1, Answer::Coded, {{"z", 0}}, {false, "服务器错误", "0", "6"}},
+        {"vouchers that are no reply", 4, Answer::Undecodable, base::Value(), {false, "服务器错误", "", "6"}},
+        {"star coins with an empty message", 10, Answer::Coded, {{"z", -1}, {"c", ""}}, {false, "服务器错误", "-1", "6"}},
+        {"Alipay without a message", 5, Answer::Coded, {{"z", 0}}, {false, "无法通知服务器", "3", "6"}},
+        {"WeChat that is no reply", 6, Answer::Undecodable, base::Value(), {false, "无法通知服务器", "3", "6"}},
+    };
+    for (const Case& c : cases) {
+        reports.clear();
+        auto centre = open("6");
+        ASSERT_TRUE(centre) << c.name;
+        choose(*centre, c.code);
+        centre->doPay();
+        answer(c.answer, c.reply);
+        advance(0.5);
+        EXPECT_TRUE(testsupport::findByText("服务器错误", centre->view())) << c.name;
+        EXPECT_EQ(reports, std::vector<Report>{c.report}) << c.name;
+        EXPECT_TRUE(centre->payBtn->isEnabled()) << c.name;
+        centre->popAction();
+        advance(3);
+    }
+}
+
+// An app order refused with the message "11" is a refusal like any other: only the
+// status says that an order needs no payment.
+TEST_F(JVPayVCTest, AnAppOrderRefusedWithTheMessage11IsNotPaid) {
+    for (long code : {5L, 6L}) {
+        auto centre = open("6");
+        choose(*centre, code);
+        centre->doPay();
+        const char* path = code == 5 ? ChannelPaths::kAlipayappBillionApppay : ChannelPaths::kWxh5BillionH5pay;
+        replyTo(path, code == 5 ? base::Value{{"z", 0}, {"b", "11"}} : base::Value{{"code", 0}, {"msg", "11"}});
+        advance(0.5);
+        EXPECT_FALSE(centre->noticeView()->superview()) << code << ": no pay-result notice";
+        EXPECT_TRUE(testsupport::findByText("11", centre->view())) << code;
+        EXPECT_TRUE(centre->payBtn->isEnabled()) << code;
+        centre->popAction();
+        advance(3);
+    }
+    EXPECT_EQ(reports, (std::vector<Report>{{false, "无法通知服务器", "3", "6"}, {false, "无法通知服务器", "3", "6"}}));
+}
+
+// A voucher whose value is no amount (missing, null, empty, "5元") cannot be chosen:
+// its card's use button is off, the centre takes nothing off, and the amount shown
+// and sent stays as it was, for every pay way.
+TEST_F(JVPayVCTest, AVoucherWhoseValueIsNoAmountCannotBeChosen) {
+    struct Way {
+        long code;
+        const char* path;
+        const char* realMoney;
+    };
+    const Way ways[] = {{5, ChannelPaths::kAlipayappBillionApppay, "5.4"},
+                        {1, ChannelPaths::kTtbpayBillionTtbnew, "54"},
+                        {4, ChannelPaths::kTtbpayBillionDjqpay, "6"}};
+    const std::optional<base::Value> values[] = {std::nullopt, base::Value(nullptr), base::Value(""), base::Value("5元")};
+    for (const Way& way : ways) {
+        for (const auto& value : values) {
+            const std::string name = std::to_string(way.code) + " " + (value ? value->dump() : "missing");
+            auto centre = open("6");
+            choose(*centre, way.code);
+            const std::string shown = centre->realMoneyL->text();
+            centre->goToCoupons();
+            advance(1);
+            auto picker = std::dynamic_pointer_cast<JVCouponsVC>(centre->presentedViewController());
+            ASSERT_TRUE(picker) << name;
+            base::Value voucher = {{"cid", "c1"}, {"pay_money", 5}, {"av", "1"}, {"gid", 0}};
+            if (value) voucher["coupon_money"] = *value;
+            replyTo(ChannelPaths::kPayxiaoGetcoupons, {{"code", 1}, {"data", base::Value::array({voucher})}});
+            advance(1);
+            gameWindow->layoutIfNeeded();
+            auto cell = std::dynamic_pointer_cast<JVCouponsCell>(picker->tableView->cellForRowAtIndexPath({0, 0}));
+            ASSERT_TRUE(cell) << name;
+            EXPECT_FALSE(cell->btn->isEnabled()) << name;
+            testsupport::tap(cell->btn);
+            advance(1);
+            centre->chooseCoupon(picker->dataSource.at(0));
+            EXPECT_EQ(centre->realMoneyL->text(), shown) << name;
+            EXPECT_FALSE(centre->payValues.voucherId) << name;
+            EXPECT_EQ(centre->couponBtn->title(ui::kControlStateNormal), "选择抵扣券") << name;
+            if (centre->presentedViewController()) picker->doCancel();
+            advance(1);
+            centre->doPay();
+            ASSERT_FALSE(requestsTo(way.path).empty()) << name;
+            EXPECT_EQ(requestsTo(way.path).back()["b"], way.realMoney) << name;
+            EXPECT_FALSE(requestsTo(way.path).back().contains("cid")) << name;
+            centre->popAction();
+            advance(3);
+        }
+    }
+}
+
+// The player comes back from WeChat, or taps the page's back button: the page goes,
+// the notice shows and the status poll starts, once. A return while the page's pop
+// still runs is not a second return from it: no second immediate status request,
+// and the 31 polls are not counted afresh.
+TEST_F(JVPayVCTest, AReturnWhileTheWeChatPageIsPoppedPollsOnce) {
+    for (const bool backTap : {true, false}) {
+        SCOPED_TRACE(backTap ? "back tap" : "return to the app");
+        auto centre = open("6");
+        choose(*centre, 6);
+        centre->doPay();
+        replyTo(ChannelPaths::kWxh5BillionH5pay, {{"code", 1}, {"data", "http://pay.test/wx/1"}});
+        advance(1);
+        auto page = std::dynamic_pointer_cast<JVWebPayVC>(centre->navigationController()->topViewController());
+        ASSERT_TRUE(page);
+        const size_t before = polls();
+        if (backTap) {
+            page->popAction();
+        } else {
+            ui::Application::shared().enterBackground();
+            ui::Application::shared().enterForeground();
+        }
+        drain();
+        ASSERT_EQ(polls(), before + 1) << "the first poll at once";
+        // The pop takes 0.3 s; the player leaves and comes back within it.
+        advance(0.1);
+        ui::Application::shared().enterBackground();
+        ui::Application::shared().enterForeground();
+        drain();
+        EXPECT_EQ(polls(), before + 1);
+        advance(70);
+        EXPECT_EQ(polls(), before + 31);
+        EXPECT_FALSE(centre->isPolling());
+        testsupport::tap(centre->noticeView()->gameBtn);
+        advance(1);
+    }
+}
+
 }  // namespace

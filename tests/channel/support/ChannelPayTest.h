@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ public:
         bool success = false;
         std::string message, code, amount;
         bool operator==(const Report&) const = default;
+        // How a failed check prints a report.
+        friend void PrintTo(const Report& report, std::ostream* os) {
+            *os << (report.success ? "success " : "failure ") << report.message << " " << report.code << " "
+                << report.amount;
+        }
     };
 
 protected:
