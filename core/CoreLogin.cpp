@@ -130,7 +130,7 @@ void CoreLogin::handleLoginReply(const CoreLoginMark& login, const std::optional
     const base::Value data = CoreState::member(response, "data");
     // Without a user id there is no login to give the page; the core keeps the
     // one it had rather than a "(null)".
-    const std::optional<std::string> user = CoreState::idOf(data, "super_user_id");
+    const std::optional<std::string> user = CoreState::textOf(data, "super_user_id");
     if (!user) {
         failLater(login, CoreFailure::kServerError);
         return;

@@ -83,10 +83,11 @@ struct CoreState {
         const base::Value* found = base::find(object, key);
         return found ? *found : base::Value();
     }
-    // The id under key of a reply object as text: a text that is not blank, or a
-    // number; none for anything else (missing, null, blank, true or false, an object,
-    // an array), so that no id reads "(null)", "<null>" or an object's description.
-    static std::optional<std::string> idOf(const base::Value& object, std::string_view key) {
+    // The member key of a reply object as text, where it must be one (an id, a
+    // message): a text that is not blank, or a number; none for anything else
+    // (missing, null, blank, true or false, an object, an array), so that nothing
+    // reads "(null)", "<null>" or an object's description.
+    static std::optional<std::string> textOf(const base::Value& object, std::string_view key) {
         const base::Value* id = base::find(object, key);
         if (!id || !(id->is_string() || id->is_number()) || VZJHGokDataFormat::isBlankString(id)) return std::nullopt;
         return base::describe(*id);

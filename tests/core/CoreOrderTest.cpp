@@ -176,6 +176,9 @@ TEST_F(CoreOrderTest, ARefusedOrderShowsTheMessageAndFailsToThePage) {
         {200, R"({"code":400,"msg":"订单重复"})", "订单重复"},
         {200, R"({"code":500})", "服务器错误"},
         {200, R"({"code":500,"msg":null})", "服务器错误"},
+        // A message that is no text would show as its description.
+        {200, R"({"code":500,"msg":{"text":"商品已下架"}})", "服务器错误"},
+        {200, R"({"code":500,"msg":["商品已下架"]})", "服务器错误"},
         {502, "<html><body><h1>502 Bad Gateway</h1></body></html>", "服务器错误"},
     };
     for (const Case& c : cases) {
