@@ -72,7 +72,8 @@ void CoreRoleReport::handleReply(VZJSuperRoleModel role, const base::Value& para
     state_->rolesurperdic = reply.value_or(base::Value());
     if (base::describeKey(state_->rolesurperdic, "code") != "200") return;
     // Without the platform's role id the role cannot be paid for nor reported.
-    const std::optional<std::string> roleId = CoreState::textOf(CoreState::member(state_->rolesurperdic, "data"), "role_id");
+    const base::Value data = CoreState::member(state_->rolesurperdic, "data");
+    const std::optional<std::string> roleId = CoreState::textOf(data, "role_id");
     if (!roleId) return;
     role.superrole_id = roleId;
     state_->roleModel = role;

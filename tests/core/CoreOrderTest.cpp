@@ -293,7 +293,8 @@ TEST_F(CoreOrderTest, APayCentresOutcomeAfterItsLoginEndedReachesNoOne) {
             props_->calls.clear();
             c.outcome(*channel_);
             advance(1);
-            EXPECT_TRUE(listener_->callbacks.empty()) << c.name << loggedInAgain << testing::PrintToString(callbackNames());
+            EXPECT_TRUE(listener_->callbacks.empty())
+                << c.name << loggedInAgain << testing::PrintToString(callbackNames());
             EXPECT_TRUE(props_->calls.empty()) << c.name << loggedInAgain;
             if (!loggedInAgain) {
                 advance(3);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/CoreOverlay.h"
+#include "core/CoreState.h"
 #include "core/VZJHPayView.h"
 #include "platform/base/Device.h"
 #include "platform/base/Files.h"
@@ -402,5 +403,26 @@ TEST_F(VZJHPayViewTest, ClosingTheSheetTakesItsQuestionsWithIt) {
         if (loader().pendingCount() > 0) loader().respondJson({{"code", 200}, {"msg", "支付成功"}});
         drain();
         EXPECT_EQ(paid_, c.paid) << c.name;
+    }
+}
+
+// The order checks carry the login the order was made under: a check answered
+// after that login ended reports nothing, whatever it says.
+TEST_F(VZJHPayViewTest, ACheckAnsweredAfterItsLoginEndedReportsNothing) {
+    for (bool lost : {false, true}) {
+        CoreState state;
+        auto sheet = show();
+        sheet->setLogin(state.loginMark());
+        returnAndAnswer("已支付");
+        ASSERT_EQ(loader().pendingCount(), 1u);
+        state.endLogin();
+        watch(coreMessageOverlay());
+        if (lost) loader().fail(net::UrlError::kTimedOut);
+        else loader().respondJson({{"code", 200}, {"msg", "支付成功"}});
+        drain();
+        EXPECT_TRUE(paid_.empty()) << lost;
+        EXPECT_TRUE(messagesOf(coreMessageOverlay()).empty()) << lost;
+        sheet->dissmiss();
+        drain();
     }
 }
