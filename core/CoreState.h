@@ -88,9 +88,11 @@ struct CoreState {
     // (missing, null, blank, true or false, an object, an array), so that nothing
     // reads "(null)", "<null>" or an object's description.
     static std::optional<std::string> textOf(const base::Value& object, std::string_view key) {
-        const base::Value* id = base::find(object, key);
-        if (!id || !(id->is_string() || id->is_number()) || VZJHGokDataFormat::isBlankString(id)) return std::nullopt;
-        return base::describe(*id);
+        const base::Value* value = base::find(object, key);
+        if (!value || !(value->is_string() || value->is_number()) || VZJHGokDataFormat::isBlankString(value)) {
+            return std::nullopt;
+        }
+        return base::describe(*value);
     }
 
 private:
