@@ -14,7 +14,7 @@ void CoreCanEnter::vzjh_canEnterGameWithServiceID(const std::string& serviceId, 
     }
     auto weak = weak_from_this();
     state_->tool.vzjh_canEnterGameWithServiceID(
-        serviceId, serviceName, *state_->super_user_id,
+        serviceId, serviceName, *state_->super_user_id, state_->loginMark(),
         [weak](const std::string& accepted) {
             if (auto self = weak.lock()) self->answer(accepted);
         },

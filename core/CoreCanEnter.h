@@ -10,7 +10,8 @@
 // otherwise "/login/enter" answers, and the listener hears "1" for an accepted
 // check and "0" for any failure (a refusal's message shows in the core's message
 // overlay). The answer reaches the listener directly in the request's completion
-// on the URL loader's queue. The check runs on the main queue.
+// on the URL loader's queue; one that comes after the player logged out reaches no
+// one. The check runs on the main queue.
 class CoreCanEnter : public std::enable_shared_from_this<CoreCanEnter> {
 public:
     static constexpr char kBlankServiceId[] = "区服ID为空";

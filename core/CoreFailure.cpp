@@ -1,10 +1,10 @@
 #include "core/CoreFailure.h"
 
+#include "core/CoreState.h"
 #include "core/VZJHGokDataFormat.h"
 
 std::string CoreFailure::refusalText(const std::optional<base::Value>& reply) {
-    const base::Value* message = reply ? base::find(*reply, "msg") : nullptr;
-    return VZJHGokDataFormat::isBlankString(message) ? kServerError : base::describe(*message);
+    return reply ? CoreState::textOf(*reply, "msg").value_or(kServerError) : kServerError;
 }
 
 std::string CoreFailure::transportText(const std::optional<std::string>& clientText) {

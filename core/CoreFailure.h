@@ -13,7 +13,7 @@ class CoreFailure {
 public:
     static constexpr char kServerError[] = "服务器错误";
 
-    // The reply's msg, unless it is missing, null or blank.
+    // The reply's msg, unless it is missing, null, blank or no text or number.
     static std::string refusalText(const std::optional<base::Value>& reply);
     // The client's text of a request that failed in transport (none for 401).
     static std::string transportText(const std::optional<std::string>& clientText);

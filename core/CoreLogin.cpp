@@ -107,45 +107,51 @@ void CoreLogin::exchange(const std::string& gameId, const std::string& token, co
                                 {"platform_id", platformId}, {"uid", uid},
                                 {"channel_code", channelCode}, {"os_type", "2"}};
     auto weak = weak_from_this();
-    const unsigned logouts = state_->logouts;
+    // A logout while the exchange runs ends it: its answer would log the account
+    // that left back in. The alert is the one place a refusal is told.
+    const CoreLoginMark login = state_->loginMark();
     SVZJHNetworkManager::PostWithURL(
-        url, params,
-        [weak, logouts](const std::optional<base::Value>& reply) {
-            if (auto self = weak.lock()) self->handleLoginReply(logouts, reply);
+        url, params, login, SVZJHNetworkManager::Refusal::ShownByCaller,
+        [weak, login](const std::optional<base::Value>& reply) {
+            if (auto self = weak.lock()) self->handleLoginReply(login, reply);
         },
-        [weak, logouts](const std::optional<std::string>& message) {
-            if (auto self = weak.lock()) self->failLater(logouts, CoreFailure::transportText(message));
+        [weak, login](const std::optional<std::string>& message) {
+            if (auto self = weak.lock()) self->failLater(login, CoreFailure::transportText(message));
         });
 }
 
-void CoreLogin::handleLoginReply(unsigned sentLogouts, const std::optional<base::Value>& reply) {
-    // The player logged out while the exchange ran: its answer would log the
-    // account that left back in.
-    if (state_->logouts != sentLogouts) return;
+void CoreLogin::handleLoginReply(const CoreLoginMark& login, const std::optional<base::Value>& reply) {
     base::Value& response = state_->loginResponse;
     response = reply.value_or(base::Value());
     if (base::describeKey(response, "code") != "200") {
-        failLater(sentLogouts, CoreFailure::refusalText(reply));
+        failLater(login, CoreFailure::refusalText(reply));
         return;
     }
     const base::Value data = CoreState::member(response, "data");
-    state_->super_user_id = base::describeKey(data, "super_user_id");
-    // A missing or null token is no token at all, not the text "(null)".
+    // Without a user id there is no login to give the page; the core keeps the
+    // one it had rather than a "(null)".
+    const std::optional<std::string> user = CoreState::textOf(data, "super_user_id");
+    if (!user) {
+        failLater(login, CoreFailure::kServerError);
+        return;
+    }
+    state_->beginLogin(*user);
+    // A token that is missing, null or no text at all is no token.
     const base::Value token = CoreState::member(data, "token");
-    const std::string tokenText = token.is_null() ? "" : base::describe(token);
+    const std::string tokenText = token.is_string() ? token.get<std::string>() : "";
     if (base::utf16Length(tokenText) < kMinimumTokenLength) {
-        failLater(sentLogouts, CoreFailure::kServerError);
+        failLater(state_->loginMark(), CoreFailure::kServerError);
         return;
     }
     deliverLoginResult(state_, tokenText);
 }
 
-void CoreLogin::failLater(unsigned sentLogouts, const std::string& message) {
+void CoreLogin::failLater(const CoreLoginMark& login, const std::string& message) {
     auto weak = weak_from_this();
-    base::Dispatch::main().async([weak, sentLogouts, message] {
+    base::Dispatch::main().async([weak, login, message] {
         auto self = weak.lock();
         // After a logout the failure of the login that ended is no news to anyone.
-        if (self && self->state_->logouts == sentLogouts) self->showLoginFailure(message);
+        if (self && !login.ended()) self->showLoginFailure(message);
     });
 }
 
@@ -155,10 +161,10 @@ void CoreLogin::deliverLoginResult(const std::shared_ptr<CoreState>& state, cons
                                 {"token", token},
                                 {"auth", "1"},
                                 {"birthday", birthday(base::Dispatch::now())}};
-    hopToMainQueue([state = std::weak_ptr<CoreState>(state), logouts = state->logouts, result] {
+    hopToMainQueue([state = std::weak_ptr<CoreState>(state), login = state->loginMark(), result] {
         auto shared = state.lock();
         // A logout while the result was on its way ended this login.
-        if (!shared || shared->logouts != logouts) return;
+        if (!shared || login.ended()) return;
         if (auto listener = shared->listener.lock()) listener->vzjh_LightGetChannelLoginCallBack(result);
     });
 }

@@ -38,18 +38,20 @@ public:
     // The channel login succeeded: the exchange at the adapter's login address.
     void channelLoginSucceeded(const base::Value& result);
     // Posts the login request (game_id, token, platform_id, uid, channel_code,
-    // os_type "2") to url. A "200" reply with a token of at least 6 characters
-    // reaches the listener as the login result. The login failure alert, which
-    // offers to copy the device code, shows the server's message for any other
-    // code, "服务器错误" for a reply without one (or no JSON at all) and for a
-    // missing or short token, and the client's text for a request that could not
-    // be sent. The page hears nothing of a failure: it has no login failure call.
+    // os_type "2") to url. A "200" reply with a user id (a text that is not blank,
+    // or a number) and a token text of at least 6 characters reaches the listener
+    // as the login result. The login failure alert, which offers to copy the
+    // device code, is the one message of a failure: the server's message for any
+    // other code ("400" too), "服务器错误" for a reply without one (or no JSON at
+    // all) and for a missing or unusable user id or token, and the client's text
+    // for a request that could not be sent. The page hears nothing of a failure:
+    // it has no login failure call.
     void exchange(const std::string& gameId, const std::string& token, const std::string& platformId,
                   const std::string& uid, const std::string& channelCode, const std::string& url);
 
     // Hands the login result of the state's platform user id and token (auth "1",
     // the birthday of today) to the listener from a later turn of the main queue,
-    // after a hop through the global queue; nothing when a logout comes meanwhile.
+    // after a hop through the global queue; nothing when the login ends meanwhile.
     static void deliverLoginResult(const std::shared_ptr<CoreState>& state, const std::string& token);
 
 private:
@@ -59,11 +61,10 @@ private:
     void startChannelLogin();
     void showConsentAlert(const std::string& gameId);
     // A "200" reply: the login result to the listener; another code: the alert.
-    // Dropped when a logout came after the request, sent under sentLogouts.
-    void handleLoginReply(unsigned sentLogouts, const std::optional<base::Value>& reply);
-    // Shows the login failure alert from a later turn of the main queue, unless a
-    // logout came after the request, sent under sentLogouts.
-    void failLater(unsigned sentLogouts, const std::string& message);
+    void handleLoginReply(const CoreLoginMark& login, const std::optional<base::Value>& reply);
+    // Shows the login failure alert from a later turn of the main queue, unless the
+    // login has ended by then.
+    void failLater(const CoreLoginMark& login, const std::string& message);
     void showLoginFailure(const std::string& message);
 
     std::shared_ptr<CoreState> state_;

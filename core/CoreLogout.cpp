@@ -1,5 +1,6 @@
 #include "core/CoreLogout.h"
 
+#include "core/VZJHPayView.h"
 #include "core/libVZJHLightChannel.h"
 
 void CoreLogout::vzjh_logout() {
@@ -16,8 +17,10 @@ void CoreLogout::channelLoggedOut(const std::string&) {
 }
 
 void CoreLogout::forget() {
-    ++state_->logouts;
+    state_->endLogin();
     state_->super_user_id.reset();
     state_->roleModel.reset();
     state_->payModel.reset();
+    // The sheet paid for an order of the login that ended; its questions go with it.
+    if (auto sheet = state_->payView.lock()) sheet->dissmiss();
 }

@@ -10,8 +10,9 @@
 // adapter, which reports back at once. The end of a channel login (the page's, or
 // the account centre's without the channel server being told) forgets the login,
 // the role and the last order too, tells the listener (the page is reloaded) and
-// then logs the props SDK out. Forgetting counts a logout, so the replies of the
-// login's requests still in flight change nothing when they come. Main queue only.
+// then logs the props SDK out. Forgetting ends the login, so the replies of its
+// requests still in flight and the outcomes of its orders change nothing when they
+// come, and takes its web-pay sheet off the screen. Main queue only.
 class CoreLogout {
 public:
     explicit CoreLogout(std::shared_ptr<CoreState> state) : state_(std::move(state)) {}

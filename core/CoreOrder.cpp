@@ -77,51 +77,51 @@ void CoreOrder::vzjh_superOrder(const std::string& orderJson) {
                                 {"os_type", "2"},
                                 {"random", random},
                                 {"sign", sign}};
-    const unsigned logouts = state_->logouts;
+    // A reply that comes after a logout (or another login) belongs to no one here:
+    // no pay screen opens and the page hears nothing. A refusal is told once, here.
+    const CoreLoginMark login = state_->loginMark();
     SVZJHNetworkManager::PostWithURL(
-        libVZJHLightChannel::sharedInstance().orderUrl(), params,
-        [weak, order, params, logouts](const std::optional<base::Value>& reply) {
-            if (auto self = weak.lock()) self->handleReply(order, params, logouts, reply);
+        libVZJHLightChannel::sharedInstance().orderUrl(), params, login, SVZJHNetworkManager::Refusal::ShownByCaller,
+        [weak, order, params, login](const std::optional<base::Value>& reply) {
+            if (auto self = weak.lock()) self->handleReply(order, params, login, reply);
         },
-        [weak, order, logouts](const std::optional<std::string>& message) {
+        [weak, order, login](const std::optional<std::string>& message) {
             // An order that could not be sent fails as a refused one does, so the page
             // does not wait for it.
-            if (auto self = weak.lock()) self->failToPage(order, logouts, CoreFailure::transportText(message));
+            if (auto self = weak.lock()) self->failToPage(order, login, CoreFailure::transportText(message));
         });
 }
 
-void CoreOrder::handleReply(VZJGokPayModel order, const base::Value& params, unsigned sentLogouts,
+void CoreOrder::handleReply(VZJGokPayModel order, const base::Value& params, const CoreLoginMark& login,
                             const std::optional<base::Value>& reply) {
-    // A reply that comes after a logout (or another login) belongs to no one here:
-    // no pay screen opens and the page hears nothing.
-    if (!state_->isCurrentLogin(sentLogouts, order.super_user_id)) return;
     const base::Value answer = reply.value_or(base::Value());
     order.superOrderID = base::describeKey(CoreState::member(answer, "data"), "order_id");
     state_->payModel = order;
     if (base::describeKey(answer, "code") == "200") {
-        afterHop(order, sentLogouts, [order, params, answer](CoreOrder& self) { self.pay(order, params, answer); });
+        afterHop(login, [order, params, answer, login](CoreOrder& self) { self.pay(order, params, answer, login); });
         return;
     }
-    failToPage(order, sentLogouts, CoreFailure::refusalText(reply));
+    failToPage(order, login, CoreFailure::refusalText(reply));
 }
 
-void CoreOrder::failToPage(const VZJGokPayModel& order, unsigned sentLogouts, const std::string& message) {
-    afterHop(order, sentLogouts, [result = payResultOf("", text(order.game_order_sn)), message](CoreOrder& self) {
+void CoreOrder::failToPage(const VZJGokPayModel& order, const CoreLoginMark& login, const std::string& message) {
+    afterHop(login, [result = payResultOf("", text(order.game_order_sn)), message](CoreOrder& self) {
         coreMessageOverlay().showError(message);
         if (auto listener = self.state_->listener.lock()) listener->getPayFailCallBack(result);
     });
 }
 
-void CoreOrder::afterHop(const VZJGokPayModel& order, unsigned sentLogouts, std::function<void(CoreOrder&)> step) {
+void CoreOrder::afterHop(const CoreLoginMark& login, std::function<void(CoreOrder&)> step) {
     auto weak = weak_from_this();
-    hopToMainQueue([weak, user = order.super_user_id, sentLogouts, step = std::move(step)] {
+    hopToMainQueue([weak, login, step = std::move(step)] {
         auto self = weak.lock();
         // The player may have logged out while the step was on its way.
-        if (self && self->state_->isCurrentLogin(sentLogouts, user)) step(*self);
+        if (self && !login.ended()) step(*self);
     });
 }
 
-void CoreOrder::pay(const VZJGokPayModel& order, const base::Value& params, const base::Value& reply) {
+void CoreOrder::pay(const VZJGokPayModel& order, const base::Value& params, const base::Value& reply,
+                    const CoreLoginMark& login) {
     const base::Value data = CoreState::member(reply, "data");
     const std::string orderId = base::describeKey(data, "order_id");
     const std::string extendStatus = base::describeKey(data, "extend_status");
@@ -140,20 +140,23 @@ void CoreOrder::pay(const VZJGokPayModel& order, const base::Value& params, cons
         info.remark = text(order.remark);
         info.params = params;
         info.responseObject = reply;
+        info.login = login;
         libVZJHLightChannel::sharedInstance().vzjhChannel_superOrder(info);
         return;
     }
     const base::Value result = payResult();
     auto sheet = VZJHPayView::create();
     sheet->binGoodname(text(order.good_name), text(order.money), orderId);
+    sheet->setLogin(login);
     auto weak = weak_from_this();
-    sheet->setPayBlock([weak, result](const std::string& status) {
+    sheet->setPayBlock([weak, result, login](const std::string& status) {
         auto self = weak.lock();
         if (!self) return;
-        if (status == "1") self->reportPaid(result);
-        else self->reportNotPaid(result);
+        if (status == "1") self->reportPaid(result, login);
+        else self->reportNotPaid(result, login);
     });
     sheet->show();
+    state_->payView = sheet;
 }
 
 base::Value CoreOrder::payResult() const {
@@ -166,26 +169,30 @@ base::Value CoreOrder::channelPayResult(const base::Value& outcome) {
                        base::Json::text(base::find(outcome, "cpOrder")).value_or(""));
 }
 
-void CoreOrder::paySucceeded(const base::Value& outcome) { reportPaid(channelPayResult(outcome)); }
+// The channel adapter hands on only the outcomes of orders whose login is the
+// current one, so they belong to the current login.
+void CoreOrder::paySucceeded(const base::Value& outcome) {
+    reportPaid(channelPayResult(outcome), state_->loginMark());
+}
 
-void CoreOrder::payFailed(const base::Value& outcome) { reportNotPaid(channelPayResult(outcome)); }
+void CoreOrder::payFailed(const base::Value& outcome) { reportNotPaid(channelPayResult(outcome), state_->loginMark()); }
 
-void CoreOrder::reportPaid(const base::Value& result) {
+void CoreOrder::reportPaid(const base::Value& result, const CoreLoginMark& login) {
     std::weak_ptr<CoreState> weakState = state_;
-    hopToMainQueue([weakState, result] {
+    hopToMainQueue([weakState, result, login] {
         auto state = weakState.lock();
-        if (!state) return;
+        if (!state || login.ended()) return;
         if (auto listener = state->listener.lock()) listener->getPaySuccessCallBack(result);
         if (state->props) state->props->postOrderNotification();
     });
 }
 
-void CoreOrder::reportNotPaid(const base::Value& result) {
+void CoreOrder::reportNotPaid(const base::Value& result, const CoreLoginMark& login) {
     std::weak_ptr<CoreState> weakState = state_;
-    base::Dispatch::main().async([weakState, result] {
-        hopToMainQueue([weakState, result] {
+    base::Dispatch::main().async([weakState, result, login] {
+        hopToMainQueue([weakState, result, login] {
             auto state = weakState.lock();
-            if (!state) return;
+            if (!state || login.ended()) return;
             if (auto listener = state->listener.lock()) listener->getPayFailCallBack(result);
         });
     });
@@ -201,6 +208,7 @@ void CoreOrder::testLogic(const std::string& orderJson) {
 
     const VZJGokPayModel order = VZJGokPayModel::fromJsonText(orderJson).value_or(VZJGokPayModel());
     const base::Value failure = payResultOf("", text(order.game_order_sn));
+    const CoreLoginMark login = state_->loginMark();
     auto weak = weak_from_this();
     std::weak_ptr<ui::Window> weakWindow = window;
     auto alert = ui::AlertController::alertControllerWithTitle(kTestChooserTitle, std::nullopt);
@@ -213,10 +221,10 @@ void CoreOrder::testLogic(const std::string& orderJson) {
                                                           self->vzjh_superOrder(orderJson);
                                                           self->closeTestWindow(weakWindow.lock());
                                                       }));
-    auto fail = [weak, weakWindow, failure](ui::AlertAction&) {
+    auto fail = [weak, weakWindow, failure, login](ui::AlertAction&) {
         auto self = weak.lock();
         if (!self) return;
-        self->reportNotPaid(failure);
+        self->reportNotPaid(failure, login);
         self->closeTestWindow(weakWindow.lock());
     };
     alert->addAction(ui::AlertAction::actionWithTitle(kTestPayFail, Style::Default, fail));

@@ -17,12 +17,15 @@
 // extend_status chooses the payment: exactly "1" the web-pay sheet, anything else
 // the channel's pay centre; any other code shows the server's message (or
 // "服务器错误" without one) and reports a failure; a request that could not be sent
-// shows the client's text and reports a failure too. A reply that comes after a
-// logout or another login changes nothing. A paid order reaches the
-// listener and the props SDK, an unpaid one the listener only: a web-pay outcome
-// with the ids of the last order reply, a pay centre's with those of the order it
-// was opened for. The order runs on its caller's queue and its reply on the
-// URL loader's; every screen and listener call runs on the main queue.
+// shows the client's text and reports a failure too; either is told once. Every
+// order belongs to the login it was made under: its reply, and its outcomes from
+// the web-pay sheet or the pay centre, that come after that login ended (a logout,
+// or another login) change nothing, and a logout takes the web-pay sheet with it.
+// A paid order reaches the listener and the props SDK, an unpaid one the listener
+// only: a web-pay outcome with the ids of the last order reply, a pay centre's with
+// those of the order it was opened for. The order runs on its caller's queue and
+// its reply on the URL loader's; every screen and listener call runs on the main
+// queue.
 class CoreOrder : public std::enable_shared_from_this<CoreOrder> {
 public:
     static constexpr double kOrderGuardSeconds = 1;
@@ -47,23 +50,26 @@ public:
     void testLogic(const std::string& orderJson);
 
 private:
-    // The reply to an order sent under the logout count sentLogouts.
-    void handleReply(VZJGokPayModel order, const base::Value& params, unsigned sentLogouts,
+    // The reply to an order sent under login.
+    void handleReply(VZJGokPayModel order, const base::Value& params, const CoreLoginMark& login,
                      const std::optional<base::Value>& reply);
     // The message in the overlay and {order_id "", cpOrder} of the order to the
     // listener, after the hop to the main queue.
-    void failToPage(const VZJGokPayModel& order, unsigned sentLogouts, const std::string& message);
-    // Runs step on the main queue after the hop through the global queue, unless the
-    // login the order was sent for has ended by then.
-    void afterHop(const VZJGokPayModel& order, unsigned sentLogouts, std::function<void(CoreOrder&)> step);
-    // The payment the accepted order's extend_status chooses.
-    void pay(const VZJGokPayModel& order, const base::Value& params, const base::Value& reply);
+    void failToPage(const VZJGokPayModel& order, const CoreLoginMark& login, const std::string& message);
+    // Runs step on the main queue after the hop through the global queue, unless
+    // login has ended by then.
+    void afterHop(const CoreLoginMark& login, std::function<void(CoreOrder&)> step);
+    // The payment the accepted order's extend_status chooses, for the order's login.
+    void pay(const VZJGokPayModel& order, const base::Value& params, const base::Value& reply,
+             const CoreLoginMark& login);
     // {order_id, cpOrder} of the last order reply ("" without one).
     base::Value payResult() const;
     // {order_id, cpOrder} of the order a channel outcome names.
     static base::Value channelPayResult(const base::Value& outcome);
-    void reportPaid(const base::Value& result);
-    void reportNotPaid(const base::Value& result);
+    // The outcome to the listener (and a payment to the props SDK), unless login
+    // has ended by the time it arrives.
+    void reportPaid(const base::Value& result, const CoreLoginMark& login);
+    void reportNotPaid(const base::Value& result, const CoreLoginMark& login);
     // Closes the test-pay window and forgets it when it is still the core's.
     void closeTestWindow(const std::shared_ptr<ui::Window>& window);
 

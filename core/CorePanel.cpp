@@ -1,6 +1,7 @@
 #include "core/CorePanel.h"
 
 #include "platform/base/Dispatch.h"
+#include "platform/base/Json.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ApplicationDelegate.h"
@@ -31,12 +32,20 @@ std::shared_ptr<ui::Button> CorePanel::addCover(ui::Window& window) {
     return cover;
 }
 
-void CorePanel::removeLater(std::vector<std::weak_ptr<ui::View>> views) {
+void CorePanel::removeLater(const std::weak_ptr<ui::View>& cover, std::vector<std::weak_ptr<ui::View>> views) {
+    for (const auto& weak : views) {
+        if (auto view = weak.lock()) view->setUserInteractionEnabled(false);
+    }
+    views.push_back(cover);
     base::Dispatch::main().async([views = std::move(views)] {
         for (const auto& weak : views) {
             if (auto view = weak.lock()) view->removeFromSuperview();
         }
     });
+}
+
+std::string CorePanel::shownText(const base::Value& object, std::string_view key) {
+    return base::Json::text(base::find(object, key)).value_or("");
 }
 
 std::optional<ui::TextRange> CorePanel::firstRange(std::string_view text, std::string_view mark) {

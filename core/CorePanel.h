@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Value.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/TextRange.h"
 
@@ -30,9 +32,15 @@ public:
     // Adds the cover to window: a button without action, black at alpha 0.3 under a
     // dark blur at alpha 0.5, the size of the window's bounds. Returns it.
     static std::shared_ptr<ui::Button> addCover(ui::Window& window);
-    // Takes the views (a panel, its cover, ...) off the screen from a later turn of
-    // the main queue, as closing a panel does; views already gone are skipped.
-    static void removeLater(std::vector<std::weak_ptr<ui::View>> views);
+    // Closes a panel: its views (the panel, its close button, ...) stop taking taps at
+    // once, so that a second tap before they go lands on the cover, which swallows
+    // it; they and the cover leave the screen from a later turn of the main queue.
+    // Views already gone are skipped.
+    static void removeLater(const std::weak_ptr<ui::View>& cover, std::vector<std::weak_ptr<ui::View>> views);
+    // The text of a reply member as a panel shows it: a text as it stands, a number
+    // in decimal; "" for anything else (missing, null, an object), so that no panel
+    // reads "(null)".
+    static std::string shownText(const base::Value& object, std::string_view key);
     // The UTF-16 range of mark's first occurrence in text, where the panels put
     // their links; none when it does not occur or is empty.
     static std::optional<ui::TextRange> firstRange(std::string_view text, std::string_view mark);

@@ -3,6 +3,7 @@
 #include "core/CoreFailure.h"
 #include "core/CoreOverlay.h"
 #include "core/CorePanel.h"
+#include "core/CoreState.h"
 #include "core/SVZJHNetworkManager.h"
 #include "core/VZJHEnterGameView.h"
 #include "core/VZJHFloatBallAge.h"
@@ -65,9 +66,14 @@ void CorePeripheryPanels::ageBtnClick() {
                 coreMessageOverlay().showError(CoreFailure::refusalText(reply));
                 return;
             }
-            const base::Value* data = base::find(*reply, "data");
+            // A reply that carries neither a title nor a text has no notice to show.
+            const base::Value data = CoreState::member(*reply, "data");
+            if (CorePanel::shownText(data, "title").empty() && CorePanel::shownText(data, "content").empty()) {
+                coreMessageOverlay().showError(CoreFailure::kServerError);
+                return;
+            }
             auto notice = std::make_shared<VZJHNoticeView>();
-            notice->binData(data ? *data : base::Value());
+            notice->binData(data);
             notice->show();
         },
         [badge](const std::optional<std::string>& message) {

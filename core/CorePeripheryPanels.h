@@ -38,7 +38,8 @@ public:
     void suspendBallAgeDidSelect() override;
     // Fetches the game's notice and shows it; the badge stays disabled until the
     // request answers (within the client's timeout). A refusal shows the server's
-    // message ("服务器错误" without one), a failed request the client's text.
+    // message ("服务器错误" without one), a reply without a title or a text
+    // "服务器错误", a failed request the client's text.
     void ageBtnClick();
 
 private:

@@ -51,23 +51,31 @@ void CoreRoleReport::vzjh_superRoleUpdate(const std::string& roleJson) {
                                 {"sign", sign},
                                 {"os_type", "2"}};
     auto weak = weak_from_this();
-    const unsigned logouts = state_->logouts;
+    const unsigned report = ++reports_;
+    // The role of a login that has ended would become the role of the next one's
+    // orders: its reply reaches no block.
+    const CoreLoginMark login = state_->loginMark();
     SVZJHNetworkManager::PostWithURL(
-        SVZJHNetworkManager::aggregationURL(kRolePath), params,
-        [weak, role, params, logouts](const std::optional<base::Value>& reply) {
-            if (auto self = weak.lock()) self->handleReply(role, params, logouts, reply);
+        SVZJHNetworkManager::aggregationURL(kRolePath), params, login, SVZJHNetworkManager::Refusal::ShownByClient,
+        [weak, role, params, report, login](const std::optional<base::Value>& reply) {
+            if (auto self = weak.lock()) self->handleReply(role, params, report, login, reply);
         },
         // A report that could not be sent leaves the previous role in place.
         nullptr);
 }
 
-void CoreRoleReport::handleReply(VZJSuperRoleModel role, const base::Value& params, unsigned sentLogouts,
-                                 const std::optional<base::Value>& reply) {
-    // The role of a login that has ended would become the role of the next one's orders.
-    if (!state_->isCurrentLogin(sentLogouts, role.super_user_id)) return;
+void CoreRoleReport::handleReply(VZJSuperRoleModel role, const base::Value& params, unsigned report,
+                                 const CoreLoginMark& login, const std::optional<base::Value>& reply) {
+    // The game has reported another role since: that one is in play, whatever
+    // this late reply says.
+    if (report != reports_) return;
     state_->rolesurperdic = reply.value_or(base::Value());
     if (base::describeKey(state_->rolesurperdic, "code") != "200") return;
-    role.superrole_id = base::describeKey(CoreState::member(state_->rolesurperdic, "data"), "role_id");
+    // Without the platform's role id the role cannot be paid for nor reported.
+    const base::Value data = CoreState::member(state_->rolesurperdic, "data");
+    const std::optional<std::string> roleId = CoreState::textOf(data, "role_id");
+    if (!roleId) return;
+    role.superrole_id = roleId;
     state_->roleModel = role;
     if (state_->props) state_->props->props_roleUpdateWithRoleModel(role);
 
@@ -80,22 +88,19 @@ void CoreRoleReport::handleReply(VZJSuperRoleModel role, const base::Value& para
     info.powerValue = text(role.power_value);
     info.params = params;
     info.responseObject = state_->loginResponse;
-    std::weak_ptr<CoreState> weakState = state_;
-    hopToMainQueue([weakState, sentLogouts, user = role.super_user_id, info] {
-        auto state = weakState.lock();
+    info.login = login;
+    hopToMainQueue([info] {
         // After a logout meanwhile the channel hears nothing of the role that left.
-        if (state && state->isCurrentLogin(sentLogouts, user)) {
-            libVZJHLightChannel::sharedInstance().vzjhChannel_superRoleUpdate(info);
-        }
+        if (!info.login.ended()) libVZJHLightChannel::sharedInstance().vzjhChannel_superRoleUpdate(info);
     });
 }
 
 void CoreRoleReport::channelConfirmed(const base::Value&) {
     std::weak_ptr<CoreState> weakState = state_;
-    hopToMainQueue([weakState, logouts = state_->logouts] {
+    hopToMainQueue([weakState, login = state_->loginMark()] {
         auto state = weakState.lock();
         // The page of the next login never hears of the role of one that ended.
-        if (!state || !state->roleModel || state->logouts != logouts) return;
+        if (!state || !state->roleModel || login.ended()) return;
         if (auto listener = state->listener.lock()) listener->getUpdateRoleCallBack(state->rolesurperdic);
     });
 }

@@ -9,13 +9,15 @@
 
 // The core's role report. Every report first takes the age-rating badge away. A role
 // from the page is guarded for 1 s, checked (the first missing field's message ends
-// it), completed with defaults, signed and posted to "/role/index". An accepted report ("200") makes the role, with the platform's
-// role id from the reply, the core's current role (the source of every order's role
-// fields), hands it to the props SDK and reports it to the channel through the
-// channel adapter, whose confirmation answers the page; any other outcome ends
-// silently, and a reply that comes after a logout or another login changes nothing.
-// The report starts on the main queue; its reply is handled on the URL loader's
-// queue.
+// it), completed with defaults, signed and posted to "/role/index". An accepted
+// report ("200" with the platform's role id: a text that is not blank, or a number)
+// makes the role, with that id, the core's current role (the source of every
+// order's role fields), hands it to the props SDK and reports it to the channel
+// through the channel adapter, whose confirmation answers the page; any other
+// outcome ends silently. Only the reply to the latest report counts: a reply to an
+// earlier one, and a reply that comes after a logout or another login, changes
+// nothing. The report starts on the main queue; its reply is handled on the URL
+// loader's queue.
 class CoreRoleReport : public std::enable_shared_from_this<CoreRoleReport> {
 public:
     static constexpr double kRoleGuardSeconds = 1;
@@ -28,9 +30,11 @@ public:
     void channelConfirmed(const base::Value& result);
 
 private:
-    // The reply to a report sent under the logout count sentLogouts.
-    void handleReply(VZJSuperRoleModel role, const base::Value& params, unsigned sentLogouts,
+    // The reply to the report numbered report, sent under login.
+    void handleReply(VZJSuperRoleModel role, const base::Value& params, unsigned report, const CoreLoginMark& login,
                      const std::optional<base::Value>& reply);
 
     std::shared_ptr<CoreState> state_;
+    // The reports sent so far; the latest one's number.
+    unsigned reports_ = 0;
 };

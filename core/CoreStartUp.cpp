@@ -88,7 +88,7 @@ void CoreStartUp::openEnterView() {
                                                                           const std::string& superUserId) {
             auto shared = state.lock();
             if (!shared) return;
-            shared->super_user_id = superUserId;
+            shared->beginLogin(superUserId);
             CoreLogin::deliverLoginResult(shared, token);
         });
 }

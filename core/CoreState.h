@@ -5,14 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/CoreLoginMark.h"
 #include "core/CorePeriphery.h"
 #include "core/PropsSDK.h"
 #include "core/SVZDetectParam.h"
 #include "core/SVZJHTool.h"
 #include "core/VZJGokPayModel.h"
+#include "core/VZJHGokDataFormat.h"
 #include "core/ZOVCoreEntityDelegate.h"
 #include "platform/base/Value.h"
 
+class VZJHPayView;
 namespace ui {
 class Window;
 }
@@ -34,11 +37,9 @@ struct CoreState {
     std::weak_ptr<ZOVCoreEntityDelegate> listener;
     // The platform id given by the channel adapter at launch ("" before).
     std::string platform_id;
-    // The platform user id of the last accepted login; none before and after logout.
+    // The platform user id of the last accepted login (set by beginLogin); none
+    // before and after logout.
     std::optional<std::string> super_user_id;
-    // The logouts so far. A request keeps the count it was sent under: a reply that
-    // finds it changed belongs to a login that has ended and changes nothing.
-    unsigned logouts = 0;
     // The last "/login/index" reply, whatever its code (null before any).
     base::Value loginResponse;
     // The role of the last accepted role report, with the platform's role id; none
@@ -59,19 +60,42 @@ struct CoreState {
     bool isTestSuccess = false;
     // The test-pay chooser's window while it shows.
     std::shared_ptr<ui::Window> keyWindow;
+    // The web-pay sheet of the last order sent to web payment, while it lives: the
+    // logout takes it off the screen.
+    std::weak_ptr<VZJHPayView> payView;
     // Installed by the app's entry (tests: fakes); none: the core goes on without.
     std::shared_ptr<PropsSDK> props;
     std::shared_ptr<CorePeriphery> periphery;
 
-    // Whether a reply to a request sent for user under the logout count sentLogouts
-    // still belongs to the current login: no logout since, and the same user.
-    bool isCurrentLogin(unsigned sentLogouts, const std::optional<std::string>& user) const {
-        return logouts == sentLogouts && super_user_id == user;
+    // The mark of the current login, which every request sent on its behalf carries.
+    CoreLoginMark loginMark() const { return CoreLoginMark(login_); }
+    // A login of user is accepted: user becomes the platform user id. Another
+    // player's login ends the one before, as a logout does.
+    void beginLogin(const std::string& user) {
+        if (super_user_id && *super_user_id != user) endLogin();
+        super_user_id = user;
     }
+    // Ends the current login: every mark made under it has ended from now on.
+    void endLogin() { login_ = std::make_shared<const int>(0); }
 
     // The member key of a reply object; null when the reply or the member is missing.
     static base::Value member(const base::Value& object, std::string_view key) {
         const base::Value* found = base::find(object, key);
         return found ? *found : base::Value();
     }
+    // The member key of a reply object as text, where it must be one (an id, a
+    // message): a text that is not blank, or a number; none for anything else
+    // (missing, null, blank, true or false, an object, an array), so that nothing
+    // reads "(null)", "<null>" or an object's description.
+    static std::optional<std::string> textOf(const base::Value& object, std::string_view key) {
+        const base::Value* value = base::find(object, key);
+        if (!value || !(value->is_string() || value->is_number()) || VZJHGokDataFormat::isBlankString(value)) {
+            return std::nullopt;
+        }
+        return base::describe(*value);
+    }
+
+private:
+    // Shared with the marks made under the current login; replaced when it ends.
+    std::shared_ptr<const int> login_ = std::make_shared<const int>(0);
 };

@@ -5,13 +5,14 @@
 #include "core/libVZJHLightChannel.h"
 #include "platform/base/Settings.h"
 
-HttpClientEngine::Profile SVZJHNetworkManager::profile() {
+HttpClientEngine::Profile SVZJHNetworkManager::profile(const CoreLoginMark& login, Refusal refusal) {
     Profile profile;
     profile.platformId = [] { return libVZJHLightChannel::sharedInstance().platformId(); };
     // Computed afresh for every request that sends it.
     profile.devicesInfo = [] { return VZJHUUID::uuidForDevice(); };
-    profile.messageOverlay = &coreMessageOverlay();
+    profile.messageOverlay = refusal == Refusal::ShownByClient ? &coreMessageOverlay() : nullptr;
     profile.prettyEncryptedJson = true;
+    profile.answerWanted = [login] { return !login.ended(); };
     return profile;
 }
 
@@ -30,9 +31,19 @@ void SVZJHNetworkManager::getWithURL(const std::string& url, const base::Value& 
     get(profile(), url, params, std::move(success), std::move(failure));
 }
 
+void SVZJHNetworkManager::getWithURL(const std::string& url, const base::Value& params, const CoreLoginMark& login,
+                                     Success success, Failure failure) {
+    get(profile(login), url, params, std::move(success), std::move(failure));
+}
+
 void SVZJHNetworkManager::PostWithURL(const std::string& url, const base::Value& params, Success success,
                                       Failure failure) {
     post(profile(), url, params, std::move(success), std::move(failure));
+}
+
+void SVZJHNetworkManager::PostWithURL(const std::string& url, const base::Value& params, const CoreLoginMark& login,
+                                      Refusal refusal, Success success, Failure failure) {
+    post(profile(login, refusal), url, params, std::move(success), std::move(failure));
 }
 
 void SVZJHNetworkManager::cryptPostWithURL(const std::string& url, const base::Value& params, Success success,

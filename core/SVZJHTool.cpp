@@ -27,13 +27,14 @@ void SVZJHTool::vzSetNoticeViewWithPlatform_ID(const std::string& platformId, No
 }
 
 void SVZJHTool::vzjh_canEnterGameWithServiceID(const std::string& serviceId, const std::string& serviceName,
-                                               const std::string& userId, EnterSuccess success, Failure failure) {
+                                               const std::string& userId, const CoreLoginMark& login,
+                                               EnterSuccess success, Failure failure) {
     const base::Value params = {{"game_id", VZJHGokDataFormat::VZJHGetGameID()},
                                 {"super_user_id", userId},
                                 {"service_id", serviceId},
                                 {"service_name", serviceName}};
     SVZJHNetworkManager::PostWithURL(
-        SVZJHNetworkManager::aggregationURL("/login/enter"), params,
+        SVZJHNetworkManager::aggregationURL("/login/enter"), params, login, SVZJHNetworkManager::Refusal::ShownByCaller,
         [success = std::move(success), failure](const std::optional<base::Value>& reply) {
             if (codeOf(reply) == "200") {
                 if (success) success("1");

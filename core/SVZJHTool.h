@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/CoreLoginMark.h"
 #include "platform/base/Value.h"
 
 // The aggregation core's start-up request "/init" and can-enter request
@@ -21,10 +22,12 @@ public:
     // whole reply when its code is "200"; a reply with any other code reaches
     // neither block; failure receives a transport failure's text.
     void vzSetNoticeViewWithPlatform_ID(const std::string& platformId, NoticeSuccess success, Failure failure);
-    // Posts "/login/enter" with game_id, super_user_id, service_id and service_name.
-    // Code "200": success receives "1". Any other code: the reply's msg (服务器错误
-    // without one) shows in the core's message overlay and failure receives "0". A transport failure:
-    // failure receives its text.
+    // Posts "/login/enter" with game_id, super_user_id, service_id and service_name,
+    // for the login of userId. Code "200": success receives "1". Any other code:
+    // the reply's msg (服务器错误 without one) shows once in the core's message
+    // overlay ("400" too) and failure receives "0". A transport failure: failure
+    // receives its text. After the login has ended, nothing happens.
     void vzjh_canEnterGameWithServiceID(const std::string& serviceId, const std::string& serviceName,
-                                        const std::string& userId, EnterSuccess success, Failure failure);
+                                        const std::string& userId, const CoreLoginMark& login, EnterSuccess success,
+                                        Failure failure);
 };

@@ -17,8 +17,6 @@ namespace {
 const ui::Rect kPanelFrame{0, 0, 320, 300};
 constexpr char kCellIdentifier[] = "VZJHEnterGameCell";
 
-std::string orNull(const std::optional<std::string>& text) { return text.value_or("(null)"); }
-
 }  // namespace
 
 VZJHEnterGameView::VZJHEnterGameView() : ui::View(ui::DesignScale::ofStatusBar(kPanelFrame)) {
@@ -84,7 +82,7 @@ void VZJHEnterGameView::reloadDatas() {
         nullptr);
 }
 
-void VZJHEnterGameView::dissmiss() { CorePanel::removeLater({coverView_, weak_from_this()}); }
+void VZJHEnterGameView::dissmiss() { CorePanel::removeLater(coverView_, {weak_from_this()}); }
 
 long VZJHEnterGameView::numberOfRowsInSection(ui::TableView&, long) { return static_cast<long>(listArray_.size()); }
 
@@ -94,7 +92,8 @@ std::shared_ptr<ui::TableViewCell> VZJHEnterGameView::cellForRowAtIndexPath(ui::
     const size_t row = static_cast<size_t>(indexPath.row);
     const VZJHEnterModel& model = listArray_.at(row);
     cell->acountLabel()->setText(
-        base::format("%ld.%@ 区服：%@", static_cast<long>(row + 1), orNull(model.role_name), orNull(model.service_name)));
+        base::format("%ld.%@ 区服：%@", static_cast<long>(row + 1), model.role_name.value_or(""),
+                     model.service_name.value_or("")));
     auto weak = std::weak_ptr<View>(shared_from_this());
     cell->setCloseBlock([weak, row] {
         if (auto self = std::static_pointer_cast<VZJHEnterGameView>(weak.lock())) self->enter(row);

@@ -20,8 +20,9 @@ class TableView;
 // cover that swallows taps, titled "选择小号，进入游戏！", listing the sub-accounts
 // the game-service server knows for this game and platform ("/usertrumpet/index"),
 // each row with an enter button. Entering hands the row's token and platform user
-// id to enterBlock and closes the chooser; there is no other way to close it. A
-// plain view laid on the key window; main queue only.
+// id to enterBlock, once, and closes the chooser; there is no other way to close
+// it. A missing name shows empty in its row. A plain view laid on the key window;
+// main queue only.
 class VZJHEnterGameView : public ui::View, public ui::TableViewDataSource, public ui::TableViewDelegate {
 public:
     using EnterBlock = std::function<void(const std::string& token, const std::string& superUserId)>;
@@ -40,7 +41,8 @@ public:
     // Asks for the list; a "200" reply with at least one entry replaces it, any
     // other outcome keeps it.
     void reloadDatas();
-    // Removes the cover and the chooser, from a later turn of the main queue.
+    // Takes no more taps at once; removes the cover and the chooser from a later turn
+    // of the main queue.
     void dissmiss();
 
     long numberOfRowsInSection(ui::TableView& tableView, long section) override;

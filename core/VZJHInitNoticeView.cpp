@@ -35,8 +35,16 @@ std::shared_ptr<ui::TextView> makeBodyText(const ui::Color& color) {
     return text;
 }
 
-// The "%@" text of key in a reply object; "(null)" when it is missing.
-std::string text(const base::Value& object, std::string_view key) { return base::describeKey(object, key); }
+// The text of key in a reply object; "" when it is missing or no text.
+std::string text(const base::Value& object, std::string_view key) { return CorePanel::shownText(object, key); }
+
+// Whether url is an http or https address, the only ones the panel loads or opens:
+// the server's texts must not reach local files, scripts or other applications.
+bool isWebAddress(const std::string& url) {
+    const std::optional<net::Url> parsed = net::Url::parse(url);
+    const std::string scheme = parsed ? base::toLowerAscii(parsed->scheme()) : "";
+    return scheme == "http" || scheme == "https";
+}
 
 }  // namespace
 
@@ -108,8 +116,13 @@ void VZJHInitNoticeView::binData(const base::Value& reply) {
         textView_->setText(text(notice, "notice_content"));
     } else if (kind == "2") {
         wkWebView_->setHidden(false);
+        const std::string url = text(notice, "notice_url");
+        if (!isWebAddress(url)) {
+            base::logf("VZJHInitNoticeView: not loading \"%@\": only http and https pages load", url);
+            return;
+        }
         net::Request request;
-        request.url = text(notice, "notice_url");
+        request.url = url;
         wkWebView_->loadRequest(request);
     } else if (kind == "3") {
         keyTextView_->setHidden(false);
@@ -164,7 +177,7 @@ void VZJHInitNoticeView::show() {
 }
 
 void VZJHInitNoticeView::dissmiss() {
-    CorePanel::removeLater({coverView_, closeBtn_, weak_from_this()});
+    CorePanel::removeLater(coverView_, {closeBtn_, weak_from_this()});
 }
 
 void VZJHInitNoticeView::didReceiveScriptMessage(web::UserContentController&, const web::ScriptMessage& message) {
@@ -206,9 +219,7 @@ bool VZJHInitNoticeView::textViewShouldInteractWithURL(ui::TextView&, const std:
 }
 
 void VZJHInitNoticeView::openWebLink(const std::string& url) {
-    const std::optional<net::Url> parsed = net::Url::parse(url);
-    const std::string scheme = parsed ? base::toLowerAscii(parsed->scheme()) : "";
-    if (scheme != "http" && scheme != "https") {
+    if (!isWebAddress(url)) {
         base::logf("VZJHInitNoticeView: not opening \"%@\": only http and https links open", url);
         return;
     }

@@ -22,12 +22,15 @@ class WebView;
 // in portrait, over a full-window cover that swallows taps, with the notice's title,
 // one body and a confirm button that closes it. The body is a text (kind "1"), a
 // web page (kind "2") or a text ending in a link (kind "3"); any other kind shows
-// no body. It reads the object notice_data of the start-up reply's data.
+// no body. It reads the object notice_data of the start-up reply's data; a text
+// that is missing or no text shows empty.
 //
-// Addresses opened from the notice (the page's "openurl" messages, the link of
-// kind "3") go to the system browser only when they are http or https, and a page
-// message counts only when it comes from the page's main frame. The panel reports
-// nothing to anyone. A plain view laid on the key window; main queue only.
+// The page of kind "2" loads only from an http or https address (any other leaves
+// the body empty); addresses opened from the notice (the page's "openurl"
+// messages, the link of kind "3") go to the system browser only when they are http
+// or https, and a page message counts only when it comes from the page's main
+// frame. The panel reports nothing to anyone. A plain view laid on the key window;
+// main queue only.
 class VZJHInitNoticeView : public ui::View,
                            public ui::TextViewDelegate,
                            public web::ScriptMessageHandler,
@@ -46,8 +49,8 @@ public:
     // Puts the cover and the panel, centred, over the key window (nothing without
     // one).
     void show();
-    // Removes the cover, the confirm button and the panel, from a later turn of the
-    // main queue.
+    // Takes no more taps at once; removes the cover, the confirm button and the
+    // panel from a later turn of the main queue.
     void dissmiss();
 
     // A page message: "openurl" opens the link of its data (itself JSON text of an

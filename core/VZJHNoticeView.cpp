@@ -51,8 +51,8 @@ VZJHNoticeView::VZJHNoticeView() : ui::View(CorePanel::designed(kPanelLandscape,
 }
 
 void VZJHNoticeView::binData(const base::Value& data) {
-    titleLabel_->setText(base::describeKey(data, "title"));
-    textView_->setText(base::describeKey(data, "content"));
+    titleLabel_->setText(CorePanel::shownText(data, "title"));
+    textView_->setText(CorePanel::shownText(data, "content"));
 }
 
 void VZJHNoticeView::show() {
@@ -76,5 +76,5 @@ void VZJHNoticeView::show() {
 }
 
 void VZJHNoticeView::dissmiss() {
-    CorePanel::removeLater({coverView_, closeBtn_, weak_from_this()});
+    CorePanel::removeLater(coverView_, {closeBtn_, weak_from_this()});
 }

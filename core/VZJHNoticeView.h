@@ -23,13 +23,14 @@ public:
     // Builds the subviews laid out for the current orientation.
     VZJHNoticeView();
 
-    // Shows the "%@" texts of "title" and "content" of data.
+    // Shows the texts of "title" and "content" of data; a missing one, or one that
+    // is no text or number, shows empty.
     void binData(const base::Value& data);
     // Puts the cover and the panel, centred, over the key window (nothing without
     // one).
     void show();
-    // Removes the cover, the close button and the panel, from a later turn of the
-    // main queue.
+    // Takes no more taps at once; removes the cover, the close button and the panel
+    // from a later turn of the main queue.
     void dissmiss();
 
     // Outlets.

@@ -8,7 +8,6 @@
 #include "core/MainQueueHop.h"
 #include "core/SVZJHNetworkManager.h"
 #include "core/VZJHGokDataFormat.h"
-#include "platform/base/Dispatch.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Percent.h"
@@ -179,12 +178,14 @@ void VZJHPayView::show() {
 void VZJHPayView::dissmiss() {
     dismissed_ = true;
     foregroundObserver_.reset();
-    auto self = std::static_pointer_cast<VZJHPayView>(shared_from_this());
-    base::Dispatch::main().async([self] {
-        if (self->coverView_) self->coverView_->removeFromSuperview();
-        self->closeBtn_->removeFromSuperview();
-        self->removeFromSuperview();
-    });
+    // A question about a sheet that has gone would ask to check an order no one
+    // waits for any more.
+    for (const auto& asker : askers_) {
+        asker->dismissViewControllerAnimated(false);
+        asker->view()->removeFromSuperview();
+    }
+    askers_.clear();
+    CorePanel::removeLater(coverView_, {closeBtn_, weak_from_this()});
 }
 
 // Paying.
@@ -295,6 +296,8 @@ void VZJHPayView::applicationWillEnterForeground() {
 }
 
 void VZJHPayView::askWhetherPaid() {
+    // The return may have been on its way while the sheet closed.
+    if (dismissed_) return;
     auto window = ui::Window::keyWindow();
     if (!window) {
         base::log("VZJHPayView: no key window to ask whether the payment went through");
@@ -329,7 +332,7 @@ void VZJHPayView::checkOrderWithOrderID(const std::string& orderId) {
     checking_ = true;
     auto weak = std::weak_ptr<VZJHPayView>(std::static_pointer_cast<VZJHPayView>(shared_from_this()));
     SVZJHNetworkManager::getWithURL(
-        SVZJHNetworkManager::aggregationURL(kCheckOrderPath), {{"order_id", orderId}},
+        SVZJHNetworkManager::aggregationURL(kCheckOrderPath), {{"order_id", orderId}}, login_,
         [weak](const std::optional<base::Value>& reply) {
             auto self = weak.lock();
             if (!self) return;
@@ -344,7 +347,7 @@ void VZJHPayView::checkOrderWithOrderID(const std::string& orderId) {
             if (!self) return;
             self->checking_ = false;
             if (self->dismissed_) return;
+            // Whether the order was paid is not known: the next check answers it.
             coreMessageOverlay().showError(CoreFailure::transportText(message));
-            if (self->payBlock_) self->payBlock_("0");
         });
 }

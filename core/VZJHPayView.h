@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CoreLoginMark.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/ui/View.h"
 #include "platform/web/NavigationDelegate.h"
@@ -30,8 +31,9 @@ class WebView;
 // schemes, http and https are followed; any other navigation is cancelled and
 // logged without its query. Each return to the foreground asks the player whether
 // the payment went through; "已支付" asks the server "/checkorder/index", whose
-// answer alone decides the status the pay block receives: "1" paid, "0" not paid.
-// A plain view laid on the key window; main queue only.
+// answer alone decides the status the pay block receives: "1" paid, "0" not paid,
+// once per sheet. Closing the sheet takes its questions with it, and after it a
+// check reports nothing. A plain view laid on the key window; main queue only.
 class VZJHPayView : public ui::View, public web::NavigationDelegate, public web::UIDelegate {
 public:
     // Receives "1" (paid) or "0" (not paid).
@@ -60,10 +62,14 @@ public:
     void setPayBlock(PayBlock block) { payBlock_ = std::move(block); }
     // Kept only; the sheet never calls it.
     void setCloseBlock(CloseBlock block) { closeBlock_ = std::move(block); }
+    // The login the order was made under: the order checks carry it, so that a
+    // check answered after that login ended reports nothing.
+    void setLogin(const CoreLoginMark& login) { login_ = login; }
     // Puts the cover and the sheet, centred, on the key window (nothing without one).
     void show();
-    // Takes cover and sheet off the window from a later turn of the main queue and
-    // stops observing the foreground. The close button's action.
+    // Takes the "paid?" questions away at once, cover and sheet off the window from a
+    // later turn of the main queue, and stops observing the foreground. The close
+    // button's action, and the logout's.
     void dissmiss();
 
     // WeChat: the "not installed" message when no WeChat scheme can be opened, else
@@ -75,8 +81,9 @@ public:
     // Asks, from a later turn of the main queue, whether the payment went through.
     void applicationWillEnterForeground();
     // Asks the server, unless a check is running: any reply closes the sheet and
-    // reports "1" for code "200", else "0"; a transport failure shows the client's
-    // text, reports "0" and leaves the sheet open.
+    // reports "1" for code "200", else "0". A check lost in transport leaves the
+    // payment unknown: it shows the client's text, reports nothing and leaves the
+    // sheet open for the next check.
     void checkOrderWithOrderID(const std::string& orderId);
 
     // Percent-escapes everything but the unreserved URL characters (UTF-8).
@@ -122,6 +129,7 @@ private:
     void openAlipayLink(const std::string& url);
 
     std::string order_id_;
+    CoreLoginMark login_;
     PayBlock payBlock_;
     CloseBlock closeBlock_;
     std::shared_ptr<ui::Button> coverView_;
@@ -142,8 +150,8 @@ private:
     // The bare controllers whose views carry the "paid?" alerts until answered.
     std::vector<std::shared_ptr<ui::ViewController>> askers_;
     base::NotificationCenter::Registration foregroundObserver_;
-    // Set by dissmiss(): the sheet has closed, so a later order check (the player
-    // answered "paid" more than once) reports nothing more.
+    // Set by dissmiss(): the sheet has closed, so it asks nothing more and a later
+    // order check (the player answered "paid" more than once) reports nothing.
     bool dismissed_ = false;
     // An order check is in flight.
     bool checking_ = false;

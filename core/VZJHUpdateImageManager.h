@@ -18,7 +18,9 @@ class Image;
 // The server's texts are outside input: a name is taken only as a plain file name
 // (not empty, no "/" or "\", no ".."), an address only over http or https, and
 // only "<stem>__<name>.png" files directly in Documents are ever removed or
-// written. A download that is not a decodable image writes nothing.
+// written. A download that is not a decodable image writes nothing, nor does one
+// whose header declares more pixels than ui::Image::kMaxPixels (refused before it
+// is decoded).
 //
 // One shared instance; main queue only. Downloads are synchronous, one after the
 // other, as the list reply is handled.

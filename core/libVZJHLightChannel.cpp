@@ -31,9 +31,11 @@ void libVZJHLightChannel::vzjhChannel_setStartLoginListener(std::weak_ptr<VZJHLi
     setDelegate(std::move(listener));
 }
 
-void libVZJHLightChannel::report(void (VZJHLightChannelDelegate::*callback)(const base::Value&),
-                                 base::Value result) const {
-    hopToMainQueue([callback, result = std::move(result)] {
+void libVZJHLightChannel::report(void (VZJHLightChannelDelegate::*callback)(const base::Value&), base::Value result,
+                                 const CoreLoginMark& login) const {
+    hopToMainQueue([callback, result = std::move(result), login] {
+        // A role or a payment of a login that has ended is no news to the next one.
+        if (login.ended()) return;
         // The delegate is looked up when the result arrives, not when it was sent.
         if (auto delegate = sharedInstance().delegate()) ((*delegate).*callback)(result);
     });
@@ -45,7 +47,8 @@ void libVZJHLightChannel::vzjhChannel_lightLoginStart() {
     sdk->loadLoginViewResultSuccess(
         [](const std::string& loginTime, const std::string& userName, const std::string& sign, const std::string&) {
             sharedInstance().report(&VZJHLightChannelDelegate::vzjhChannel_LightGetChannelLoginCallBack,
-                                    {{"channel_code", loginTime}, {"uid", userName}, {"token", sign}});
+                                    {{"channel_code", loginTime}, {"uid", userName}, {"token", sign}},
+                                    CoreLoginMark());
         },
         [](long code, const std::string&) {
             // Every other failure (an update required, a refused registration, a
@@ -59,7 +62,7 @@ void libVZJHLightChannel::vzjhChannel_lightLoginStart() {
 
 void libVZJHLightChannel::vzjhChannel_superRoleUpdate(const VZJHChannelRoleInfo& role) {
     // The game's answer does not wait for the channel server.
-    report(&VZJHLightChannelDelegate::vzjhChannel_getUpdateRoleCallBack, successStatus());
+    report(&VZJHLightChannelDelegate::vzjhChannel_getUpdateRoleCallBack, successStatus(), role.login);
     if (ChannelSDK* sdk = this->sdk()) {
         sdk->SetUserInfoDataWithRoleId(role.roleId, role.roleName, role.roleLevel, role.serviceId, role.serviceName,
                                        "", [](long code) { base::logf("上报角色code:%ld", code); });
@@ -76,11 +79,11 @@ void libVZJHLightChannel::vzjhChannel_superOrder(const VZJHChannelOrderInfo& ord
     status["cpOrder"] = base::Json::text(base::find(order.params, "game_order_sn")).value_or("");
     sdk->loadToPayVCWithroleid(
         order.roleId, order.payMoney, order.serviceId, order.goodName, order.goodName, order.gameOrderSn,
-        [status](const std::string&, const std::string&) {
-            sharedInstance().report(&VZJHLightChannelDelegate::vzjhChannel_getPaySuccessCallBack, status);
+        [status, login = order.login](const std::string&, const std::string&) {
+            sharedInstance().report(&VZJHLightChannelDelegate::vzjhChannel_getPaySuccessCallBack, status, login);
         },
-        [status](const std::string&, long, const std::string&) {
-            sharedInstance().report(&VZJHLightChannelDelegate::vzjhChannel_getPayFailCallBack, status);
+        [status, login = order.login](const std::string&, long, const std::string&) {
+            sharedInstance().report(&VZJHLightChannelDelegate::vzjhChannel_getPayFailCallBack, status, login);
         });
 }
 

@@ -14,9 +14,11 @@
 // JVtaSDKBinding; tests install a fake). It gives the core the platform id and the aggregation server's
 // login and order addresses, turns the core's login, role, order and logout
 // requests into channel SDK calls, and reports the outcomes to its delegate on the
-// main queue after a hop through the global queue (the logout directly). Channel
-// login failures are dropped, except -9, the account centre's logout, which reaches
-// the delegate as a logout. One instance for the process; main queue only.
+// main queue after a hop through the global queue (the logout directly). The
+// outcomes of a role or an order whose login has ended by then are dropped.
+// Channel login failures are dropped, except -9, the account centre's logout,
+// which reaches the delegate as a logout. One instance for the process; main queue
+// only.
 class libVZJHLightChannel : public ui::ApplicationDelegate {
 public:
     static constexpr char kPlatformId[] = "256";
@@ -45,7 +47,7 @@ public:
     // Confirms the role to the delegate at once and reports it to the channel SDK.
     void vzjhChannel_superRoleUpdate(const VZJHChannelRoleInfo& role);
     // Opens the channel pay centre; its success or failure (any code) reaches the
-    // delegate with the order's ids.
+    // delegate with the order's ids, unless the order's login has ended.
     void vzjhChannel_superOrder(const VZJHChannelOrderInfo& order);
     // Ends the channel login and tells the delegate at once.
     void vzjhChannel_logout();
@@ -62,8 +64,10 @@ private:
     libVZJHLightChannel() = default;
     // The installed channel SDK, or none (logged).
     ChannelSDK* sdk() const;
-    // Hands result to the delegate's callback on the main queue after the global hop.
-    void report(void (VZJHLightChannelDelegate::*callback)(const base::Value&), base::Value result) const;
+    // Hands result to the delegate's callback on the main queue after the global hop,
+    // unless login has ended by then.
+    void report(void (VZJHLightChannelDelegate::*callback)(const base::Value&), base::Value result,
+                const CoreLoginMark& login) const;
 
     std::weak_ptr<VZJHLightChannelDelegate> delegate_;
     std::shared_ptr<ChannelSDK> sdk_;

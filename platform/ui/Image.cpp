@@ -4,17 +4,19 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/base/Bundle.h"
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/ImageScaleCache.h"
@@ -145,18 +147,63 @@ cairo_surface_t* readPng(std::string_view bytes) {
     return nullptr;
 }
 
+// Whether a picture that declares width x height pixels in frames frames fits the
+// pixel budget; one that does not is logged, in one line.
+bool fitsBudget(uint64_t width, uint64_t height, size_t frames) {
+    const uint64_t pixels = width * height * std::max<uint64_t>(1, frames);
+    if (pixels <= Image::kMaxPixels) return true;
+    base::log("Image: refused a picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels" +
+              (frames > 1 ? " in " + std::to_string(frames) + " frames" : std::string()) +
+              ", over the budget of 4096 x 2048 pixels; nothing decoded");
+    return false;
+}
+
+// The width and height in a PNG's header chunk; nothing when the bytes are no PNG
+// or too short to hold it.
+std::optional<std::pair<uint32_t, uint32_t>> pngSize(std::string_view bytes) {
+    constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.size() < 24 || bytes.substr(0, kSignature.size()) != kSignature || bytes.substr(12, 4) != "IHDR") {
+        return std::nullopt;
+    }
+    auto bigEndian = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    return std::pair{bigEndian(16), bigEndian(20)};
+}
+
+// What the loader's header check found: the frames the picture will be read in,
+// and whether it was refused.
+struct HeaderCheck {
+    size_t frames = 1;
+    bool refused = false;
+};
+
+// The loader has read the header: a picture over the budget stops it there, before
+// it makes any pixel buffer (a size of 0 tells a loader to give up).
+void onSizePrepared(GdkPixbufLoader* loader, gint width, gint height, gpointer data) {
+    auto* check = static_cast<HeaderCheck*>(data);
+    if (fitsBudget(uint64_t(std::max(width, 0)), uint64_t(std::max(height, 0)), check->frames)) return;
+    check->refused = true;
+    gdk_pixbuf_loader_set_size(loader, 0, 0);
+}
+
 std::optional<Decoded> decode(std::string_view bytes) {
     if (bytes.empty()) return std::nullopt;
+    if (const auto size = pngSize(bytes); size && !fitsBudget(size->first, size->second, 1)) return std::nullopt;
     if (cairo_surface_t* png = readPng(bytes)) return Decoded{{png}, 0};
+    const size_t gifFrames = gifFrameCount(bytes);
+    HeaderCheck check{std::clamp<size_t>(gifFrames, 1, kMaxFrames), false};
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    g_signal_connect(loader, "size-prepared", G_CALLBACK(onSizePrepared), &check);
     GError* error = nullptr;
     bool ok = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), &error);
     g_clear_error(&error);
-    ok = gdk_pixbuf_loader_close(loader, &error) && ok;
+    ok = gdk_pixbuf_loader_close(loader, &error) && ok && !check.refused;
     g_clear_error(&error);
     Decoded out;
     GdkPixbufAnimation* animation = ok ? gdk_pixbuf_loader_get_animation(loader) : nullptr;
-    const size_t gifFrames = gifFrameCount(bytes);
     if (animation && !gdk_pixbuf_animation_is_static_image(animation) && gifFrames > 1) {
         readAnimation(animation, gifFrames, out);
     } else if (GdkPixbuf* pixbuf = ok ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr) {

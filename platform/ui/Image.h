@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -17,9 +18,22 @@ namespace ui {
 // A decoded bitmap (PNG, JPEG or GIF) held as a Cairo image surface, with its
 // scale (pixels per point), the name it was loaded by, and how it stretches.
 // Images are immutable and shared (std::shared_ptr<const Image>).
+//
+// Pictures come from outside (downloads, files the servers named): a picture whose
+// header declares more than kMaxPixels, the frames of an animation counted
+// together, is refused from its header, before any pixel is decoded, with one line
+// in the log.
 class Image {
 public:
     enum class RenderingMode { Automatic, AlwaysOriginal, AlwaysTemplate };
+
+    // The most pixels a picture may have: 4096 x 2048, 32 MiB decoded. The largest
+    // screen of the host's device profiles, 812 x 375 points, is 1624 x 750 pixels
+    // at scale 2 (1.2 million); the budget holds nearly seven such screens, room
+    // for a picture drawn at scale 3, one that scrolls, or the frames of a short
+    // animation, while an all-black PNG of a few kilobytes can no longer ask for
+    // gigabytes.
+    static constexpr size_t kMaxPixels = size_t(4096) * 2048;
 
     // A bundle image by name: "VADUVIVO.bundle/x", "VEVUZ.bundle/x" or a plain name,
     // with or without ".png"; "@2x"/"@3x" files are found and give the scale. A

@@ -19,7 +19,9 @@ namespace ui {
 // (least recently used out first, by decoded size) and a disk cache in the app's
 // data folder (Library/Caches/ImageCache, one file per URL named by the MD5 of the
 // URL; the oldest files go once the folder is over its limit). Only http and https
-// URLs load, and only bodies that decode as images are kept. Used on the main queue.
+// URLs load, and only bodies that decode as images are kept: a picture over the
+// pixel budget (Image::kMaxPixels) is refused from its header and kept nowhere.
+// Used on the main queue.
 class ImageCache : public std::enable_shared_from_this<ImageCache> {
 public:
     using Completion = std::function<void(std::shared_ptr<const Image>)>;

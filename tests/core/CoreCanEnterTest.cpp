@@ -75,3 +75,29 @@ TEST_F(CoreCanEnterTest, TheServersAnswerReachesTheListenerAsOneOrZero) {
         EXPECT_EQ(messagesOf(coreMessageOverlay()), c.messages);
     }
 }
+
+// The check asks for the player who logged in; answered after the logout, it
+// tells no one and shows nothing.
+TEST_F(CoreCanEnterTest, AnAnswerAfterALogoutReachesNoOne) {
+    struct Case {
+        std::optional<Value> reply;  // none: a transport failure
+    };
+    const Case cases[] = {{Value({{"code", 200}, {"msg", "ok"}})},
+                          {Value({{"code", 403}, {"msg", "区服维护中"}})},
+                          {Value({{"code", 400}, {"msg", "区服维护中"}})},
+                          {std::nullopt}};
+    for (const Case& c : cases) {
+        logIn();
+        core().vzjh_canEnterGameWithServiceID("s1", "一区");
+        const size_t request = requestsTo("/login/enter").back();
+        core().vzjh_logout();
+        listener_->callbacks.clear();
+        watch(coreMessageOverlay());
+        if (c.reply) loader().respond(request, jsonResponse(*c.reply));
+        else loader().fail(net::UrlError::kNotConnectedToInternet);
+        drain();
+        EXPECT_TRUE(listener_->callbacks.empty()) << (c.reply ? c.reply->dump() : "lost");
+        EXPECT_TRUE(messagesOf(coreMessageOverlay()).empty()) << (c.reply ? c.reply->dump() : "lost");
+        advance(3);
+    }
+}

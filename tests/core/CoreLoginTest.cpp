@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/CoreOverlay.h"
 #include "core/VZJHUUID.h"
 #include "core/VZUserProtocolAlerView.h"
 #include "core/ZOVCoreEntity.h"
@@ -224,6 +226,44 @@ TEST_F(CoreLoginTest, ShortOrMissingTokensFailTheLoginWithAMessage) {
     }
 }
 
+// A user id must be a text or a number that is not blank, a token a text: anything
+// else fails as a short token does, and no user id such as "(null)", "<null>" or a
+// description of an object becomes the core's.
+TEST_F(CoreLoginTest, ALoginWithoutAUsableUserIdOrTokenFailsLikeAShortToken) {
+    window_->setRootViewController(std::make_shared<ui::ViewController>());
+    struct Case {
+        const char* data;
+        std::optional<std::string> userAfter;
+    };
+    const Case cases[] = {
+        {R"({"token":"abcdef"})", std::nullopt},
+        {R"({"super_user_id":null,"token":"abcdef"})", std::nullopt},
+        {R"({"super_user_id":"","token":"abcdef"})", std::nullopt},
+        {R"({"super_user_id":"  ","token":"abcdef"})", std::nullopt},
+        {R"j({"super_user_id":"(null)","token":"abcdef"})j", std::nullopt},
+        {R"({"super_user_id":{"id":9001},"token":"abcdef"})", std::nullopt},
+        {R"({"super_user_id":[9001],"token":"abcdef"})", std::nullopt},
+        {R"({"super_user_id":true,"token":"abcdef"})", std::nullopt},
+        // The user id is kept, as with a short token; the token is no text.
+        {R"({"super_user_id":"9001","token":{"value":"abcdef"}})", "9001"},
+        {R"({"super_user_id":"9001","token":["abcdef"]})", "9001"},
+        {R"({"super_user_id":"9001","token":1234567})", "9001"},
+    };
+    for (const Case& c : cases) {
+        launch();
+        loader().respond(logInThroughTheChannel(),
+                         jsonResponse({{"code", 200}, {"msg", "ok"}, {"data", base::Json::parse(c.data).value()}}));
+        advance(1);
+        EXPECT_TRUE(listener_->callbacks.empty()) << c.data;
+        EXPECT_EQ(core().super_user_id(), c.userAfter) << c.data;
+        auto alert = ui::AlertController::topAlert();
+        ASSERT_TRUE(alert) << c.data;
+        EXPECT_EQ(alert->message(), "服务器错误") << c.data;
+        alert->tapActionWithTitle(CoreLogin::kCancelTitle);
+        advance(3);
+    }
+}
+
 TEST_F(CoreLoginTest, RefusedLoginShowsTheServersMessageWithTheDeviceCodeButton) {
     window_->setRootViewController(std::make_shared<ui::ViewController>());
     launch();
@@ -265,6 +305,7 @@ TEST_F(CoreLoginTest, OtherRepliesAlsoShowTheAlert) {
     };
     for (const Case& c : cases) {
         launch();
+        watch(coreMessageOverlay());
         net::Response response;
         response.status = c.body[0] == '<' ? 502 : 200;
         response.body = c.body;
@@ -273,6 +314,8 @@ TEST_F(CoreLoginTest, OtherRepliesAlsoShowTheAlert) {
         auto alert = ui::AlertController::topAlert();
         ASSERT_TRUE(alert) << c.body;
         EXPECT_EQ(alert->message(), c.message);
+        // The alert is the one place a refusal of the login is told, a "400" too.
+        EXPECT_TRUE(messagesOf(coreMessageOverlay()).empty()) << c.body;
         alert->tapActionWithTitle("取消");
         advance(3);
     }

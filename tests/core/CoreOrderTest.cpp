@@ -172,8 +172,13 @@ TEST_F(CoreOrderTest, ARefusedOrderShowsTheMessageAndFailsToThePage) {
     };
     const Case cases[] = {
         {200, R"({"code":500,"msg":"商品已下架"})", "商品已下架"},
+        // The client shows a "400" message of its own: the order shows it once.
+        {200, R"({"code":400,"msg":"订单重复"})", "订单重复"},
         {200, R"({"code":500})", "服务器错误"},
         {200, R"({"code":500,"msg":null})", "服务器错误"},
+        // A message that is no text would show as its description.
+        {200, R"({"code":500,"msg":{"text":"商品已下架"}})", "服务器错误"},
+        {200, R"({"code":500,"msg":["商品已下架"]})", "服务器错误"},
         {502, "<html><body><h1>502 Bad Gateway</h1></body></html>", "服务器错误"},
     };
     for (const Case& c : cases) {
@@ -259,6 +264,81 @@ TEST_F(CoreOrderTest, AnOrderAnsweredAfterALogoutChangesNothing) {
         logIn();
         reportRole(kRoleJson, {{"code", 200}, {"data", {{"role_id", "55"}}}});
         advance(1);
+    }
+}
+
+// The pay centre answers for an order after its login ended: with the page's logout
+// alone, or with a new login of the same account since. Neither that page nor the
+// props SDK hears of it.
+TEST_F(CoreOrderTest, APayCentresOutcomeAfterItsLoginEndedReachesNoOne) {
+    struct Case {
+        const char* name;
+        std::function<void(testsupport::FakeChannelSDK&)> outcome;
+    };
+    const Case cases[] = {
+        {"paid", [](testsupport::FakeChannelSDK& channel) { channel.paySuccess("支付成功", "6"); }},
+        {"not paid", [](testsupport::FakeChannelSDK& channel) { channel.payFailure("支付失败", 1, "6"); }},
+    };
+    for (const Case& c : cases) {
+        for (bool loggedInAgain : {false, true}) {
+            advance(1);
+            order(accepted("0"));
+            core().vzjh_logout();
+            if (loggedInAgain) {
+                advance(3);
+                logIn();
+                reportRole(kRoleJson, {{"code", 200}, {"data", {{"role_id", "55"}}}});
+            }
+            listener_->callbacks.clear();
+            props_->calls.clear();
+            c.outcome(*channel_);
+            advance(1);
+            EXPECT_TRUE(listener_->callbacks.empty())
+                << c.name << loggedInAgain << testing::PrintToString(callbackNames());
+            EXPECT_TRUE(props_->calls.empty()) << c.name << loggedInAgain;
+            if (!loggedInAgain) {
+                advance(3);
+                logIn();
+                reportRole(kRoleJson, {{"code", 200}, {"data", {{"role_id", "55"}}}});
+            }
+        }
+    }
+}
+
+// A logout takes the web-pay sheet off the screen with the question it asks, and
+// a check still on its way when the player left reports nothing to anyone.
+TEST_F(CoreOrderTest, ALogoutTakesTheWebPaySheetAndItsOutcomes) {
+    struct Case {
+        const char* name;
+        bool answered;  // the player said "已支付" before the logout
+    };
+    for (const Case& c : {Case{"question open", false}, Case{"check on its way", true}}) {
+        advance(1);
+        order(accepted("1"));
+        auto shown = sheet();
+        ASSERT_TRUE(shown) << c.name;
+        ui::Application::shared().enterForeground();
+        drain();
+        ASSERT_TRUE(ui::AlertController::topAlert()) << c.name;
+        if (c.answered) {
+            ASSERT_TRUE(testsupport::tap(testsupport::findByText(VZJHPayView::kPaidTitle)));
+            advance(1);
+            ASSERT_EQ(loader().pendingCount(), 1u) << c.name;
+        }
+        core().vzjh_logout();
+        drain();
+        EXPECT_FALSE(shown->superview()) << c.name;
+        EXPECT_FALSE(ui::AlertController::topAlert()) << c.name;
+        EXPECT_FALSE(testsupport::findByText(VZJHPayView::kPaidQuestion)) << c.name;
+        listener_->callbacks.clear();
+        props_->calls.clear();
+        if (c.answered) loader().respondJson({{"code", 200}, {"msg", "支付成功"}});
+        advance(2);
+        EXPECT_TRUE(listener_->callbacks.empty()) << c.name;
+        EXPECT_TRUE(props_->calls.empty()) << c.name;
+        advance(3);
+        logIn();
+        reportRole(kRoleJson, {{"code", 200}, {"data", {{"role_id", "55"}}}});
     }
 }
 

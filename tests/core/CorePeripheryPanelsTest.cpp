@@ -11,6 +11,7 @@
 #include "core/VZJHInitNoticeView.h"
 #include "core/VZJHNoticeView.h"
 #include "core/ZOVCoreEntity.h"
+#include "platform/base/Json.h"
 #include "platform/net/FakeLoader.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
@@ -127,6 +128,45 @@ TEST_F(CorePeripheryPanelsTest, AFailedNoticeSaysSoAndFreesTheBadge) {
         EXPECT_TRUE(badge->isEnabled());
         EXPECT_EQ(messagesOf(coreMessageOverlay()), std::vector<std::string>{c.message});
         EXPECT_FALSE(shown<VZJHNoticeView>());
+    }
+}
+
+// A "200" reply without a notice is no notice: it says so instead of showing a
+// panel titled "(null)"; a notice without one of its texts shows that text empty.
+TEST_F(CorePeripheryPanelsTest, ANoticeWithoutItsTextsShowsNoNull) {
+    panels_->setAgeButton("256");
+    const auto badge = panels_->ageBtn();
+    struct Case {
+        const char* reply;
+        bool panel;
+        const char* title;
+        const char* content;
+    };
+    const Case cases[] = {
+        {R"({"code":200})", false, "", ""},
+        {R"({"code":200,"data":null})", false, "", ""},
+        {R"({"code":200,"data":{}})", false, "", ""},
+        {R"({"code":200,"data":"公告"})", false, "", ""},
+        {R"({"code":200,"data":{"title":null,"content":null}})", false, "", ""},
+        {R"({"code":200,"data":{"title":"健康游戏公告"}})", true, "健康游戏公告", ""},
+        {R"({"code":200,"data":{"content":"适度游戏益脑","title":null}})", true, "", "适度游戏益脑"},
+    };
+    for (const Case& c : cases) {
+        watch(coreMessageOverlay());
+        testsupport::tap(badge);
+        ASSERT_TRUE(loader().respondJson(base::Json::parse(c.reply).value()));
+        drain();
+        const auto notice = shown<VZJHNoticeView>();
+        EXPECT_EQ(bool(notice), c.panel) << c.reply;
+        if (notice) {
+            EXPECT_EQ(notice->titleLabel()->text(), c.title) << c.reply;
+            EXPECT_EQ(notice->textView()->text(), c.content) << c.reply;
+            EXPECT_TRUE(messagesOf(coreMessageOverlay()).empty()) << c.reply;
+            notice->dissmiss();
+            drain();
+        } else {
+            EXPECT_EQ(messagesOf(coreMessageOverlay()), std::vector<std::string>{"服务器错误"}) << c.reply;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/CoreOverlay.h"
 #include "core/ZOVCoreEntity.h"
 #include "platform/base/Dispatch.h"
+#include "platform/base/Json.h"
 #include "platform/base/Md5.h"
 #include "tests/core/support/CoreEntityTest.h"
 
@@ -108,6 +109,60 @@ TEST_F(CoreRoleReportTest, ARefusedOrLostReportEndsSilentlyAndKeepsTheRole) {
     core().vzjh_superOrder(R"({"good_id":"10","good_name":"G","money":"6","game_order_sn":"X1"})");
     ASSERT_EQ(requestsTo("/order/index").size(), 1u);
     EXPECT_EQ(formOf(loader().requests()[requestsTo("/order/index")[0]])["role_id"], "r1");
+}
+
+// A "200" reply that names no usable platform role id accepts no role: the page,
+// the channel and the props SDK hear nothing and orders keep the role before.
+TEST_F(CoreRoleReportTest, AReplyWithoutARoleIdIsAFailedReport) {
+    reportRole(kRoleJson, {{"code", 200}, {"data", {{"role_id", "55"}}}});
+    const size_t propsCalls = props_->calls.size();
+    const size_t channelCalls = channel_->calls.size();
+    const char* replies[] = {
+        R"({"code":200,"data":{}})",
+        R"({"code":200})",
+        R"({"code":200,"data":null})",
+        R"({"code":200,"data":{"role_id":null}})",
+        R"({"code":200,"data":{"role_id":""}})",
+        R"j({"code":200,"data":{"role_id":"(null)"}})j",
+        R"({"code":200,"data":{"role_id":{"id":66}}})",
+    };
+    for (const char* reply : replies) {
+        advance(1);
+        reportRole(R"({"role_id":"r2","role_name":"法师","role_level":"3","service_id":"s2","service_name":"二区"})",
+                   base::Json::parse(reply).value());
+        advance(1);
+        EXPECT_EQ(props_->calls.size(), propsCalls) << reply << " " << props_->lastCall();
+        EXPECT_EQ(channel_->calls.size(), channelCalls) << reply;
+        EXPECT_EQ(callbackNames(), (std::vector<std::string>{"login", "role"})) << reply;
+    }
+    core().vzjh_superOrder(R"({"good_id":"10","good_name":"G","money":"6","game_order_sn":"X1"})");
+    ASSERT_EQ(requestsTo("/order/index").size(), 1u);
+    EXPECT_EQ(formOf(loader().requests()[requestsTo("/order/index")[0]])["role_id"], "r1");
+    EXPECT_EQ(formOf(loader().requests()[requestsTo("/order/index")[0]])["service_id"], "s1");
+}
+
+// Role A is reported, then role B; B's reply comes first. Only the latest report
+// sets the role: A's late reply changes nothing.
+TEST_F(CoreRoleReportTest, OnlyTheReplyToTheLatestReportSetsTheRole) {
+    core().vzjh_superRoleUpdate(kRoleJson);
+    const size_t first = requestsTo("/role/index").back();
+    advance(1.1);
+    core().vzjh_superRoleUpdate(
+        R"({"role_id":"r2","role_name":"法师","role_level":"3","service_id":"s2","service_name":"二区"})");
+    const size_t second = requestsTo("/role/index").back();
+    ASSERT_NE(first, second);
+    loader().respond(second, jsonResponse({{"code", 200}, {"data", {{"role_id", "66"}}}}));
+    advance(1);
+    loader().respond(first, jsonResponse({{"code", 200}, {"data", {{"role_id", "55"}}}}));
+    advance(1);
+    ASSERT_EQ(channel_->count("SetUserInfoDataWithRoleId"), 1u);
+    EXPECT_EQ(channel_->calls.back().arguments, (std::vector<std::string>{"66", "法师", "3", "s2", "二区", ""}));
+    EXPECT_EQ(props_->calls.back().argument, "r2 66");
+    EXPECT_EQ(callbackNames(), (std::vector<std::string>{"login", "role"}));
+    core().vzjh_superOrder(R"({"good_id":"10","good_name":"G","money":"6","game_order_sn":"X1"})");
+    ASSERT_EQ(requestsTo("/order/index").size(), 1u);
+    EXPECT_EQ(formOf(loader().requests()[requestsTo("/order/index")[0]])["role_id"], "r2");
+    EXPECT_EQ(formOf(loader().requests()[requestsTo("/order/index")[0]])["service_id"], "s2");
 }
 
 TEST_F(CoreRoleReportTest, ASecondReportWithinOneSecondIsDropped) {

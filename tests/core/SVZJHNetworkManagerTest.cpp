@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/CoreOverlay.h"
+#include "core/CoreState.h"
 #include "core/SVZJHNetworkManager.h"
 #include "core/VZJHKeyChain.h"
 #include "core/VZJHUUID.h"
 #include "devserver/AggregationServer.h"
 #include "devserver/GameServiceServer.h"
 #include "platform/base/Json.h"
+#include "platform/net/FakeLoader.h"
 #include "platform/net/CurlLoader.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHNetworkManager.h"
@@ -77,6 +82,62 @@ TEST_F(SVZJHNetworkManagerTest, NoLoadingOverlayAndTheCoresOwnMessage) {
     EXPECT_EQ(result_->reply, base::Value({{"code", 400}, {"msg", "订单已存在"}}));
     EXPECT_EQ(messagesOf(coreMessageOverlay()), std::vector<std::string>{"订单已存在"});
     EXPECT_TRUE(messagesOf(propsMessageOverlay()).empty());
+}
+
+// A request sent on a login's behalf carries the login's mark: what comes after
+// that login ended (a reply, a "400" refusal, a failure) reaches neither block and
+// shows nothing, while the same answers to the current login's requests, and to
+// requests of no login, arrive as always.
+TEST_F(SVZJHNetworkManagerTest, AnAnswerAfterItsLoginEndedReachesNoBlock) {
+    using Refusal = SVZJHNetworkManager::Refusal;
+    struct Case {
+        const char* name;
+        std::function<void(net::FakeLoader&)> answer;
+        std::vector<std::string> messages;  // shown for a login still current
+    };
+    const Case cases[] = {
+        {"accepted", [](net::FakeLoader& loader) { loader.respondJson({{"code", 200}}); }, {}},
+        {"refused with 400", [](net::FakeLoader& loader) { loader.respondJson({{"code", 400}, {"msg", "参数错误"}}); },
+         {"参数错误"}},
+        {"lost", [](net::FakeLoader& loader) { loader.timeOut(); }, {}},
+    };
+    const std::string url = std::string(kAggregationUrl) + "/role/index";
+    for (const Case& c : cases) {
+        for (bool ended : {true, false}) {
+            CoreState state;
+            const CoreLoginMark login = state.loginMark();
+            auto post = std::make_shared<Result>();
+            auto get = std::make_shared<Result>();
+            auto unmarked = std::make_shared<Result>();
+            SVZJHNetworkManager::PostWithURL(url, {{"a", 1}}, login, Refusal::ShownByClient, succeed(post), fail(post));
+            SVZJHNetworkManager::getWithURL(url, base::Value(), login, succeed(get), fail(get));
+            SVZJHNetworkManager::PostWithURL(url, {{"a", 1}}, succeed(unmarked), fail(unmarked));
+            if (ended) state.endLogin();
+            watch(coreMessageOverlay());
+            for (int i = 0; i < 3; ++i) c.answer(loader());
+            drain();
+            EXPECT_EQ(post->calls, ended ? 0 : 1) << c.name << ended;
+            EXPECT_EQ(get->calls, ended ? 0 : 1) << c.name << ended;
+            EXPECT_EQ(unmarked->calls, 1) << c.name << ended;
+            // The unmarked POST shows a "400" message; the marked one only while its
+            // login lasts.
+            std::vector<std::string> shown = c.messages;
+            if (!ended) shown.insert(shown.end(), c.messages.begin(), c.messages.end());
+            EXPECT_EQ(messagesOf(coreMessageOverlay()), shown) << c.name << ended;
+        }
+    }
+}
+
+// A caller that tells a refusal its own way leaves the client silent about it.
+TEST_F(SVZJHNetworkManagerTest, ARefusalTheCallerShowsIsShownOnlyByTheCaller) {
+    CoreState state;
+    SVZJHNetworkManager::PostWithURL(std::string(kAggregationUrl) + "/order/index", {{"a", 1}}, state.loginMark(),
+                                     SVZJHNetworkManager::Refusal::ShownByCaller, succeed(result_), fail(result_));
+    loader().respondJson({{"code", 400}, {"msg", "订单已存在"}});
+    drain();
+    EXPECT_EQ(result_->calls, 1);
+    EXPECT_EQ(result_->reply, base::Value({{"code", 400}, {"msg", "订单已存在"}}));
+    EXPECT_TRUE(messagesOf(coreMessageOverlay()).empty());
 }
 
 TEST_F(SVZJHNetworkManagerTest, EncryptedPostCarriesPrettyJson) {

@@ -62,13 +62,15 @@ TEST_F(SVZJHToolTest, CanEnterAnswersOneOrZero) {
         {Value({{"code", "500"}}), "failure 0", {"服务器错误"}},
         {Value({{"code", "500"}, {"msg", nullptr}}), "failure 0", {"服务器错误"}},
         {Value({{"code", 403}, {"msg", "区服维护中"}}), "failure 0", {"区服维护中"}},
+        // A "400" refusal is told once, although the client shows such messages itself.
+        {Value({{"code", 400}, {"msg", "区服维护中"}}), "failure 0", {"区服维护中"}},
         {std::nullopt, "failure 网络请求超时，请稍后重试！", {}},
     };
     for (const Case& c : cases) {
         outcomes_.clear();
         watch(coreMessageOverlay());
         tool_.vzjh_canEnterGameWithServiceID(
-            "s1", "Server 1", "9001", [this](const std::string& answer) { outcomes_.push_back("success " + answer); },
+            "s1", "Server 1", "9001", CoreLoginMark(), [this](const std::string& answer) { outcomes_.push_back("success " + answer); },
             [this](const std::optional<std::string>& m) { outcomes_.push_back("failure " + m.value_or("(nil)")); });
         const net::Request& request = loader().lastRequest();
         EXPECT_EQ(request.url, "https://aggregation.test/login/enter");

@@ -101,10 +101,30 @@ TEST_F(VZJHEnterGameViewTest, EnteringARowHandsBackItsCredentialsOnceAndCloses) 
     EXPECT_EQ(entered_, expected);
 }
 
-TEST_F(VZJHEnterGameViewTest, MissingFieldsShowAsNull) {
+// Two quick taps land before the chooser leaves the screen on the next turn: the
+// first account is handed back, and nothing more.
+TEST_F(VZJHEnterGameViewTest, QuickTapsHandBackOneAccount) {
+    struct Case {
+        const char* name;
+        long secondRow;
+    };
+    for (const Case& c : {Case{"the same row twice", 1}, Case{"another row next", 2}}) {
+        entered_.clear();
+        auto chooser = show();
+        answer({{"code", "200"}, {"data", kThree}});
+        testsupport::tap(row(*chooser, 1)->enterBtn());
+        testsupport::tap(row(*chooser, c.secondRow)->enterBtn());
+        drain();
+        const std::vector<std::pair<std::string, std::string>> expected = {{"token-two-bbbbbbbb", "9102"}};
+        EXPECT_EQ(entered_, expected) << c.name;
+        EXPECT_FALSE(chooser->superview()) << c.name;
+    }
+}
+
+TEST_F(VZJHEnterGameViewTest, MissingFieldsShowEmpty) {
     auto chooser = show();
     answer({{"code", 200}, {"data", {{{"super_user_id", "9"}}}}});
-    EXPECT_EQ(row(*chooser, 0)->acountLabel()->text(), "1.(null) 区服：(null)");
+    EXPECT_EQ(row(*chooser, 0)->acountLabel()->text(), "1. 区服：");
     testsupport::tap(row(*chooser, 0)->enterBtn());
     EXPECT_EQ(entered_, (std::vector<std::pair<std::string, std::string>>{{"", "9"}}));
 }

@@ -111,6 +111,32 @@ TEST_F(VZJHInitNoticeViewTest, WebKindLoadsThePage) {
     testsupport::screenshot("init_notice_web_portrait");
 }
 
+// The page of a web notice comes from the server: only a web address loads into
+// the panel, as only web addresses open from its links.
+TEST_F(VZJHInitNoticeViewTest, WebKindLoadsOnlyWebAddresses) {
+    struct Case {
+        const char* url;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"http://notice.test/a.html", true},
+        {"HTTPS://notice.test/a.html", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(document.cookie)", false},
+        {"data:text/html,<script>alert(1)</script>", false},
+        {"about:blank", false},
+        {"notice.test/a.html", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        auto panel = show({{"notice_title", "活动公告"}, {"notice_type", "2"}, {"notice_url", c.url}});
+        EXPECT_EQ(engineOf(*panel).loads().size(), c.loads ? 1u : 0u) << c.url;
+        EXPECT_FALSE(panel->wkWebView()->isHidden()) << c.url << ": the body shows, empty when refused";
+        panel->dissmiss();
+        drain();
+    }
+}
+
 TEST_F(VZJHInitNoticeViewTest, LinkKindOpensTheLinkOnlyFromTheLinkText) {
     auto panel = show({{"notice_title", "新版本上线"},
                        {"notice_type", "3"},
@@ -141,11 +167,9 @@ TEST_F(VZJHInitNoticeViewTest, LinkKindOpensOnlyWebAddresses) {
         testsupport::tapText(*panel->keyTextView(), "链接");
         EXPECT_TRUE(opened().empty()) << url;
     }
-    // notice_url that is no JSON: "(null)" twice, the link on the first.
+    // notice_url that is no JSON: no text and no link, never "(null)".
     auto broken = show({{"notice_type", "3"}, {"notice_url", "not json"}});
-    EXPECT_EQ(broken->keyTextView()->text(), "(null)(null)");
-    EXPECT_TRUE(broken->keyTextView()->attributedText()->attributesAt(0).link);
-    testsupport::tapText(*broken->keyTextView(), "(null)");
+    EXPECT_EQ(broken->keyTextView()->text(), "");
     EXPECT_TRUE(opened().empty());
     // An empty link text gives a text without a link.
     auto plain = show({{"notice_type", "3"}, {"notice_url", linkJson("只有文字", "", "https://x.test")}});

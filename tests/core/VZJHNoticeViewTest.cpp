@@ -63,9 +63,10 @@ TEST_F(VZJHNoticeViewTest, ShowsTitleAndContentAsText) {
     panel->binData({{"title", "公告"}, {"content", 12}});
     EXPECT_EQ(panel->titleLabel()->text(), "公告");
     EXPECT_EQ(panel->textView()->text(), "12");
+    // A missing text shows empty, never "(null)".
     panel->binData(Value::object());
-    EXPECT_EQ(panel->titleLabel()->text(), "(null)");
-    EXPECT_EQ(panel->textView()->text(), "(null)");
+    EXPECT_EQ(panel->titleLabel()->text(), "");
+    EXPECT_EQ(panel->textView()->text(), "");
 }
 
 TEST_F(VZJHNoticeViewTest, TheCoverSwallowsTapsAndTheCloseButtonCloses) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/CoreOverlay.h"
+#include "core/CoreState.h"
 #include "core/VZJHPayView.h"
 #include "platform/base/Device.h"
 #include "platform/base/Files.h"
@@ -314,15 +317,18 @@ TEST_F(VZJHPayViewTest, OnlyTheOrderCheckReportsPaid) {
     EXPECT_FALSE(sheet->superview());
 }
 
-TEST_F(VZJHPayViewTest, AnUnpaidOrFailedCheckReportsNotPaid) {
+TEST_F(VZJHPayViewTest, AnUnpaidCheckReportsNotPaidAndALostOneNothing) {
+    // A check that never reached the server leaves the payment unknown: it says
+    // so and keeps the sheet, and the order's one answer comes from a later check.
     struct Case {
         std::optional<Value> reply;  // none: a transport failure
         bool closes;
+        std::vector<std::string> paid;
         std::vector<std::string> messages;
     };
-    const Case cases[] = {{Value({{"code", 500}, {"msg", "订单未支付"}}), true, {}},
-                          {Value({{"code", "200 "}}), true, {}},
-                          {std::nullopt, false, {"服务器连接失败！"}}};
+    const Case cases[] = {{Value({{"code", 500}, {"msg", "订单未支付"}}), true, {"0"}, {}},
+                          {Value({{"code", "200 "}}), true, {"0"}, {}},
+                          {std::nullopt, false, {}, {"服务器连接失败！"}}};
     for (const Case& c : cases) {
         paid_.clear();
         watch(coreMessageOverlay());
@@ -331,7 +337,7 @@ TEST_F(VZJHPayViewTest, AnUnpaidOrFailedCheckReportsNotPaid) {
         if (c.reply) loader().respondJson(*c.reply);
         else loader().fail(net::UrlError::kCannotConnectToHost);
         drain();
-        EXPECT_EQ(paid_, std::vector<std::string>{"0"});
+        EXPECT_EQ(paid_, c.paid);
         EXPECT_EQ(!sheet->superview(), c.closes);
         EXPECT_EQ(messagesOf(coreMessageOverlay()), c.messages) << "a check that could not be sent says so";
         sheet->dissmiss();
@@ -341,7 +347,8 @@ TEST_F(VZJHPayViewTest, AnUnpaidOrFailedCheckReportsNotPaid) {
 
 TEST_F(VZJHPayViewTest, OneOrderCheckAtATime) {
     // The player came back twice and said "paid" to both questions: one check goes,
-    // and a lost one lets the next answer check again.
+    // and a lost one lets the next answer check again. The order is answered once,
+    // by the check that reached the server.
     auto sheet = show();
     for (int round = 0; round < 2; ++round) {
         ui::Application::shared().enterForeground();
@@ -358,6 +365,64 @@ TEST_F(VZJHPayViewTest, OneOrderCheckAtATime) {
         drain();
     }
     EXPECT_EQ(loader().requests().size(), 2u);
-    EXPECT_EQ(paid_, (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(paid_, (std::vector<std::string>{"1"}));
     EXPECT_FALSE(sheet->superview());
+}
+
+TEST_F(VZJHPayViewTest, ClosingTheSheetTakesItsQuestionsWithIt) {
+    struct Case {
+        const char* name;
+        std::function<void(VZJHPayView&)> close;
+        bool secondReturnShown;  // the second question is on screen when the sheet closes
+        std::vector<std::string> paid;
+    };
+    const auto checkAnswersPaid = [this](VZJHPayView&) {
+        loader().respondJson({{"code", 200}, {"msg", "支付成功"}});
+    };
+    const Case cases[] = {
+        {"the check closes it, the second question shown", checkAnswersPaid, true, {"1"}},
+        {"the check closes it, the second return on its way", checkAnswersPaid, false, {"1"}},
+        // Closing reports nothing, and the check still on its way reports nothing more.
+        {"the close button", [](VZJHPayView& sheet) { sheet.dissmiss(); }, true, {}},
+    };
+    for (const Case& c : cases) {
+        paid_.clear();
+        auto sheet = show();
+        returnAndAnswer("已支付");
+        ui::Application::shared().enterForeground();
+        if (c.secondReturnShown) drain();
+        c.close(*sheet);
+        drain();
+        EXPECT_FALSE(sheet->superview()) << c.name;
+        EXPECT_FALSE(ui::AlertController::topAlert()) << c.name;
+        EXPECT_FALSE(testsupport::findByText(VZJHPayView::kPaidQuestion)) << c.name;
+        EXPECT_EQ(window_->subviews().size(), 0u) << c.name << ": nothing of the sheet is left on the window";
+        ui::Application::shared().enterForeground();
+        drain();
+        EXPECT_FALSE(ui::AlertController::topAlert()) << c.name << ": a closed sheet asks nothing";
+        if (loader().pendingCount() > 0) loader().respondJson({{"code", 200}, {"msg", "支付成功"}});
+        drain();
+        EXPECT_EQ(paid_, c.paid) << c.name;
+    }
+}
+
+// The order checks carry the login the order was made under: a check answered
+// after that login ended reports nothing, whatever it says.
+TEST_F(VZJHPayViewTest, ACheckAnsweredAfterItsLoginEndedReportsNothing) {
+    for (bool lost : {false, true}) {
+        CoreState state;
+        auto sheet = show();
+        sheet->setLogin(state.loginMark());
+        returnAndAnswer("已支付");
+        ASSERT_EQ(loader().pendingCount(), 1u);
+        state.endLogin();
+        watch(coreMessageOverlay());
+        if (lost) loader().fail(net::UrlError::kTimedOut);
+        else loader().respondJson({{"code", 200}, {"msg", "支付成功"}});
+        drain();
+        EXPECT_TRUE(paid_.empty()) << lost;
+        EXPECT_TRUE(messagesOf(coreMessageOverlay()).empty()) << lost;
+        sheet->dissmiss();
+        drain();
+    }
 }

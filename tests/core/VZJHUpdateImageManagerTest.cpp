@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -8,6 +9,7 @@
 #include "platform/base/AppData.h"
 #include "platform/base/Files.h"
 #include "platform/ui/Image.h"
+#include "tests/platform/ui/TestImages.h"
 #include "tests/sdkkit/support/LayerTest.h"
 
 using base::Value;
@@ -158,6 +160,26 @@ TEST_F(VZJHUpdateImageManagerTest, ADownloadThatIsNoImageWritesNothing) {
     // The old version went first, so the built-in image shows again.
     EXPECT_TRUE(stored().empty());
     EXPECT_EQ(requestsTo("https://cdn.test/gone.png"), 1u);
+}
+
+// A replacement of a few kilobytes that declares 8000 x 8000 pixels is refused from
+// its header, with one line in the log, and nothing is stored for it; the next
+// image of the list is stored as usual.
+TEST_F(VZJHUpdateImageManagerTest, AnOversizedImageIsRefusedAndNothingStored) {
+    serve("https://cdn.test/a1b2.png", testsupport::blankPng(8000, 8000));
+    serve("https://cdn.test/c3d4.png", pngBytes(ui::Color::red()));
+    serveList({{"code", 200},
+               {"data", {luckEntry(), {{"resourcePath", "https://cdn.test/c3d4.png"}, {"resourceName", "img_sure"}}}}});
+    testing::internal::CaptureStderr();
+    update();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stored(), std::set<std::string>{"c3d4__img_sure.png"});
+    // One line says why; the log may also hold the test's own set-up lines.
+    size_t lines = 0;
+    for (size_t at = log.find("pixels"); at != std::string::npos; at = log.find("pixels", log.find('\n', at))) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 1u) << log;
 }
 
 TEST_F(VZJHUpdateImageManagerTest, OtherRepliesAndFailuresChangeNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/CoreState.h"
 #include "core/libVZJHLightChannel.h"
 #include "tests/core/support/CoreTest.h"
 
@@ -137,6 +138,31 @@ TEST_F(libVZJHLightChannelTest, OrderOpensThePayCentreAndMapsItsOutcome) {
         ASSERT_EQ(names(), std::vector<std::string>{c.callback}) << c.code;
         EXPECT_EQ(delegate_->callbacks[0].argument,
                   Value({{"status", "success"}, {"order_id", "S9"}, {"cpOrder", "X7"}}));
+    }
+}
+
+// The outcomes of a role or an order whose login has ended when they arrive
+// (also while they hop to the main queue) reach the delegate no more.
+TEST_F(libVZJHLightChannelTest, OutcomesOfALoginThatEndedAreDropped) {
+    for (bool endedBeforeTheOutcome : {true, false}) {
+        CoreState state;
+        VZJHChannelOrderInfo order;
+        order.gameOrderSn = "S9";
+        order.login = state.loginMark();
+        VZJHChannelRoleInfo role;
+        role.roleId = "55";
+        role.login = state.loginMark();
+        adapter().vzjhChannel_superOrder(order);
+        const auto paid = channel_->paySuccess;
+        const auto notPaid = channel_->payFailure;
+        if (endedBeforeTheOutcome) state.endLogin();
+        adapter().vzjhChannel_superRoleUpdate(role);
+        paid("ok", "6");
+        notPaid("m", 1, "6");
+        state.endLogin();
+        drain();
+        EXPECT_TRUE(delegate_->callbacks.empty()) << testing::PrintToString(names());
+        EXPECT_EQ(channel_->lastCall(), "SetUserInfoDataWithRoleId") << "the channel still hears of the role";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/MessageOverlay.h"
 #include "sdkkit/HttpClientEngine.h"
 #include "tests/sdkkit/support/LayerTest.h"
 
@@ -53,4 +54,33 @@ TEST_F(HttpClientEngineTest, LoadingHookShowsWhereItSaysAndOnlyARequestThatShowe
     drain();
     EXPECT_EQ(replies_, 3);
     EXPECT_EQ(dismisses_, 2) << "the quiet request's end leaves the overlay to the others";
+}
+
+// A request whose answer is no longer wanted when it comes reaches no block and
+// shows no "400" message, whatever the answer; the loading overlay it showed still
+// goes.
+TEST_F(HttpClientEngineTest, AnAnswerNoLongerWantedReachesNoBlockButTheOverlayGoes) {
+    ui::MessageOverlay overlay;
+    watch(overlay);
+    bool wanted = true;
+    HookedClient::Profile profile = hooked();
+    profile.messageOverlay = &overlay;
+    profile.answerWanted = [&wanted] { return wanted; };
+    const auto success = [this](const std::optional<base::Value>&) { ++replies_; };
+    const auto failure = [this](const std::optional<std::string>&) { ++replies_; };
+    HookedClient::get(profile, std::string(kGameServiceUrl) + "/list", base::Value(), success, failure);
+    HookedClient::post(profile, std::string(kGameServiceUrl) + "/a", {{"a", 1}}, success, failure);
+    HookedClient::post(profile, std::string(kGameServiceUrl) + "/b", {{"a", 1}}, success, failure);
+    HookedClient::cryptPost(profile, std::string(kGameServiceUrl) + "/c", base::Value(), success, failure);
+    drain();
+    EXPECT_EQ(shows_, 4);
+    wanted = false;
+    loader().respondJson({{"code", 200}});
+    loader().respondJson({{"code", 400}, {"msg", "参数错误"}});
+    loader().timeOut();
+    loader().respondJson({{"code", 400}, {"msg", "参数错误"}});
+    drain();
+    EXPECT_EQ(replies_, 0);
+    EXPECT_TRUE(messagesOf(overlay).empty());
+    EXPECT_EQ(dismisses_, 4);
 }

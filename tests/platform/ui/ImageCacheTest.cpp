@@ -106,6 +106,24 @@ TEST_F(ImageCacheTest, FailuresAndNonImagesAreNotKept) {
     }
 }
 
+// A download whose header declares more pixels than a picture may have is no
+// image: the completion gets none and neither memory nor disk keeps it.
+TEST_F(ImageCacheTest, AnOversizedPictureIsRefusedAndNotKept) {
+    const std::string url = "https://cdn.example.com/huge.png";
+    std::optional<std::shared_ptr<const Image>> got;
+    cache().loadImage(url, [&](std::shared_ptr<const Image> image) { got = std::move(image); });
+    drain();
+    ASSERT_TRUE(loader().respond(replyWith(testsupport::blankPng(8000, 8000))));
+    drain();
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(*got, nullptr);
+    EXPECT_EQ(cache().memoryImage(url), nullptr);
+    EXPECT_FALSE(base::Files::readFile(cache().folder() / ImageCache::fileName(url)));
+    // A copy left on disk by an earlier build is refused in the same way.
+    base::Files::writeAtomically(cache().folder() / ImageCache::fileName(url), testsupport::blankPng(8000, 8000));
+    EXPECT_EQ(cache().cachedImage(url), nullptr);
+}
+
 TEST_F(ImageCacheTest, DamagedDiskFilesAreDroppedAndLoadedAgain) {
     const std::string url = "http://example.com/a.png";
     ASSERT_TRUE(base::Files::writeAtomically(cache().folder() / ImageCache::fileName(url), "damaged"));

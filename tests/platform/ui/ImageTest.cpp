@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/Device.h"
@@ -52,6 +53,39 @@ TEST_F(ImageTest, DecodesPngAndJpegAndRefusesAnythingElse) {
     }
     // Scale: pixels per point.
     EXPECT_EQ(Image::fromBytes(twoColourPng(8, 4), 2)->size(), (Size{4, 2}));
+}
+
+// A picture is judged by the size its header declares, before anything is
+// decoded: a few kilobytes may declare hundreds of megabytes of pixels. The budget
+// is 4096 x 2048 pixels, the frames of an animation counted together.
+TEST_F(ImageTest, APictureOverThePixelBudgetIsRefusedFromItsHeader) {
+    const std::string jpeg = Image::fromBytes(twoColourPng(8, 4))->jpegData(1.0);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"PNG one column over", testsupport::blankPng(4097, 2048)},
+        {"PNG of 8000 x 8000", testsupport::blankPng(8000, 8000)},
+        {"JPEG declaring 8000 x 8000", testsupport::withDeclaredSize(jpeg, 8000, 8000)},
+        {"GIF screen one column over", testsupport::withDeclaredSize(gif({0}, 0), 4097, 2048)},
+        {"three GIF frames of 2048 x 2048", testsupport::withDeclaredSize(gif({0, 1, 0}, 10), 2048, 2048)},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Image::fromBytes(c.bytes), nullptr) << c.name;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << c.name << ": one line says why\n" << log;
+        EXPECT_NE(log.find("pixels"), std::string::npos) << log;
+    }
+    // At the budget and below, pictures decode as before.
+    const auto wide = Image::fromBytes(testsupport::blankPng(4096, 2048));
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->size(), (Size{4096, 2048}));
+    const auto animated = Image::fromBytes(testsupport::withDeclaredSize(gif({0, 1}, 10), 1024, 1024));
+    ASSERT_TRUE(animated);
+    EXPECT_EQ(animated->frames().size(), 2u);
+    EXPECT_EQ(animated->size(), (Size{1024, 1024}));
 }
 
 TEST_F(ImageTest, PngRoundTripKeepsThePixels) {

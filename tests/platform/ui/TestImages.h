@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cairo.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -96,6 +97,43 @@ inline std::string gif(const std::vector<int>& frames, int delay) {
 // PNG bytes of a square of one colour.
 inline std::string pngOf(const ui::Color& colour, int side = 4) {
     return ui::Image::withColor(colour, {double(side), double(side)})->pngData();
+}
+
+// A PNG of width x height pixels, 1-bit grey and all black: a few kilobytes for a
+// picture of any size, so that a test can declare far more pixels than it sends.
+inline std::string blankPng(uint32_t width, uint32_t height) {
+    auto bigEndian = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16 & 0xFF), char(v >> 8 & 0xFF), char(v & 0xFF)};
+    };
+    auto chunk = [&](const char* type, const std::string& data) {
+        const std::string typed = std::string(type, 4) + data;
+        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size()));
+        return bigEndian(uint32_t(data.size())) + typed + bigEndian(uint32_t(crc));
+    };
+    // Each row: filter type 0, then the row's bits, all zero.
+    const std::string rows(size_t(1 + (width + 7) / 8) * height, '\0');
+    std::string packed(compressBound(uLong(rows.size())), '\0');
+    uLongf packedSize = uLongf(packed.size());
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.data()),
+              uLong(rows.size()), 9);
+    packed.resize(packedSize);
+    const std::string header = bigEndian(width) + bigEndian(height) + std::string("\x01\x00\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", packed) + chunk("IEND", "");
+}
+
+// image's bytes (a GIF or a baseline JPEG) with the size their header declares
+// changed to width x height, the data left as it is.
+inline std::string withDeclaredSize(std::string image, uint16_t width, uint16_t height) {
+    if (image.compare(0, 3, "GIF") == 0) {
+        image[6] = char(width & 0xFF), image[7] = char(width >> 8);
+        image[8] = char(height & 0xFF), image[9] = char(height >> 8);
+        return image;
+    }
+    const size_t frame = image.find("\xFF\xC0");
+    if (frame == std::string::npos || frame + 9 > image.size()) return image;
+    image[frame + 5] = char(height >> 8), image[frame + 6] = char(height & 0xFF);
+    image[frame + 7] = char(width >> 8), image[frame + 8] = char(width & 0xFF);
+    return image;
 }
 
 // A reply with body (status 200 unless given).
