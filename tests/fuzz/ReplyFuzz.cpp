@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/CoreLoginMark.h"
 #include "core/SVZJHNetworkManager.h"
 #include "platform/base/Json.h"
 #include "core/SVZJHTool.h"
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SVZJHNetworkManager::PostWithURL("https://aggregation.test/login/index", params, ignoreReply, ignoreFailure);
     SVZJHTool tool;
     tool.vzSetNoticeViewWithPlatform_ID("256", [](const base::Value&) {}, ignoreFailure);
-    tool.vzjh_canEnterGameWithServiceID("1", "S1", "9001", [](const std::string&) {}, ignoreFailure);
+    tool.vzjh_canEnterGameWithServiceID("1", "S1", "9001", CoreLoginMark(), [](const std::string&) {}, ignoreFailure);
     if (std::optional<base::Value> json = base::Json::parse(body)) testTexts(*json);
     (void)VZJSuperRoleModel::fromJsonText(body);
     (void)VZJSuperPayModel::fromJsonText(body);

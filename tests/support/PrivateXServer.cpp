@@ -26,6 +26,9 @@ void stopServer() {
 int startServer() {
     int fds[2];
     if (pipe(fds) != 0) return -1;
+    // Everything the child needs is made before the fork: between fork and exec it
+    // calls nothing that may allocate, as another thread may hold the heap's lock.
+    const std::string fd = std::to_string(fds[1]);
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid < 0) {
@@ -38,7 +41,6 @@ int startServer() {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (getppid() != parent) _exit(1);
         close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
                "-noreset", static_cast<char*>(nullptr));
         _exit(127);
