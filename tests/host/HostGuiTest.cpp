@@ -1128,6 +1128,51 @@ TEST_F(HostWindowCheckGuiTest, ADifferenceCountsOnlyWhenTheWindowKeepsShowingIt)
     }
 }
 
+// The window and the host's picture change together, in one cycle of the window's
+// frame clock (the frame that repaints the native views and the paint that puts
+// them on screen): grabbed at any moment, not only right after a frame, the window
+// shows the host's picture of the last frame, a turning wheel over a page
+// included. So the check's later grabs could be taken at any time; only its first
+// waits for a frame, as a screenshot repaints the views at once (updateNow).
+TEST_F(HostWindowCheckGuiTest, BetweenFramesTheWindowShowsTheHostsPictureOfTheLastFrame) {
+    showPage("#2040a0", 0x2040a0u);
+    bool snapshotTaken = false;
+    engine().takeSnapshot([&snapshotTaken](bool) { snapshotTaken = true; });
+    ASSERT_TRUE(runUntil([&] { return snapshotTaken; }));
+    auto wheel = std::make_shared<ui::View>(ui::Rect(200, 100, 120, 120));
+    wheel->setBackgroundColor(ui::Color::rgb(0xe0, 0x60, 0x20));
+    screen_->addSubview(wheel);
+    testsupport::turnWithoutEnd(*wheel);
+    struct Grabs {
+        host::HostWindow* window;
+        int taken = 0;
+        std::vector<std::string> differences;
+    } grabs{window_.get(), 0, {}};
+    // A timer of its own, out of step with the frame clock.
+    const guint timer = g_timeout_add(
+        7,
+        [](gpointer data) -> gboolean {
+            auto& grabs = *static_cast<Grabs*>(data);
+            GtkWidget* toplevel = grabs.window->widget();
+            cairo_surface_t* grab = host::WindowCheck::grab(toplevel);
+            cairo_surface_t* shown = grabs.window->pictureShown();
+            if (grab) {
+                ++grabs.taken;
+                const std::string found = host::WindowCheck::difference(
+                    grab, shown, gtk_widget_get_scale_factor(toplevel), "the host's picture");
+                if (!found.empty()) grabs.differences.push_back(found);
+                cairo_surface_destroy(grab);
+            }
+            cairo_surface_destroy(shown);
+            return G_SOURCE_CONTINUE;
+        },
+        &grabs);
+    runUntil([&grabs] { return grabs.taken >= 20; }, 20);
+    g_source_remove(timer);
+    EXPECT_GE(grabs.taken, 20);
+    EXPECT_THAT(grabs.differences, testing::IsEmpty());
+}
+
 // Between the screenshots the check watches the window for pure black over a page
 // where the host's picture of that frame is not black: a patch the page widget left
 // is found, named where it lies; black the host drew there (a native view) is not.
