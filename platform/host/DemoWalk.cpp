@@ -14,6 +14,8 @@
 #include "platform/base/Text.h"
 #include "platform/host/InputRouter.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/KeyInput.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
@@ -101,6 +103,20 @@ bool liesInFront(const ui::View& view, const ui::View& target) {
     return false;
 }
 
+// What a touch on view is meant for: view itself or the nearest view holding it
+// that acts on touches (a control, a view with a gesture recognizer); nullptr when
+// none does (a label on a row that takes touches by itself).
+const ui::View* receiverOf(const ui::View& view) {
+    for (const ui::View* v = &view; v; v = v->superviewPointer()) {
+        const auto& recognizers = v->gestureRecognizers();
+        if (dynamic_cast<const ui::Control*>(v) ||
+            std::any_of(recognizers.begin(), recognizers.end(), [](const auto& r) { return r->isEnabled(); })) {
+            return v;
+        }
+    }
+    return nullptr;
+}
+
 // A view as a failure names it: its type, and what it reads if anything.
 std::string describe(const ui::View& view) {
     const std::string reads =
@@ -126,9 +142,10 @@ std::optional<std::vector<DemoWalk::Step>> DemoWalk::parse(const std::string& te
         const auto space = line.find(' ');
         Step step{line.substr(0, space), space == std::string::npos ? "" : base::trim(line.substr(space + 1)), number};
         const bool takesSeconds = step.verb == "wait" || step.verb == "page-loaded" || step.verb == "timeout";
-        const bool needsArgument = takesSeconds || step.verb == "page" || step.verb == "tap" || step.verb == "see" ||
-                                   step.verb == "type" || step.verb == "scroll" || step.verb == "screenshot" || step.verb == "log" || step.verb == "scheme" ||
-                                   step.verb == "moving";
+        const bool needsArgument = takesSeconds || step.verb == "page" || step.verb == "page-shows" ||
+                                   step.verb == "tap" || step.verb == "see" || step.verb == "type" ||
+                                   step.verb == "scroll" || step.verb == "screenshot" || step.verb == "log" ||
+                                   step.verb == "scheme" || step.verb == "moving";
         const bool takesNone = step.verb == "exit" || step.verb == "background" || step.verb == "foreground";
         if (!needsArgument && !takesNone) {
             error = "line " + std::to_string(number) + ": unknown step \"" + step.verb + "\"";
@@ -168,7 +185,8 @@ void DemoWalk::runNext() {
     if (ended_ || next_ >= steps_.size()) return;
     underWay_ = true;
     const Step step = steps_[next_++];
-    const bool waits = step.verb == "wait" || step.verb == "page-loaded" || step.verb == "see";
+    const bool waits =
+        step.verb == "wait" || step.verb == "page-loaded" || step.verb == "page-shows" || step.verb == "see";
     if (!waits && step.verb != "timeout" && step.verb != "log" && step.verb != "moving") {
         acted_.push_back({step, base::Dispatch::dispatcher()->monotonicNow()});
     }
@@ -185,8 +203,8 @@ void DemoWalk::runNext() {
         attempt(step, now + (step.verb == "page-loaded" ? std::strtod(step.argument.c_str(), nullptr) : timeout_));
         return;
     }
-    if (step.verb == "page") {
-        clickPageElement(step, now + timeout_);
+    if (step.verb == "page" || step.verb == "page-shows") {
+        askPage(step, now + timeout_);
         return;
     }
     if (step.verb == "screenshot") {
@@ -223,8 +241,7 @@ void DemoWalk::attempt(const Step& step, double deadline) {
     }
     if (base::Dispatch::dispatcher()->monotonicNow() >= deadline) {
         if (step.verb == "page-loaded") fail(step, "no web page finished loading in time");
-        else if (step.verb == "tap" && !coveredBy_.empty())
-            fail(step, coveredBy_ + " in front of \"" + step.argument + "\" takes the touch");
+        else if (step.verb == "tap" && !refused_.empty()) fail(step, refused_);
         else if (step.verb == "tap" || step.verb == "see")
             fail(step, "nothing on screen reads \"" + step.argument + "\"");
         else if (step.verb == "scroll") fail(step, "nothing in a scrolling view reads \"" + step.argument + "\"");
@@ -252,7 +269,7 @@ bool DemoWalk::pageHasLoaded() const {
     return some;
 }
 
-void DemoWalk::clickPageElement(const Step& step, double deadline) {
+void DemoWalk::askPage(const Step& step, double deadline) {
     if (ended_) return;
     const auto pages = shownWebViews();
     const std::shared_ptr<web::WebView> page = pages.empty() ? nullptr : pages.front();
@@ -261,19 +278,24 @@ void DemoWalk::clickPageElement(const Step& step, double deadline) {
             fail(step, why);
             return;
         }
-        base::Dispatch::main().after(0.1, [this, step, deadline] { clickPageElement(step, deadline); });
+        base::Dispatch::main().after(0.1, [this, step, deadline] { askPage(step, deadline); });
     };
     if (!page) {
         retry("no web page is shown");
         return;
     }
-    // The id goes into the script as a JSON string literal, so it stays an id.
-    const std::string script = "(function () { var element = document.getElementById(" +
-                               base::Json::writeCompact(base::Value(step.argument)) +
-                               "); if (!element) return false; element.click(); return true; })()";
-    page->evaluateJavaScript(script, [this, retry, step](base::Value clicked, std::optional<web::WebError>) {
-        if (!clicked.is_boolean() || !clicked.get<bool>()) {
-            retry("the page has no element \"" + step.argument + "\"");
+    // The argument goes into the script as a JSON string literal, so it stays a text.
+    const std::string argument = base::Json::writeCompact(base::Value(step.argument));
+    const bool click = step.verb == "page";
+    const std::string script =
+        click ? "(function () { var element = document.getElementById(" + argument +
+                    "); if (!element) return false; element.click(); return true; })()"
+              : "(function () { return !!document.body && document.body.innerText.indexOf(" + argument +
+                    ") >= 0; })()";
+    page->evaluateJavaScript(script, [this, retry, step, click](base::Value answer, std::optional<web::WebError>) {
+        if (!answer.is_boolean() || !answer.get<bool>()) {
+            retry(click ? "the page has no element \"" + step.argument + "\""
+                        : "the page does not show \"" + step.argument + "\"");
             return;
         }
         markActed(step);
@@ -282,7 +304,7 @@ void DemoWalk::clickPageElement(const Step& step, double deadline) {
 }
 
 bool DemoWalk::tapNativeText(const std::string& text) {
-    coveredBy_.clear();
+    refused_.clear();
     const auto windows = ui::Window::windows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         auto view = viewReading(*it, text);
@@ -291,10 +313,24 @@ bool DemoWalk::tapNativeText(const std::string& text) {
         const ui::Point inWindow = shownRect(*view).center();
         const ui::Rect frame = window->frame();
         const ui::Point onScreen{inWindow.x + frame.x() - window->bounds().x(), inWindow.y + frame.y() - window->bounds().y()};
-        // The touch goes where a click there would go: not to a view in front.
-        if (const auto hit = InputRouter::viewAt(onScreen); hit && liesInFront(*hit, *view)) {
-            coveredBy_ = describe(*hit);
+        // The touch goes where a click there would go: not to a view in front, and
+        // to what acts on touches for the target, enabled (a card that takes no
+        // touch yet lets it through to its overlay, which may close on it).
+        const auto hit = InputRouter::viewAt(onScreen);
+        if (hit && liesInFront(*hit, *view)) {
+            refused_ = describe(*hit) + " in front of \"" + text + "\" takes the touch";
             return false;
+        }
+        if (const ui::View* receiver = receiverOf(*view)) {
+            if (!hit || (hit.get() != receiver && !hit->isDescendantOf(receiver))) {
+                refused_ = "the touch at \"" + text + "\" goes to " + (hit ? describe(*hit) : "nothing") +
+                           ", not to " + describe(*receiver);
+                return false;
+            }
+            if (const auto* control = dynamic_cast<const ui::Control*>(receiver); control && !control->isEnabled()) {
+                refused_ = describe(*receiver) + " stays disabled";
+                return false;
+            }
         }
         ui::Window::routeTouch(ui::TouchPhase::Began, onScreen);
         ui::Window::routeTouch(ui::TouchPhase::Ended, onScreen);

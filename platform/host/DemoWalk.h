@@ -12,18 +12,26 @@ namespace host {
 // A scripted walk through the running app, for the headless demo: one step per
 // line of a small text file, run one after another on the main queue.
 //
-//   wait SECONDS        let the app run
-//   timeout SECONDS     how long the following page, tap, scroll and type steps wait
-//                       for their targets (10 s until a walk says otherwise)
+//   wait SECONDS        let the app run (for an animation's length: what comes by
+//                       itself after a reply is waited for with see or page-shows)
+//   timeout SECONDS     how long the following page, page-shows, tap, see, scroll and
+//                       type steps wait for their targets (10 s until a walk says
+//                       otherwise)
 //   page-loaded SECONDS wait until a shown web view has a page and every shown web
 //                       view with a page is done loading it (the host logs "web: page
 //                       loaded: ORIGIN" then), at most SECONDS
 //   page ELEMENT-ID     click an element of the game page (the first shown web view)
+//   page-shows TEXT     wait until the game page shows TEXT in its text, as it does
+//                       what the native side told it ("已登录" once logged in)
 //   tap TEXT            tap the frontmost native view on screen that reads TEXT, or
 //                       whose accessibility identifier is TEXT, in the middle of
-//                       its part that shows; only once the touch there reaches it, as
-//                       a click would (InputRouter::viewAt), not a view in front of
-//                       it (a cover, a window above) that would take the touch
+//                       its part that shows; only once the view itself would take
+//                       the touch there, as a click would (InputRouter::viewAt): no
+//                       view in front of it (a cover, a window above) takes it, and
+//                       what acts on touches for it (the view, or the control or
+//                       view with a gesture recognizer that holds it) gets it and is
+//                       enabled; a card that takes no touch yet would let it through
+//                       to the overlay under it
 //   see TEXT            wait until a native view on screen reads TEXT (as tap finds
 //                       it), touching nothing: for a screenshot of what comes by itself
 //   scroll TEXT         scroll the scroll view that holds the native view reading
@@ -35,20 +43,23 @@ namespace host {
 //   background          the application goes to the background
 //   foreground          and comes back, as after a visit to another app
 //   screenshot PATH     write the window to a PNG (and, where the host checks the
-//                       real window, compare the window on screen with it)
+//                       real window, compare the window on screen with it); the host
+//                       holds the application's clock meanwhile (HostApp), so that a
+//                       slow screenshot takes none of the app's time
 //   moving REASON       the next screenshot's picture moves on its own (a running
 //                       wheel, a count-down): the real-window check watches it
-//                       against the host's picture of each frame, and logs REASON
+//                       against the host's picture of each frame, with the clock
+//                       going, and logs REASON
 //   log TEXT            print a line
 //   exit                end the application
 //
 // Blank lines and lines starting with "#" are skipped. A step acts as soon as its
-// target shows (and a tap's is uncovered), checked every tenth of a second, so a
-// walk holds on a slow machine and waits out an animation. A step whose target has
-// not shown, or is still covered, when its time is up ends the application with
-// status 1 and logs "walk: failed at line N: ..." (as does a page that never
-// finishes loading, and a screenshot whose window on screen differs from it), so
-// that whoever runs the walk learns which line went wrong. A watch of the window
+// target shows (and a tap's would take the touch), checked every tenth of a second,
+// so a walk holds on a slow machine and waits out an animation. A step whose target
+// has not shown, or would still not take the touch, when its time is up ends the
+// application with status 1 and logs "walk: failed at line N: ..." (as does a page
+// that never finishes loading, and a screenshot whose window on screen differs from
+// it), so that whoever runs the walk learns which line went wrong. A watch of the window
 // between the steps ends it so too (failBetweenSteps), naming the last step that
 // acted before what it found.
 class DemoWalk {
@@ -78,9 +89,9 @@ public:
     int currentLine() const;
     // Ends the walk as failed with what a watch of the window found between its
     // steps at seenAt (the dispatcher's monotonic seconds): the line names the last
-    // step that acted (any but the waits, wait, page-loaded and see, and timeout, log
-    // and moving) and how long after its action (a tap's touch, a page click, a
-    // screenshot written) it was seen.
+    // step that acted (any but the waits, wait, page-loaded, page-shows and see, and
+    // timeout, log and moving) and how long after its action (a tap's touch, a page
+    // click, a screenshot written) it was seen.
     void failBetweenSteps(const std::string& found, double seenAt);
     // The folder the walk's first screenshot goes to ("." when it takes none).
     std::string screenshotFolder() const;
@@ -92,9 +103,11 @@ private:
     void attempt(const Step& step, double deadline);
     // One try of a step that needs a target; false when the target is not there yet.
     bool tryStep(const Step& step);
-    void clickPageElement(const Step& step, double deadline);
+    // A page step (page, page-shows): asks the first shown page now and every tenth
+    // of a second until it answers yes or deadline passes.
+    void askPage(const Step& step, double deadline);
     bool pageHasLoaded() const;
-    // Sets coveredBy_ when the target shows but a view in front of it takes the touch.
+    // Sets refused_ when the target shows but would not take the touch.
     bool tapNativeText(const std::string& text);
     bool seesNativeText(const std::string& text) const;
     bool scrollToNativeText(const std::string& text);
@@ -112,7 +125,7 @@ private:
     bool ended_ = false;         // failed: no further step runs
     std::vector<std::pair<Step, double>> acted_;  // the steps that acted, and when
     double timeout_ = kDefaultTimeout;
-    std::string coveredBy_;  // of the last try of a tap: what takes the touch in front of its target
+    std::string refused_;    // of the last try of a tap: why its target would not take the touch
     std::string moving_;     // the reason a moving step gave, until the next screenshot
     Screenshooter screenshot_;
 };

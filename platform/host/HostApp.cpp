@@ -4,8 +4,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Dispatch.h"
@@ -141,13 +144,28 @@ int HostApp::main(int argc, char** argv, const DelegateMaker& makeDelegate, cons
             });
         }
         // With the real-window check on, the window on screen is compared with every
-        // screenshot.
+        // screenshot. The application's clock stands still while a picture is taken
+        // and checked, which a busy machine makes slow: the screenshot takes none of
+        // the time the application gives the player. A picture that moves on its own
+        // is watched with the clock going, once it is written.
         std::optional<WindowCheck> windowCheck;
         if (WindowCheck::enabledFromEnvironment()) windowCheck.emplace(window);
-        const auto screenshot = [&window, &windowCheck](const std::string& path, const std::string& moving,
-                                                        std::function<void(bool, std::string)> done) {
-            if (windowCheck) windowCheck->screenshot(path, moving, std::move(done));
-            else window.screenshot(path, [done = std::move(done)](bool written) { done(written, {}); });
+        const auto screenshot = [&window, &windowCheck, dispatcher](const std::string& path, const std::string& moving,
+                                                                    std::function<void(bool, std::string)> done) {
+            dispatcher->holdClock();
+            auto release = [dispatcher, held = std::make_shared<bool>(true)] {
+                if (std::exchange(*held, false)) dispatcher->releaseClock();
+            };
+            auto finish = [release, done = std::move(done)](bool written, std::string difference) {
+                release();
+                done(written, std::move(difference));
+            };
+            if (windowCheck) {
+                windowCheck->screenshot(path, moving, moving.empty() ? std::function<void()>() : release,
+                                        std::move(finish));
+            } else {
+                window.screenshot(path, [finish = std::move(finish)](bool written) { finish(written, {}); });
+            }
         };
         takeScreenshots(options.screenshots, screenshot);
         DemoWalk walk(std::move(walkSteps), screenshot);
@@ -157,20 +175,37 @@ int HostApp::main(int argc, char** argv, const DelegateMaker& makeDelegate, cons
                                [&walk](std::string found, double seenAt) { walk.failBetweenSteps(found, seenAt); });
         }
         walk.start();
+        // A walk still under way when the time is up did not get through: a failure.
+        // The time is real, as a run's limit is, not the application's clock, which
+        // stands still while a screenshot is taken.
+        std::function<void()> timeUp = [&walk, seconds = options.exitAfterSeconds.value_or(0)] {
+            if (walk.finished()) {
+                ui::Application::shared().terminate(0);
+                return;
+            }
+            base::logf("walk: failed at line %d: not reached within --exit-after=%@", walk.currentLine(),
+                       base::Value(seconds));
+            ui::Application::shared().terminate(1);
+        };
+        GSource* exitTimer = nullptr;
         if (options.exitAfterSeconds) {
-            // A walk still under way when the time is up did not get through: a failure.
-            base::Dispatch::main().after(*options.exitAfterSeconds, [&walk, seconds = *options.exitAfterSeconds] {
-                if (walk.finished()) {
-                    ui::Application::shared().terminate(0);
-                    return;
-                }
-                base::logf("walk: failed at line %d: not reached within --exit-after=%@", walk.currentLine(),
-                           base::Value(seconds));
-                ui::Application::shared().terminate(1);
-            });
+            exitTimer = g_timeout_source_new(static_cast<guint>(*options.exitAfterSeconds * 1000));
+            g_source_set_callback(
+                exitTimer,
+                [](gpointer data) -> gboolean {
+                    (*static_cast<std::function<void()>*>(data))();
+                    return G_SOURCE_REMOVE;
+                },
+                &timeUp, nullptr);
+            g_source_attach(exitTimer, nullptr);
         }
 
         g_main_loop_run(loop);
+
+        if (exitTimer) {
+            g_source_destroy(exitTimer);
+            g_source_unref(exitTimer);
+        }
 
         // Let go of the application's views (and their pages) while GTK still runs.
         application.reset();

@@ -18,7 +18,8 @@ namespace host {
 // as the last --screenshot-after before it says (0 when none does). URL is handed
 // to the application as an open-URL event after launch, as the phone does with an
 // address of the app's scheme. --exit-after ends the application that many seconds
-// after launch, with status 1 when a --walk has not got through by then.
+// after launch (real ones: the application's clock stands still while a screenshot
+// is taken), with status 1 when a --walk has not got through by then.
 struct HostOptions {
     struct Screenshot {
         double afterSeconds = 0;

@@ -267,6 +267,30 @@ cairo_surface_t* HostWindow::pictureShown() const {
     return picture;
 }
 
+bool HostWindow::showsPageWithin(const gfx::ImageDifference::Box& pixels) const {
+    const int scale = gtk_widget_get_scale_factor(surface_);
+    cairo_surface_t* painted = painted_.surface();
+    if (painted) cairo_surface_flush(painted);
+    for (web::WebKitEngine* page : pages_.shownPages()) {
+        GtkAllocation place;
+        gtk_widget_get_allocation(page->widget(), &place);
+        const int x0 = std::max(pixels.x0, place.x * scale), x1 = std::min(pixels.x1, (place.x + place.width) * scale);
+        const int y0 = std::max(pixels.y0, place.y * scale), y1 = std::min(pixels.y1, (place.y + place.height) * scale);
+        if (x0 >= x1 || y0 >= y1) continue;
+        if (!painted) return true;
+        // The native views leave a page showing where their picture is not opaque.
+        const int width = cairo_image_surface_get_width(painted), height = cairo_image_surface_get_height(painted);
+        for (int y = std::max(y0, 0); y < std::min(y1, height); ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                cairo_image_surface_get_data(painted) + size_t(y) * size_t(cairo_image_surface_get_stride(painted)));
+            for (int x = std::max(x0, 0); x < std::min(x1, width); ++x) {
+                if ((row[x] >> 24) != 0xFF) return true;
+            }
+        }
+    }
+    return false;
+}
+
 void HostWindow::checkRepaint() {
     auto difference = gfx::RepaintCheck::compare(painted_);
     // The layer under the pages shows only through transparent pages, where native

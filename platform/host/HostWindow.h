@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/gfx/ImageDifference.h"
 #include "platform/gfx/RepaintCheck.h"
 #include "platform/gfx/ScreenCanvas.h"
 #include "platform/host/DeviceProfile.h"
@@ -73,6 +74,9 @@ public:
     cairo_surface_t* pictureShown() const;
     // The pages shown now, back to front.
     std::vector<web::WebKitEngine*> shownPages() const { return pages_.shownPages(); }
+    // Whether a shown page shows through the native views anywhere within the
+    // window's pixels (at its scale), as the window draws it.
+    bool showsPageWithin(const gfx::ImageDifference::Box& pixels) const;
     // Runs when the window's close button is pressed (the window stays until its
     // owner destroys it).
     void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -28,18 +27,9 @@ std::shared_ptr<cairo_surface_t> adopt(cairo_surface_t* surface) {
 int widthOf(cairo_surface_t* image) { return cairo_image_surface_get_width(image); }
 int heightOf(cairo_surface_t* image) { return cairo_image_surface_get_height(image); }
 
-double monotonicNow() { return base::Dispatch::dispatcher()->monotonicNow(); }
-
-bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
-    cairo_surface_flush(a);
-    cairo_surface_flush(b);
-    const size_t bytes = size_t(cairo_image_surface_get_stride(a)) * size_t(cairo_image_surface_get_height(a));
-    return std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b), bytes) == 0;
-}
-
-bool overlap(const Box& a, const Box& b) {
-    return std::max(a.x0, b.x0) < std::min(a.x1, b.x1) && std::max(a.y0, b.y0) < std::min(a.y1, b.y1);
-}
+// Real seconds: the application's clock (base::Dispatch) stands still while the
+// walk holds it for a screenshot, and the check waits for the window meanwhile.
+double realNow() { return static_cast<double>(g_get_monotonic_time()) / 1e6; }
 
 uint32_t* rowOf(cairo_surface_t* image, int y) {
     return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(image) +
@@ -96,16 +86,11 @@ std::string seconds(double value) {
 // A screenshot being compared with the window.
 struct WindowCheck::Check {
     std::string path;
-    bool moving = false;
     std::function<void(std::string)> done;
-    double start = 0;
+    GrabSeries series;
     Image screenshot;
-    Image last;  // the last grab
-    int grabs = 0;
-    bool movedOn = false;        // the window was found moved on since the screenshot (logged once)
-    std::optional<Found> held;   // a difference every grab has shown since heldSince
-    double heldSince = 0;
-    int heldFrom = 0;            // the grab that first showed it
+    Image last;            // the last grab
+    bool movedOn = false;  // the window was found moved on since the screenshot (logged once)
 };
 
 // The watch between screenshots.
@@ -113,7 +98,7 @@ struct WindowCheck::Watching {
     std::string grabPath;
     std::function<void(std::string, double)> found;
     std::optional<Found> seen;  // black seen in the last grab, to be seen again
-    double seenAt = 0;
+    double seenAt = 0;          // on the application's clock
 };
 
 bool WindowCheck::enabledFromEnvironment() {
@@ -129,32 +114,26 @@ WindowCheck::~WindowCheck() {
     g_object_unref(clock_);
 }
 
-void WindowCheck::screenshot(const std::string& path, const std::string& movingBecause,
+void WindowCheck::screenshot(const std::string& path, const std::string& movingBecause, std::function<void()> written,
                              std::function<void(bool, std::string)> done) {
     checking_ = true;
-    auto shoot = [this, path, moving = !movingBecause.empty(), done = std::move(done)] {
-        window_.screenshot(path, [this, alive = std::weak_ptr<int>(alive_), path, moving, done](bool written) {
-            if (alive.expired()) return;
-            if (!written) {
-                checking_ = false;
-                done(false, {});
-                return;
-            }
-            compare(path, moving, [this, path, done](std::string difference) {
-                checking_ = false;
-                if (difference.empty()) base::logf("window check: the window on screen shows %@", path);
-                done(true, std::move(difference));
-            });
+    const bool moving = !movingBecause.empty();
+    if (moving) base::logf("window check: %@ moves on its own (%@)", path, movingBecause);
+    window_.screenshot(path, [this, alive = std::weak_ptr<int>(alive_), path, moving, written = std::move(written),
+                              done = std::move(done)](bool ok) {
+        if (alive.expired()) return;
+        if (!ok) {
+            checking_ = false;
+            done(false, {});
+            return;
+        }
+        if (written) written();
+        compare(path, moving, [this, path, done](std::string difference) {
+            checking_ = false;
+            if (difference.empty()) base::logf("window check: the window on screen shows %@", path);
+            done(true, std::move(difference));
         });
-    };
-    // A picture that moves on its own is taken at once and watched; any other once
-    // the window has settled.
-    if (movingBecause.empty()) {
-        settle(nullptr, monotonicNow() + kSettleSeconds, std::move(shoot));
-        return;
-    }
-    base::logf("window check: %@ moves on its own (%@)", path, movingBecause);
-    shoot();
+    });
 }
 
 void WindowCheck::atNextFrame(std::function<void()> then) {
@@ -185,32 +164,25 @@ void WindowCheck::afterPaint(GdkFrameClock*, void* data) {
 }
 
 void WindowCheck::after(double seconds, std::function<void()> then) {
-    base::Dispatch::main().after(seconds, [alive = std::weak_ptr<int>(alive_), then = std::move(then)] {
+    using Block = std::function<void()>;
+    auto* block = new Block([alive = std::weak_ptr<int>(alive_), then = std::move(then)] {
         if (!alive.expired()) then();
     });
+    g_timeout_add_full(
+        G_PRIORITY_DEFAULT, static_cast<guint>(seconds * 1000),
+        [](gpointer data) -> gboolean {
+            (*static_cast<Block*>(data))();
+            return G_SOURCE_REMOVE;
+        },
+        block, [](gpointer data) { delete static_cast<Block*>(data); });
 }
 
 WindowCheck::Image WindowCheck::grabNow() const { return adopt(grab(window_.widget())); }
 
 int WindowCheck::scale() const { return gtk_widget_get_scale_factor(window_.widget()); }
 
-void WindowCheck::settle(Image last, double deadline, std::function<void()> done) {
-    atNextFrame([this, last, deadline, done = std::move(done)] {
-        Image now = grabNow();
-        if (!now || (last && samePixels(last.get(), now.get())) || monotonicNow() >= deadline) {
-            done();
-            return;
-        }
-        after(kGrabInterval, [this, now, deadline, done] { settle(now, deadline, done); });
-    });
-}
-
 void WindowCheck::compare(const std::string& path, bool moving, std::function<void(std::string difference)> done) {
-    auto check = std::make_shared<Check>();
-    check->path = path;
-    check->moving = moving;
-    check->done = std::move(done);
-    check->start = monotonicNow();
+    auto check = std::make_shared<Check>(Check{path, std::move(done), GrabSeries(moving, realNow()), {}, {}, false});
     // A picture that moves on its own is compared with the host's picture of each
     // frame only.
     if (!moving) {
@@ -229,7 +201,6 @@ void WindowCheck::look(std::shared_ptr<Check> check) {
         check->done("the window could not be read from the X server");
         return;
     }
-    ++check->grabs;
     if (check->screenshot && (widthOf(now.get()) != widthOf(check->screenshot.get()) ||
                               heightOf(now.get()) != heightOf(check->screenshot.get()))) {
         std::ostringstream text;
@@ -241,13 +212,14 @@ void WindowCheck::look(std::shared_ptr<Check> check) {
     }
     // Between two frames the window shows what the host drew last: a picture that
     // moves on its own is compared with that, and so is a window that moved on since
-    // its screenshot (a count-down ticked in between).
+    // its screenshot (a reply came in between).
+    const bool moving = check->series.moving();
     std::optional<Found> found;
-    if (!check->moving) found = findDifference(now.get(), check->screenshot.get(), scale(), "the screenshot");
-    if (check->moving || found) {
+    if (!moving) found = findDifference(now.get(), check->screenshot.get(), scale(), "the screenshot");
+    if (moving || found) {
         const Image shown = adopt(window_.pictureShown());
         std::optional<Found> fromShown = findDifference(now.get(), shown.get(), scale(), "the host's picture of it");
-        if (check->moving) {
+        if (moving) {
             found = std::move(fromShown);
         } else if (!fromShown) {
             if (!std::exchange(check->movedOn, true)) {
@@ -258,34 +230,18 @@ void WindowCheck::look(std::shared_ptr<Check> check) {
         }
     }
     check->last = std::move(now);
-    const double time = monotonicNow();
-    if (!found) {
-        check->held.reset();
-        if (!check->moving || time >= check->start + kMovingSeconds) {
-            finish(*check, std::nullopt, "");
-            return;
-        }
-    } else if (check->held && overlap(check->held->box, found->box)) {
-        check->held = std::move(found);
-        if (time - check->heldSince >= kHoldSeconds) {
-            finish(*check, check->held, "");
-            return;
-        }
-    } else {
-        check->held = std::move(found);
-        check->heldSince = time;
-        check->heldFrom = check->grabs;
-    }
-    // A window that keeps showing differences that come and go does not settle.
-    if (time >= check->start + kMovingSeconds + kHoldSeconds) {
-        finish(*check, check->held, "the window still changing");
+    const GrabSeries::Verdict verdict = check->series.add(std::move(found), realNow());
+    if (verdict != GrabSeries::Verdict::LookAgain) {
+        finish(*check, verdict);
         return;
     }
     after(kGrabInterval, [this, check] { atNextFrame([this, check] { look(check); }); });
 }
 
-void WindowCheck::finish(Check& check, const std::optional<Found>& found, const char* why) {
-    if (!found) {
+void WindowCheck::finish(Check& check, GrabSeries::Verdict verdict) {
+    const GrabSeries& series = check.series;
+    const auto& found = series.current();
+    if (verdict == GrabSeries::Verdict::Shown || !found) {
         check.done({});
         return;
     }
@@ -293,14 +249,24 @@ void WindowCheck::finish(Check& check, const std::optional<Found>& found, const 
     if (const auto dot = grabPath.rfind(".png"); dot != std::string::npos) grabPath.erase(dot);
     grabPath += ".window.png";
     cairo_surface_write_to_png(check.last.get(), grabPath.c_str());
+    const double now = realNow();
     std::ostringstream text;
-    text << found->text << " (grab " << check.heldFrom;
-    if (check.grabs > check.heldFrom) {
-        text << " and every grab for " << seconds(monotonicNow() - check.heldSince) << " s after it";
+    text << found->text << " (grab " << series.heldFrom();
+    if (series.grabs() > series.heldFrom()) {
+        text << " and every grab for " << seconds(now - series.heldSince()) << " s after it";
     }
-    if (check.moving) text << ", the picture moving on its own";
-    if (*why) text << ", " << why << " after " << seconds(monotonicNow() - check.start) << " s";
-    text << "); the window as shown: " << grabPath;
+    if (series.moving()) text << ", the picture moving on its own";
+    if (verdict == GrabSeries::Verdict::StillChanging) {
+        text << ", the window still changing after " << seconds(now - series.start()) << " s";
+    } else if (!series.moving()) {
+        text << ", the window not showing it after " << seconds(now - series.start()) << " s";
+    }
+    text << ")";
+    if (window_.showsPageWithin(found->box)) {
+        text << "; a web page shows there: if it animates by itself, the check does not apply to it (the host "
+                "knows a page only by its snapshots)";
+    }
+    text << "; the window as shown: " << grabPath;
     check.done(text.str());
 }
 
@@ -344,10 +310,10 @@ void WindowCheck::watchLook() {
         watchAfter(kWatchInterval);
         return;
     }
-    if (watching.seen && overlap(watching.seen->box, black->box)) {
+    if (watching.seen && GrabSeries::overlap(watching.seen->box, black->box)) {
         cairo_surface_write_to_png(now.get(), watching.grabPath.c_str());
         const std::string text = black->text + " (seen again in the grab after it, " +
-                                 seconds(monotonicNow() - watching.seenAt) +
+                                 seconds(base::Dispatch::dispatcher()->monotonicNow() - watching.seenAt) +
                                  " s later, with fresh snapshots of the pages); the window as shown: " +
                                  watching.grabPath;
         const double seenAt = watching.seenAt;
@@ -359,7 +325,7 @@ void WindowCheck::watchLook() {
     // The pages' snapshots may be older than what their widgets show: the next look
     // compares with fresh ones.
     watching.seen = std::move(black);
-    watching.seenAt = monotonicNow();
+    watching.seenAt = base::Dispatch::dispatcher()->monotonicNow();
     const auto engines = window_.shownPages();
     auto remaining = std::make_shared<size_t>(engines.size());
     auto allTaken = std::make_shared<bool>(true);

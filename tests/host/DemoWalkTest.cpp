@@ -15,6 +15,7 @@
 #include "platform/web/WebView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
@@ -364,4 +365,101 @@ TEST_F(DemoWalkRunTest, AWatchOfTheWindowFailsTheWalkNamingTheStepBeforeAndTheTi
         << log;
     EXPECT_TRUE(shots_.empty()) << "the walk went on";
     EXPECT_EQ(walk_->screenshotFolder(), "out") << "where the watch's grab goes";
+}
+
+// A tap acts only once its target itself would take the touch, not merely when
+// nothing lies in front of it: a card that takes no touches yet lets it through to
+// the overlay under it, which closes on a tap; a disabled button swallows it and
+// leaves it to that overlay; an area that takes no touches yet lets it through to
+// a button behind it. The step waits for the target, then fails naming it.
+TEST_F(DemoWalkRunTest, ATapWaitsUntilItsTargetItselfWouldTakeTheTouch) {
+    struct Case {
+        const char* name;
+        bool behind;  // the target lies over a button of its own instead of in an overlay
+        std::function<void(ui::View&)> turnOff;
+        std::function<void(ui::View&)> turnOn;
+        const char* logged;
+    };
+    const auto interaction = [](bool on) { return [on](ui::View& view) { view.setUserInteractionEnabled(on); }; };
+    const auto enabled = [](bool on) {
+        return [on](ui::View& view) { dynamic_cast<ui::Control&>(view).setEnabled(on); };
+    };
+    const Case cases[] = {
+        {"a card that takes no touches yet", false, interaction(false), interaction(true),
+         "walk: failed at line 2: tap card: the touch at \"card\" goes to ui::View \"overlay\", not to ui::Button "
+         "\"card\" within 3 s"},
+        {"a disabled card", false, enabled(false), enabled(true),
+         "walk: failed at line 2: tap card: ui::Button \"card\" stays disabled within 3 s"},
+        {"an area that takes no touches yet over a button", true, interaction(false), interaction(true),
+         "walk: failed at line 2: tap card: the touch at \"card\" goes to ui::Button, not to ui::View \"card\" "
+         "within 3 s"},
+    };
+    for (const Case& c : cases) {
+        for (const bool comesOn : {true, false}) {
+            exitStatus_.reset();
+            int taps = 0, closes = 0, behindTaps = 0;
+            // The overlay closes on a tap that reaches it (the card game's cover).
+            auto overlay = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 300});
+            overlay->setAccessibilityIdentifier("overlay");
+            if (!c.behind) {
+                overlay->addGestureRecognizer(
+                    std::make_shared<ui::TapGestureRecognizer>([&closes](ui::GestureRecognizer&) { ++closes; }));
+            }
+            window_->addSubview(overlay);
+            std::shared_ptr<ui::View> target;
+            if (c.behind) {
+                auto behind = std::make_shared<ui::Button>(ui::Rect{20, 20, 120, 40});
+                behind->addTarget([&behindTaps](ui::Control&) { ++behindTaps; }, ui::kControlEventTouchUpInside);
+                overlay->addSubview(behind);
+                target = std::make_shared<ui::View>(ui::Rect{20, 20, 120, 40});
+                target->addGestureRecognizer(
+                    std::make_shared<ui::TapGestureRecognizer>([&taps](ui::GestureRecognizer&) { ++taps; }));
+            } else {
+                auto card = std::make_shared<ui::Button>(ui::Rect{20, 20, 120, 40});
+                card->addTarget([&taps](ui::Control&) { ++taps; }, ui::kControlEventTouchUpInside);
+                target = card;
+            }
+            target->setAccessibilityIdentifier("card");
+            overlay->addSubview(target);
+            c.turnOff(*target);
+            startWalk("timeout 3\ntap card\nexit\n");
+            advance(2);
+            EXPECT_EQ(taps + closes + behindTaps, 0) << c.name << ": tapped before the target took the touch";
+            if (comesOn) c.turnOn(*target);
+            advance(1.5);
+            const std::string log = stopCapture();
+            if (comesOn) {
+                EXPECT_EQ(taps, 1) << c.name;
+                EXPECT_EQ(closes + behindTaps, 0) << c.name;
+                EXPECT_EQ(exitStatus_, 0) << c.name;
+            } else {
+                EXPECT_EQ(taps + closes + behindTaps, 0) << c.name;
+                EXPECT_EQ(exitStatus_, 1) << c.name;
+                EXPECT_NE(log.find(c.logged), std::string::npos) << c.name << "\n" << log;
+            }
+            overlay->removeFromSuperview();
+        }
+    }
+}
+
+// A page-shows step asks the game page for its text every tenth of a second until
+// the text holds what it waits for (as a JSON string in the script, so it stays a
+// text), touching nothing; then the walk goes on.
+TEST_F(DemoWalkRunTest, APageShowsStepWaitsUntilThePageShowsItsText) {
+    auto page = std::make_shared<web::WebView>(ui::Rect(0, 0, 300, 200), web::WebViewConfiguration());
+    window_->addSubview(page);
+    auto& engine = dynamic_cast<web::ScriptedEngine&>(page->engine());
+    startWalk("page-shows 已登录 \"9001\"\nscreenshot out/logged-in.png\n");
+    for (int i = 0; i < 3; ++i) {
+        advance(0.1);
+        ASSERT_EQ(engine.pendingEvaluations(), 1u);
+        EXPECT_NE(engine.scripts().back().find(R"("已登录 \"9001\"")"), std::string::npos) << engine.scripts().back();
+        engine.answerEvaluation(base::Value(false));
+    }
+    advance(0.1);
+    EXPECT_TRUE(shots_.empty());
+    engine.answerEvaluation(base::Value(true));
+    advance(0.1);
+    stopCapture();
+    EXPECT_EQ(shots_, std::vector<std::string>{"out/logged-in.png"});
 }

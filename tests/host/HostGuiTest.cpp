@@ -1039,7 +1039,7 @@ protected:
     // found ("" for nothing).
     std::string checkScreenshot(const std::string& name, const std::string& movingBecause = "") {
         std::optional<std::string> found;
-        check_->screenshot((testsupport::screenshotDir() / (name + ".png")).string(), movingBecause,
+        check_->screenshot((testsupport::screenshotDir() / (name + ".png")).string(), movingBecause, nullptr,
                            [&found](bool written, std::string difference) {
                                found = written ? difference : "not written";
                            });
@@ -1081,20 +1081,32 @@ TEST_F(HostWindowCheckGuiTest, EachGrabIsComparedWithTheFrameTheWindowShows) {
 }
 
 // A difference counts once the window has shown it for a while: one that stays
-// fails the check, named where it lies; one that the window draws over in a moment
-// (as a page's frame that was still on its way would) is none.
+// fails the check, named where it lies, and where a page shows, with what the check
+// cannot tell there; one that the window draws over in a moment (as a page's frame
+// that was still on its way would) is none.
 TEST_F(HostWindowCheckGuiTest, ADifferenceCountsOnlyWhenTheWindowKeepsShowingIt) {
     showPage("#2040a0", 0x2040a0u);
     struct Case {
         const char* what;
+        bool overPanel;  // a native panel lies under the patch instead of the page
         bool drawnOver;  // half a second after the check starts
         const char* found;
     };
     const Case cases[] = {
-        {"left there", false, "the window on screen differs from the host's picture of it at [(400, 200) (40 x 30)]"},
-        {"drawn over in a moment", true, ""},
+        {"left there", false, false,
+         "the window on screen differs from the host's picture of it at [(400, 200) (40 x 30)]"},
+        {"drawn over in a moment", false, true, ""},
+        {"left there over a native panel", true, false,
+         "the window on screen differs from the host's picture of it at [(400, 200) (40 x 30)]"},
     };
+    const std::string pageNote = "a web page shows there: if it animates by itself, the check does not apply to it";
     for (const Case& c : cases) {
+        auto panel = std::make_shared<ui::View>(ui::Rect(380, 180, 80, 70));
+        panel->setBackgroundColor(ui::Color::white());
+        if (c.overPanel) {
+            screen_->addSubview(panel);
+            ASSERT_TRUE(runUntil([&] { return onScreen({420, 215}) == 0xffffffu; }, 5)) << c.what;
+        }
         plantBlackPatch(window_->widget(), {400, 200, 40, 30});
         ASSERT_TRUE(runUntil([&] { return onScreen({420, 215}) == 0; }, 5)) << c.what;
         if (c.drawnOver) {
@@ -1106,12 +1118,59 @@ TEST_F(HostWindowCheckGuiTest, ADifferenceCountsOnlyWhenTheWindowKeepsShowingIt)
         const std::string found = checkScreenshot("host-window-check-patch", "the test draws over the window");
         if (*c.found) {
             EXPECT_THAT(found, testing::HasSubstr(c.found)) << c.what;
+            EXPECT_EQ(found.find(pageNote) != std::string::npos, !c.overPanel) << c.what << ": " << found;
         } else {
             EXPECT_EQ(found, "") << c.what;
         }
+        panel->removeFromSuperview();
         gtk_widget_queue_draw(window_->widget());
         ASSERT_TRUE(runUntil([&] { return onScreen({420, 215}) == 0x2040a0u; }, 5)) << c.what;
     }
+}
+
+// The window and the host's picture change together, in one cycle of the window's
+// frame clock (the frame that repaints the native views and the paint that puts
+// them on screen): grabbed at any moment, not only right after a frame, the window
+// shows the host's picture of the last frame, a turning wheel over a page
+// included. So the check's later grabs could be taken at any time; only its first
+// waits for a frame, as a screenshot repaints the views at once (updateNow).
+TEST_F(HostWindowCheckGuiTest, BetweenFramesTheWindowShowsTheHostsPictureOfTheLastFrame) {
+    showPage("#2040a0", 0x2040a0u);
+    bool snapshotTaken = false;
+    engine().takeSnapshot([&snapshotTaken](bool) { snapshotTaken = true; });
+    ASSERT_TRUE(runUntil([&] { return snapshotTaken; }));
+    auto wheel = std::make_shared<ui::View>(ui::Rect(200, 100, 120, 120));
+    wheel->setBackgroundColor(ui::Color::rgb(0xe0, 0x60, 0x20));
+    screen_->addSubview(wheel);
+    testsupport::turnWithoutEnd(*wheel);
+    struct Grabs {
+        host::HostWindow* window;
+        int taken = 0;
+        std::vector<std::string> differences;
+    } grabs{window_.get(), 0, {}};
+    // A timer of its own, out of step with the frame clock.
+    const guint timer = g_timeout_add(
+        7,
+        [](gpointer data) -> gboolean {
+            auto& grabs = *static_cast<Grabs*>(data);
+            GtkWidget* toplevel = grabs.window->widget();
+            cairo_surface_t* grab = host::WindowCheck::grab(toplevel);
+            cairo_surface_t* shown = grabs.window->pictureShown();
+            if (grab) {
+                ++grabs.taken;
+                const std::string found = host::WindowCheck::difference(
+                    grab, shown, gtk_widget_get_scale_factor(toplevel), "the host's picture");
+                if (!found.empty()) grabs.differences.push_back(found);
+                cairo_surface_destroy(grab);
+            }
+            cairo_surface_destroy(shown);
+            return G_SOURCE_CONTINUE;
+        },
+        &grabs);
+    runUntil([&grabs] { return grabs.taken >= 20; }, 20);
+    g_source_remove(timer);
+    EXPECT_GE(grabs.taken, 20);
+    EXPECT_THAT(grabs.differences, testing::IsEmpty());
 }
 
 // Between the screenshots the check watches the window for pure black over a page
