@@ -194,4 +194,45 @@ TEST_F(LabelTest, AFrameThatCutsThroughItsTextRepaintsWhatAWholePaintingPaints) 
     }
 }
 
+// A label turned on a screen of two pixels a point paints its text as a
+// painting of the window at that scale does, whatever its weight: the glyphs
+// the font system thickens are drawn at the screen's scale, not at a point's.
+TEST_F(LabelTest, ATurnedLabelOnTheScreenPaintsAsARenderingAtItsScale) {
+    const std::pair<const char*, FontWeight> labels[] = {
+        {"领取成功", FontWeight::Bold},
+        {"我的代金券", FontWeight::Heavy},
+        {"领取成功", FontWeight::Regular},
+        {"$68", FontWeight::Bold},
+    };
+    const double turns[] = {0, M_PI / 2, M_PI, -M_PI / 2};
+    for (const auto& [text, weight] : labels) {
+        for (const double turn : turns) {
+            auto window = makeKeyWindow();
+            window->setBackgroundColor(Color::white());
+            auto label = std::make_shared<Label>();
+            label->setFont(Font::systemFont(17, weight));
+            label->setText(text);
+            label->setFrame({100.25, 150, label->sizeThatFits({}).width + 2, 26});
+            label->setTransform(ui::AffineTransform::rotation(turn));
+            window->addSubview(label);
+            testsupport::IncrementalScreen screen;
+            screen.frame();
+            testsupport::Surface rendered(gfx::Painter::render(*window, 2, true), &cairo_surface_destroy);
+            cairo_surface_t* shown = screen.picture();
+            const int width = cairo_image_surface_get_width(shown), height = cairo_image_surface_get_height(shown);
+            ASSERT_EQ(cairo_image_surface_get_width(rendered.get()), width);
+            ASSERT_EQ(cairo_image_surface_get_height(rendered.get()), height);
+            int differ = 0;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const Pixel a = testsupport::pixelAt(shown, x, y), b = testsupport::pixelAt(rendered.get(), x, y);
+                    differ += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+                }
+            }
+            EXPECT_EQ(differ, 0) << text << ", weight " << int(weight) << ", turn " << turn << ": pixels that differ";
+            testsupport::closeAllWindows();
+        }
+    }
+}
+
 }  // namespace
