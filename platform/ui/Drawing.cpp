@@ -50,7 +50,9 @@ bool Drawing::pixelMatrix(cairo_t* cr, cairo_matrix_t& matrix) {
     double scaleX = 1, scaleY = 1;
     cairo_surface_get_device_scale(cairo_get_group_target(cr), &scaleX, &scaleY);
     matrix.xx *= scaleX;
+    matrix.xy *= scaleX;
     matrix.x0 *= scaleX;
+    matrix.yx *= scaleY;
     matrix.yy *= scaleY;
     matrix.y0 *= scaleY;
     return matrix.xy == 0 && matrix.yx == 0 && matrix.xx > 0 && matrix.yy > 0;

@@ -17,8 +17,8 @@ public:
     // A line of the given width between two points.
     static void line(cairo_t* cr, Point from, Point to, const Color& color, double width);
     // The transform from cr's user space to the pixels of the surface it draws on
-    // (its matrix, then the surface's device scale) when it is a plain scale and
-    // offset, as bitmaps kept for a place on the pixel grid need; false when it
+    // (its matrix, then the surface's device scale); true when it is a plain scale
+    // and offset, as bitmaps kept for a place on the pixel grid need, false when it
     // turns or mirrors.
     static bool pixelMatrix(cairo_t* cr, cairo_matrix_t& matrix);
     // Paints pattern over cr's clip, or uses it as the mask of cr's current source

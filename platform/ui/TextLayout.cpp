@@ -1,5 +1,6 @@
 #include "platform/ui/TextLayout.h"
 
+#include <cairo-ft.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -71,6 +72,73 @@ void setPatternSource(cairo_t* cr, const Image& image) {
     cairo_pattern_set_matrix(pattern, &matrix);
     cairo_set_source(cr, pattern);
     cairo_pattern_destroy(pattern);
+}
+
+// Whether the font system makes the font's bold by thickening the outlines of a
+// regular face: a fallback font with no bold face of its own (the Chinese glyphs,
+// "￥") asked for bold or heavy.
+bool isThickened(PangoFont* font) {
+    if (!PANGO_IS_CAIRO_FONT(font)) return false;
+    cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+    if (!scaled) return false;
+    cairo_font_face_t* face = cairo_scaled_font_get_font_face(scaled);
+    return cairo_font_face_get_type(face) == CAIRO_FONT_TYPE_FT &&
+           (cairo_ft_font_face_get_synthesize(face) & CAIRO_FT_SYNTHESIZE_BOLD) != 0;
+}
+
+// Pixels on a side beyond which thickened glyphs are drawn without a mask.
+constexpr double kMaxMaskSide = 4096;
+
+// Draws glyphs with their origin at (x, baseline) in cr's source.
+//
+// Thickened glyphs ink up to a pixel beyond the glyph boxes Cairo reckons with,
+// and Cairo trims a glyph drawing to those boxes where the clip cuts through
+// them, though not where the clip holds them whole: a repaint of an area that
+// cuts through such text would leave out pixels that a whole painting draws.
+// They are drawn unclipped into a coverage mask instead, placed on the pixel grid
+// by the glyphs alone, and the source is painted through the mask under the clip:
+// any clip then shows the pixels of the whole painting. The mask reaches a
+// twelfth of the em beyond the glyph boxes, more than the thickening adds.
+void showGlyphs(cairo_t* cr, PangoFont* font, PangoGlyphString* glyphs, double x, double baseline, double em) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, baseline);
+    if (!isThickened(font)) {
+        pango_cairo_show_glyph_string(cr, font, glyphs);
+        return;
+    }
+    PangoRectangle ink;
+    pango_glyph_string_extents(glyphs, font, &ink, nullptr);
+    const double margin = em / 12;
+    const Rect reach = Rect(x + units(ink.x), baseline + units(ink.y), units(ink.width), units(ink.height))
+                           .insetBy({-margin, -margin, -margin, -margin});
+    cairo_matrix_t toPixels;
+    Drawing::pixelMatrix(cr, toPixels);
+    const AffineTransform transform{toPixels.xx, toPixels.yx, toPixels.xy, toPixels.yy, toPixels.x0, toPixels.y0};
+    const Rect pixels = transform.apply(reach);
+    const double left = std::floor(pixels.minX()), top = std::floor(pixels.minY());
+    const double width = std::ceil(pixels.maxX()) - left, height = std::ceil(pixels.maxY()) - top;
+    const bool fits = width > 0 && width <= kMaxMaskSide && height > 0 && height <= kMaxMaskSide;
+    if (!transform.invertible() || !std::isfinite(left) || !std::isfinite(top) || !fits) {
+        pango_cairo_show_glyph_string(cr, font, glyphs);
+        return;
+    }
+    // The user space of cr, moved so that the mask's corner is the pixel (left, top).
+    cairo_matrix_t toMask = toPixels;
+    toMask.x0 -= left;
+    toMask.y0 -= top;
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, int(width), int(height));
+    cairo_t* m = cairo_create(mask);
+    cairo_set_matrix(m, &toMask);
+    cairo_move_to(m, x, baseline);
+    pango_cairo_show_glyph_string(m, font, glyphs);
+    cairo_destroy(m);
+    cairo_surface_flush(mask);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(mask);
+    cairo_pattern_set_matrix(pattern, &toMask);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    cairo_mask(cr, pattern);
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(mask);
 }
 
 // A run with every attribute the drawing needs resolved, at byte offsets of the
@@ -349,10 +417,8 @@ struct TextLayout::Impl {
             setPatternSource(cr, *pattern);
             cairo_fill(cr);
         } else if (stroke <= 0) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, x, baseline);
             Drawing::setColor(cr, fg);
-            pango_cairo_show_glyph_string(cr, pangoFont, run->glyphs);
+            showGlyphs(cr, pangoFont, run->glyphs, x, baseline, a.font->pointSize());
         }
         if (stroke != 0) {
             glyphPath(0, 0);

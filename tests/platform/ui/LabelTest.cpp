@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/gfx/Painter.h"
+#include "platform/ui/DirtyRegion.h"
+#include "tests/platform/support/PaintChecks.h"
 #include "tests/platform/ui/TestImages.h"
+#include "tests/support/IncrementalScreen.h"
 #include "tests/support/UiTest.h"
 
 namespace {
@@ -15,8 +19,11 @@ namespace {
 using testsupport::countPixels;
 using testsupport::Pixel;
 using ui::AttributedString;
+using ui::Color;
 using ui::Font;
+using ui::FontWeight;
 using ui::Label;
+using ui::Rect;
 using ui::Size;
 using ui::TextAttributes;
 using ui::TextLayout;
@@ -125,6 +132,105 @@ TEST_F(LabelTest, AKeptDrawnTextShowsEveryChangeAsAFreshLabelWould) {
         EXPECT_TRUE(pixels(*shown) == pixels(*fresh));
         if (std::string(name) != "same text again") {
             EXPECT_FALSE(pixels(*shown) == before);
+        }
+    }
+}
+
+
+// A label repaints where a frame's area cuts through its text what a whole
+// painting paints there, whatever its weight and however it is turned: a strip
+// of one point behind it changes colour, one frame, at every place across it,
+// and the repaint check finds nothing stale. Bold and heavy Chinese and "￥" come
+// from a font with a regular face only, which the font system thickens; "68" and
+// "$68" have a bold face of their own.
+TEST_F(LabelTest, AFrameThatCutsThroughItsTextRepaintsWhatAWholePaintingPaints) {
+    struct Case {
+        const char* text;
+        FontWeight weight;
+        double size;
+        double turn = 0;  // radians
+    };
+    const Case cases[] = {
+        {"￥68", FontWeight::Bold, 18},
+        {"领取", FontWeight::Bold, 16},
+        {"我的代金券", FontWeight::Heavy, 17},
+        {"领取", FontWeight::Bold, 16, M_PI},
+        {"领取", FontWeight::Bold, 16, M_PI / 2},
+        {"领取", FontWeight::Regular, 16},
+        {"领取", FontWeight::Semibold, 16},
+        {"68", FontWeight::Bold, 18},
+        {"$68", FontWeight::Bold, 18},
+    };
+    const Color strips[] = {Color::rgb(250, 230, 200), Color::rgb(40, 110, 220)};
+    for (const Case& c : cases) {
+        auto window = makeKeyWindow();
+        auto strip = testsupport::filledView({0, 140, 1, 50}, strips[0]);
+        window->addSubview(strip);
+        auto label = std::make_shared<Label>();
+        label->setFont(Font::systemFont(c.size, c.weight));
+        label->setTextColor(Color::rgb(200, 60, 30));
+        label->setText(c.text);
+        // Off the point grid, as laid-out labels often are.
+        label->setFrame({150.25, 152, label->sizeThatFits({}).width + 2, 26});
+        label->setTransform(ui::AffineTransform::rotation(c.turn));
+        window->addSubview(label);
+        testsupport::IncrementalScreen screen;
+        int stale = 0, places = 0;
+        std::string first;
+        for (double x = std::floor(label->frame().minX()) - 2; x < label->frame().maxX() + 2; ++x, ++places) {
+            strip->setFrame({x, 140, 1, 50});
+            strip->setBackgroundColor(strips[0]);
+            ui::DirtyRegion::addScreen();
+            screen.frame();  // the whole picture, the strip at its place
+            strip->setBackgroundColor(strips[1]);
+            screen.frame();  // the strip's point alone
+            if (const auto difference = screen.staleness()) {
+                if (stale++ == 0) first = difference->report;
+            }
+        }
+        EXPECT_EQ(stale, 0) << c.text << ", weight " << int(c.weight) << ", size " << c.size << ", turn " << c.turn
+                            << ": stale at " << stale << " of " << places << " places; the first: " << first;
+        testsupport::closeAllWindows();
+    }
+}
+
+// A label turned on a screen of two pixels a point paints its text as a
+// painting of the window at that scale does, whatever its weight: the glyphs
+// the font system thickens are drawn at the screen's scale, not at a point's.
+TEST_F(LabelTest, ATurnedLabelOnTheScreenPaintsAsARenderingAtItsScale) {
+    const std::pair<const char*, FontWeight> labels[] = {
+        {"领取成功", FontWeight::Bold},
+        {"我的代金券", FontWeight::Heavy},
+        {"领取成功", FontWeight::Regular},
+        {"$68", FontWeight::Bold},
+    };
+    const double turns[] = {0, M_PI / 2, M_PI, -M_PI / 2};
+    for (const auto& [text, weight] : labels) {
+        for (const double turn : turns) {
+            auto window = makeKeyWindow();
+            window->setBackgroundColor(Color::white());
+            auto label = std::make_shared<Label>();
+            label->setFont(Font::systemFont(17, weight));
+            label->setText(text);
+            label->setFrame({100.25, 150, label->sizeThatFits({}).width + 2, 26});
+            label->setTransform(ui::AffineTransform::rotation(turn));
+            window->addSubview(label);
+            testsupport::IncrementalScreen screen;
+            screen.frame();
+            testsupport::Surface rendered(gfx::Painter::render(*window, 2, true), &cairo_surface_destroy);
+            cairo_surface_t* shown = screen.picture();
+            const int width = cairo_image_surface_get_width(shown), height = cairo_image_surface_get_height(shown);
+            ASSERT_EQ(cairo_image_surface_get_width(rendered.get()), width);
+            ASSERT_EQ(cairo_image_surface_get_height(rendered.get()), height);
+            int differ = 0;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const Pixel a = testsupport::pixelAt(shown, x, y), b = testsupport::pixelAt(rendered.get(), x, y);
+                    differ += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+                }
+            }
+            EXPECT_EQ(differ, 0) << text << ", weight " << int(weight) << ", turn " << turn << ": pixels that differ";
+            testsupport::closeAllWindows();
         }
     }
 }
