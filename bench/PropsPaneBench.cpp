@@ -17,7 +17,9 @@
 // per process: its cold opening from the reply's bytes, the frames the window drew
 // while a session's activity and then a drag of the pointer go on, a tap's answer,
 // and the memory at the opening, after a rebuild and after closing (these rows need
-// a display: scripts/bench runs them under Xvfb without one).
+// a display: scripts/bench runs them under Xvfb without one). Last the sponsor page
+// with a privilege list of 100 KB naming one entry over and over, in both
+// orientations: its opening and the heap it keeps.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -219,17 +221,18 @@ void BM_LayOutAndPaintPortraitGiftScreenWithMenuAtScale2(benchmark::State& state
 BENCHMARK(BM_LayOutAndPaintPortraitGiftScreenWithMenuAtScale2);
 
 // A mall (or gift) page on its pane, on virtual time, the phone turned to the
-// orientation; the sponsor page's privilege list is answered at once (so is every
-// other request of a page, with the same reply).
+// orientation; the sponsor page's privilege list is answered at once with
+// replyBody (so is every other request of a page, with the same reply).
 class MallPage {
 public:
-    MallPage(const std::string& menuId, bool landscape, PropsPageRegistry::Kind kind = PropsPageRegistry::Kind::Mall) {
+    MallPage(const std::string& menuId, bool landscape, PropsPageRegistry::Kind kind = PropsPageRegistry::Kind::Mall,
+             std::string replyBody = R"({"code":200,"msg":"ok","data":"143,141,144,145"})") {
         base::Dispatch::install(clock_);
         auto loader = std::make_shared<net::FakeLoader>();
-        loader->setResponder([](const net::Request&) -> std::optional<net::Response> {
+        loader->setResponder([replyBody](const net::Request&) -> std::optional<net::Response> {
             net::Response reply;
             reply.status = 200;
-            reply.body = R"({"code":200,"msg":"ok","data":"143,141,144,145"})";
+            reply.body = replyBody;
             return reply;
         });
         previousLoader_ = net::UrlLoader::setShared(loader);
@@ -817,6 +820,27 @@ BENCHMARK(BM_InfiniteRechargeHostLoop)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The sponsor page (menu 14) whose privilege list is 100 KB of one id named over
+// and over ("141,141,..."): binding it, its list shown, and one painting at scale
+// 2. Counter: the heap the open page holds beyond what it held before (mallinfo2,
+// mapped blocks included), in MB.
+void BM_SponsorPageHugePrivilegeList(benchmark::State& state) {
+    constexpr size_t kListBytes = 100 * 1024;
+    constexpr double kMB = 1e6;
+    std::string ids = "141";
+    while (ids.size() + 4 <= kListBytes) ids += ",141";
+    const std::string body = base::Json::writeCompact({{"code", 200}, {"msg", "ok"}, {"data", ids}});
+    double kept = 0;
+    for (auto _ : state) {
+        const double before = HostedPage::Memory::now().heap;
+        MallPage page("14", state.range(0) != 0, PropsPageRegistry::Kind::Mall, body);
+        page.paint();
+        kept = HostedPage::Memory::now().heap - before;
+    }
+    state.counters["kept_mb"] = kept / kMB;
+}
+BENCHMARK(BM_SponsorPageHugePrivilegeList)->ArgName("landscape")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // One frame of the card-flip game over the lucky-card page, both cards half way
 // through their flip: the window painted at scale 2.

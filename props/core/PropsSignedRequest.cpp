@@ -77,6 +77,10 @@ void PropsSignedRequest::showMessage(const base::Value& reply) { showFailure(ref
 
 std::optional<std::string> PropsSignedRequest::refusalText(const base::Value& reply) {
     if (base::describeKey(reply, "code") == "400") return std::nullopt;
+    return replyText(reply);
+}
+
+std::string PropsSignedRequest::replyText(const base::Value& reply) {
     const base::Value* msg = base::find(reply, "msg");
     const std::string text = msg && !msg->is_null() ? base::describe(*msg) : std::string();
     return text.empty() ? std::string(kServerError) : text;

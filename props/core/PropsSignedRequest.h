@@ -50,6 +50,9 @@ public:
     // refusal, whose msg the client has shown already; else the reply's msg, or
     // kServerError when it has none (a body that is no reply among them).
     static std::optional<std::string> refusalText(const base::Value& reply);
+    // The reply's msg, or kServerError when it has none (a body that is no reply
+    // among them): what a refusal the client has not shown tells the player.
+    static std::string replyText(const base::Value& reply);
     static constexpr char kServerError[] = "服务器错误";
     // A failed request's text in the error style of the props message overlay:
     // nothing for none (the client has told the player already), kServerError for

@@ -55,6 +55,12 @@ Request::Reply refusal(VZJHPropsGiftsViewModel::Failure failure) {
     };
 }
 
+// A page's own load that was not accepted: failure gets what the player is told
+// (PropsSignedRequest::refusalText: a POST's "400" msg the client has shown).
+Request::Reply loadRefusal(VZJHPropsGiftsViewModel::LoadFailure failure) {
+    return [failure = std::move(failure)](const base::Value& reply) { failure(Request::refusalText(reply)); };
+}
+
 // A reply handling followed by ended, when given.
 Request::Reply thenEnd(Request::Reply reply, const std::function<void()>& ended) {
     return [reply = std::move(reply), ended](const base::Value& object) {
@@ -97,7 +103,8 @@ base::Value questionBody(const VZJSuperRoleModel& role) {
 }
 
 // An accepted questionnaire reply's data as a model; a question whose contents is
-// the JSON text of an array gets one unselected option per element.
+// the JSON text of an array gets one unselected option per text or number element,
+// in order (an element of another kind has no text to show or send).
 VZJHQuestionAireModel questionnaireOf(const base::Value& reply) {
     VZJHQuestionAireModel model = VZJHQuestionAireModel::fromJson(ZYRSafe::zyr_safeDictionaryForKeyPath(reply, "data"));
     if (!model.list) return model;
@@ -106,6 +113,7 @@ VZJHQuestionAireModel questionnaireOf(const base::Value& reply) {
         if (!contents || !contents->is_array()) continue;
         std::vector<QuestionOptionModel> options;
         for (const base::Value& element : *contents) {
+            if (!element.is_string() && !element.is_number()) continue;
             QuestionOptionModel option;
             option.isSelected = false;
             option.content = base::Json::text(&element);
@@ -209,20 +217,26 @@ void VZJHPropsGiftsViewModel::getBootRedlistStatusWithInfoModel(
 
 void VZJHPropsGiftsViewModel::getShopListWithUserInfo(
     const VZJSuperRoleModel& role, std::function<void(const std::vector<VZJHVoucherListModel>&)> success,
-    Failure failure) {
+    LoadFailure failure) {
     const std::string path = "/plat/" + base::encodePathSegment(roleText(role.platform_id)) + "/" +
                              base::encodePathSegment(VZJHDataFormat::VZJHGetGameID());
     VZJHNetworkManager::cryptPostWithURL(
         Request::url(path), base::Value(),
-        [success = std::move(success)](const std::optional<base::Value>& reply) {
+        [success = std::move(success), refused = loadRefusal(failure)](const std::optional<base::Value>& reply) {
             const base::Value object = reply.value_or(base::Value());
-            if (Request::isAccepted(object) && success) success(modelsOfData<VZJHVoucherListModel>(object));
+            if (!Request::isAccepted(object)) {
+                refused(object);
+            } else if (success) {
+                success(modelsOfData<VZJHVoucherListModel>(object));
+            }
         },
-        std::move(failure));
+        failure);
 }
 
-void VZJHPropsGiftsViewModel::getShopCoinsWithUserInfo(const VZJSuperRoleModel& role, ValueBlock success, Failure) {
-    Request::send("/shop/coins", Request::shortForm(role, "1"), rawData(std::move(success)), nullptr, nullptr);
+void VZJHPropsGiftsViewModel::getShopCoinsWithUserInfo(const VZJSuperRoleModel& role, ValueBlock success,
+                                                       LoadFailure failure) {
+    Request::send("/shop/coins", Request::shortForm(role, "1"), rawData(std::move(success)), loadRefusal(failure),
+                  failure);
 }
 
 void VZJHPropsGiftsViewModel::shopSigninWithUserInfo(const VZJSuperRoleModel& role, ValueBlock success,
@@ -238,13 +252,14 @@ void VZJHPropsGiftsViewModel::shopLoopgiftWithUserInfo(const VZJSuperRoleModel& 
 }
 
 void VZJHPropsGiftsViewModel::getShopGiftListWithUserInfo(
-    const VZJSuperRoleModel& role, std::function<void(const std::vector<VZJHShopGiftModel>&)> success, Failure) {
+    const VZJSuperRoleModel& role, std::function<void(const std::vector<VZJHShopGiftModel>&)> success,
+    LoadFailure failure) {
     Request::send(
         "/shop/gift", Request::shortForm(role, "1"),
         [success = std::move(success)](const base::Value& reply) {
             if (success) success(modelsOfData<VZJHShopGiftModel>(reply));
         },
-        nullptr, nullptr);
+        loadRefusal(failure), failure);
 }
 
 void VZJHPropsGiftsViewModel::shopExchangeWithUserInfo(const VZJSuperRoleModel& role, const std::string& Good_id,
@@ -341,7 +356,7 @@ void VZJHPropsGiftsViewModel::infinitebrushStartWithRemark(const std::string& Re
 
 void VZJHPropsGiftsViewModel::getQuestionAireWithInfoModel(const VZJSuperRoleModel& role,
                                                            std::function<void(const VZJHQuestionAireModel&)> success,
-                                                           Failure failure) {
+                                                           LoadFailure failure) {
     postQuestionnaire("/api/v1/question/list", questionBody(role), std::move(success), std::move(failure));
 }
 
@@ -364,16 +379,20 @@ void VZJHPropsGiftsViewModel::submitQuestionAireWithInfoModel(const VZJSuperRole
 
 void VZJHPropsGiftsViewModel::findPrivilege4WithInfoModel(const VZJSuperRoleModel& role,
                                                           std::function<void(const std::string&)> success,
-                                                          Failure failure) {
+                                                          LoadFailure failure) {
     // Each value is one path segment, escaped here once: it can never change the path.
     const std::string path = "/api/v1/privileges/api/findPrivilege4/" +
                              base::encodePathSegment(VZJHDataFormat::VZJHGetGameID()) + "/" +
                              base::encodePathSegment(roleText(role.superrole_id));
     VZJHNetworkManager::getWithURL(
         Request::url(path), base::Value(),
-        [success = std::move(success)](const std::optional<base::Value>& reply) {
+        [success = std::move(success), failure](const std::optional<base::Value>& reply) {
             const base::Value object = reply.value_or(base::Value());
-            if (Request::isAccepted(object) && success) success(ZYRSafe::zyr_safeStringForKeyPath(object, "data"));
+            if (!Request::isAccepted(object)) {
+                failure(Request::replyText(object));
+            } else if (success) {
+                success(ZYRSafe::zyr_safeStringForKeyPath(object, "data"));
+            }
         },
-        std::move(failure), VZJHNetworkManager::Address::Encoded);
+        failure, VZJHNetworkManager::Address::Encoded);
 }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Value.h"
@@ -32,7 +34,9 @@
 // (sign-in, luxury gift, daily gift, claims, questionnaire answers) call failure
 // for every answer but an accepted one, with what the player is told
 // (PropsSignedRequest::refusalText for a reply, the client's error text when none
-// came).
+// came). So do the loads a page makes for itself when it is bound (the sponsor
+// privileges, the questionnaire, the day-welfare coins and lists), whose failure
+// block must be given (LoadFailure): a page whose own load failed says so.
 class VZJHPropsGiftsViewModel : public std::enable_shared_from_this<VZJHPropsGiftsViewModel> {
 public:
     // Menu id text, exactly as the caller passed it, to the page model of its kind
@@ -41,6 +45,32 @@ public:
     using Failure = PropsSignedRequest::Failure;
     using ValueBlock = std::function<void(const base::Value& value)>;
     using ItemsBlock = std::function<void(const std::vector<Items>& prizes)>;
+
+    // The failure block of a page's own load. It can only be made from a block
+    // (never from nullptr or a std::function, which may be empty), so no load goes
+    // out without one. It gets what the player is told: the client's error text
+    // for a transport failure, a refusal's text (nothing where the client has shown
+    // a "400" refusal's msg), kServerError for a body that is no reply.
+    class LoadFailure {
+        template <class T>
+        struct IsFunction : std::false_type {};
+        template <class Signature>
+        struct IsFunction<std::function<Signature>> : std::true_type {};
+
+    public:
+        template <class Block, class = std::enable_if_t<
+                                   std::is_invocable_v<Block&, const std::optional<std::string>&> &&
+                                   !std::is_same_v<std::decay_t<Block>, std::nullptr_t> &&
+                                   !std::is_same_v<std::decay_t<Block>, LoadFailure> &&
+                                   !IsFunction<std::decay_t<Block>>::value>>
+        LoadFailure(Block block) : block_(std::move(block)) {}
+        LoadFailure(std::nullptr_t) = delete;
+
+        void operator()(const std::optional<std::string>& message) const { block_(message); }
+
+    private:
+        Failure block_;
+    };
 
     // The user default holding the boot's extra sub-menus of the day-welfare page.
     static constexpr char kExtraMenuArray[] = "kextraMenuArray";
@@ -69,20 +99,20 @@ public:
         const VZJSuperRoleModel& role, std::function<void(const std::optional<std::vector<VZRedlistItem>>&)> success,
         Failure failure);
 
-    // The day-welfare coin shop. The lists and the coins drop transport failures.
+    // The day-welfare coin shop; its coins and lists are the page's own loads.
     // Recommended games: encrypted POST "/plat/<platform_id>/<game id>".
     void getShopListWithUserInfo(const VZJSuperRoleModel& role,
                                  std::function<void(const std::vector<VZJHVoucherListModel>&)> success,
-                                 Failure failure);
+                                 LoadFailure failure);
     // "/shop/coins", "/shop/signin": data as it came.
-    void getShopCoinsWithUserInfo(const VZJSuperRoleModel& role, ValueBlock success, Failure failure);
+    void getShopCoinsWithUserInfo(const VZJSuperRoleModel& role, ValueBlock success, LoadFailure failure);
     void shopSigninWithUserInfo(const VZJSuperRoleModel& role, ValueBlock success, Failure failure);
     // "/shop/loopgift" (menu 96): data as it came.
     void shopLoopgiftWithUserInfo(const VZJSuperRoleModel& role, ValueBlock success, Failure failure);
     // "/shop/gift", without the loading overlay: the gifts, possibly none.
     void getShopGiftListWithUserInfo(const VZJSuperRoleModel& role,
                                      std::function<void(const std::vector<VZJHShopGiftModel>&)> success,
-                                     Failure failure);
+                                     LoadFailure failure);
     // "/shop/exchange" (menu 97) of the gift: data as it came; a refusal shows what
     // the player is told of it (PropsSignedRequest::refusalText), unless a logout has
     // come since it was sent (PropsLogin); failure runs when no
@@ -135,10 +165,9 @@ public:
                                       ValueBlock success, ValueBlock failure);
 
     // Questionnaire and privileges (unsigned).
-    // Encrypted POST "/api/v1/question/list": the current step's questions; any
-    // other answer goes to failure.
+    // Encrypted POST "/api/v1/question/list": the current step's questions.
     void getQuestionAireWithInfoModel(const VZJSuperRoleModel& role,
-                                      std::function<void(const VZJHQuestionAireModel&)> success, Failure failure);
+                                      std::function<void(const VZJHQuestionAireModel&)> success, LoadFailure failure);
     // Encrypted POST "/api/v1/question/answer/select/<steps>" of the parameters
     // (themeId, steps and the step's answers); steps is taken out of the caller's
     // dictionary. Success gets the next step; any other answer goes to failure.
@@ -148,9 +177,10 @@ public:
                                          std::function<void(const VZJHQuestionAireModel&)> success, Failure failure,
                                          std::function<void()> ended = nullptr);
     // GET "/api/v1/privileges/api/findPrivilege4/<game id>/<superrole_id>": the held
-    // sponsor privileges' ids, joined by ",".
+    // sponsor privileges' ids, joined by ",". The client shows no refusal of a GET:
+    // failure gets its msg (kServerError without one), "400" too.
     void findPrivilege4WithInfoModel(const VZJSuperRoleModel& role, std::function<void(const std::string&)> success,
-                                     Failure failure);
+                                     LoadFailure failure);
 
 private:
     MenuModels mDict_;

@@ -14,6 +14,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextLayout.h"
 #include "props/core/VZJHLog.h"
+#include "props/core/ZYRExend.h"
 #include "props/gifts/VZDayChildBtn.h"
 #include "props/gifts/VZJHExchangeGiftView.h"
 #include "props/gifts/VZJHShopGiftCoinCell.h"
@@ -21,6 +22,7 @@
 #include "props/screens/PropsDailyGiftBadge.h"
 #include "props/screens/PropsGiftLooks.h"
 #include "props/screens/PropsPageCell.h"
+#include "props/screens/PropsPageLoad.h"
 #include "props/screens/PropsPlainTable.h"
 #include "props/screens/PropsTapRequest.h"
 #include "props/screens/PropsTipPresenter.h"
@@ -50,6 +52,10 @@ std::shared_ptr<PropsDayWelfare> PropsDayWelfare::make(bool landscape, const std
                                                        Header header) {
     std::shared_ptr<PropsDayWelfare> welfare(new PropsDayWelfare(landscape, page, std::move(header)));
     welfare->drawIt(*page->contentView());
+    welfare->load_ = PropsPageLoad::make(page, *welfare->header_.nosetLabel, welfare->s(1),
+                                         [weak = std::weak_ptr<PropsDayWelfare>(welfare)] {
+                                             if (auto self = weak.lock()) self->fetch();
+                                         });
     return welfare;
 }
 
@@ -234,17 +240,28 @@ void PropsDayWelfare::bind(const std::string& menuId, const std::shared_ptr<VZJH
     if (menuId != kMenuId) return;
     model_ = model;
     showHeader();
+    fetch();
+}
+
+void PropsDayWelfare::fetch() {
     auto page = page_.lock();
     if (!page) return;
     const auto viewModel = page->viewModel();
     const VZJSuperRoleModel& role = page->userInfo();
-    // Only the latest bind's replies fill the page: an older one that comes late
+    // Only the latest load's replies fill the page: an older one that comes late
     // would show what the server held before.
-    const uint64_t bind = ++binds_;
+    const PropsPageLoad::Token load = load_->begin();
     auto weak = weak_from_this();
-    const auto current = [weak, bind]() -> std::shared_ptr<PropsDayWelfare> {
+    const auto current = [weak, load]() -> std::shared_ptr<PropsDayWelfare> {
         auto self = weak.lock();
-        return self && self->binds_ == bind ? self : nullptr;
+        return self && self->load_->isCurrent(load) ? self : nullptr;
+    };
+    // Whether a part shows nothing yet: the balance, the games, the shop.
+    const auto blank = [weak](auto part) {
+        return [weak, part] {
+            auto self = weak.lock();
+            return self && part(*self);
+        };
     };
     viewModel->getShopCoinsWithUserInfo(
         role,
@@ -253,7 +270,7 @@ void PropsDayWelfare::bind(const std::string& menuId, const std::shared_ptr<VZJH
                 if (auto self = current()) self->bindCoins(data);
             });
         },
-        nullptr);
+        load_->failure(load, blank([](const PropsDayWelfare& self) { return self.coinLabel_->text().empty(); })));
     // Each list keeps what it shows until its reply replaces it, so a fetch that
     // fails leaves it as it was.
     viewModel->getShopListWithUserInfo(
@@ -266,7 +283,7 @@ void PropsDayWelfare::bind(const std::string& menuId, const std::shared_ptr<VZJH
                 self->collectionView_->reloadData();
             });
         },
-        nullptr);
+        load_->failure(load, blank([](const PropsDayWelfare& self) { return self.listArray_.empty(); })));
     viewModel->getShopGiftListWithUserInfo(
         role,
         [current, landscape = landscape_](const std::vector<VZJHShopGiftModel>& gifts) {
@@ -278,15 +295,13 @@ void PropsDayWelfare::bind(const std::string& menuId, const std::shared_ptr<VZJH
                 self->tableView_->reloadData();
             });
         },
-        nullptr);
+        load_->failure(load, blank([](const PropsDayWelfare& self) { return self.shopListArray_.empty(); })));
 }
 
 void PropsDayWelfare::bindCoins(const base::Value& data) {
-    // A missing or null balance shows nothing after the colon; a reply without data
-    // shows the text of a missing value.
-    const base::Value* coins = base::find(data, "coins");
-    const bool noBalance = data.is_object() && (!coins || coins->is_null());
-    coinLabel_->setText("Vozu币:" + (noBalance ? std::string() : base::describeKey(data, "coins")));
+    // A balance that is no text or number (missing, null, a reply without data)
+    // shows nothing after the colon.
+    coinLabel_->setText("Vozu币:" + ZYRExend::zyr_safeString(base::find(data, "coins")));
     std::vector<base::Value> stages;
     for (const base::Value& entry : base::Json::array(data, "gift")) {
         if (entry.is_object()) stages.push_back(entry);

@@ -21,6 +21,7 @@ class TableView;
 class View;
 }  // namespace ui
 class PropsPageCell;
+class PropsPageLoad;
 class VZDayChildBtn;
 
 // The logic both day-welfare pages (menu 9) share, built into the page's content
@@ -31,7 +32,8 @@ class VZDayChildBtn;
 // Every bind fetches the coins and stages ("/shop/coins"), the games ("/plat/...")
 // and the shop ("/shop/gift"); each reply of the latest bind fills its own part.
 // Each list keeps what it shows until its own reply replaces it (with no rows when
-// the reply has none), so a fetch that fails changes nothing on the page. A
+// the reply has none), so a fetch that fails changes nothing on the page; it says
+// so (PropsPageLoad), with a retry of the three while its part shows nothing. A
 // claimable stage signs in ("/shop/signin", stages 0 to 2) or claims the luxury
 // gift ("/shop/loopgift"), then reports event 1 with the menu id; any other stage
 // shows its tip. An exchange that succeeds closes the pop-up, says "兑换成功" and
@@ -59,6 +61,7 @@ public:
         std::shared_ptr<ui::Label> titleLabel;
         std::shared_ptr<ui::Label> ruleLabel;
         std::shared_ptr<ui::Button> dayGiftImage;
+        std::shared_ptr<ui::Label> nosetLabel;  // where the retry of a failed load stands
         ui::Rect progressBg;  // design points
         ui::Point firstStage;  // design points; the stages follow every 82
     };
@@ -89,6 +92,7 @@ public:
     const std::shared_ptr<ui::ImageView>& shopTitleBg() const { return shopTitleBg_; }
     const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
     const std::shared_ptr<ui::CollectionView>& collectionView() const { return collectionView_; }
+    const std::shared_ptr<PropsPageLoad>& load() const { return load_; }
 
     long numberOfRowsInSection(ui::TableView&, long) override;
     std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
@@ -105,6 +109,8 @@ private:
     double s(double v) const;
     ui::Rect s(const ui::Rect& r) const;
     void showHeader();
+    // Fetches the coins and stages, the games and the shop.
+    void fetch();
     void showClaimedBadge();
     void bindCoins(const base::Value& data);
     void setProgress(double width);
@@ -131,5 +137,5 @@ private:
     std::shared_ptr<ui::Button> shopBtn_;
     std::shared_ptr<ui::TableView> tableView_;
     std::shared_ptr<ui::CollectionView> collectionView_;
-    uint64_t binds_ = 0;  // counts the binds of menu 9; a reply fills only its own
+    std::shared_ptr<PropsPageLoad> load_;  // the fetches; a reply of the latest fills its part
 };

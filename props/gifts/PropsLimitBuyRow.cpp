@@ -42,7 +42,7 @@ void PropsLimitBuyRow::bindTitle(const List& pack) {
 }
 
 std::string PropsLimitBuyRow::buyTitle(const List& pack) const {
-    return pack.money.value_or("(null)") + "元购买";
+    return pack.money.value_or("") + "元购买";
 }
 
 void PropsLimitBuyRow::showBought() {

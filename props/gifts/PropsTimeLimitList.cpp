@@ -52,9 +52,8 @@ std::vector<TLList>* PropsTimeLimitList::packs() const {
     return &*model_->menu_info->list;
 }
 
-void PropsTimeLimitList::bind(const std::shared_ptr<VZTimeLimitGiftModel>& model) {
+void PropsTimeLimitList::bind(const std::string& menuId, const std::shared_ptr<VZTimeLimitGiftModel>& model) {
     model_ = model;
-    const std::string menuId = model_ ? model_->menu_id.value_or("(null)") : "(null)";
     const std::string key = countdownKey(menuId);
     const bool hasPacks = packs() && !packs()->empty();
     notice_->setHidden(hasPacks);

@@ -19,10 +19,12 @@ class PropsPageCell;
 // rows, 100 design points high).
 //
 // A bind with packs hides the page's notice and shows the table; when refresh_time
-// (read as a number) is above 1 it starts the countdown "<menu_id>-timeLimit",
-// shown as "倒计时：..." (PropsGiftLooks::countdownText), whose end sends event 1
-// with the menu id. A bind without packs shows the notice and hides the table. A
-// bind that starts no countdown cancels the key and clears the label. A row's new
+// (read as a number) is above 1 it starts the countdown "<menu id>-timeLimit", keyed
+// by the page's own menu id (the model's may be missing, and a key that does not
+// begin with the menu's id outlives the menu), shown as "倒计时：..."
+// (PropsGiftLooks::countdownText), whose end sends event 1 with the menu id. A
+// bind without packs shows the notice and hides the table. A bind that starts no
+// countdown cancels the key and clears the label. A row's new
 // slot map is kept on its pack (in the page model) and every row is bound again;
 // rows' buys go up through the page's event block. Main queue only.
 class PropsTimeLimitList : public ui::TableViewDataSource, public std::enable_shared_from_this<PropsTimeLimitList> {
@@ -37,7 +39,8 @@ public:
     // The countdown key of the menu.
     static std::string countdownKey(const std::string& menuId);
 
-    void bind(const std::shared_ptr<VZTimeLimitGiftModel>& model);
+    // menuId: the page's own menu id, as the pane bound it.
+    void bind(const std::string& menuId, const std::shared_ptr<VZTimeLimitGiftModel>& model);
 
     const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
     const std::shared_ptr<ui::Label>& countLabel() const { return countLabel_; }

@@ -13,7 +13,7 @@ void VZDayWelfareCell::drawIt() {
     const double left = titleLabel()->frame().x() / k;
     const double line = titleBottomLine()->frame().maxY() / k;
     welfare_ = PropsDayWelfare::make(true, std::static_pointer_cast<PropsPageCell>(shared_from_this()),
-                                     {topTipLabel(), titleLabel(), ruleLabel(), dayGiftImage(),
+                                     {topTipLabel(), titleLabel(), ruleLabel(), dayGiftImage(), nosetLabel(),
                                       {left + 85, line + 55, 265, 12}, {left + 85 - 25, line + 34}});
 }
 

@@ -36,7 +36,7 @@ void VZJHExchangeGiftView::drawIt() {
 }
 
 void VZJHExchangeGiftView::binData(const VZJHShopGiftModel& gift) {
-    sureBtn()->setAttributedTitle(sureTitle(gift.coins.value_or("(null)") + "Vozu币兑换", 10));
+    sureBtn()->setAttributedTitle(sureTitle(gift.coins.value_or("") + "Vozu币兑换", 10));
     dataArrM_ = gift.items.value_or(std::vector<VZJHGiftItems>{});
     collectionView_->setDataSource(std::static_pointer_cast<VZJHExchangeGiftView>(shared_from_this()));
     collectionView_->reloadData();

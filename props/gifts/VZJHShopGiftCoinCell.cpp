@@ -52,7 +52,7 @@ void VZJHShopGiftCoinCell::drawIt() {
 void VZJHShopGiftCoinCell::binShopData(const VZJHShopGiftModel& gift) {
     const auto s = [](double v) { return ui::DesignScale::ofStatusBar(v); };
     listmodel_ = gift;
-    titleLabel_->setText(gift.title.value_or("(null)"));
+    titleLabel_->setText(gift.title.value_or(""));
     const std::vector<Items> prizes = gift.items.value_or(std::vector<Items>{});
     const auto& buttons = prizeButtons_.show(*scrollView_, prizes.size(), [this] {
         auto button = std::make_shared<VZJHPropsButton>(ui::Rect{});

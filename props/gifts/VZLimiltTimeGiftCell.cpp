@@ -22,7 +22,7 @@ void VZLimiltTimeGiftCell::binDataWithEvent(const std::string& menuId, const Men
     timeLimitModel_ = modelFor<VZTimeLimitGiftModel>(menuId, data);
     PropsDailyGiftBadge::bindLater(dayGiftImage(), timeLimitModel_ ? timeLimitModel_->day_gift_get : 0, true);
     PropsGiftLooks::showHeader(*this, timeLimitModel_.get());
-    list_->bind(timeLimitModel_);
+    list_->bind(menuId, timeLimitModel_);
 }
 
 void VZLimiltTimeGiftCell::dayGiftImageClick() {

@@ -6,7 +6,7 @@
 void VZPorDayWelfareCell::drawIt() {
     VZPorContentGiftCell::drawIt();
     welfare_ = PropsDayWelfare::make(false, std::static_pointer_cast<PropsPageCell>(shared_from_this()),
-                                     {bottomTipLabel(), titleLabel(), ruleLabel(), dayGiftImage(),
+                                     {bottomTipLabel(), titleLabel(), ruleLabel(), dayGiftImage(), nosetLabel(),
                                       {60, 445, 265, 12}, {35, 420}});
     std::weak_ptr<VZPorDayWelfareCell> weak = std::static_pointer_cast<VZPorDayWelfareCell>(shared_from_this());
     daySwitch_ = std::make_shared<PropsDaySwitch>(*contentView(), false, [weak] {

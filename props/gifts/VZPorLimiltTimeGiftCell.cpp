@@ -18,7 +18,7 @@ void VZPorLimiltTimeGiftCell::binDataWithEvent(const std::string& menuId, const 
     timeLimitModel_ = modelFor<VZTimeLimitGiftModel>(menuId, data);
     PropsDailyGiftBadge::bindLater(dayGiftImage(), timeLimitModel_ ? timeLimitModel_->day_gift_get : 0, false);
     PropsGiftLooks::showHeader(*this, timeLimitModel_.get(), PropsGiftLooks::BottomTip::Raised);
-    list_->bind(timeLimitModel_);
+    list_->bind(menuId, timeLimitModel_);
 }
 
 void VZPorLimiltTimeGiftCell::dayGiftImageClick() {

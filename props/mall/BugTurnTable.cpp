@@ -353,9 +353,9 @@ void BugTurnTable<Base>::animationMail(int sweeps) {
 
 template <class Base>
 void BugTurnTable<Base>::tapCenterImg() {
-    auto tip = std::make_shared<VZFloatTipView>();
     const BTList* list = model_ && model_->menu_info && model_->menu_info->list ? &*model_->menu_info->list : nullptr;
-    tip->setModel(list && list->rare_items ? *list->rare_items : Items{});
+    auto tip = VZFloatTipView::forItem(list ? list->rare_items : std::nullopt);
+    if (!tip) return;
     PropsTipPresenter::showBeside(PropsTipPresenter::ancestor(centerImg_, kTipHostLevels), *centerImg_, tip,
                                   kLandscape ? DesignScale::landscapeScale() : DesignScale::portraitScale());
 }

@@ -52,10 +52,14 @@ MallEntryPanel::MallEntryPanel(const Style& style, ui::View& buttonParent, ui::V
     for (const auto& view : {getnowTitle_, getnowDesc_, getdayTitle_, getdayDesc_}) textParent->addSubview(view);
 }
 
-void MallEntryPanel::showState(const RPList& entry, const Places& places) {
+void MallEntryPanel::hideState() {
     countLabel_->setHidden(true);
     stateBtn_->setHidden(true);
     disableBtn_->setHidden(true);
+}
+
+void MallEntryPanel::showState(const RPList& entry, const Places& places) {
+    hideState();
     switch (MallEntry::state(entry)) {
         case MallEntry::State::Claimed:
             disableBtn_->setTitle("已领取");

@@ -42,6 +42,8 @@ public:
     // Hides the three state views, then shows the entry's state at places; the
     // countdown only while the entry counts down (its text is the caller's).
     void showState(const RPList& entry, const Places& places);
+    // Hides the three state views: no entry is shown.
+    void hideState();
     // The item lines, each list under its title, the daily list right under the
     // one before it (or at firstDailyY when there are no free items); a list
     // without items hides its pair. Returns the daily text's bottom (0 without).

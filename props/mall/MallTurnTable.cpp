@@ -277,8 +277,8 @@ void MallTurnTable<Base>::stopped() {
 
 template <class Base>
 void MallTurnTable<Base>::tapCenterImg() {
-    auto tip = std::make_shared<VZFloatTipView>();
-    tip->setModel(centrePrize_.value_or(Items{}));
+    auto tip = VZFloatTipView::forItem(centrePrize_);
+    if (!tip) return;
     PropsTipPresenter::showBeside(PropsTipPresenter::ancestor(centerImg_, kTipHostLevels), *centerImg_, tip,
                                   kLandscape ? DesignScale::landscapeScale() : DesignScale::portraitScale());
 }

@@ -180,7 +180,14 @@ void ResourceCabinet<Base>::binDataWithEvent(const std::string& menuId, const Pr
     descBg_->setHidden(!shown);
     if (leftBg_) leftBg_->setHidden(!shown);
     if (!shown) {
+        // Nothing of the entry shown before stays: its buttons, state and rules.
         for (const auto& button : buttons_) button->setHidden(true);
+        panel_->hideState();
+        if constexpr (kLandscape) {
+            ruleContent_->setText("");
+        } else {
+            this->bottomTips()->setText("");
+        }
         return;
     }
     // A selection beyond the fresh list falls back to the first entry.

@@ -27,7 +27,9 @@ class VZResourceBtn;
 // which the mall container orders) with the countdown to free activation, or
 // already claimed. The selection
 // survives a rebind; after a reload with fewer entries it falls back to the first.
-// A countdown's end asks for a reload with the entry's id. Main queue only.
+// A load with no entries, or more than four, shows the ended notice and nothing of
+// the entry shown before (no buttons, state or rules). A countdown's end asks for
+// a reload with the entry's id. Main queue only.
 template <class Base>
 class ResourceCabinet : public Base {
 public:
@@ -56,6 +58,7 @@ public:
     // Landscape: the rule, name, picture and item texts; nullptr in portrait.
     const std::shared_ptr<ui::Label>& ruleContent() const { return ruleContent_; }
     const std::shared_ptr<ui::Label>& propsName() const { return propsName_; }
+    const std::shared_ptr<ui::ImageView>& propsImg() const { return propsImg_; }
     const std::shared_ptr<ui::Label>& getnowTitle() const { return getnowTitle_; }
     const std::shared_ptr<ui::Label>& getnowDesc() const { return getnowDesc_; }
     const std::shared_ptr<ui::Label>& getdayTitle() const { return getdayTitle_; }

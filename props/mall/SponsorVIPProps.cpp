@@ -16,6 +16,7 @@
 #include "props/mall/VZSponsorItemsView.h"
 #include "props/screens/PropsDailyGiftBadge.h"
 #include "props/screens/PropsEventType.h"
+#include "props/screens/PropsPageLoad.h"
 #include "props/screens/PropsPlainTable.h"
 
 namespace {
@@ -40,7 +41,7 @@ public:
         auto row = std::dynamic_pointer_cast<VZPorSponsorItemsCell>(cell);
         const auto index = static_cast<size_t>(indexPath.row);
         if (row && index < page_.shown_.size()) {
-            page_.bindCard(*row->card(), page_.shown_[index]);
+            page_.bindCard(*row->card(), page_.shownEntry(index));
             page_.keepRowCard(row->card());
         }
         return cell;
@@ -54,6 +55,11 @@ private:
 template <class Base>
 std::weak_ptr<SponsorVIPProps<Base>> SponsorVIPProps<Base>::weakSelf() {
     return std::static_pointer_cast<SponsorVIPProps>(this->shared_from_this());
+}
+
+template <class Base>
+const RPList& SponsorVIPProps<Base>::shownEntry(size_t i) const {
+    return (*shownModel_->menu_info->list)[shown_[i]];
 }
 
 template <class Base>
@@ -93,6 +99,11 @@ void SponsorVIPProps<Base>::drawIt() {
         tableView_->setDelegate(rows_);
         content->addSubview(tableView_);
     }
+    load_ = PropsPageLoad::make(std::static_pointer_cast<PropsPageCell>(this->shared_from_this()), *this->nosetLabel(),
+                                kLandscape ? DesignScale::landscapeScale() : DesignScale::portraitScale(),
+                                [weak = weakSelf()] {
+                                    if (auto self = weak.lock()) self->loadEntries();
+                                });
 }
 
 template <class Base>
@@ -108,24 +119,34 @@ void SponsorVIPProps<Base>::binDataWithEvent(const std::string& menuId, const Pr
     } else {
         this->bottomTips()->setText(rule2);
     }
-    // Only the reply to the latest bind is shown.
-    const unsigned bind = ++binds_;
+    loadEntries();
+}
+
+template <class Base>
+void SponsorVIPProps<Base>::loadEntries() {
+    // Only the reply to the latest load is shown.
+    const PropsPageLoad::Token load = load_->begin();
     auto weak = weakSelf();
     this->viewModel()->findPrivilege4WithInfoModel(
         this->userInfo(),
-        [weak, bind, model = model_](const std::string& ids) {
-            base::Dispatch::main().async([weak, bind, model, ids] {
+        [weak, load, model = model_](const std::string& ids) {
+            base::Dispatch::main().async([weak, load, model, ids] {
                 auto self = weak.lock();
-                if (self && bind == self->binds_) self->showEntries(model, ids);
+                if (self && self->load_->isCurrent(load)) self->showEntries(model, ids);
             });
         },
-        nullptr);
+        load_->failure(load, [weak] {
+            auto self = weak.lock();
+            return self && self->shown_.empty() && self->nosetLabel()->isHidden();
+        }));
 }
 
 template <class Base>
 void SponsorVIPProps<Base>::showEntries(const std::shared_ptr<VZResourcesPropsModel>& model, const std::string& ids) {
     const auto* list = model && model->menu_info && model->menu_info->list ? &*model->menu_info->list : nullptr;
-    std::vector<RPList> entries;
+    const size_t most = kLandscape ? kCardCount : kMaxRows;
+    shownModel_ = model;
+    shown_.clear();
     if (list) {
         // The first entry of each id; an entry without an id matches no id of the
         // list, not even an empty one.
@@ -133,19 +154,18 @@ void SponsorVIPProps<Base>::showEntries(const std::shared_ptr<VZResourcesPropsMo
         for (size_t i = 0; i < list->size(); ++i) {
             if ((*list)[i].ID) byId.emplace(*(*list)[i].ID, i);
         }
-        // One pass over the server's id list, however long it and the entries are.
-        size_t start = 0;
-        for (;;) {
+        // One pass over the server's id list, however long it and the entries are,
+        // until the cards or rows are full.
+        std::string id;
+        for (size_t start = 0; shown_.size() < most;) {
             const size_t comma = ids.find(',', start);
-            const size_t length = comma == std::string::npos ? std::string::npos : comma - start;
-            const auto found = byId.find(ids.substr(start, length));
-            if (found != byId.end()) entries.push_back((*list)[found->second]);
+            id.assign(ids, start, comma == std::string::npos ? std::string::npos : comma - start);
+            const auto found = byId.find(id);
+            if (found != byId.end()) shown_.push_back(found->second);
             if (comma == std::string::npos) break;
             start = comma + 1;
         }
     }
-    if (kLandscape && entries.size() > kCardCount) entries.resize(kCardCount);
-    shown_ = entries;
     countdowns_.beginLoad(model);
     const bool any = !shown_.empty();
     this->nosetLabel()->setHidden(any);
@@ -153,7 +173,7 @@ void SponsorVIPProps<Base>::showEntries(const std::shared_ptr<VZResourcesPropsMo
         scrollView_->setHidden(!any);
         for (size_t i = 0; i < cards_.size(); ++i) {
             cards_[i]->setHidden(i >= shown_.size());
-            if (i < shown_.size()) bindCard(*cards_[i], shown_[i]);
+            if (i < shown_.size()) bindCard(*cards_[i], shownEntry(i));
         }
     } else {
         tableView_->setHidden(!any);

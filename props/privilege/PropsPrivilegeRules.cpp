@@ -94,7 +94,7 @@ void PropsPrivilegeRules::setGrey(ui::Button& button, const std::string& title, 
 }
 
 std::string PropsPrivilegeRules::buyTitle(const List& tier) {
-    return "¥" + tier.total_money.value_or("(null)") + "购买";
+    return "¥" + tier.total_money.value_or("") + "购买";
 }
 
 std::string PropsPrivilegeRules::claimPath(long menu) {

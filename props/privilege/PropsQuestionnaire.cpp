@@ -23,6 +23,7 @@
 #include "props/core/QuestionnaireAnswers.h"
 #include "props/screens/PropsGiftLooks.h"
 #include "props/screens/PropsPageCell.h"
+#include "props/screens/PropsPageLoad.h"
 #include "props/screens/VZJHVoucherRuleView.h"
 
 namespace {
@@ -56,9 +57,6 @@ ui::ParagraphStyle spacing(double points) {
     return style;
 }
 
-// A model text as a format fills it: "(null)" when it is missing.
-std::string orNull(const std::optional<std::string>& text) { return text.value_or("(null)"); }
-
 std::string stepSuffix(long step) {
     switch (step) {
         case 1: return "·一";
@@ -74,6 +72,12 @@ std::shared_ptr<PropsQuestionnaire> PropsQuestionnaire::make(bool landscape, con
                                                              Header header) {
     std::shared_ptr<PropsQuestionnaire> questionnaire(new PropsQuestionnaire(landscape, page, std::move(header)));
     questionnaire->drawIt(*page->contentView());
+    questionnaire->load_ = PropsPageLoad::make(
+        page, *questionnaire->header_.nosetLabel,
+        landscape ? ui::DesignScale::landscapeScale() : ui::DesignScale::portraitScale(),
+        [weak = std::weak_ptr<PropsQuestionnaire>(questionnaire)] {
+            if (auto self = weak.lock()) self->requestData();
+        });
     return questionnaire;
 }
 
@@ -176,16 +180,20 @@ void PropsQuestionnaire::requestData() {
     if (!page) return;
     // Only the latest fetch is shown: an earlier one answered last would show a step
     // the server has left.
-    const uint64_t fetch = ++fetches_;
+    const PropsPageLoad::Token fetch = load_->begin();
+    auto weak = weak_from_this();
     page->viewModel()->getQuestionAireWithInfoModel(
         page->userInfo(),
-        [weak = weak_from_this(), fetch](const VZJHQuestionAireModel& model) {
+        [weak, fetch](const VZJHQuestionAireModel& model) {
             base::Dispatch::main().async([weak, fetch, model] {
                 auto self = weak.lock();
-                if (self && self->fetches_ == fetch) self->show(model);
+                if (self && self->load_->isCurrent(fetch)) self->show(model);
             });
         },
-        nullptr);
+        load_->failure(fetch, [weak] {
+            auto self = weak.lock();
+            return self && self->shopBg_->isHidden() && self->header_.nosetLabel->isHidden();
+        }));
 }
 
 void PropsQuestionnaire::show(const VZJHQuestionAireModel& model) {
@@ -307,12 +315,12 @@ void PropsQuestionnaire::questionaire_view1() {
     countLabel_->setText(base::format("%ld/%ld", currentIndex_ + 1, static_cast<long>(questionCount())));
     for (const auto& view : std::vector<std::shared_ptr<ui::View>>(contentScroll_->subviews())) view->removeFromSuperview();
     answerTextView_.reset();
-    const std::string heading = base::format("%@（%@）", orNull(mainModel_.questionTitle),
-                                             orNull(mainModel_.questionContent));
+    const std::string heading = base::format("%@（%@）", mainModel_.questionTitle.value_or(""),
+                                             mainModel_.questionContent.value_or(""));
     auto last = addQuestionLabel(heading, 0, mainModel_.title.value_or(""));
     if (currentIndex_ >= 0 && static_cast<size_t>(currentIndex_) < questionCount()) {
         QuestionModel& question = (*mainModel_.list)[static_cast<size_t>(currentIndex_)];
-        last = addQuestionLabel(base::format("%ld. %@", currentIndex_ + 1, orNull(question.title)),
+        last = addQuestionLabel(base::format("%ld. %@", currentIndex_ + 1, question.title.value_or("")),
                                 last->frame().maxY(), "");
         if (QuestionnaireAnswers::number(question.types) == kFreeText) {
             const double top = last->frame().maxY();
@@ -334,7 +342,7 @@ void PropsQuestionnaire::questionaire_view1() {
             const auto& options = question.options.value_or(std::vector<QuestionOptionModel>{});
             for (size_t i = 0; i < options.size(); ++i) {
                 const std::string text = base::format("%@. %@", optionLetter(static_cast<long>(i) + 1),
-                                                      orNull(options[i].content));
+                                                      options[i].content.value_or(""));
                 auto image = ui::Image::named(options[i].isSelected ? "VADUVIVO.bundle/gifts/question_select"
                                                                     : "VADUVIVO.bundle/gifts/question_unselect");
                 last = addQuestionLabel(text, last->frame().maxY(), "", image);
@@ -370,7 +378,7 @@ void PropsQuestionnaire::questionaire_view2() {
         label->setTextAlignment(ui::TextAlignment::Right);
         label->setFont(ui::Font::systemFont(s(11)));
         label->setTextColor(kTextColour);
-        label->setText(base::format("%@：", orNull((*mainModel_.list)[i].title)));
+        label->setText(base::format("%@：", (*mainModel_.list)[i].title.value_or("")));
         row->addSubview(label);
         auto field = std::make_shared<ui::TextField>(landscape_ ? ui::Rect{cx - s(50), s(5), s(200), s(30)}
                                                                 : ui::Rect{cx - s(40), s(5), s(150), s(30)});
@@ -493,7 +501,7 @@ void PropsQuestionnaire::submitAnswer() {
             const std::string text = field ? field->text() : "";
             if (text.empty()) {
                 propsMessageOverlay().showError(
-                    base::format("请先填写%@", orNull((*mainModel_.list)[i].title)));
+                    base::format("请先填写%@", (*mainModel_.list)[i].title.value_or("")));
                 return;
             }
             fields.push_back(text);

@@ -19,6 +19,7 @@ class ScrollView;
 class View;
 }  // namespace ui
 class PropsPageCell;
+class PropsPageLoad;
 
 // The logic both questionnaire pages share, built into the page's content view. The
 // page fetches the questionnaire itself ("/api/v1/question/list") and shows what the
@@ -27,7 +28,9 @@ class PropsPageCell;
 // options (single or multiple choice) or a free-text box. Next checks the question,
 // moves on and submits the step on the last one; a successful submit shows
 // "提交成功" and fetches again, a failed one says why and keeps the answers; after a
-// logout a submit's answer does neither. Only the latest fetch's answer is shown.
+// logout a submit's answer does neither. Only the latest fetch's answer is shown;
+// a fetch that fails says so (PropsPageLoad), with a retry while the page shows
+// nothing.
 //
 // Every answer is sent once: the 0.3 s "next" that a single-choice tap schedules is
 // dropped by another choice, a manual next or previous, a submit, a fetch or a bind,
@@ -96,6 +99,7 @@ public:
     const std::shared_ptr<ui::Button>& nextBtn() const { return nextBtn_; }
     // The free-text box of the question shown, none for other questions.
     const std::shared_ptr<ui::TextView>& answerTextView() const { return answerTextView_; }
+    const std::shared_ptr<PropsPageLoad>& load() const { return load_; }
 
     bool textFieldShouldBeginEditing(ui::TextField& field) override;
     bool textFieldShouldReturn(ui::TextField& field) override;
@@ -135,7 +139,7 @@ private:
     VZJHQuestionAireModel mainModel_;
     long currentIndex_ = 0;
     bool submitting_ = false;
-    uint64_t fetches_ = 0;  // counts the fetches; only the latest one's answer is shown
+    std::shared_ptr<PropsPageLoad> load_;  // the fetches; only the latest one's answer is shown
     base::Cancellable pendingNext_;
     std::weak_ptr<ui::View> firstResponderTextF_;
     std::vector<base::NotificationCenter::Registration> observations_;

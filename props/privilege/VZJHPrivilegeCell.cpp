@@ -108,12 +108,12 @@ void VZJHPrivilegeCell::showTier(const List& tier) {
     titleLabel()->setFrame({DesignScale::L(30), DesignScale::L(62), title.width, title.height});
 
     subtitleLabel_->setAttributedText(
-        Rules::subtitle(tier.total_money.value_or("(null)"), ui::Font::namedOrSystem("Helvetica", 10 * k)));
+        Rules::subtitle(tier.total_money.value_or(""), ui::Font::namedOrSystem("Helvetica", 10 * k)));
     const double subtitleWidth = subtitleLabel_->sizeThatFits({1e6, 1e6}).width;
     subtitleLabel_->setFrame(
         {title.width + 35 * k, titleLabel()->frame().maxY() - 18 * k, subtitleWidth, 15 * k});
 
-    const std::string total = propsmodel_->menu_info->total_money.value_or("(null)");
+    const std::string total = propsmodel_->menu_info->total_money.value_or("");
     moneyLabel_->setAttributedText(Rules::moneyLine(menu, total, ui::Font::namedOrSystem("FZCuYuan-M03S", 12 * k)));
 
     grid_->bind(tier.items.value_or(std::vector<Items>{}));

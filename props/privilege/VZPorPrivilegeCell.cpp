@@ -115,7 +115,7 @@ void VZPorPrivilegeCell::selectRow(long row) {
     if (Rules::isSponsorMenu(menu)) {
         sponsorLogicWithListModel(*tier);
     } else {
-        setsubtitleLabelText(tier->total_money.value_or("(null)"));
+        setsubtitleLabelText(tier->total_money.value_or(""));
     }
     rightDataVC_->bindViewWithPropsModel(propsmodel_, menu, row);
     if (selectBlock()) selectBlock()(row);
@@ -129,9 +129,9 @@ void VZPorPrivilegeCell::VIPGiftLogic(const List& tier) {
     getBtn_->setHidden(true);
     countdowns_->show(menuId_, nullptr);
     moneyLabel_->setAttributedText(Rules::moneyLine(Rules::menuNumber(menuId_),
-                                                    propsmodel_->menu_info->total_money.value_or("(null)"),
+                                                    propsmodel_->menu_info->total_money.value_or(""),
                                                     ui::Font::namedOrSystem("FZCuYuan-M03S", 11 * k)));
-    setsubtitleLabelText(tier.total_money.value_or("(null)"));
+    setsubtitleLabelText(tier.total_money.value_or(""));
 }
 
 void VZPorPrivilegeCell::setsubtitleLabelText(const std::string& amount) {

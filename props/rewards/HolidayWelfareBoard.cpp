@@ -75,8 +75,8 @@ bool HolidayWelfareBoard::bind(const std::shared_ptr<VZHolidayGiftModel>& model)
     const HGList* activity = model && model->menu_info && model->menu_info->list ? &*model->menu_info->list : nullptr;
     themeLabel_->setText(activity ? activity->title.value_or("") : "");
     subtitleLabel_->setText(activity ? activity->contents.value_or("") : "");
-    timeLabel_->setText("活动时间 " + (activity ? activity->start_time.value_or("(null)") : "(null)") + "-" +
-                        (activity ? activity->end_time.value_or("(null)") : "(null)"));
+    timeLabel_->setText("活动时间 " + (activity ? activity->start_time.value_or("") : "") + "-" +
+                        (activity ? activity->end_time.value_or("") : ""));
     dataArrM_ = activity ? activity->prop_list.value_or(std::vector<HGProp_List>{}) : std::vector<HGProp_List>{};
     const bool shown = !dataArrM_.empty();
     for (const auto& view : std::vector<std::shared_ptr<ui::View>>{themeLabel_, subtitleLabel_, timeLabel_,

@@ -86,7 +86,7 @@ void OnlineWelfareGrid::bind(const std::shared_ptr<VZOnlineTimeModel>& model) {
     listArray_.clear();
     if (!empty) {
         const ui::Font font = ui::Font::namedOrSystem(RewardLooks::kLineFont, s(look_.moneyFontSize));
-        moneyLabel_->setAttributedText(PropsGiftLooks::moneyLine(kCaption, info->total_money.value_or("(null)"), font));
+        moneyLabel_->setAttributedText(PropsGiftLooks::moneyLine(kCaption, info->total_money.value_or(""), font));
         const ui::TextAttributes base =
             ui::TextAttributes().withFont(ui::Font::namedOrSystem(RewardLooks::kLineFont, s(12)));
         ui::AttributedString online(kOnlinePrefix, base.withForegroundColor(PropsGiftLooks::moneyText()));

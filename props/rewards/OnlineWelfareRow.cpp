@@ -76,7 +76,7 @@ void OnlineWelfareRow::drawIt() {
 
 void OnlineWelfareRow::binData(const OTMenu_InfoList& row) {
     listmodel_ = row;
-    const std::string minutes = row.online_times.value_or("(null)");
+    const std::string minutes = row.online_times.value_or("");
     const ui::TextAttributes base = ui::TextAttributes().withFont(ui::Font::namedOrSystem(kTitleFont, s(10)));
     ui::AttributedString caption(kCaptionPrefix, base.withForegroundColor(ui::Color::rgb(114, 68, 11)));
     caption.append(ui::AttributedString(minutes, base.withForegroundColor(ui::Color::rgb(251, 53, 53))));

@@ -52,16 +52,16 @@ void TotalChargeLines::setHidden(bool hidden) {
 
 void TotalChargeLines::show(const std::string& menuId, const TCList& activity) {
     moneyLabel_->setAttributedText(
-        PropsGiftLooks::moneyLine(kMoneyPrefix, activity.total_money.value_or("(null)"),
+        PropsGiftLooks::moneyLine(kMoneyPrefix, activity.total_money.value_or(""),
                                   ui::Font::namedOrSystem(kLineFont, s(look_.moneyFontSize))));
     *shownKey_ = countdownKey(menuId, activity, look_.landscape);
     countBg_->setHidden(activity.refresh_time <= 0);
 }
 
-void TotalChargeLines::startCountdowns(const std::shared_ptr<VZTotalChargeModel>& model, size_t count) {
+void TotalChargeLines::startCountdowns(const std::string& menuId, const std::shared_ptr<VZTotalChargeModel>& model,
+                                       size_t count) {
     if (!model || model == counted_) return;
     counted_ = model;
-    const std::string menuId = model->menu_id.value_or("(null)");
     const auto& activities = model->menu_info ? model->menu_info->list : std::nullopt;
     if (!activities) return;
     for (size_t i = 0; i < activities->size() && i < count; ++i) {

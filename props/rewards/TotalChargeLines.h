@@ -46,10 +46,13 @@ public:
     static ui::AttributedString countdownText(double seconds, double scale);
 
     void setHidden(bool hidden);
-    // Shows the activity's money line and its countdown line (hidden without time left).
+    // Shows the activity's money line and its countdown line (hidden without time
+    // left). menuId: the page's own menu id, as the pane bound it, which every key
+    // begins with (the model's may be missing, and a key that does not begin with
+    // the menu's id outlives the menu).
     void show(const std::string& menuId, const TCList& activity);
     // Starts the countdowns of the model's first count activities.
-    void startCountdowns(const std::shared_ptr<VZTotalChargeModel>& model, size_t count);
+    void startCountdowns(const std::string& menuId, const std::shared_ptr<VZTotalChargeModel>& model, size_t count);
 
     const std::shared_ptr<ui::ImageView>& moneyBg() const { return moneyBg_; }
     const std::shared_ptr<ui::ImageView>& countBg() const { return countBg_; }

@@ -76,7 +76,7 @@ void VZHolidayChildCell::binData(const HGProp_List& tier) {
     const bool landscape = DesignScale::statusBarIsLandscape();
     auto s = [](double v) { return DesignScale::ofStatusBar(v); };
     titleLabel_->setText(setVerticalText(tier.title.value_or("")));
-    ruleLabel_->setText("累计充值" + tier.total_money.value_or("(null)") + "元");
+    ruleLabel_->setText("累计充值" + tier.total_money.value_or("") + "元");
 
     const auto& items = tier.items ? *tier.items : std::vector<HGItems>{};
     const auto& buttons = prizeButtons_.show(*scrollView_, items.size(), [] {

@@ -76,7 +76,7 @@ void VZPorTotalChargeCell::binDataWithEvent(const std::string& menuId, const Men
     currentindex_ = index;
     listModel_ = (*activities)[static_cast<size_t>(index)];
     switchingData(*listModel_);
-    lines_->startCountdowns(tcmodel_, activities->size());
+    lines_->startCountdowns(kMenuId, tcmodel_, activities->size());
     propsMenuVC_->setDataType(kType);
     propsMenuVC_->setTotalChargeModel(tcmodel_, index);
     rightDataVC_->setUserInfo(userInfo());
@@ -85,7 +85,7 @@ void VZPorTotalChargeCell::binDataWithEvent(const std::string& menuId, const Men
 
 void VZPorTotalChargeCell::switchingData(const TCList& activity) {
     ruleLabel()->setAttributedText(VZJHDataFormat::attContentText(activity.content.value_or("")));
-    lines_->show(tcmodel_ ? tcmodel_->menu_id.value_or("(null)") : "(null)", activity);
+    lines_->show(kMenuId, activity);
 }
 
 void VZPorTotalChargeCell::selectRow(long row) {

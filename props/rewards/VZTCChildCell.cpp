@@ -65,9 +65,9 @@ void VZTCChildCell::binData(const TCSBList& tier) {
     scrollView_->setFrame(ui::DesignScale::ofStatusBar(f.scrollView));
     getBtn_->setFrame(ui::DesignScale::ofStatusBar(f.getBtn));
 
-    const std::string caption = tier.sendertitle.value_or("(null)");
-    titleLabel_->setText(landscape ? caption + " " + tier.title.value_or("(null)")
-                                   : caption + " " + tier.total_money.value_or("(null)") + "元");
+    const std::string caption = tier.sendertitle.value_or("");
+    titleLabel_->setText(landscape ? caption + " " + tier.title.value_or("")
+                                   : caption + " " + tier.total_money.value_or("") + "元");
 
     const auto& prizes = tier.items ? *tier.items : std::vector<TCItems>{};
     const auto& buttons = prizeButtons_.show(*scrollView_, prizes.size(), [this] {

@@ -66,7 +66,7 @@ void VZTotalChargeCell::binDataWithEvent(const std::string& menuId, const MenuMo
         if (i < count) menuArray_[i]->setModel((*activities)[i]);
     }
     tapTCPropsView(*menuArray_[chosen]);
-    lines_->startCountdowns(tcmodel_, kTabs);
+    lines_->startCountdowns(kMenuId, tcmodel_, kTabs);
 }
 
 void VZTotalChargeCell::tapTCPropsView(const VZTCMenuBtn& button) {
@@ -75,7 +75,7 @@ void VZTotalChargeCell::tapTCPropsView(const VZTCMenuBtn& button) {
     const TCList& activity = *button.model();
     ruleLabel()->setText(activity.content.value_or(""));
     tiers_->show(tcmodel_, activity);
-    lines_->show(tcmodel_ ? tcmodel_->menu_id.value_or("(null)") : "(null)", activity);
+    lines_->show(kMenuId, activity);
 }
 
 void VZTotalChargeCell::dayGiftImageClick() {

@@ -26,6 +26,14 @@ VZFloatTipView::VZFloatTipView() {
     floatBg_->addSubview(descLabel_);
 }
 
+std::shared_ptr<VZFloatTipView> VZFloatTipView::forItem(const std::optional<Items>& item, int64_t type) {
+    if (!item) return nullptr;
+    auto tip = std::make_shared<VZFloatTipView>();
+    tip->setType(type);
+    tip->setModel(*item);
+    return tip;
+}
+
 void VZFloatTipView::setModel(const Items& item) {
     model_ = item;
     const std::string name = item.name.value_or("");

@@ -27,6 +27,10 @@ public:
 
     VZFloatTipView();
 
+    // The tip of a prize (a wheel's sector, its centre prize), sized: type first,
+    // then setModel. None for a prize without an item, which has nothing to tell.
+    static std::shared_ptr<VZFloatTipView> forItem(const std::optional<Items>& item, int64_t type = 0);
+
     // Takes effect at the next setModel.
     void setType(int64_t type) { type_ = type; }
     int64_t type() const { return type_; }

@@ -97,9 +97,8 @@ void VZPieceTurnView::setItem(const Items& item) {
 }
 
 void VZPieceTurnView::tapTurnView() {
-    auto tip = std::make_shared<VZFloatTipView>();
-    tip->setType(type_);
-    tip->setModel(item_.value_or(Items{}));
+    auto tip = VZFloatTipView::forItem(item_, type_);
+    if (!tip) return;
     if (DesignScale::statusBarIsLandscape()) {
         PropsTipPresenter::showBeside(PropsTipPresenter::ancestor(tipsBtn_, kHostLevels), *tipsBtn_, tip,
                                       DesignScale::landscapeScale());

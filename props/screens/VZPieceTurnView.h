@@ -53,7 +53,8 @@ public:
     // The page kind handed to the tip (15: the name without count).
     void setType(int64_t type) { type_ = type; }
     int64_t type() const { return type_; }
-    // The tip button's action: the prize's tip on the page for 3 s.
+    // The tip button's action: the prize's tip on the page for 3 s; none while
+    // the sector has no prize.
     void tapTurnView();
 
     const std::shared_ptr<ui::ImageView>& maskingBg() const { return maskingBg_; }

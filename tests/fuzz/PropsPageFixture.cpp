@@ -29,6 +29,22 @@ constexpr double kAfterTap = 1.2;
 // and window) are over by then.
 constexpr double kAfterPage = 12;
 
+// Every menu of the devserver's samples, the questionnaire and a menu without a
+// page of each kind, in landscape at sub-page 0.
+std::vector<PropsPageFixture::Page> allPages() {
+    const PropsPageRegistry& registry = PropsPageRegistry::standard();
+    const std::string mallBase = registry.pageFor(Kind::Mall, true, "0").name;
+    std::vector<PropsPageFixture::Page> pages;
+    for (const std::string& menuId : MenuSamples::menuIds()) {
+        const bool mall = registry.pageFor(Kind::Mall, true, menuId).name != mallBase;
+        pages.push_back({mall ? Kind::Mall : Kind::Gifts, true, menuId, 0});
+    }
+    pages.push_back({Kind::Gifts, true, "9", 1});
+    pages.push_back({Kind::Gifts, true, "1", 0});
+    pages.push_back({Kind::Mall, true, "16", 0});
+    return pages;
+}
+
 }  // namespace
 
 void PropsPageFixture::SetUp() {
@@ -39,17 +55,10 @@ void PropsPageFixture::SetUp() {
                             {{"id", "21"}, {"title", "问卷调查"}, {"menu_id", "9"}}}));
 }
 
+size_t PropsPageFixture::pageCount() const { return allPages().size(); }
+
 PropsPageFixture::Page PropsPageFixture::pageOf(uint8_t selector) const {
-    const PropsPageRegistry& registry = PropsPageRegistry::standard();
-    const std::string mallBase = registry.pageFor(Kind::Mall, true, "0").name;
-    std::vector<Page> pages;
-    for (const std::string& menuId : MenuSamples::menuIds()) {
-        const bool mall = registry.pageFor(Kind::Mall, true, menuId).name != mallBase;
-        pages.push_back({mall ? Kind::Mall : Kind::Gifts, true, menuId, 0});
-    }
-    pages.push_back({Kind::Gifts, true, "9", 1});
-    pages.push_back({Kind::Gifts, true, "1", 0});
-    pages.push_back({Kind::Mall, true, "16", 0});
+    const std::vector<Page> pages = allPages();
     const size_t index = selector >> 1;
     Page page = pages[index % pages.size()];
     page.landscape = (selector & 1) == 0;
@@ -88,9 +97,10 @@ void PropsPageFixture::rebind(const base::Value& data) {
     paintScreen();
 }
 
-void PropsPageFixture::tapEverything() {
-    fuzz::tapEverything(kMaxTaps, [this] {
+void PropsPageFixture::tapEverything(const std::function<void()>& afterTap) {
+    fuzz::tapEverything(kMaxTaps, [this, &afterTap] {
         drain();
+        if (afterTap) afterTap();
         advance(kAfterTap);
     });
     paintScreen();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,8 @@ public:
     // devserver's samples (each has a page of its own), the questionnaire (sub-page
     // 1 of the day-welfare menu) and a menu without a page of each kind.
     Page pageOf(uint8_t selector) const;
+    // How many pages pageOf names in one orientation at sub-page 0.
+    size_t pageCount() const;
     // Turns the screen to the page's orientation and puts a new pane of the page's
     // kind on the key window, bound to the menu's data as a menu load binds it
     // (through the view model); the page is made, bound, laid out and painted.
@@ -37,9 +40,10 @@ public:
     // Binds the open pane again with the menu's data, as a reload does, and paints.
     void rebind(const base::Value& data);
     // Taps every view of the page and of what the taps bring up (pop-ups,
-    // choosers, tips), one after another, each followed by the time of a
-    // confirm's delay; then paints.
-    void tapEverything();
+    // choosers, tips), one after another, each followed by afterTap (when given,
+    // once what the tap set off has run) and the time of a confirm's delay; then
+    // paints.
+    void tapEverything(const std::function<void()>& afterTap = nullptr);
     // Lets the countdowns and animations run on, then takes the pane and whatever
     // the page put on the key window (pop-ups, tips, covers) off it.
     void close();

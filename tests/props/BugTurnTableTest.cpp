@@ -10,6 +10,7 @@
 #include "platform/ui/TableView.h"
 #include "props/mall/VZBugDescView.h"
 #include "props/screens/PropsEventType.h"
+#include "props/screens/VZFloatTipView.h"
 #include "props/screens/VZTurnTableGiftView.h"
 #include "tests/props/support/MallPageTest.h"
 #include "tests/support/UiTest.h"
@@ -83,6 +84,26 @@ TEST_P(BugTurnTableTest, RuleRowsShowTheirDrawsAndWhetherTheyCanBeClaimed) {
         ASSERT_TRUE(answer("/getprop/bugsnum", {{"code", 200}, {"msg", "领取成功"}}));
         EXPECT_EQ(events_, (Events{{PropsEventReload, "15"}}));
     });
+}
+
+// The wheel's centre prize shows its tip on a tap; a wheel without one shows no tip
+// (never " * 0").
+TEST_P(BugTurnTableTest, OnlyACentrePrizeShowsATip) {
+    Value noCentre = sample();
+    noCentre["menu_info"]["list"].erase("rare_items");
+    for (const Value& data : {sample(), noCentre}) {
+        withPage(data, [&](auto& page) {
+            page.tapCenterImg();
+            const auto tip = testsupport::findView<VZFloatTipView>(window_);
+            if (data["menu_info"]["list"].contains("rare_items")) {
+                ASSERT_TRUE(tip);
+                EXPECT_EQ(tip->titleLabel()->text(), "宝石袋 * 2");
+            } else {
+                EXPECT_FALSE(tip) << tip->titleLabel()->text();
+            }
+            advance(3);
+        });
+    }
 }
 
 TEST_P(BugTurnTableTest, ADrawListsEachPieceOnceAndRunsThirtyTwoStepsToSectorZero) {

@@ -26,6 +26,7 @@
 #include "props/screens/PropsDailyGiftBadge.h"
 #include "props/screens/PropsDaySwitch.h"
 #include "props/screens/PropsEventType.h"
+#include "props/screens/PropsPageLoad.h"
 #include "props/screens/PropsScreenContainer.h"
 #include "props/screens/VZFloatTipView.h"
 #include "props/screens/VZJHPropsButton.h"
@@ -174,7 +175,7 @@ TEST_F(PropsDayWelfareTest, OnlyExactlyFourStagesAreBound) {
         {{{"coins", "80"}, {"gift", stages({1, 1, 1, 1, 1})}}, "Vozu币:80"},
         {{{"gift", stages({1, 1, 1, 1})}}, "Vozu币:"},
         {{{"coins", nullptr}, {"gift", stages({1, 1, 1})}}, "Vozu币:"},
-        {base::Value(), "Vozu币:(null)"},
+        {base::Value(), "Vozu币:"},
     };
     for (const Case& c : cases) {
         answerAll(c.data);
@@ -712,6 +713,57 @@ TEST_F(PropsDayWelfareTest, AGameShowsItsIconKindAndItsButtonOnlyWithADownloadAd
     EXPECT_FALSE(cell->iconImge()->isHidden());
     EXPECT_TRUE(cell->downBtn()->isHidden());
     EXPECT_GT(cell->contentLabel()->frame().height(), height) << "a taller introduction";
+}
+
+// The page's own loads (the coins, the games, the shop) that do not come say why
+// while the page shows, once a bind; while a part they bring shows nothing, a retry
+// stands in the notice's place, which loads the three again and goes. A page that
+// shows them keeps what it shows; a page off the screen says nothing.
+TEST_F(PropsDayWelfareTest, LoadsThatFailSayWhyAndCanBeAskedForAgain) {
+    struct Case {
+        End end;
+        const char* message;
+    };
+    const Case cases[] = {
+        {End::TimedOut, "网络请求超时，请稍后重试！"}, {End::Unreadable, "服务器错误"}, {End::Refused, "今日已领取"}};
+    const auto failTheThree = [&](End end) {
+        for (int i = 0; i < 3; ++i) answer(loader(), end);
+        drain();
+    };
+    for (const Case& c : cases) {
+        answerPaths({});
+        auto page = makePage();
+        page->binDataWithEvent("9", menu9(), 0);
+        drain();
+        watch(propsMessageOverlay());
+        failTheThree(c.end);
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{c.message});
+        const auto& retry = page->welfare()->load()->retryBtn();
+        EXPECT_FALSE(retry->isHidden());
+        answerAll({{"coins", "120"}, {"gift", stages({1, 0, 0, 0})}});
+        testsupport::tap(retry);
+        drain();
+        EXPECT_TRUE(retry->isHidden());
+        EXPECT_EQ(page->welfare()->coinLabel()->text(), "Vozu币:120");
+        EXPECT_EQ(page->welfare()->listArray().size(), 3u);
+        EXPECT_EQ(page->welfare()->shopListArray().size(), 3u);
+
+        answerPaths({});
+        page->binDataWithEvent("9", menu9(), 0);
+        drain();
+        watch(propsMessageOverlay());
+        failTheThree(c.end);
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{c.message});
+        EXPECT_TRUE(retry->isHidden()) << "what the page shows stays";
+        EXPECT_EQ(page->welfare()->coinLabel()->text(), "Vozu币:120");
+
+        page->binDataWithEvent("9", menu9(), 0);
+        drain();
+        page->removeFromSuperview();
+        watch(propsMessageOverlay());
+        failTheThree(c.end);
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{}) << "off the screen";
+    }
 }
 
 TEST_F(PropsDayWelfareTest, ThePortraitPageSwitchesToTheQuestionnaire) {

@@ -9,6 +9,7 @@
 
 #include "devserver/MenuSamples.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
@@ -21,6 +22,7 @@
 #include "props/screens/PropsGiftLooks.h"
 #include "props/screens/VZCommonGiftView.h"
 #include "props/screens/VZJHPropsButton.h"
+#include "tests/platform/ui/TestImages.h"
 #include "tests/props/support/PropsWidgetTest.h"
 #include "tests/support/UiTest.h"
 
@@ -134,6 +136,39 @@ TEST_F(PropsLimitBuyPageTest, ARowBoundAgainShowsItsPrizesAsAFreshRowDoes) {
         check(makePage<VZJHLimitBuyCell>(), makePage<VZJHLimitBuyCell>(), ", landscape");
         const ui::Rect portrait{0, 0, 375, 525};
         check(makePage<VZPorJHLimitBuyCell>(portrait), makePage<VZPorJHLimitBuyCell>(portrait), ", portrait");
+    }
+}
+
+// A row bound again with a pack whose prize pictures cannot be loaded shows no
+// picture: never the pictures of the pack it showed before.
+TEST_F(PropsLimitBuyPageTest, ARowBoundAgainShowsNoneOfTheFormerPacksPictures) {
+    const auto packWithIcons = [](const std::string& id, const std::string& icon) {
+        base::Value p = pack(id, 0, 0, 2);
+        for (auto& item : p["items"]) item["icon"] = icon;
+        return p;
+    };
+    const auto icons = [](PropsLimitBuyRow& row) {
+        return row.scrollView()->subviewsOfType<VZJHPropsButton>();
+    };
+    auto page = makePage<VZJHLimitBuyCell>();
+    const std::string shown = "https://cdn.test/limit/1.png";
+    page->binDataWithEvent("7", packs({packWithIcons("g1", shown)}), 0);
+    auto row = rowAt(*page->list(), 0);
+    ASSERT_TRUE(row);
+    drain();
+    const auto& requests = loader().requests();
+    for (size_t i = 0; i < requests.size(); ++i) {
+        if (requests[i].url == shown) loader().respond(i, testsupport::replyWith(testsupport::pngOf(ui::Color::red())));
+    }
+    drain();
+    ASSERT_EQ(icons(*row).size(), 2u);
+    for (const auto& button : icons(*row)) ASSERT_TRUE(button->icon()->image());
+    for (const char* address : {"//img.test/limit/2.png", "/static/props/2.png", "ftp://cdn.test/2.png"}) {
+        page->binDataWithEvent("7", packs({packWithIcons("g2", address)}), 0);
+        ASSERT_EQ(rowAt(*page->list(), 0), row) << "the same row, bound again";
+        for (const auto& button : icons(*row)) EXPECT_EQ(button->icon()->image(), nullptr) << address;
+        page->binDataWithEvent("7", packs({packWithIcons("g1", shown)}), 0);
+        rowAt(*page->list(), 0);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "props/privilege/VZPorQuestionnAireCell.h"
 #include "props/privilege/VZQuestionnAireCell.h"
 #include "props/screens/PropsDaySwitch.h"
+#include "props/screens/PropsPageLoad.h"
 #include "tests/props/support/PropsWidgetTest.h"
 #include "tests/support/UiTest.h"
 
@@ -366,6 +367,70 @@ TEST_F(PropsQuestionnaireTest, OptionsAreLetteredPastTheNineteenth) {
 
     auto page = pageWith(reply("1", "0", {question("11", "1", 21)}));
     EXPECT_EQ(option(*page->questionnaire(), 20)->text().substr(0, 3), "U. ");
+}
+
+// A question's options are the texts and numbers of its contents, lettered in
+// order; an element of another kind (null, an object, an array, a truth) has no
+// text to show or send and is left out.
+TEST_F(PropsQuestionnaireTest, OptionsAreTheTextsAndNumbersOfTheContents) {
+    base::Value mixed = question("11", "1");
+    mixed["contents"] = R"(["甲",null,2,{"a":1},["b"],true,"乙"])";
+    auto page = pageWith(reply("1", "0", {mixed}));
+    std::vector<std::string> options;
+    for (long i = 0; option(*page->questionnaire(), i); ++i) {
+        const std::string text = option(*page->questionnaire(), i)->text();
+        options.push_back(text.substr(0, text.find("\uFFFC")));  // before the selection image
+    }
+    EXPECT_EQ(options, (std::vector<std::string>{"A. 甲", "B. 2", "C. 乙"}));
+}
+
+// The questionnaire that does not come says why while the page shows (the client's
+// text, the refusal's msg, 服务器错误); the blank page offers a retry in the notice's
+// place, which fetches again and goes. A page off the screen says nothing.
+TEST_F(PropsQuestionnaireTest, AFetchThatFailsSaysWhyAndCanBeAskedForAgain) {
+    struct Way {
+        const char* name;
+        std::function<void()> end;
+        const char* message;
+    };
+    const Way ways[] = {
+        {"timed out", [this] { loader().timeOut(); }, "网络请求超时，请稍后重试！"},
+        {"refused", [this] { loader().respondJson({{"code", 500}, {"msg", "问卷已结束"}}); }, "问卷已结束"},
+        {"no reply",
+         [this] {
+             net::Response page;
+             page.status = 502;
+             page.body = "<html>Bad Gateway</html>";
+             loader().respond(page);
+         },
+         "服务器错误"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        answerPaths({});
+        auto page = makePage();
+        page->binDataWithEvent("9", {}, 1);
+        drain();
+        watch(propsMessageOverlay());
+        way.end();
+        drain();
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{way.message});
+        const auto& retry = page->questionnaire()->load()->retryBtn();
+        EXPECT_FALSE(retry->isHidden());
+        answerPaths({{kList, reply("1", "0", {question("1", "1")})}});
+        testsupport::tap(retry);
+        drain();
+        EXPECT_TRUE(retry->isHidden());
+        EXPECT_FALSE(page->questionnaire()->shopBg()->isHidden());
+
+        answerPaths({});
+        page->questionnaire()->requestData();
+        page->removeFromSuperview();
+        watch(propsMessageOverlay());
+        way.end();
+        drain();
+        EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{}) << "off the screen";
+    }
 }
 
 TEST_F(PropsQuestionnaireTest, TheFreeTextBoxBringsItsToolbarAndThePageMovesAboveTheKeyboard) {

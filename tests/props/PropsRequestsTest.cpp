@@ -40,11 +40,12 @@ struct Record {
             events.push_back("gifts " + std::to_string(list.size()));
         };
     }
-    VZJHPropsGiftsViewModel::Failure failure() {
+    VZJHPropsGiftsViewModel::LoadFailure loadFailure() {
         return [this](const std::optional<std::string>& text) {
             events.push_back("fail " + text.value_or("<none>"));
         };
     }
+    VZJHPropsGiftsViewModel::Failure failure() { return loadFailure(); }
     VZJHPropsGiftsViewModel::ValueBlock valueFailure() {
         return [this](const base::Value& v) {
             events.push_back("fail " + base::Json::writeCompact(v));
@@ -101,9 +102,9 @@ protected:
         return {
             {"coins",
              [=](Record& r) {
-                 gifts->getShopCoinsWithUserInfo(role, r.value(), r.failure());
+                 gifts->getShopCoinsWithUserInfo(role, r.value(), r.loadFailure());
              },
-             "/shop/coins", nullptr, nullptr, "1", "ok " + data, none, false, none},
+             "/shop/coins", nullptr, nullptr, "1", "ok " + data, "fail 已领取过", false, "fail 网络请求超时，请稍后重试！"},
             {"signin",
              [=](Record& r) {
                  gifts->shopSigninWithUserInfo(role, r.value(), r.failure());
@@ -111,9 +112,9 @@ protected:
              "/shop/signin", nullptr, nullptr, "1", "ok " + data, "fail 已领取过", false, "fail 网络请求超时，请稍后重试！"},
             {"gift list",
              [=](Record& r) {
-                 gifts->getShopGiftListWithUserInfo(role, r.gifts(), r.failure());
+                 gifts->getShopGiftListWithUserInfo(role, r.gifts(), r.loadFailure());
              },
-             "/shop/gift", nullptr, nullptr, "1", "gifts 0", none, false, none},
+             "/shop/gift", nullptr, nullptr, "1", "gifts 0", "fail 已领取过", false, "fail 网络请求超时，请稍后重试！"},
             {"loop gift",
              [=](Record& r) {
                  gifts->shopLoopgiftWithUserInfo(role, r.value(), r.failure());

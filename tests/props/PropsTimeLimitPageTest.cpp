@@ -332,4 +332,25 @@ TEST_F(PropsTimeLimitPageTest, TheOffersCountdownAndItsEnd) {
     EXPECT_TRUE(page->list()->tableView()->isHidden()) << "another menu changes nothing";
 }
 
+// The screen ends a menu's countdowns by the menu id it loaded: a model without its
+// menu_id still counts down under the page's own menu id, so that leaving the menu
+// ends it and it asks for no reload of a menu the player has left.
+TEST_F(PropsTimeLimitPageTest, TheCountdownIsKeyedByThePagesOwnMenuId) {
+    auto page = makePage();
+    PropsPageCell::MenuModels models = modelsOf({pack("g1", 1, 0, 0, 0)}, "5");
+    models["2"]->menu_id.reset();
+    page->binDataWithEvent("2", models, 0);
+    drain();
+    std::vector<std::string> keys;
+    for (const auto& entry : VZJHCountdown::shareInstance().timerDictionary()) keys.push_back(entry.first);
+    EXPECT_EQ(keys, std::vector<std::string>{"2-timeLimit"});
+    // The player chooses another menu: the screen cancels the keys of menu 2.
+    for (const std::string& key : keys) {
+        if (key.rfind("2-", 0) == 0) VZJHCountdown::shareInstance().cancelTimer(key);
+    }
+    advance(10);
+    EXPECT_TRUE(events.empty()) << "no reload of the menu left";
+    EXPECT_TRUE(VZJHCountdown::shareInstance().timerDictionary().empty());
+}
+
 }  // namespace

@@ -76,9 +76,8 @@ enum class Page {
 
 // What a failure of a row's request shows.
 enum class Told {
-    Nothing,    // a fetch the player did not ask for stays quiet
     Failure,    // the client's text for a failure without a reply, 服务器错误 for a body that is no reply
-    Submitted,  // the answers went through; the fetch after them adds nothing
+    Submitted,  // the answers went through; the fetch after them that fails says so too
 };
 
 struct Row {
@@ -93,10 +92,11 @@ struct Row {
 constexpr char kSubmitted[] = "提交成功";
 
 const Row kRows[] = {
-    // The day-welfare page's fetches, when the screen binds it again.
-    {"CoinsOnReload", "/shop/coins", Page::Reload, Told::Nothing, false},
-    {"GamesOnReload", "/plat/256/1001", Page::Reload, Told::Nothing, false},
-    {"ShopGiftsOnReload", "/shop/gift", Page::Reload, Told::Nothing, false},
+    // The day-welfare page's fetches, when the screen binds it again: a page's own
+    // load that fails says so while the page shows.
+    {"CoinsOnReload", "/shop/coins", Page::Reload, Told::Failure, false},
+    {"GamesOnReload", "/plat/256/1001", Page::Reload, Told::Failure, false},
+    {"ShopGiftsOnReload", "/shop/gift", Page::Reload, Told::Failure, false},
     {"SignIn", "/shop/signin", Page::SignIn, Told::Failure, true},
     {"LuxuryGift", "/shop/loopgift", Page::LuxuryGift, Told::Failure, true},
     {"Exchange", "/shop/exchange", Page::Exchange, Told::Failure, true},
@@ -487,7 +487,7 @@ TEST_P(PropsWelfareFaultsIntegrationTest, APageRequestThatFailsEndsAsMeantOnceAn
     EXPECT_EQ(served(path), sentBefore + 1) << "sent once, never again by itself";
     std::vector<std::string> told;
     if (row.told == Told::Failure) told = {failureText(fault)};
-    if (row.told == Told::Submitted) told = {kSubmitted};
+    if (row.told == Told::Submitted) told = {kSubmitted, failureText(fault)};
     EXPECT_EQ(messagesOf(propsMessageOverlay()), told);
     EXPECT_EQ(events_, row.reloads ? std::vector<long>{1} : std::vector<long>{})
         << "a failure where the server may have acted reloads the menu";

@@ -13,6 +13,7 @@
 #include "props/mall/VZResourceBtn.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/VZPorPropsBtn.h"
+#include "tests/platform/ui/TestImages.h"
 #include "tests/props/support/MallPageTest.h"
 #include "tests/support/UiTest.h"
 
@@ -98,6 +99,65 @@ TEST_P(ResourceCabinetTest, OneToFourEntriesShowTheirButtonsAndMoreShowTheEndedN
             }
         });
     }
+}
+
+// A reload that brings no entry to show (none, or more than four) leaves nothing of
+// the entry shown before: its state buttons, its countdown and its rules go, and the
+// ended notice shows alone.
+TEST_P(ResourceCabinetTest, AReloadWithoutEntriesLeavesNothingOfTheEntryShownBefore) {
+    // Seen by the player: the view and every view it lies in are shown.
+    const auto seen = [](const std::shared_ptr<ui::View>& view) {
+        for (auto v = view; v; v = v->superview()) {
+            if (v->isHidden()) return false;
+        }
+        return true;
+    };
+    Value waiting = entry(1, 0, 0, 0, 3600);  // to buy, or free once its countdown ends
+    waiting["rule_content"] = "资源规则";
+    std::vector<Value> five;
+    for (int i = 0; i < 5; ++i) five.push_back(entry(i, 0, 0, 0, 0));
+    for (const Value& reload : {withEntries({}), withEntries(five)}) {
+        withPage(withEntries({waiting}), [&](auto& page) {
+            ASSERT_TRUE(seen(page.stateBtn()));
+            ASSERT_TRUE(seen(page.countLabel()));
+            bind("11", reload);
+            EXPECT_TRUE(seen(page.nosetLabel()));
+            EXPECT_FALSE(seen(page.stateBtn())) << page.stateBtn()->title(ui::kControlStateNormal);
+            EXPECT_FALSE(seen(page.disableBtn())) << page.disableBtn()->title(ui::kControlStateNormal);
+            EXPECT_FALSE(seen(page.countLabel())) << page.countLabel()->text();
+            if constexpr (std::decay_t<decltype(page)>::kLandscape) {
+                EXPECT_EQ(page.ruleContent()->text(), "");
+            } else {
+                EXPECT_EQ(page.bottomTips()->text(), "");
+            }
+        });
+    }
+}
+
+// An entry whose picture address cannot be loaded shows no picture: never the
+// picture of the entry its button and the details showed before.
+TEST_P(ResourceCabinetTest, AnEntryWhosePictureCannotBeLoadedShowsNoneOfAnotherEntrys) {
+    const std::string path = std::string("/cabinet/1-") + (landscape() ? "landscape" : "portrait") + ".png";
+    Value shown = entry(1, 0, 0, 0, 0);
+    shown["prop_img"] = "https://cdn.test" + path;
+    withPage(withEntries({shown}), [&](auto& page) {
+        const auto pictures = [&] {
+            std::vector<std::shared_ptr<ui::ImageView>> views = {page.welfarecellArray()[0]->icon()};
+            if constexpr (std::decay_t<decltype(page)>::kLandscape) views.push_back(page.propsImg());
+            return views;
+        };
+        while (respond(path, testsupport::replyWith(testsupport::pngOf(ui::Color::red())))) {
+        }
+        for (const auto& picture : pictures()) ASSERT_TRUE(picture->image());
+        for (const char* address : {"//img.test/cabinet/2.png", "/static/props/2.png", "ftp://cdn.test/2.png"}) {
+            Value other = entry(2, 0, 0, 0, 0);
+            other["prop_img"] = address;
+            bind("11", withEntries({other}));
+            for (const auto& picture : pictures()) EXPECT_EQ(picture->image(), nullptr) << address;
+            bind("11", withEntries({shown}));
+            for (const auto& picture : pictures()) ASSERT_TRUE(picture->image()) << "from memory";
+        }
+    });
 }
 
 TEST_P(ResourceCabinetTest, ClaimBuyAndTheCountdownsEnd) {

@@ -262,6 +262,37 @@ TEST_F(RewardPagesTest, TotalChargeTabsCountDownAndEndWithAReload) {
     EXPECT_EQ(std::any_cast<std::string>(events[0].datum), "61");
 }
 
+// The screen ends a menu's countdowns by the menu id it loaded: a model without its
+// menu_id still counts down under the page's own menu id, in both orientations, so
+// that leaving the menu ends them and they ask for no reload of a menu left.
+TEST_F(RewardPagesTest, TotalChargeCountdownsAreKeyedByThePagesOwnMenuId) {
+    PropsPageCell::MenuModels models = activities({activity("61", 3), activity("62", 5)});
+    models["6"]->menu_id.reset();
+    const auto keys = [] {
+        std::vector<std::string> running;
+        for (const auto& entry : VZJHCountdown::shareInstance().timerDictionary()) running.push_back(entry.first);
+        return running;
+    };
+    const auto leaveTheMenu = [&] {
+        for (const std::string& key : keys()) {
+            if (key.rfind("6-", 0) == 0) VZJHCountdown::shareInstance().cancelTimer(key);
+        }
+    };
+    auto landscape = makePage<VZTotalChargeCell>();
+    landscape->binDataWithEvent("6", models, 0);
+    drain();
+    EXPECT_EQ(keys(), (std::vector<std::string>{"6-61活动61", "6-62活动62"}));
+    leaveTheMenu();
+    auto portrait = makePage<VZPorTotalChargeCell>({0, 0, 375, 525});
+    portrait->binDataWithEvent("6", models, 0);
+    drain();
+    EXPECT_EQ(keys(), (std::vector<std::string>{"6-活动6161", "6-活动6262"}));
+    leaveTheMenu();
+    advance(10);
+    EXPECT_TRUE(events.empty()) << "no reload of the menu left";
+    EXPECT_TRUE(keys().empty());
+}
+
 // After a reload with fewer activities, the page, its sub-menu, its pane and the
 // claims all take the first activity.
 TEST_F(RewardPagesTest, ASelectionPastTheListFallsBackToTheFirstActivity) {

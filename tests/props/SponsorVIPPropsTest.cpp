@@ -11,7 +11,9 @@
 #include "props/mall/MallEntryPanel.h"
 #include "props/mall/VZPorSponsorItemsCell.h"
 #include "props/mall/VZSponsorItemsView.h"
+#include "props/core/PropsOverlay.h"
 #include "props/screens/PropsEventType.h"
+#include "props/screens/PropsPageLoad.h"
 #include "tests/props/support/MallPageTest.h"
 #include "tests/support/UiTest.h"
 
@@ -55,8 +57,8 @@ protected:
             }
             return ids;
         }
-        EXPECT_EQ(page.tableView()->numberOfRowsInSection(0), static_cast<long>(page.welfarecellArray().size()));
-        for (const RPList& entry : page.welfarecellArray()) ids.push_back(entry.ID.value_or(""));
+        EXPECT_EQ(page.tableView()->numberOfRowsInSection(0), static_cast<long>(page.shownCount()));
+        for (size_t i = 0; i < page.shownCount(); ++i) ids.push_back(page.shownEntry(i).ID.value_or(""));
         if (!ids.empty()) {
             auto first = std::dynamic_pointer_cast<VZPorSponsorItemsCell>(
                 page.tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(0)));
@@ -87,6 +89,19 @@ TEST_P(SponsorVIPPropsTest, ThePrivilegeListChoosesAndOrdersTheEntries) {
             EXPECT_EQ(page.nosetLabel()->isHidden(), !expected.empty()) << c.ids;
         });
     }
+}
+
+// A privilege list that names entries over and over (any length the server sends)
+// fills the cards, or the portrait rows up to their bound, and no more.
+TEST_P(SponsorVIPPropsTest, AListNamingEntriesOverAndOverFillsTheCardsOrTheRowsAndNoMore) {
+    std::string ids = "143";
+    for (int i = 0; i < 5000; ++i) ids += ",141,143";
+    withPage([&](auto& page) {
+        ASSERT_TRUE(answerIds(ids));
+        const std::vector<std::string> shown = shownIds(page);
+        ASSERT_EQ(shown.size(), landscape() ? VZSponsorVIPPropsCell::kCardCount : VZPorSponsorVIPPropsCell::kMaxRows);
+        for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], i % 2 == 0 ? "143" : "141") << i;
+    });
 }
 
 TEST_P(SponsorVIPPropsTest, OnlyTheLatestBindsListIsShown) {
@@ -229,6 +244,44 @@ TEST_P(SponsorVIPPropsTest, AClaimAnsweredAfterALogoutShowsNothing) {
             });
         },
         data);
+}
+
+// The page's own privilege list that does not come says why while the page shows
+// (the client's text, the refusal's msg, 服务器错误), once; a page that shows no
+// entry yet offers a retry in the notice's place, which asks again and goes; a page
+// that shows entries keeps them. A page off the screen says nothing.
+TEST_P(SponsorVIPPropsTest, AListThatDoesNotComeSaysWhyAndCanBeAskedForAgain) {
+    constexpr char kPath[] = "/api/v1/privileges/api/findPrivilege4";
+    for (const FailingWay& way : failingWays()) {
+        SCOPED_TRACE(way.name);
+        withPage([&](auto& page) {
+            const auto& retry = page.load()->retryBtn();
+            watch(propsMessageOverlay());
+            ASSERT_TRUE(failAs(kPath, way.how));
+            EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{way.message});
+            EXPECT_FALSE(retry->isHidden());
+            EXPECT_TRUE(page.nosetLabel()->isHidden());
+            const size_t asked = sent(kPath);
+            testsupport::tap(retry);
+            EXPECT_EQ(sent(kPath), asked + 1);
+            EXPECT_TRUE(retry->isHidden());
+            ASSERT_TRUE(answerIds("141,143"));
+            EXPECT_EQ(shownIds(page), (std::vector<std::string>{"141", "143"}));
+
+            watch(propsMessageOverlay());
+            bind("14");
+            ASSERT_TRUE(failAs(kPath, way.how));
+            EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{way.message});
+            EXPECT_TRUE(retry->isHidden()) << "the entries shown stay";
+            EXPECT_EQ(shownIds(page), (std::vector<std::string>{"141", "143"}));
+
+            watch(propsMessageOverlay());
+            bind("14");
+            pane_->tableView()->removeFromSuperview();  // the player has left the menu
+            ASSERT_TRUE(failAs(kPath, way.how));
+            EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{});
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, SponsorVIPPropsTest, ::testing::Values(true, false),

@@ -35,6 +35,9 @@ std::shared_ptr<Model> modelOf(const VZJHPropsGiftsViewModel& viewModel, const s
     return found == viewModel.mDict().end() ? nullptr : std::dynamic_pointer_cast<Model>(found->second);
 }
 
+// The failure block of a load whose failure a test does not look at.
+const auto ignored = [](const std::optional<std::string>&) {};
+
 }  // namespace
 
 class VZJHPropsGiftsViewModelMappingTest : public testsupport::PlatformTest {
@@ -335,14 +338,14 @@ TEST_F(VZJHPropsGiftsViewModelRequestTest, RecommendedGamesAreAnEncryptedPostWit
             EXPECT_EQ(games[1].game_name, "乙");
         }
     };
-    viewModel_->getShopListWithUserInfo(role_, success, nullptr);
+    viewModel_->getShopListWithUserInfo(role_, success, ignored);
     const net::Request& request = loader().lastRequest();
     EXPECT_EQ(request.url, url("/plat/25%2F6/1001"));
     EXPECT_EQ(request.header("Content-Type"), "application/json");
     EXPECT_EQ(decryptBody(request.body), "{}");
     loader().respondJson(
         base::Value::parse(R"({"code":200,"data":[{"id":1,"game_name":"甲"},"text",{"id":2,"game_name":"乙"}]})"));
-    viewModel_->getShopListWithUserInfo(role_, success, nullptr);
+    viewModel_->getShopListWithUserInfo(role_, success, ignored);
     loader().respondJson({{"code", 200}, {"data", nullptr}});
     drain();
     EXPECT_EQ(counts, (std::vector<size_t>{2, 0}));
@@ -356,7 +359,7 @@ TEST_F(VZJHPropsGiftsViewModelRequestTest, ListsAndClaimsOfParticularShapes) {
             events.push_back("gifts " + std::to_string(list.size()) + " " +
                              (list.empty() ? "" : list[0].title.value_or("")));
         },
-        nullptr);
+        ignored);
     loader().respondJson(
         base::Value::parse(R"({"code":200,"data":[{"id":"3","title":"礼包","items":[{"name":"石"}]},5]})"));
     viewModel_->dayGiftImageGetByMenuID(
@@ -376,7 +379,7 @@ TEST_F(VZJHPropsGiftsViewModelRequestTest, ListsAndClaimsOfParticularShapes) {
 TEST_F(VZJHPropsGiftsViewModelRequestTest, QuestionsGetOptionsFromTheirContentsText) {
     std::optional<VZJHQuestionAireModel> received;
     viewModel_->getQuestionAireWithInfoModel(
-        role_, [&](const VZJHQuestionAireModel& m) { received = m; }, nullptr);
+        role_, [&](const VZJHQuestionAireModel& m) { received = m; }, ignored);
     const net::Request& request = loader().lastRequest();
     EXPECT_EQ(request.url, url("/api/v1/question/list"));
     EXPECT_EQ(base::Json::parse(decryptBody(request.body).value_or("")), base::Value({{"superUserId", "9001"},
@@ -443,7 +446,7 @@ TEST_F(VZJHPropsGiftsViewModelRequestTest, PrivilegePathValuesAreEscapedOnce) {
     for (const Case& c : cases) {
         VZJSuperRoleModel role = role_;
         role.superrole_id = c.roleId;
-        viewModel_->findPrivilege4WithInfoModel(role, nullptr, nullptr);
+        viewModel_->findPrivilege4WithInfoModel(role, nullptr, ignored);
         const std::string sent = loader().lastRequest().url;
         EXPECT_EQ(sent, url("/api/v1/privileges/api/findPrivilege4/1001/") + c.segment) << c.roleId;
         EXPECT_EQ(base::percentDecode(sent.substr(sent.rfind('/') + 1)), c.roleId) << sent;
@@ -455,13 +458,13 @@ TEST_F(VZJHPropsGiftsViewModelRequestTest, PrivilegePathValuesAreEscapedOnce) {
 TEST_F(VZJHPropsGiftsViewModelRequestTest, PrivilegesComeAsText) {
     std::vector<std::string> texts;
     auto success = [&](const std::string& ids) { texts.push_back(ids); };
-    viewModel_->findPrivilege4WithInfoModel(role_, success, nullptr);
+    viewModel_->findPrivilege4WithInfoModel(role_, success, ignored);
     EXPECT_EQ(loader().lastRequest().url, url("/api/v1/privileges/api/findPrivilege4/1001/R77"));
     loader().respondJson({{"code", 200}, {"data", 5}});
     for (const base::Value& reply :
          {base::Value({{"code", 200}}), base::Value({{"code", 200}, {"data", "141,143"}}),
           base::Value({{"code", 200}, {"data", {1}}}), base::Value({{"code", 403}, {"data", "x"}})}) {
-        viewModel_->findPrivilege4WithInfoModel(role_, success, nullptr);
+        viewModel_->findPrivilege4WithInfoModel(role_, success, ignored);
         loader().respondJson(reply);
     }
     drain();

@@ -140,6 +140,14 @@ TEST_F(VZPieceTurnViewTest, LandscapeTapsShowTheTipOnThePageCellBesideTheSectorF
     EXPECT_TRUE(cell_->subviewsOfType<VZFloatTipView>().empty());
 }
 
+// A sector that no prize was bound to has nothing to tell: no tip (never " * 0").
+TEST_F(VZPieceTurnViewTest, ASectorWithoutAPrizeShowsNoTip) {
+    buildPage(95, 5);
+    auto bare = VZPieceTurnView::makeWheel(wheel_, 95, 5, "");
+    bare[3]->tapTurnView();
+    EXPECT_TRUE(cell_->subviewsOfType<VZFloatTipView>().empty());
+}
+
 TEST_F(VZPieceTurnViewTest, PortraitTapsShowTheTipOverThePortraitMallInsideTheScreen) {
     turnToPortrait();
     buildPage(93, DesignScale::P(16));

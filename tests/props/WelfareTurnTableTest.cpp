@@ -10,6 +10,7 @@
 #include "platform/ui/Window.h"
 #include "props/core/PropsOverlay.h"
 #include "props/screens/PropsEventType.h"
+#include "props/screens/VZFloatTipView.h"
 #include "props/screens/VZPieceTurnView.h"
 #include "props/screens/VZTurnTableGiftView.h"
 #include "tests/props/support/MallPageTest.h"
@@ -74,6 +75,26 @@ TEST_P(WelfareTurnTableTest, BindingShowsTheWheelOrTheEndedNotice) {
             EXPECT_EQ(page.dayGiftImage()->isUserInteractionEnabled(), c.data["day_gift_get"] == 0) << c.name;
         });
         pane_->tableView()->removeFromSuperview();
+    }
+}
+
+// The wheel's centre prize shows its tip on a tap; a wheel without one shows no tip
+// (never " * 0").
+TEST_P(WelfareTurnTableTest, OnlyACentrePrizeShowsATip) {
+    Value noCentre = sample();
+    noCentre["menu_info"].erase("rare_items");
+    for (const Value& data : {sample(), noCentre}) {
+        withPage(data, [&](auto& page) {
+            page.tapCenterImg();
+            const auto tip = testsupport::findView<VZFloatTipView>(window_);
+            if (data["menu_info"].contains("rare_items")) {
+                ASSERT_TRUE(tip);
+                EXPECT_EQ(tip->titleLabel()->text(), "高级宝箱 * 1");
+            } else {
+                EXPECT_FALSE(tip) << tip->titleLabel()->text();
+            }
+            advance(3);
+        });
     }
 }
 

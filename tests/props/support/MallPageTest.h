@@ -75,6 +75,9 @@ protected:
     // again the next time. act runs the action as a tap that reaches it does.
     void expectNothingAfterALogout(const std::string& path, const base::Value& accepted,
                                    const std::function<void()>& act);
+    // Answers the oldest pending request whose address holds path with the
+    // response (an image's bytes, a page); false when none waits.
+    bool respond(const std::string& path, const net::Response& response);
     // How many requests went to an address holding the path so far.
     size_t sent(const std::string& path);
     // A reply of code 200 with data.list of n prizes, the amounts given.
@@ -90,7 +93,6 @@ protected:
 
 private:
     void makePane(bool landscape);
-    bool respond(const std::string& path, const net::Response& response);
 };
 
 }  // namespace testsupport
