@@ -142,7 +142,7 @@ public:
     // spends one of three chances there).
     bool startServer() {
         if (server_) server_->stop();
-        server_ = std::make_unique<GameServiceServer>(kCipherKey, kCipherIV);
+        server_ = std::make_unique<GameServiceServer>(kCipherKey, kCipherIV, testsupport::kPropsSignKey);
         if (!server_->start()) return false;
         writeSettings({{"gameServiceBaseURL", server_->baseUrl()}, {"gameServiceSignKey", testsupport::kPropsSignKey}});
         return true;

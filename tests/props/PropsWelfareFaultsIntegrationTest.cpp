@@ -226,7 +226,7 @@ protected:
     // The claim scene of a tier's claim button on the page.
     Scene claim(const std::shared_ptr<ui::Button>& button);
 
-    GameServiceServer server_{kCipherKey, kCipherIV};
+    GameServiceServer server_{kCipherKey, kCipherIV, testsupport::kPropsSignKey};
     std::shared_ptr<testsupport::WatchedPathLoader> loader_;
     std::shared_ptr<net::UrlLoader> previousLoader_;
     std::vector<long> events_;
