@@ -129,7 +129,7 @@ void ApiServer::handle(const httplib::Request& request, httplib::Response& respo
         for (const auto& [key, value] : request.params) recorded.params[key] = value;
     }
 
-    requests_.add(recorded);
+    const auto answering = requests_.add(recorded);
     if (faults_.apply(request.path, response)) return;
     answer(recorded, response);
     faults_.cut(request.path, response);

@@ -78,6 +78,9 @@ public:
     // delaySeconds is used by Fault::Delay.
     void setFault(const std::string& path, Fault fault, double delaySeconds = 0);
     std::vector<Recorded> requests() const { return requests_.all(); }
+    // The requests received whose answer has not ended yet: waiting out a delay or a
+    // hold, or being answered.
+    size_t answering() const { return requests_.answering(); }
     void clearRequests() { requests_.clear(); }
 
     // The port of the address in the setting key (its scheme's default when it

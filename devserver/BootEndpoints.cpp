@@ -1,10 +1,10 @@
 #include "devserver/BootEndpoints.h"
 
 #include <string>
+#include <utility>
 
 #include "devserver/BootSamples.h"
 #include "platform/base/Md5.h"
-#include "platform/base/Settings.h"
 
 namespace {
 
@@ -17,26 +17,25 @@ std::string field(const ApiServer::Recorded& request, const char* name) {
     return value && !value->is_null() ? base::describe(*value) : "";
 }
 
-std::string signKey() { return base::Settings::stringOr("gameServiceSignKey", ""); }
-
 }  // namespace
 
-BootEndpoints::BootEndpoints(ApiServer& server) {
+BootEndpoints::BootEndpoints(ApiServer& server, std::string signKey) : signKey_(std::move(signKey)) {
     server.setEndpoint("/report/boot", &BootEndpoints::boot);
     server.setEndpoint("/report/online", [this](const Recorded& request) { return online(request); });
-    server.setEndpoint("/boot/level", &BootEndpoints::level);
-    server.setEndpoint("/boot/luck", &BootEndpoints::luck);
+    server.setEndpoint("/boot/level", [this](const Recorded& request) { return level(request); });
+    server.setEndpoint("/boot/luck", [this](const Recorded& request) { return luck(request); });
     server.setEndpoint("/question/index", &BootEndpoints::question);
 }
 
-std::optional<Value> BootEndpoints::checkSign(const Recorded& request, std::initializer_list<const char*> fields) {
+std::optional<Value> BootEndpoints::checkSign(const Recorded& request,
+                                              std::initializer_list<const char*> fields) const {
     std::string text;
     for (const char* name : fields) {
         if (field(request, name).empty()) return refusal(403, std::string("缺少参数 ") + name);
         text += field(request, name);
     }
     if (field(request, "random").empty()) return refusal(403, "缺少参数 random");
-    if (base::Md5::hex(text + field(request, "random") + signKey()) != field(request, "sign")) {
+    if (base::Md5::hex(text + field(request, "random") + signKey_) != field(request, "sign")) {
         return refusal(403, "签名错误");
     }
     return std::nullopt;
@@ -56,14 +55,14 @@ Value BootEndpoints::online(const Recorded& request) const {
     return reply;
 }
 
-Value BootEndpoints::level(const Recorded& request) {
+Value BootEndpoints::level(const Recorded& request) const {
     if (auto refused = checkSign(request, {"game_id", "role_id", "server_id", "platform_id", "level"})) {
         return *refused;
     }
     return BootSamples::levelReply();
 }
 
-Value BootEndpoints::luck(const Recorded& request) {
+Value BootEndpoints::luck(const Recorded& request) const {
     if (auto refused = checkSign(request, {"menu_id", "good_id", "platform_id", "super_user_id", "role_id", "player_id",
                                            "server_id", "game_id", "remarks"})) {
         return *refused;

@@ -124,7 +124,8 @@ void ChannelServer::handle(const httplib::Request& request, httplib::Response& r
     const std::string path = request.path.substr(prefix_.size());
     if (request.method == "GET" && path == kPayPagePath) return payPage(request, response);
     if (request.method == "GET" && webPage(path, response)) {
-        requests_.add({request.method, path, ChannelPaths::Transport::WebPage, Value::object()});
+        // Answered already: recorded only.
+        static_cast<void>(requests_.add({request.method, path, ChannelPaths::Transport::WebPage, Value::object()}));
         return;
     }
     const std::optional<ChannelPaths::Transport> transport = transportOf(path);
@@ -150,7 +151,7 @@ void ChannelServer::handle(const httplib::Request& request, httplib::Response& r
                                                          : std::string_view(request.target).substr(query + 1));
     }
 
-    requests_.add({request.method, path, *transport, params});
+    const auto answering = requests_.add({request.method, path, *transport, params});
     if (faults_.apply(path, response)) return;
 
     if (!params.is_object()) {
@@ -220,7 +221,8 @@ ChannelServer::Handler ChannelServer::handlerFor(const std::string& path) const 
 
 // The stand-in of the payment page: opening it pays the order.
 void ChannelServer::payPage(const httplib::Request& request, httplib::Response& response) {
-    requests_.add({request.method, kPayPagePath, ChannelPaths::Transport::WebPage, Value::object()});
+    const auto answering =
+        requests_.add({request.method, kPayPagePath, ChannelPaths::Transport::WebPage, Value::object()});
     std::lock_guard lock(mutex_);
     const std::string orderId = request.get_param_value("order");
     for (Order& order : orders_) {

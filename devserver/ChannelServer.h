@@ -90,6 +90,9 @@ public:
     // removes it. delaySeconds is used by Fault::Delay.
     void setFault(const std::string& path, Fault fault, double delaySeconds = 0);
     std::vector<Recorded> requests() const { return requests_.all(); }
+    // The requests received whose answer has not ended yet: waiting out a delay or a
+    // hold, or being answered.
+    size_t answering() const { return requests_.answering(); }
     void clearRequests() { requests_.clear(); }
     // A WeChat order becomes paid at the n-th status poll for it (0: never).
     void setWeChatPaidAfterPolls(int polls);

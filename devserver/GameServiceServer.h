@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "devserver/ApiServer.h"
 #include "devserver/BootEndpoints.h"
@@ -14,9 +15,15 @@
 // aggregation core's panels' are CorePeripheryEndpoints'; other paths answer the
 // default reply until they are given their own. The pictures of items and games
 // are StaticPictures', and every reply names them by full address on this server.
+// Its keys are fixed when it is made, on the main thread: the handlers, on the
+// server's threads, read nothing of the process's settings.
 class GameServiceServer : public ApiServer {
 public:
-    using ApiServer::ApiServer;
+    // cipherKey: at least 24 characters (the first 24 are the key); cipherIV: 8;
+    // signKey: the key the signed requests are checked with.
+    GameServiceServer(std::string cipherKey, std::string cipherIV, std::string signKey = "");
+    // With the cipherKey, cipherIV and gameServiceSignKey settings of Settings.plist.
+    GameServiceServer();
     // Stops serving before the endpoints' state goes.
     ~GameServiceServer() override { stop(); }
     // A server listening on the setting's port, its address printed, its sample
@@ -35,8 +42,8 @@ protected:
     }
 
 private:
-    PropsEndpoints props_{*this};
+    PropsEndpoints props_;
     CorePeripheryEndpoints periphery_{*this};
-    BootEndpoints boot_{*this};
+    BootEndpoints boot_;
     StaticPictures pictures_{*this};
 };

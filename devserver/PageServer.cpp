@@ -54,7 +54,7 @@ void PageServer::stop() { host_.stop(); }
 void PageServer::serve(const httplib::Request& request, httplib::Response& response) {
     Recorded recorded{request.path, {}};
     for (const auto& [name, value] : request.headers) recorded.headers.emplace_back(name, value);
-    requests_.add(std::move(recorded));
+    const auto answering = requests_.add(std::move(recorded));
     const std::string name = request.path == "/" ? "index.html" : request.path.substr(1);
     std::error_code ec;
     const fs::path file = root_ / name;

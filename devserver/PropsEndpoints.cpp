@@ -1,12 +1,12 @@
 #include "devserver/PropsEndpoints.h"
 
+#include <utility>
 #include <vector>
 
 #include "devserver/MenuSamples.h"
 #include "platform/base/Format.h"
 #include "platform/base/Json.h"
 #include "platform/base/Md5.h"
-#include "platform/base/Settings.h"
 #include "platform/base/Text.h"
 
 namespace {
@@ -24,8 +24,6 @@ std::string field(const ApiServer::Recorded& request, const char* name) {
     const Value* value = base::find(request.params, name);
     return value && !value->is_null() ? base::describe(*value) : "";
 }
-
-std::string signKey() { return base::Settings::stringOr("gameServiceSignKey", ""); }
 
 Value prizes(int count) {
     static const char* const names[] = {"元宝", "金币", "强化石", "经验丹", "宝石袋"};
@@ -73,7 +71,7 @@ Value questionnaire(int step) {
 
 }  // namespace
 
-PropsEndpoints::PropsEndpoints(ApiServer& server) {
+PropsEndpoints::PropsEndpoints(ApiServer& server, std::string signKey) : signKey_(std::move(signKey)) {
     server.setEndpoint("/newmenu/index", [this](const Recorded& r) { return menu(r); });
     server.setEndpoint("/boot/redlist", [this](const Recorded& r) { return redDots(r); });
     for (const char* path : {"/shop/coins", "/shop/signin", "/shop/gift", "/shop/loopgift", "/shop/exchange"}) {
@@ -92,7 +90,7 @@ PropsEndpoints::PropsEndpoints(ApiServer& server) {
     server.setEndpoint("/crash/index", [this](const Recorded& r) { return crash(r); });
 }
 
-std::optional<Value> PropsEndpoints::checkSigned(const Recorded& request, bool withOperation) {
+std::optional<Value> PropsEndpoints::checkSigned(const Recorded& request, bool withOperation) const {
     std::vector<const char*> required = {"game_id",   "role_id", "server_id", "platform_id", "super_user_id",
                                          "player_id", "remarks", "random",    "sign"};
     if (withOperation) required.insert(required.end(), {"menu_id", "good_id"});
@@ -104,16 +102,16 @@ std::optional<Value> PropsEndpoints::checkSigned(const Recorded& request, bool w
          {"platform_id", "super_user_id", "role_id", "player_id", "server_id", "game_id", "remarks", "random"}) {
         text += field(request, name);
     }
-    if (base::Md5::hex(text + signKey()) != field(request, "sign")) return refusal(403, "签名错误");
+    if (base::Md5::hex(text + signKey_) != field(request, "sign")) return refusal(403, "签名错误");
     return std::nullopt;
 }
 
-std::optional<Value> PropsEndpoints::checkCrashReport(const Recorded& request) {
+std::optional<Value> PropsEndpoints::checkCrashReport(const Recorded& request) const {
     for (const char* name : {"osType", "osVersion", "time", "channelId", "gameId", "crashLog", "crashType", "sign"}) {
         if (field(request, name).empty()) return refusal(403, std::string("缺少参数 ") + name);
     }
     const std::string text = field(request, "osType") + field(request, "gameId") + field(request, "channelId") +
-                             field(request, "time") + field(request, "osVersion") + signKey();
+                             field(request, "time") + field(request, "osVersion") + signKey_;
     if (base::Md5::hex(text) != field(request, "sign")) return refusal(403, "签名错误");
     return std::nullopt;
 }

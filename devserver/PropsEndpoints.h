@@ -14,14 +14,14 @@
 // ("/neworder/index"), the two mini-games ("/luckflop/get", "/infinitebrush/"),
 // the recommended games' download log, the questionnaire (its open step moves on
 // with each accepted answer), the sponsor privileges and crash reports ("/crash/index").
-// Signed requests are checked as the real server checks them, with the
-// gameServiceSignKey setting; a missing field or a wrong sign is refused with code
-// 403. Endpoints run on the server's threads; the state here is guarded.
+// Signed requests are checked as the real server checks them, with the sign key
+// the endpoints were made with; a missing field or a wrong sign is refused with
+// code 403. Endpoints run on the server's threads; the state here is guarded.
 class PropsEndpoints {
 public:
-    // Installs the endpoints on server. This object must outlive the server's
-    // serving (the server's owner stops it first).
-    explicit PropsEndpoints(ApiServer& server);
+    // Installs the endpoints on server, checking signs with signKey. This object
+    // must outlive the server's serving (the server's owner stops it first).
+    PropsEndpoints(ApiServer& server, std::string signKey);
     PropsEndpoints(const PropsEndpoints&) = delete;
     PropsEndpoints& operator=(const PropsEndpoints&) = delete;
 
@@ -30,8 +30,8 @@ private:
 
     // A refusal when a signed form lacks a field or its sign is wrong; none when it
     // is sound. withOperation: the long form, with menu_id and good_id.
-    static std::optional<base::Value> checkSigned(const Recorded& request, bool withOperation);
-    static std::optional<base::Value> checkCrashReport(const Recorded& request);
+    std::optional<base::Value> checkSigned(const Recorded& request, bool withOperation) const;
+    std::optional<base::Value> checkCrashReport(const Recorded& request) const;
 
     base::Value menu(const Recorded& request) const;
     base::Value redDots(const Recorded& request) const;
@@ -46,6 +46,7 @@ private:
     base::Value privileges(const Recorded& request) const;
     base::Value crash(const Recorded& request) const;
 
+    const std::string signKey_;
     std::mutex mutex_;
     unsigned long orders_ = 0;
     unsigned long draws_ = 0;

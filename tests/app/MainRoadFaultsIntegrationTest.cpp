@@ -6,7 +6,10 @@
 // meant to show (a message, nothing, a poll that goes on), stays usable (the same
 // step succeeds once the server is well again), keeps the stored login and never
 // charges the player twice. A late answer comes a second late and the request times
-// out after a fraction of one; every other wait is virtual time.
+// out after a fraction of one. A server may read a request only after the loader
+// gave up on it (a busy machine, or its threads all held by kept-alive
+// connections): the test waits until it has read what the loader sent, and answered
+// it, before it counts; every other wait is virtual time.
 #include <gtest/gtest.h>
 
 #include "app/AppDelegate.h"
@@ -261,6 +264,14 @@ protected:
         return count;
     }
 
+    // Runs the main queue until the step's server has read every watched request
+    // that the loader sent since it had sent sentBefore, the server then having
+    // read before of the step's path.
+    bool reached(Step step, size_t before, int sentBefore) {
+        return clock().runUntil(
+            [&] { return requestsOf(step) >= before + static_cast<size_t>(loader_->sent() - sentBefore); }, 10.0);
+    }
+
     static const Value kRole;
     std::shared_ptr<VZJHPropsGiftsViewModel> menus_ = std::make_shared<VZJHPropsGiftsViewModel>();
     bool menuLoaded_ = false;
@@ -426,6 +437,7 @@ TEST_P(MainRoadFaultsIntegrationTest, TheHostRecoversAndKeepsTheStoredLogin) {
     loader_->watch(info.path, row.fault == Fault::Delay ? kWatchedTimeout : 0);
     const size_t answered = page().scripts().size();
     const size_t sentBefore = requestsOf(row.step);
+    const int loaderSentBefore = loader_->sent();
     start(row.step);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitForWatched(1)) << "the request ends, with or without an answer";
@@ -458,6 +470,9 @@ TEST_P(MainRoadFaultsIntegrationTest, TheHostRecoversAndKeepsTheStoredLogin) {
         EXPECT_FALSE(succeeded(row.step)) << "not done while the server fails";
     }
     if (row.step != Step::StatusPoll) {
+        EXPECT_TRUE(reached(row.step, sentBefore, loaderSentBefore)) << "the server reads what was sent";
+        EXPECT_EQ(loader_->sent(), loaderSentBefore + 1 + static_cast<int>(sentByThePlayer))
+            << "sent once, never again by itself";
         EXPECT_EQ(requestsOf(row.step), sentBefore + 1 + sentByThePlayer) << "sent once, never again by itself";
     }
     if (row.forgetsUserName) {
@@ -475,8 +490,9 @@ TEST_P(MainRoadFaultsIntegrationTest, TheHostRecoversAndKeepsTheStoredLogin) {
     EXPECT_TRUE(waitUntil([this, &row] { return succeeded(row.step); }));
     EXPECT_TRUE(stateIsStored());
     if (row.step == Step::CoinPay) {
-        // The late first payment reaches the server's books only after its delay.
-        if (row.fault == Fault::Delay) clock().runUntil([] { return false; }, kServerDelay);
+        // The late first payment reaches the server's books once the server has
+        // answered what it read.
+        ASSERT_TRUE(clock().runUntil([this] { return channelServer_.answering() == 0; }, 10.0));
         const std::optional<base::Decimal> coins = channelServer_.coinsOf(kUser);
         ASSERT_TRUE(coins);
         EXPECT_EQ(coins->text(), "940") << "the order's 60 coins, paid once";

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/SVZJHNetworkManager.h"
 #include "devserver/AggregationServer.h"
@@ -175,6 +177,27 @@ TEST_F(AggregationServerIntegrationTest, PathsCanBeToldToFail) {
     server_.setFault("/login/index", ApiServer::Fault::None);
     EXPECT_EQ(post("/login/index", login("anna"))["code"], 200);
     EXPECT_EQ(server_.requests().size(), 11u) << "failed requests are recorded too";
+}
+
+// A request counts as being answered from its arrival to the end of its answer, a
+// held or delayed one included: a test waits on the count for a late answer's work.
+TEST_F(AggregationServerIntegrationTest, ARequestIsBeingAnsweredUntilItsAnswerEnds) {
+    EXPECT_EQ(server_.answering(), 0u);
+    server_.setFault("/init", ApiServer::Fault::Hold);
+    auto reply = std::make_shared<std::optional<Value>>();
+    SVZJHNetworkManager::PostWithURL(
+        server_.baseUrl() + "/init", Value::object(),
+        [reply](const std::optional<Value>& r) { *reply = r.value_or(Value("not JSON")); },
+        [reply](const std::optional<std::string>&) { *reply = Value("transport failure"); });
+    ASSERT_TRUE(clock().runUntil([this] { return server_.requests().size() == 1; }, 10));
+    EXPECT_EQ(server_.answering(), 1u) << "held";
+
+    server_.setFault("/init", ApiServer::Fault::None);
+    ASSERT_TRUE(clock().runUntil([reply] { return reply->has_value(); }, 10));
+    EXPECT_EQ((**reply)["code"], 200);
+    EXPECT_EQ(server_.answering(), 0u) << "answered";
+    EXPECT_EQ(post("/init", Value::object())["code"], 200);
+    EXPECT_EQ(server_.answering(), 0u) << "answered at once";
 }
 
 TEST_F(AggregationServerIntegrationTest, RoleReportGivesOnePlatformRoleIdPerGameRole) {

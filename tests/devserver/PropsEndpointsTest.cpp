@@ -68,7 +68,7 @@ protected:
         });
     }
 
-    GameServiceServer server_{kCipherKey, kCipherIV};
+    GameServiceServer server_{kCipherKey, kCipherIV, testsupport::kPropsSignKey};
     std::shared_ptr<net::UrlLoader> previous_;
     VZJSuperRoleModel role_ = testsupport::signedRequestRole();
 };
@@ -189,6 +189,26 @@ TEST_F(PropsEndpointsIntegrationTest, SignedPathsAnswerSoundFormsAndRefuseOthers
         Value partial = form;
         partial.erase("player_id");
         EXPECT_EQ(post(c.path, partial)["msg"], "缺少参数 player_id") << c.path;
+    }
+}
+
+// The server checks signs with the key it was made with, whatever the process's
+// settings hold meanwhile: its handlers, on the server's threads, read none of the
+// settings, which the main thread may reload, or a test's end reset, while a
+// request is being answered. Here the client signs with the settings' key.
+TEST_F(PropsEndpointsIntegrationTest, SignsAreCheckedWithTheKeyTheServerWasMadeWith) {
+    struct Case {
+        const char* settingsKey;
+        int code;
+    };
+    const Case cases[] = {{testsupport::kPropsSignKey, 200}, {"another key", 403}, {"", 403}};
+    for (const Case& c : cases) {
+        writeSettings({{"gameServiceBaseURL", server_.baseUrl()}, {"gameServiceSignKey", c.settingsKey}});
+        // A props endpoint and a boot endpoint.
+        EXPECT_EQ(post("/shop/coins", PropsSignedRequest::shortForm(role_, "1"))["code"], c.code) << c.settingsKey;
+        base::Value online = {{"game_id", "1001"}, {"role_id", "R77"}, {"server_id", "1"}, {"super_user_id", "9001"}};
+        PropsSignedRequest::addRandomAndSign(online, {"1001", "R77", "1", "9001"});
+        EXPECT_EQ(get("/report/online", online)["code"], c.code) << c.settingsKey;
     }
 }
 

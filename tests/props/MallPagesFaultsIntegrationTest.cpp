@@ -6,8 +6,10 @@
 // cover is gone) and sends each request once:
 // a second tap while it runs sends nothing and nothing is sent again by itself; the
 // same action then succeeds once the server is well. A late answer comes a second
-// late and the request times out after a fraction of one; every other wait is
-// virtual time.
+// late and the request times out after a fraction of one. The server may read a
+// request only after the loader gave up on it (a busy machine, or its threads all
+// held by kept-alive connections): the test waits until it has read what the loader
+// sent before it counts; every other wait is virtual time.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -142,7 +144,7 @@ public:
     // spends one of three chances there).
     bool startServer() {
         if (server_) server_->stop();
-        server_ = std::make_unique<GameServiceServer>(kCipherKey, kCipherIV);
+        server_ = std::make_unique<GameServiceServer>(kCipherKey, kCipherIV, testsupport::kPropsSignKey);
         if (!server_->start()) return false;
         writeSettings({{"gameServiceBaseURL", server_->baseUrl()}, {"gameServiceSignKey", testsupport::kPropsSignKey}});
         return true;
@@ -151,6 +153,13 @@ public:
         size_t count = 0;
         for (const auto& request : server_->requests()) count += request.path == path;
         return count;
+    }
+    // Runs the queues until the server has read every watched request that the
+    // loader sent since it had sent sentBefore, the server then having read before
+    // of the path.
+    bool reached(const std::string& path, size_t before, int sentBefore) {
+        return clock().runUntil(
+            [&] { return served(path) >= before + static_cast<size_t>(loader_->sent() - sentBefore); }, 10.0);
     }
     // Runs the queues until the watched request has completed count times in all
     // and its answer is handled.
@@ -461,6 +470,7 @@ void MallPagesFaultsIntegrationTest::check(const Row& row, const FaultInfo& f) {
     const std::string state = probe.state();
     watch(propsMessageOverlay());
     const size_t before = served(path);
+    const int sentBefore = loader_->sent();
     const int completed = loader_->completed();
     probe.act();
     if (!waitForWatched(completed + 1)) {
@@ -470,6 +480,8 @@ void MallPagesFaultsIntegrationTest::check(const Row& row, const FaultInfo& f) {
     // Nothing goes out again by itself.
     advance(5);
 
+    EXPECT_TRUE(reached(path, before, sentBefore)) << "the server reads what was sent";
+    EXPECT_EQ(loader_->sent(), sentBefore + 1) << "sent once";
     EXPECT_EQ(served(path), before + 1) << "sent once";
     std::vector<std::string> messages;
     if (row.shows != Shows::Nothing && f.transport) messages = {f.transportText};
@@ -490,6 +502,7 @@ void MallPagesFaultsIntegrationTest::check(const Row& row, const FaultInfo& f) {
     const int done = loader_->completed();
     (probe.again ? probe.again : probe.act)();
     EXPECT_TRUE(waitForWatched(done + 1));
+    EXPECT_TRUE(reached(path, before, sentBefore));
     EXPECT_EQ(served(path), before + 2) << "sent again once the server is well";
     advance(5);
 }

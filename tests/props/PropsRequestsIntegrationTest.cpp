@@ -70,7 +70,7 @@ protected:
         ASSERT_TRUE(clock().runUntil([&] { return !outcome.empty(); }, 10.0));
     }
 
-    GameServiceServer server_{kCipherKey, kCipherIV};
+    GameServiceServer server_{kCipherKey, kCipherIV, testsupport::kPropsSignKey};
     std::shared_ptr<net::UrlLoader> previousLoader_;
     std::shared_ptr<VZJHPropsGiftsViewModel> gifts_ = std::make_shared<VZJHPropsGiftsViewModel>();
     VZJSuperRoleModel role_ = testsupport::signedRequestRole();

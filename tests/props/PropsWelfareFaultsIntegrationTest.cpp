@@ -6,8 +6,12 @@
 // fetch the player did not ask for), asks its screen to reload the menu where the
 // server may have done the work, sends the request once for two taps and never
 // again by itself, is usable again (the loading cover gone, the button taking
-// taps), keeps what it showed, and the same tap succeeds once the server is well. A late answer comes a second late and the
-// request times out after a fraction of one; every other wait is virtual time.
+// taps), keeps what it showed, and the same tap succeeds once the server is well.
+// A late answer comes a second late and the request times out after a fraction of
+// one. The server may read a request only after the loader gave up on it (a busy
+// machine, or its threads all held by kept-alive connections): the test waits until
+// it has read what the loader sent, and answered it, before it counts; every other
+// wait is virtual time.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -189,6 +193,12 @@ protected:
             << path;
         drain();
     }
+    // Runs the queues until the server has read every watched request that the
+    // loader sent, counting from before, the server's count of the path before the
+    // first.
+    bool reached(const std::string& path, size_t before) {
+        return clock().runUntil([&] { return served(path) >= before + loader_->sent(); }, 10.0);
+    }
     // Runs the queues until count requests of the watched path have ended, and
     // every other request too.
     bool ended(int count) {
@@ -226,7 +236,7 @@ protected:
     // The claim scene of a tier's claim button on the page.
     Scene claim(const std::shared_ptr<ui::Button>& button);
 
-    GameServiceServer server_{kCipherKey, kCipherIV};
+    GameServiceServer server_{kCipherKey, kCipherIV, testsupport::kPropsSignKey};
     std::shared_ptr<testsupport::WatchedPathLoader> loader_;
     std::shared_ptr<net::UrlLoader> previousLoader_;
     std::vector<long> events_;
@@ -484,6 +494,8 @@ TEST_P(PropsWelfareFaultsIntegrationTest, APageRequestThatFailsEndsAsMeantOnceAn
     ASSERT_TRUE(ended(1)) << "the request ends, with or without an answer";
     advance(5);  // nothing is sent again by itself
 
+    EXPECT_TRUE(reached(path, sentBefore)) << "the server reads what was sent";
+    EXPECT_EQ(loader_->sent(), 1) << "sent once, never again by itself";
     EXPECT_EQ(served(path), sentBefore + 1) << "sent once, never again by itself";
     std::vector<std::string> told;
     if (row.told == Told::Failure) told = {failureText(fault)};
@@ -498,13 +510,15 @@ TEST_P(PropsWelfareFaultsIntegrationTest, APageRequestThatFailsEndsAsMeantOnceAn
     // The server is well again: the same tap goes through.
     server_.setFault(path, Fault::None);
     loader_->watch(path);
-    // A late answer's work is done by now, as when the player tries again later.
-    if (fault == Fault::Delay) clock().runUntil([] { return false; }, kServerDelay);
+    // The server has answered what it read, a late answer's work included, as when
+    // the player tries again later.
+    ASSERT_TRUE(clock().runUntil([this] { return server_.answering() == 0; }, 10.0));
     watch(propsMessageOverlay());
     events_.clear();
     scene.sendAgain();
     ASSERT_TRUE(ended(2));
     advance(1);
+    EXPECT_TRUE(reached(path, sentBefore));
     EXPECT_EQ(served(path), sentBefore + 2);
     EXPECT_TRUE(scene.succeeded()) << "the request succeeds once the server is well";
 }

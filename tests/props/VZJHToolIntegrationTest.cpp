@@ -42,7 +42,7 @@ protected:
         return count;
     }
 
-    GameServiceServer server_{kCipherKey, kCipherIV};
+    GameServiceServer server_{kCipherKey, kCipherIV, testsupport::kPropsSignKey};
     std::shared_ptr<net::UrlLoader> previousLoader_;
 };
 

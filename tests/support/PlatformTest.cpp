@@ -44,8 +44,8 @@ void PlatformTest::SetUp() {
     resetSharedState();
 }
 
-void PlatformTest::TearDown() {
-    clock_->runUntilIdle();
+PlatformTest::~PlatformTest() {
+    if (!clock_) return;  // SetUp never ran
     // Blocks that the instances post while they go are dropped with the clock.
     resetSharedState();
     base::Dispatch::install(nullptr);
@@ -59,6 +59,8 @@ void PlatformTest::TearDown() {
     savedEnv_.clear();
     net::UrlLoader::setShared(std::move(previousLoader_));
 }
+
+void PlatformTest::TearDown() { clock_->runUntilIdle(); }
 
 void PlatformTest::writeBundleFile(const std::string& relativePath, const std::string& contents) {
     // A plain write: the bundle is the test's own and goes with it, so it needs

@@ -16,10 +16,17 @@
 namespace testsupport {
 
 // The base fixture of every headless test: virtual time on a TestDispatcher,
-// installed as the process's dispatcher for the test's duration.
+// installed as the process's dispatcher for the test's duration. What it sets up
+// for the process (the dispatcher, the shared instances with the settings read,
+// the bundle and data folders, the environment, the shared loader) is reset when
+// the fixture goes, after the members of the fixtures built on it: a server such a
+// fixture keeps (a LoopbackServer, a devserver server) has stopped by then, and
+// the requests it was answering have ended, so none of them reads what is reset.
 class PlatformTest : public ::testing::Test {
 protected:
+    ~PlatformTest() override;
     void SetUp() override;
+    // Runs the blocks due at the test's end; the reset follows with the fixture.
     void TearDown() override;
 
     base::TestDispatcher& clock() { return *clock_; }

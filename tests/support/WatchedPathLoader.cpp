@@ -21,6 +21,7 @@ void WatchedPathLoader::dataTask(net::Request request, base::Queue& completionQu
                                  std::function<void(net::Response)> completion) {
     const bool counted = watched(request);
     if (counted && timeoutSeconds_ > 0) request.timeout = timeoutSeconds_;
+    sent_ += counted;
     ++*inFlight_;
     inner_->dataTask(std::move(request), completionQueue,
                      [counted, completed = completed_, inFlight = inFlight_,
@@ -32,7 +33,9 @@ void WatchedPathLoader::dataTask(net::Request request, base::Queue& completionQu
 }
 
 net::Response WatchedPathLoader::fetchSync(net::Request request) {
-    if (watched(request) && timeoutSeconds_ > 0) request.timeout = timeoutSeconds_;
+    const bool counted = watched(request);
+    if (counted && timeoutSeconds_ > 0) request.timeout = timeoutSeconds_;
+    sent_ += counted;
     return inner_->fetchSync(std::move(request));
 }
 

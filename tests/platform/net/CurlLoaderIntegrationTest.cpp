@@ -281,7 +281,7 @@ TEST_F(CurlLoaderIntegrationTest, UnsafeHeadersAreNeverSent) {
 
 TEST_F(CurlLoaderIntegrationTest, CompressedRepliesAreDecoded) {
     const std::string text = std::string(2000, 'z') + "end";
-    server_.get("/gz", [&](const httplib::Request&, httplib::Response& res) {
+    server_.get("/gz", [text](const httplib::Request&, httplib::Response& res) {
         res.set_header("Content-Encoding", "gzip");
         res.set_content(base::gzipCompress(text), "application/octet-stream");
     });
@@ -322,16 +322,21 @@ TEST_F(CurlLoaderIntegrationTest, CompletesOnTheQueueAskedFor) {
 
 TEST_F(CurlLoaderIntegrationTest, RequestsRunAtTheSameTime) {
     constexpr int kCount = 4;
-    std::mutex mutex;
-    std::condition_variable arrivedAll;
-    int arrived = 0;
+    // Shared with the handlers, which may still wait when a failed check ends the test.
+    struct Arrivals {
+        std::mutex mutex;
+        std::condition_variable all;
+        int count = 0;
+    };
+    auto arrivals = std::make_shared<Arrivals>();
     // Each reply waits until every request has reached the server, which happens
     // only when all of them are in flight together.
-    server_.get("/together", [&](const httplib::Request&, httplib::Response& res) {
-        std::unique_lock lock(mutex);
-        ++arrived;
-        arrivedAll.notify_all();
-        const bool together = arrivedAll.wait_for(lock, std::chrono::seconds(5), [&] { return arrived == kCount; });
+    server_.get("/together", [arrivals](const httplib::Request&, httplib::Response& res) {
+        std::unique_lock lock(arrivals->mutex);
+        ++arrivals->count;
+        arrivals->all.notify_all();
+        const bool together =
+            arrivals->all.wait_for(lock, std::chrono::seconds(5), [&] { return arrivals->count == kCount; });
         res.set_content(together ? "together" : "alone", "text/plain");
     });
     ASSERT_TRUE(server_.start());
@@ -389,9 +394,7 @@ TEST_F(CurlLoaderIntegrationTest, DestroyingTheLoaderEndsRequestsInFlight) {
 }
 
 TEST_F(CurlLoaderIntegrationTest, TheSharedCacheAnswersWhatItHoldsFresh) {
-    int served = 0;
-    server_.get("/fresh", [&served](const httplib::Request&, httplib::Response& res) {
-        ++served;
+    server_.get("/fresh", [](const httplib::Request&, httplib::Response& res) {
         res.set_header("Cache-Control", "max-age=60");
         res.set_content("fresh", "text/plain");
     });
