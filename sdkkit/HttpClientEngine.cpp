@@ -100,10 +100,11 @@ void HttpClientEngine::get(const Profile& profile, const std::string& url, const
     setCommonHeaders(request, profile.platformId, profile.devicesInfo);
     net::UrlLoader::shared().dataTask(
         std::move(request), base::Dispatch::loader(),
-        [dismiss = shown ? profile.loading.dismiss : std::function<void()>(), success = std::move(success),
-         failure = std::move(failure)](net::Response response) {
-            base::Dispatch::main().async([dismiss, success, failure, response = std::move(response)] {
+        [dismiss = shown ? profile.loading.dismiss : std::function<void()>(), wanted = profile.answerWanted,
+         success = std::move(success), failure = std::move(failure)](net::Response response) {
+            base::Dispatch::main().async([dismiss, wanted, success, failure, response = std::move(response)] {
                 if (dismiss) dismiss();
+                if (wanted && !wanted()) return;
                 if (response.ok()) {
                     if (success) success(parseReply(response.body));
                 } else if (failure) {
@@ -158,6 +159,7 @@ void HttpClientEngine::cryptPost(const Profile& profile, const std::string& url,
 void HttpClientEngine::finishPost(const Profile& profile, bool shown, const net::Response& response,
                                   const Success& success, const Failure& failure) {
     if (shown && profile.loading.dismiss) profile.loading.dismiss();
+    if (profile.answerWanted && !profile.answerWanted()) return;
     if (!response.ok()) {
         if (failure) failure(errorText(response));
         return;

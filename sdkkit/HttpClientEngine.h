@@ -19,7 +19,9 @@ class MessageOverlay;
 // JSON), whatever its HTTP status; failure runs only when no reply arrived, with
 // the error text of showErrorInfoWithStatusCode (no value for 401). A POST reply
 // whose code is "400" first shows its msg in the side's message overlay. A side
-// with a loading overlay hooks it into its Profile.
+// with a loading overlay hooks it into its Profile. A request whose answer is no
+// longer wanted when it comes (its Profile says so) reaches no block and shows no
+// message; its loading overlay still goes.
 //
 // GET completions run on the main queue, POST completions on the URL loader's
 // queue. The two clients differ only in their Profile.
@@ -66,6 +68,8 @@ protected:
         std::function<std::optional<std::string>()> devicesInfo;
         ui::MessageOverlay* messageOverlay = nullptr;  // shows the msg of a "400" reply
         LoadingHook loading;
+        // Asked as the answer comes: false drops it. None: every answer is wanted.
+        std::function<bool()> answerWanted;
         bool prettyEncryptedJson = false;  // the encrypted body's JSON: pretty or compact
     };
 
