@@ -307,8 +307,9 @@ TEST_F(PropsMenuScreenTest, AScreensCloseLeavesThePopUpSchedulersCountdownsAlone
     auto popUp = std::make_shared<VZJHLimitTimePopView>();
     popUp->show();
     ASSERT_EQ(VZJHCountdown::shareInstance().timerDictionary().count(VZJHLimitTimePopView::kCloseKey), 1u);
-    testsupport::tap(screen->closeBtn());
+    screen->closeClick();  // the pop-up's cover lies over the close button
     drain();
+    ASSERT_FALSE(screen->superview());
     EXPECT_EQ(VZJHCountdown::shareInstance().timerDictionary().count(VZJHLimitTimePopView::kCloseKey), 1u);
     advance(VZJHLimitTimePopView::kCloseSeconds);
     drain();
