@@ -1,6 +1,5 @@
 #include "props/core/VZEventHandleViewModel.h"
 
-#include "props/core/PropsLogin.h"
 #include "props/core/PropsOverlay.h"
 
 namespace {
@@ -21,14 +20,13 @@ void draw(const std::string& path, const base::Value& form, VZEventHandleViewMod
         failure);
 }
 
-// A claim that tells the player it worked, unless the role has logged out since;
-// a refusal's text to failure.
+// A claim that tells the player it worked; a refusal's text to failure.
 void claim(const std::string& path, const base::Value& form, VZEventHandleViewModel::ValueBlock success,
            VZEventHandleViewModel::Failure failure) {
     Request::send(
         path, form,
-        [success = std::move(success), login = PropsLogin()](const base::Value& reply) {
-            if (!login.ended()) propsMessageOverlay().showError("领取成功");
+        [success = std::move(success)](const base::Value& reply) {
+            propsMessageOverlay().showError("领取成功");
             if (success) success(reply);
         },
         [failure](const base::Value& reply) {

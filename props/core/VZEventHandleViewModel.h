@@ -30,7 +30,7 @@ public:
     void getpropBugWelfareWithMenuID(const std::string& menuId, const VZJSuperRoleModel& role, ItemsBlock success,
                                      Failure failure);
     // The super turntable's extra prize ("/getprop/superprop", menu 13, the prop id
-    // as remarks): "领取成功" is shown (not after a logout: PropsLogin) and success
+    // as remarks): "领取成功" is shown and success
     // gets the whole reply; a refusal gives failure its text, as a draw's does.
     void getsuperpropWelfareWithMID(const std::string& MID, const VZJSuperRoleModel& role, ValueBlock success,
                                     Failure failure);

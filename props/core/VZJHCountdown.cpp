@@ -1,5 +1,6 @@
 #include "props/core/VZJHCountdown.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/Dispatch.h"
@@ -7,9 +8,6 @@
 #include "platform/base/Registry.h"
 
 namespace {
-
-// The whole seconds of a time, toward zero.
-long wholeSeconds(double seconds) { return static_cast<long>(std::trunc(seconds)); }
 
 std::string twoDigits(long value) { return base::format(value < 10 ? "0%ld" : "%ld", value); }
 
@@ -73,14 +71,23 @@ void VZJHCountdown::checkExistTimer(const std::string& key, std::function<void(b
     base::Dispatch::global().async([completion = std::move(completion), exists] { completion(exists); });
 }
 
+bool VZJHCountdown::isSchedulerKey(std::string_view key) {
+    for (std::string_view name : {kLuckTime, kShopTime, kOnlineTimeReport, kBugTime, kLimitTimePopClose}) {
+        if (key == name) return true;
+    }
+    return false;
+}
+
+long VZJHCountdown::wholeSeconds(double seconds) {
+    return seconds > 0 ? static_cast<long>(std::trunc(std::min(seconds, kLongestCountdown))) : 0;
+}
+
 std::string VZJHCountdown::createTimeStingWithTime(double seconds) {
     const long s = wholeSeconds(seconds);
-    if (s < 0) return "00:00:00";
     return twoDigits(s / 3600) + ":" + twoDigits(s % 3600 / 60) + ":" + twoDigits(s % 60);
 }
 
 std::string VZJHCountdown::createMMSS(double seconds) {
     const long s = wholeSeconds(seconds);
-    if (s < 0) return "00:00";
     return twoDigits(s / 60) + ":" + twoDigits(s % 60);
 }

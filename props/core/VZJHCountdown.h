@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/base/TimerSource.h"
 
@@ -23,11 +24,16 @@ public:
     using Progress = std::function<void(double remaining)>;
     using Finish = std::function<void(const std::string& key)>;
 
-    // Keys that closing a props screen spares; logout ends them too.
+    // The pop-up scheduler's keys, which outlive the props screens: the login's
+    // delays and online report, and the self-close of the time-limited offer
+    // (VZJHLimitTimePopView), a pop-up over the screens. Closing a screen spares
+    // them; logout ends them too.
     static constexpr char kLuckTime[] = "luck_time";
     static constexpr char kShopTime[] = "shop_time";
     static constexpr char kOnlineTimeReport[] = "online_time_report";
     static constexpr char kBugTime[] = "bug_time";
+    static constexpr char kLimitTimePopClose[] = "LimitTimePopClose";
+    static bool isSchedulerKey(std::string_view key);
 
     static VZJHCountdown& shareInstance();
 
@@ -50,6 +56,11 @@ public:
     static std::string createTimeStingWithTime(double seconds);
     // "MM:SS" of the whole seconds (minutes not capped); "00:00" below zero.
     static std::string createMMSS(double seconds);
+    // The whole seconds a countdown shows of the remaining time: cut toward zero and
+    // held between 0 and kLongestCountdown, since a reply may name any number and
+    // one beyond long's range cannot be cast (nor can "not a number", which gives 0).
+    static long wholeSeconds(double seconds);
+    static constexpr double kLongestCountdown = 100 * 365 * 86400.0;  // a hundred years
 
 private:
     // The key table; the ticks on their way to the main queue hold it weakly.

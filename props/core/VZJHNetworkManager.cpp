@@ -2,6 +2,7 @@
 
 #include "platform/base/Text.h"
 #include "props/core/PropsEntry.h"
+#include "props/core/PropsLogin.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHProgressView.h"
 
@@ -23,21 +24,24 @@ bool isQuiet(std::string_view address, bool isGet) {
 
 }  // namespace
 
-HttpClientEngine::Profile VZJHNetworkManager::profile() {
+HttpClientEngine::Profile VZJHNetworkManager::profile(Loading loading) {
     Profile profile;
     profile.platformId = [] { return PropsEntry::current().platformId(); };
     profile.devicesInfo = [] { return PropsEntry::current().devicesInfo(); };
     profile.messageOverlay = &propsMessageOverlay();
-    profile.loading.shownFor = [](std::string_view address, bool isGet) { return !isQuiet(address, isGet); };
+    if (loading == Loading::ByPath) {
+        profile.loading.shownFor = [](std::string_view address, bool isGet) { return !isQuiet(address, isGet); };
+    }
     profile.loading.show = [] { VZJHProgressView::show(); };
     profile.loading.dismiss = [] { VZJHProgressView::dissmiss(); };
     profile.prettyEncryptedJson = false;
+    profile.answerWanted = [login = PropsLogin()] { return !login.ended(); };
     return profile;
 }
 
 void VZJHNetworkManager::getWithURL(const std::string& url, const base::Value& params, Success success,
-                                    Failure failure, Address address) {
-    get(profile(), url, params, std::move(success), std::move(failure), address);
+                                    Failure failure, Address address, Loading loading) {
+    get(profile(loading), url, params, std::move(success), std::move(failure), address);
 }
 
 void VZJHNetworkManager::PostWithURL(const std::string& url, const base::Value& params, Success success,

@@ -4,7 +4,6 @@
 #include "platform/base/Percent.h"
 #include "platform/base/UserDefaults.h"
 #include "props/core/PropsEntry.h"
-#include "props/core/PropsLogin.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/PropsPageModelTable.h"
 #include "props/core/VZJHDataFormat.h"
@@ -40,11 +39,9 @@ Request::Reply wholeReply(ValueBlock success) {
     };
 }
 
-// A refusal's text, unless the role has logged out since the request went out.
+// A refusal's text.
 Request::Reply notice() {
-    return [login = PropsLogin()](const base::Value& reply) {
-        if (!login.ended()) Request::showMessage(reply);
-    };
+    return [](const base::Value& reply) { Request::showMessage(reply); };
 }
 
 // A player's request that was not accepted: failure gets what the player is told
@@ -265,11 +262,11 @@ void VZJHPropsGiftsViewModel::getShopGiftListWithUserInfo(
 void VZJHPropsGiftsViewModel::shopExchangeWithUserInfo(const VZJSuperRoleModel& role, const std::string& Good_id,
                                                        ValueBlock success, Failure failure,
                                                        std::function<void()> ended) {
-    Request::Reply refused = [failure, login = PropsLogin()](const base::Value& reply) {
+    Request::Reply refused = [failure](const base::Value& reply) {
         if (!reply.is_object()) {
             // No reply to read: the server may have exchanged.
             if (failure) failure(std::string(Request::kServerError));
-        } else if (auto text = Request::refusalText(reply); text && !login.ended()) {
+        } else if (auto text = Request::refusalText(reply)) {
             propsMessageOverlay().showError(*text);
         }
     };

@@ -36,7 +36,8 @@
 // (PropsSignedRequest::refusalText for a reply, the client's error text when none
 // came). So do the loads a page makes for itself when it is bound (the sponsor
 // privileges, the questionnaire, the day-welfare coins and lists), whose failure
-// block must be given (LoadFailure): a page whose own load failed says so.
+// block must be given (LoadFailure): a page whose own load failed says so. No block
+// runs for an answer that comes after a logout (VZJHNetworkManager).
 class VZJHPropsGiftsViewModel : public std::enable_shared_from_this<VZJHPropsGiftsViewModel> {
 public:
     // Menu id text, exactly as the caller passed it, to the page model of its kind
@@ -114,8 +115,7 @@ public:
                                      std::function<void(const std::vector<VZJHShopGiftModel>&)> success,
                                      LoadFailure failure);
     // "/shop/exchange" (menu 97) of the gift: data as it came; a refusal shows what
-    // the player is told of it (PropsSignedRequest::refusalText), unless a logout has
-    // come since it was sent (PropsLogin); failure runs when no
+    // the player is told of it (PropsSignedRequest::refusalText); failure runs when no
     // readable reply came, so the server may have exchanged: with the client's error
     // text, or kServerError for a body that is no reply. ended as for getpropWithMenuID.
     void shopExchangeWithUserInfo(const VZJSuperRoleModel& role, const std::string& Good_id, ValueBlock success,
@@ -137,8 +137,7 @@ public:
     // as a dictionary; a refusal gives failure its text.
     void getpropInfiniteWithMenuID(const std::string& menuId, const VZJSuperRoleModel& role, const RPList& Model,
                                    const std::string& url, ValueBlock success, Failure failure);
-    // "/neworder/index": data as a dictionary (order_id, remark); a refusal shows msg,
-    // unless a logout has come since the order was sent.
+    // "/neworder/index": data as a dictionary (order_id, remark); a refusal shows msg.
     // ended, when given, runs once the request is over, whatever the outcome, after
     // the outcome's block (on the URL loader's queue).
     void commonChargeWithMenuID(const std::string& menuId, const std::string& Good_ID, const std::string& Remark,

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "props/core/VZJHCountdown.h"
 #include "props/screens/PropsPopUp.h"
 
 namespace ui {
@@ -24,7 +25,7 @@ public:
 
     static constexpr char kQueueEntry[] = "2";
     static constexpr char kForwardTitle[] = "立即前往";
-    static constexpr char kCloseKey[] = "LimitTimePopClose";
+    static constexpr const char* kCloseKey = VZJHCountdown::kLimitTimePopClose;
     static constexpr double kCloseSeconds = 5;
 
     VZJHLimitTimePopView();

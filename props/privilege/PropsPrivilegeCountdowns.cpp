@@ -5,7 +5,6 @@
 #include "props/core/VZJHCountdown.h"
 #include "props/privilege/PropsPrivilegeRules.h"
 #include "props/screens/PropsEventType.h"
-#include "props/screens/PropsGiftLooks.h"
 #include "props/screens/PropsPageCell.h"
 
 std::shared_ptr<PropsPrivilegeCountdowns> PropsPrivilegeCountdowns::make(const std::shared_ptr<PropsPageCell>& page,
@@ -47,7 +46,7 @@ void PropsPrivilegeCountdowns::show(const std::string& menuId, const List* tier)
 }
 
 void PropsPrivilegeCountdowns::tick(const std::string& key, double remaining) {
-    texts_[key] = PropsPrivilegeRules::countdownText(PropsGiftLooks::wholeSeconds(remaining));
+    texts_[key] = PropsPrivilegeRules::countdownText(VZJHCountdown::wholeSeconds(remaining));
     if (key == shownKey_) refreshLabel();
 }
 

@@ -34,7 +34,7 @@ std::string TotalChargeLines::countdownKey(const std::string& menuId, const TCLi
 }
 
 ui::AttributedString TotalChargeLines::countdownText(double seconds, double scale) {
-    const long s = PropsGiftLooks::wholeSeconds(seconds);
+    const long s = VZJHCountdown::wholeSeconds(seconds);
     const long days = s / 86400, hours = s / 3600 % 24, minutes = s / 60 % 60;
     const std::string parts = days || hours || minutes
                                   ? part(days, "天") + part(hours, "时") + part(minutes, "分")

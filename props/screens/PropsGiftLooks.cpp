@@ -1,24 +1,18 @@
 #include "props/screens/PropsGiftLooks.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/base/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DesignScale.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "props/core/PropsPageHeader.h"
+#include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHDataFormat.h"
 #include "props/screens/VZPorContentGiftCell.h"
 #include "props/screens/VZRightViewCell.h"
 
-long PropsGiftLooks::wholeSeconds(double seconds) {
-    return seconds > 0 ? static_cast<long>(std::trunc(std::min(seconds, kLongestCountdown))) : 0;
-}
-
 std::string PropsGiftLooks::countdownText(double seconds) {
-    const long s = wholeSeconds(seconds);
+    const long s = VZJHCountdown::wholeSeconds(seconds);
     const auto part = [](long value, const char* unit) {
         return value != 0 ? base::format("%d", static_cast<int>(value)) + unit : std::string();
     };

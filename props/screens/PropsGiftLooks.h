@@ -25,15 +25,10 @@ public:
     static ui::Color moneyText() { return ui::Color::rgb(85, 53, 61); }
     static ui::Color moneyAmount() { return ui::Color::rgb(242, 66, 66); }
 
-    // "倒计时：" and the non-zero parts of the whole seconds, cut toward zero:
+    // "倒计时：" and the non-zero parts of the whole seconds (VZJHCountdown::wholeSeconds):
     // "%d天", then the hours of the day "%d时", "%d分", "%d秒" (86400 gives
     // 倒计时：1天, 3661 倒计时：1时1分1秒; below one second 倒计时： alone).
     static std::string countdownText(double seconds);
-    // The whole seconds a countdown shows of the remaining time: cut toward zero and
-    // held between 0 and kLongestCountdown, since a reply may name any number and
-    // one beyond long's range cannot be cast.
-    static long wholeSeconds(double seconds);
-    static constexpr double kLongestCountdown = 100 * 365 * 86400.0;  // a hundred years
 
     // prefix, amount and "元", all in font: the prefix in moneyText(), the amount
     // and "元" in moneyAmount() ("累计充值：" "128" gives 累计充值：128元 with 128元 red).

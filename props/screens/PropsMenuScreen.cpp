@@ -1,8 +1,5 @@
 #include "props/screens/PropsMenuScreen.h"
 
-#include <array>
-#include <string_view>
-
 #include "platform/base/Dispatch.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
@@ -13,7 +10,6 @@
 #include "platform/ui/Window.h"
 #include "props/core/PropsCover.h"
 #include "props/core/PropsEntry.h"
-#include "props/core/PropsLogin.h"
 #include "props/core/PropsMainWindow.h"
 #include "props/core/PropsSignedRequest.h"
 #include "props/core/VZJHCountdown.h"
@@ -40,15 +36,6 @@ constexpr char kShopTitle[] = "VADUVIVO.bundle/portrait/por_shoptitlebg";
 constexpr double kSubMenuX = 18;
 constexpr double kSubMenuWidth = 78;
 constexpr double kSubMenuOverlap = 5;
-
-bool isGlobalKey(std::string_view key) {
-    constexpr std::array<std::string_view, 4> global = {VZJHCountdown::kLuckTime, VZJHCountdown::kShopTime,
-                                                        VZJHCountdown::kOnlineTimeReport, VZJHCountdown::kBugTime};
-    for (std::string_view name : global) {
-        if (key == name) return true;
-    }
-    return false;
-}
 
 // A page handed over a purchase whose datum is not what the code carries: a
 // page's fault, dropped with a line in the log so that it does not go unseen.
@@ -307,10 +294,14 @@ void PropsMenuScreen::loadDataSourcesWithItem(const std::shared_ptr<VZJHMenuItem
     put(params, "menu_id", item->menu_id);
     put(params, "super_user_id", userInfo_.super_user_id);
     auto weak = std::weak_ptr<PropsMenuScreen>(std::static_pointer_cast<PropsMenuScreen>(shared_from_this()));
-    // A reply for a menu the player has left, or after the close, shows nothing.
-    const auto stillWanted = [weak, item]() -> std::shared_ptr<PropsMenuScreen> {
+    // Only the answer to the latest load shows: one for a menu the player has left,
+    // or an older load of this menu answered last (it would show what the server
+    // held before, a bought entry for sale again), or one after the close, shows
+    // nothing.
+    const uint64_t load = ++loads_;
+    const auto stillWanted = [weak, load]() -> std::shared_ptr<PropsMenuScreen> {
         auto self = weak.lock();
-        if (!self || self->closed_ || (self->currentItem_ && !sameMenu(self->currentItem_, item))) return nullptr;
+        if (!self || self->closed_ || self->loads_ != load) return nullptr;
         return self;
     };
     PropsSignedRequest::Failure failure;
@@ -330,8 +321,6 @@ void PropsMenuScreen::loadDataSourcesWithItem(const std::shared_ptr<VZJHMenuItem
             if (self && data) self->bindViewWithItem(item, *data, subViewIndex);
         },
         std::move(failure), std::move(refused));
-    // The page bound last stops its countdowns; before any bind there is none.
-    if (lastMenu_ && lastMenu_->menu_id) removeTimeKeyWith(*lastMenu_->menu_id + "-");
 }
 
 void PropsMenuScreen::bindViewWithItem(const std::shared_ptr<VZJHMenuItem>& item, const MenuModels& data,
@@ -361,12 +350,17 @@ void PropsMenuScreen::bindViewWithItem(const std::shared_ptr<VZJHMenuItem>& item
         }
     }
 
+    // The page bound last stops its countdowns as its page is bound again or
+    // another takes its place; before any bind there is none. Until then it counts
+    // on, also when the load fails.
+    if (lastMenu_ && lastMenu_->menu_id) removeTimeKeyWith(*lastMenu_->menu_id + "-");
     if (kind() == Kind::Mall) {
         pane_->bindViewWithEvent(key, data);
     } else {
         pane_->bindViewWithEvent(key, data, subViewIndex);
     }
     lastMenu_ = item;
+    boundData_ = data;
 }
 
 void PropsMenuScreen::setSubMenuViewWithItem(const std::shared_ptr<VZJHMenuItem>& item, const Menu_Info& menuInfo) {
@@ -402,7 +396,7 @@ void PropsMenuScreen::subMenuSelected(long row) {
     lastindex_ = row;
     auto item = actingItem();
     if (!item) return;
-    pane_->bindViewWithEvent(item->menu_id.value_or(""), viewModel()->mDict(), row);
+    pane_->bindViewWithEvent(item->menu_id.value_or(""), boundData_, row);
 }
 
 void PropsMenuScreen::showTitleAndTip(int64_t menuId, const MenuModels& data, const std::string& key) {
@@ -421,7 +415,7 @@ void PropsMenuScreen::removeTimeKeyWith(const std::string& prefix) {
     VZJHCountdown& countdown = VZJHCountdown::shareInstance();
     std::vector<std::string> keys;
     for (const auto& [key, timer] : countdown.timerDictionary()) {
-        if (!isGlobalKey(key) && key.rfind(prefix, 0) == 0) keys.push_back(key);
+        if (!VZJHCountdown::isSchedulerKey(key) && key.rfind(prefix, 0) == 0) keys.push_back(key);
     }
     for (const std::string& key : keys) countdown.cancelTimer(key);
 }
@@ -516,19 +510,16 @@ VZJHPropsGiftsViewModel::ValueBlock PropsMenuScreen::handOverBlock(const std::op
                                                                    const std::optional<std::string>& money) {
     // The reply's completion holds the screen, so an order answered after a close
     // is still handed over; one answered after a logout belongs to a role that has
-    // gone and is not.
+    // gone and reaches no block (VZJHNetworkManager).
     auto self = std::static_pointer_cast<PropsMenuScreen>(shared_from_this());
-    return [self, login = PropsLogin(), goodId, goodName, money](const base::Value& data) {
-        if (login.ended()) return;
+    return [self, goodId, goodName, money](const base::Value& data) {
         handOver(orderJson(self->userInfo_, ZYRSafe::zyr_safeStringForKeyPath(data, "order_id"),
                            ZYRSafe::zyr_safeStringForKeyPath(data, "remark"), goodId, goodName, money));
     };
 }
 
 VZJHPropsGiftsViewModel::Failure PropsMenuScreen::orderFailedBlock() {
-    return [login = PropsLogin()](const std::optional<std::string>& text) {
-        if (!login.ended()) PropsSignedRequest::showFailure(text);
-    };
+    return [](const std::optional<std::string>& text) { PropsSignedRequest::showFailure(text); };
 }
 
 std::function<void()> PropsMenuScreen::orderEndedBlock() {

@@ -35,15 +35,17 @@ class VZJHMenuSubView;
 //
 // Opening at a menu (and sub index) binds the menu, which reports that entry on
 // the main queue; each report loads the entry's page data ("/newmenu/index"
-// through the container's own view model) and a reply binds it to the pane. A
-// reply for another menu than the one the menu reports last is dropped, so a
-// quick switch never shows another menu's page. Each load cancels the countdowns
-// of the page bound last (keys "<menu id>-..."); the page restarts its own when it
-// binds again. Pages report through the pane: reload (1), buy (0, 8; the mall 7),
+// through the container's own view model) and the reply to the latest load binds
+// it to the pane; any other reply is dropped, so a quick switch never shows
+// another menu's page and an older load answered last never shows older data.
+// Each bind cancels the countdowns of the page bound last (keys "<menu id>-...");
+// the page restarts its own as it binds again, and a load that fails leaves them
+// counting. Pages report through the pane: reload (1), buy (0, 8; the mall 7),
 // close for the recharge page (9). A buy creates the order at "/neworder/index"
 // and hands the order JSON to the host through the props entry (PropsEntry's
 // props_order) on the queue the reply came on; one order at a time is in flight,
-// one answered after a logout is dropped, and one that fails says why.
+// one answered after a logout is dropped (VZJHNetworkManager), and one that fails
+// says why.
 // Becoming active and a paid order reload the current menu; the closes that run the
 // pop-up scheduler ask the props entry for it. Main queue only, except the order
 // hand-over.
@@ -172,7 +174,8 @@ private:
     void subMenuSelected(long row);
     void showTitleAndTip(int64_t menuId, const MenuModels& data, const std::string& key);
     // Cancels the countdowns whose keys begin with prefix (every one for ""), but
-    // never the props SDK's own four.
+    // never the pop-up scheduler's (VZJHCountdown::isSchedulerKey), which outlive
+    // the screens.
     static void removeTimeKeyWith(const std::string& prefix);
 
     void reload();
@@ -187,7 +190,7 @@ private:
                                                       const std::optional<std::string>& goodName,
                                                       const std::optional<std::string>& money);
     static void handOver(const std::string& json);
-    // What an order's failure does: says why, unless a logout has come since the order went.
+    // What an order's failure does: says why.
     VZJHPropsGiftsViewModel::Failure orderFailedBlock();
     // What the end of an order's request does, whatever its outcome: the next buy may go.
     std::function<void()> orderEndedBlock();
@@ -209,6 +212,10 @@ private:
     bool shown_ = false;
     bool closed_ = false;
     bool orderInFlight_ = false;
+    uint64_t loads_ = 0;  // the menu loads sent; only the latest one's answer binds
+    // The page models bound last, which a sub-menu row binds again: the view model
+    // also keeps what an answer it did not bind brought.
+    MenuModels boundData_;
 
     std::shared_ptr<VZJHPropsGiftsViewModel> viewModel_;
     std::shared_ptr<PropsContentPane> pane_;

@@ -18,7 +18,7 @@
 // Showing posts VZPropsSDK::kOpenPropsNotification with {"isopen": "1"}; every close
 // runs the close block (code 0 where the block takes one, 1 when a page asked for
 // the recharge page), cancels the countdowns of the pages (every key but the
-// four global ones), then on the main queue posts the same notification with
+// pop-up scheduler's, VZJHCountdown::isSchedulerKey), then on the main queue posts the same notification with
 // {"isopen": "0"} and takes cover and screen off, and with them whatever its pages
 // put on a window outside the screen (their pop-ups, the pop-ups' covers and close
 // buttons). The six containers share their logic in PropsMenuScreen. Main queue

@@ -14,14 +14,12 @@
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
-#include "props/core/PropsLogin.h"
 #include "props/core/PropsMainWindow.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/PropsSignedRequest.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHDataFormat.h"
 #include "props/core/VZJHLuckyGiftView.h"
-#include "props/core/VZJHNetworkManager.h"
 #include "props/core/VZJHPopItem.h"
 #include "props/core/VZJHQuestionGiftModel.h"
 #include "props/core/VZJHTimeLevelModel.h"
@@ -119,7 +117,8 @@ VZJHMenuInfo VZJHTool::catalogue() {
 }
 
 void VZJHTool::bootIndexWithRoleInfo(const VZJSuperRoleModel& role, bool isStartTimer, bool isReport,
-                                     SuccessBlock success, FailureBlock failure, RefusedBlock refused) {
+                                     SuccessBlock success, FailureBlock failure, RefusedBlock refused,
+                                     VZJHNetworkManager::Loading loading) {
     roleinfo_ = role;
     base::Value params = base::Value::object();
     put(params, "super_user_id", role.super_user_id);
@@ -129,11 +128,8 @@ void VZJHTool::bootIndexWithRoleInfo(const VZJSuperRoleModel& role, bool isStart
     put(params, "player_id", role.role_id);
     VZJHNetworkManager::getWithURL(
         PropsSignedRequest::url("/report/boot"), params,
-        [role, isStartTimer, isReport, login = PropsLogin(), success = std::move(success),
+        [role, isStartTimer, isReport, success = std::move(success),
          refused = std::move(refused)](const std::optional<base::Value>& reply) {
-            // A role update's boot answered after a logout would arm the old login's
-            // timers and level offer again.
-            if (isReport && login.ended()) return;
             const base::Value object = reply.value_or(base::Value());
             if (!PropsSignedRequest::isAccepted(object)) {
                 if (refused) refused();
@@ -143,27 +139,31 @@ void VZJHTool::bootIndexWithRoleInfo(const VZJSuperRoleModel& role, bool isStart
         },
         [failure = std::move(failure)](const std::optional<std::string>& message) {
             if (failure) failure(message);
-        });
+        },
+        VZJHNetworkManager::Address::Plain, loading);
 }
 
 void VZJHTool::acceptBoot(const base::Value& reply, const VZJSuperRoleModel& role, bool isStartTimer, bool isReport,
                           const SuccessBlock& success) {
     const VZJHBootIndex boot = VZJHBootIndex::fromJson(ZYRSafe::zyr_safeDictionaryForKeyPath(reply, "data"));
+    // The menus the server enables now replace the lists, a type it enables none of
+    // included; a reply without any leaves them as they were.
     MenuMerge merge;
     if (!boot.menu_list.empty()) {
         merge = mergeMenus(boot.menu_list, catalogue());
         kmemuArray_ = merge.ids;
+        mDict_["1"] = merge.gifts;
+        mDict_["2"] = merge.hall;
+        mDict_["3"] = merge.discount;
     }
-    if (!merge.gifts.empty()) mDict_["1"] = merge.gifts;
-    if (!merge.hall.empty()) mDict_["2"] = merge.hall;
-    if (!merge.discount.empty()) mDict_["3"] = merge.discount;
+    // From the first menus on a logout forgets them.
+    observeScreensAndLogout();
 
     if (isReport) {
         if (!isStartTimer) {
             startAllTimerWithModel(boot, role);
             isopen_ = "0";
             islogout_ = "0";
-            observeScreensAndLogout();
         }
         checkLevel(boot, role, merge.ids);
     }
@@ -177,8 +177,9 @@ void VZJHTool::acceptBoot(const base::Value& reply, const VZJSuperRoleModel& rol
 }
 
 void VZJHTool::observeScreensAndLogout() {
-    // The observers only copy a gate, so one registration for the instance does what
-    // a registration per login would. Like the instance, they stay for the process.
+    // The observers copy a gate or forget what a login leaves, so one registration
+    // for the instance does what a registration per login would. Like the instance,
+    // they stay for the process.
     if (observing_) return;
     observing_ = true;
     base::NotificationCenter& center = base::NotificationCenter::defaultCenter();
@@ -193,15 +194,15 @@ void VZJHTool::loggedOut(const base::Notification& note) {
     islogout_ = base::describeKey(note.userInfo, "islogout");
     awaitingOffer_ = false;
     if (auto close = std::exchange(closeShown_, nullptr)) close();
+    // The next login starts without the menus of this one's account.
+    mDict_.clear();
+    kmemuArray_.clear();
+    base::UserDefaults& defaults = base::UserDefaults::standard();
+    defaults.setObject(kExtraMenuArray, base::Value::array());
+    defaults.synchronize();
 }
 
 bool VZJHTool::gatesOpen() const { return isopen_ == "0" && islogout_ == "0"; }
-
-bool VZJHTool::takeAnswer(const PropsLogin& login) {
-    if (login.ended()) return false;
-    awaitingOffer_ = false;
-    return true;
-}
 
 template <class PopUp>
 void VZJHTool::showPopUp(const std::shared_ptr<PopUp>& popUp) {
@@ -311,17 +312,14 @@ void VZJHTool::bootOnlineWith(const VZJSuperRoleModel& role) {
         params, {gameId, textOf(role.superrole_id), textOf(role.service_id), textOf(role.super_user_id)});
     VZJHNetworkManager::getWithURL(
         PropsSignedRequest::url("/report/online"), params,
-        [login = PropsLogin()](const std::optional<base::Value>& reply) {
+        [](const std::optional<base::Value>& reply) {
             const base::Value object = reply.value_or(base::Value());
-            if (!PropsSignedRequest::isAccepted(object) || login.ended()) return;
+            if (!PropsSignedRequest::isAccepted(object)) return;
             VZJHTool& tool = sharedInstance();
             const base::Value items = ZYRSafe::zyr_safeArrayForKeyPath(object, "data");
             if (!tool.roleinfo_) return;
             tool.bootIndexWithRoleInfo(
-                *tool.roleinfo_, false, false,
-                [items, login](const MenuDict&) {
-                    if (!login.ended()) sharedInstance().queueOnlineItems(items);
-                },
+                *tool.roleinfo_, false, false, [items](const MenuDict&) { sharedInstance().queueOnlineItems(items); },
                 nullptr);
         },
         nullptr);
@@ -409,12 +407,11 @@ void VZJHTool::bootLevelWith(const VZJSuperRoleModel& role) {
     PropsSignedRequest::addRandomAndSign(params, {gameId, textOf(role.superrole_id), textOf(role.service_id),
                                                   textOf(role.platform_id), textOf(role.role_level)});
     awaitingOffer_ = true;
-    const PropsLogin login;
     VZJHNetworkManager::getWithURL(
         PropsSignedRequest::url("/boot/level"), params,
-        [login](const std::optional<base::Value>& reply) {
+        [](const std::optional<base::Value>& reply) {
             VZJHTool& tool = sharedInstance();
-            if (!tool.takeAnswer(login)) return;
+            tool.awaitingOffer_ = false;
             const base::Value object = reply.value_or(base::Value());
             if (!PropsSignedRequest::isAccepted(object)) return;
             const VZJHTimeLevelModel model =
@@ -427,7 +424,7 @@ void VZJHTool::bootLevelWith(const VZJSuperRoleModel& role) {
             popUp->setPopBlock([] { openScreenOnMenu(7, true); });
             tool.showPopUp(popUp);
         },
-        [login](const std::optional<std::string>&) { sharedInstance().takeAnswer(login); });
+        [](const std::optional<std::string>&) { sharedInstance().awaitingOffer_ = false; });
 }
 
 void VZJHTool::questionIndexWith(const VZJSuperRoleModel& role, const std::string& themeId) {
@@ -456,18 +453,17 @@ void VZJHTool::questionIndexWith(const VZJSuperRoleModel& role, const std::strin
     put(params, "server_id", role.service_id);
     params["theme_id"] = themeId;
     awaitingOffer_ = true;
-    const PropsLogin login;
     VZJHNetworkManager::getWithURL(
         PropsSignedRequest::url("/question/index"), params,
-        [showInvitation, login](const std::optional<base::Value>& reply) {
+        [showInvitation](const std::optional<base::Value>& reply) {
             VZJHTool& tool = sharedInstance();
-            if (!tool.takeAnswer(login)) return;
+            tool.awaitingOffer_ = false;
             const base::Value object = reply.value_or(base::Value());
             if (!PropsSignedRequest::isAccepted(object) || !tool.gatesOpen()) return;
             const base::Value* data = base::find(object, "data");
             if (data && data->is_object()) showInvitation(VZJHQuestionGiftModel::fromJson(*data));
         },
-        [login](const std::optional<std::string>&) { sharedInstance().takeAnswer(login); });
+        [](const std::optional<std::string>&) { sharedInstance().awaitingOffer_ = false; });
 }
 
 void VZJHTool::showLuckyGiftView() {

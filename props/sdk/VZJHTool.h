@@ -10,9 +10,8 @@
 #include "props/core/VZJHBootIndex.h"
 #include "props/core/VZJHMenuInfo.h"
 #include "props/core/VZJHMenuItem.h"
+#include "props/core/VZJHNetworkManager.h"
 #include "sdkkit/VZJSuperRoleModel.h"
-
-class PropsLogin;
 
 namespace base {
 struct Notification;
@@ -32,11 +31,13 @@ struct Notification;
 // is open (isopen "0"), the player has not logged out (islogout "0") and no offer's
 // request ("/boot/level", "/question/index") is still awaited; the reply to such a
 // request shows its pop-up only if that all still holds. A logout takes the shown
-// pop-up away, and a reply to a request sent before it changes nothing.
+// pop-up away, and a reply to a request sent before it changes nothing (the props
+// client calls none of its blocks).
 //
 // The first reporting boot of a login arms the login timers: the lucky gift, the
 // time-limited offer and the online-time report every 60 s, whose reply can queue
-// further pop-ups. One shared instance; main queue only.
+// further pop-ups. Each login starts without menus. One shared instance; main queue
+// only.
 class VZJHTool {
 public:
     using MenuDict = std::map<std::string, std::vector<VZJHMenuItem>>;
@@ -71,13 +72,17 @@ public:
     static VZJHMenuInfo catalogue();
 
     // GETs "/report/boot" for the role. An accepted reply updates the menu lists and
-    // the extra menus, and then success gets them. isReport (a role update): the
-    // first reporting boot of a login (isStartTimer false) arms the login timers,
-    // opens both gates and observes the screens and logout; every reporting boot
-    // checks the level ranges. A transport failure reaches failure; a reply with
-    // another code reaches refused (when given) and changes nothing.
+    // the extra menus, and then success gets them: a reply with menus replaces every
+    // screen type's list (an empty one too), one without any keeps the lists, and a
+    // logout empties them. isReport (a role update): the first reporting boot of a
+    // login (isStartTimer false) arms the login timers and opens both gates; every
+    // reporting boot checks the level ranges. A transport failure reaches failure; a
+    // reply with another code reaches refused (when given) and changes nothing. An
+    // answer after a logout reaches nothing (VZJHNetworkManager). loading: Shown when
+    // a player waits for it.
     void bootIndexWithRoleInfo(const VZJSuperRoleModel& role, bool isStartTimer, bool isReport, SuccessBlock success,
-                               FailureBlock failure, RefusedBlock refused = {});
+                               FailureBlock failure, RefusedBlock refused = {},
+                               VZJHNetworkManager::Loading loading = VZJHNetworkManager::Loading::ByPath);
 
     // The stored queue (texts only); empty when there is none.
     static std::vector<std::string> popQueue();
@@ -118,13 +123,11 @@ private:
     void acceptBoot(const base::Value& reply, const VZJSuperRoleModel& role, bool isStartTimer, bool isReport,
                     const SuccessBlock& success);
     void observeScreensAndLogout();
-    // The logout: the shown pop-up goes, and no offer is awaited any more.
+    // The logout: the shown pop-up goes, no offer is awaited any more, and the
+    // menus of the login are forgotten.
     void loggedOut(const base::Notification& note);
     // Whether a pop-up may show now: both gates are "0".
     bool gatesOpen() const;
-    // The reply of an offer's request sent under login: ends the wait unless a
-    // logout came since (then the reply is dropped, false).
-    bool takeAnswer(const PropsLogin& login);
     // Closes the gate and shows popUp, which a logout takes away.
     template <class PopUp>
     void showPopUp(const std::shared_ptr<PopUp>& popUp);

@@ -9,8 +9,8 @@
 #include "props/core/PropsMainWindow.h"
 #include "props/core/PropsSignedRequest.h"
 #include "props/core/VZJHCountdown.h"
+#include "props/core/VZJHNetworkManager.h"
 #include "props/core/VZJHNoSetPopView.h"
-#include "props/core/VZJHProgressView.h"
 #include "props/games/GamePages.h"
 #include "props/gifts/PropsGiftPages.h"
 #include "props/mall/MallPages.h"
@@ -69,7 +69,7 @@ void VZPropsSDK::registerWithCrashGuard() {
     guard.registerHandler([weak = weak_from_this()](const std::string& message, long kind, const base::Value&) {
         base::Dispatch::main().async([weak, message, kind] {
             auto self = weak.lock();
-            if (self && self->roleModel_) PropsCrashReports::report(message, kind, *self->roleModel_);
+            if (self && self->crashReportRole_) PropsCrashReports::report(message, kind, *self->crashReportRole_);
         });
     });
     guard.setMask(kGuardedMisuse);
@@ -78,8 +78,18 @@ void VZPropsSDK::registerWithCrashGuard() {
 
 void VZPropsSDK::props_roleUpdateWithRoleModel(const VZJSuperRoleModel& role) {
     roleModel_ = role;
-    VZJHTool::sharedInstance().bootIndexWithRoleInfo(role, isStartTimer_, true, nullptr, nullptr);
+    crashReportRole_ = role;
+    // The first role of a login arms the login timers with its boot. A boot that is
+    // lost or refused arms nothing, so the next role report of the login arms them
+    // (an answer after a logout reaches no block: the next login arms its own).
+    const bool arming = !isStartTimer_;
     isStartTimer_ = true;
+    const auto unarmed = [weak = weak_from_this(), arming] {
+        auto self = weak.lock();
+        if (self && arming) self->isStartTimer_ = false;
+    };
+    VZJHTool::sharedInstance().bootIndexWithRoleInfo(
+        role, !arming, true, nullptr, [unarmed](const std::optional<std::string>&) { unarmed(); }, unarmed);
 }
 
 void VZPropsSDK::postOrderNotification() { base::NotificationCenter::defaultCenter().post(kPaySuccessNotification); }
@@ -87,6 +97,9 @@ void VZPropsSDK::postOrderNotification() { base::NotificationCenter::defaultCent
 void VZPropsSDK::props_logout() {
     ++logouts_;
     isStartTimer_ = false;
+    // Nothing opens for the account that left: its role went with it, and the
+    // openers wait for the next role report. Crash reports go on with it.
+    roleModel_.reset();
     removeTimeKey();
     removeVzSubviews();
     VZJHTool::storePopQueue({});
@@ -142,26 +155,22 @@ void VZPropsSDK::openFailed(const std::string& type, int menuId) {
 
 void VZPropsSDK::getShowMenuDatasWithType(const std::string& type, int menuId, bool playerAsked) {
     if (!detect_) detect_.emplace();
-    // Before any role report the check reads an empty role, so the player sees the
-    // text of its first required field, as for a role that lacks it.
+    // Before any role report, and after a logout until the next, the check reads an
+    // empty role, so the player sees the text of its first required field, as for a
+    // role that lacks it.
     if (detect_->vz_detectContainsEmptyString(roleModel_.value_or(VZJSuperRoleModel())) || !roleModel_) {
         openFailed(type, menuId);
         return;
     }
-    VZJHProgressView::show();
+    const VZJSuperRoleModel role = *roleModel_;
     auto weak = weak_from_this();
+    // The player waits for the screen: the client shows its loading overlay over the
+    // boot, which it takes down whatever comes, a logout included.
     VZJHTool::sharedInstance().bootIndexWithRoleInfo(
-        *roleModel_, false, false,
-        [weak, type, menuId, logouts = logouts_.load()](const VZJHTool::MenuDict& menus) {
-            VZJHProgressView::dissmiss();
+        role, false, false,
+        [weak, type, menuId, role](const VZJHTool::MenuDict& menus) {
             auto self = weak.lock();
             if (!self) return;
-            // After a logout the screen stays shut (the logout emptied the pop-up
-            // queue and closed the screens): nothing opened.
-            if (self->logouts_ != logouts) {
-                self->openFailed(type, menuId);
-                return;
-            }
             const auto it = menus.find(type);
             if (it == menus.end() || it->second.empty()) {
                 if (auto window = PropsMainWindow::window()) {
@@ -171,23 +180,23 @@ void VZPropsSDK::getShowMenuDatasWithType(const std::string& type, int menuId, b
                 if (menuId != 0) self->openFailed(type, menuId);
                 return;
             }
-            self->showContainer(type, menuId, it->second);
+            self->showContainer(type, menuId, it->second, role);
         },
         [weak, type, menuId, playerAsked](const std::optional<std::string>& message) {
-            VZJHProgressView::dissmiss();
             if (playerAsked) PropsSignedRequest::showFailure(message);
             if (auto self = weak.lock()) self->openFailed(type, menuId);
         },
         [weak, type, menuId, playerAsked] {
-            VZJHProgressView::dissmiss();
             if (playerAsked) PropsSignedRequest::showFailure(std::string(PropsSignedRequest::kServerError));
             // The public opener's flag clears with its timer.
             if (menuId == 0) return;
             if (auto self = weak.lock()) self->openFailed(type, menuId);
-        });
+        },
+        VZJHNetworkManager::Loading::Shown);
 }
 
-void VZPropsSDK::showContainer(const std::string& type, int menuId, const std::vector<VZJHMenuItem>& menus) {
+void VZPropsSDK::showContainer(const std::string& type, int menuId, const std::vector<VZJHMenuItem>& menus,
+                               const VZJSuperRoleModel& role) {
     size_t index = 0;
     if (menuId != 0) {
         for (size_t i = 0; i < menus.size(); ++i) {
@@ -197,7 +206,7 @@ void VZPropsSDK::showContainer(const std::string& type, int menuId, const std::v
     }
     const bool landscape = PropsMainWindow::isLandscape();
     auto container = PropsScreenContainer::make(type, landscape);
-    container->setUserInfo(*roleModel_);
+    container->setUserInfo(role);
     auto weak = weak_from_this();
     if (type == "2") {
         container->setMenuHallInfo(menus);

@@ -19,12 +19,14 @@
 // and the discount screen ("3"). Used on the main queue.
 //
 // Each role update sends the boot request of VZJHTool; the first after set-up or
-// logout also arms the props timers and the pop-up scheduler. A screen opens only
-// for a role whose required fields are all present, after the boot request has
-// fetched the menus again; a type without menus shows the no-activity pop-up.
+// logout also arms the props timers and the pop-up scheduler, and when its boot is
+// lost or refused the next role update arms them. A screen opens only for a role of
+// the current login whose required fields are all present (after a logout nothing
+// opens until the next role update), after the boot request has fetched the menus
+// again; a type without menus shows the no-activity pop-up.
 //
 // Each misuse the crash guard catches becomes, once a role has been reported, a crash
-// report uploaded by PropsCrashReports.
+// report uploaded by PropsCrashReports, also after a logout, with the last role.
 class VZPropsSDK : public std::enable_shared_from_this<VZPropsSDK> {
 public:
     // Posted by the screen containers as they show ({"isopen": "1"}) and close
@@ -48,14 +50,15 @@ public:
     std::shared_ptr<VZPropsSDKDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<VZPropsSDKDelegate> delegate) { delegate_ = std::move(delegate); }
 
-    // An accepted role report: kept as the role of every props request and crash
-    // report, and booted.
+    // An accepted role report: kept as the role of the screens' requests and of the
+    // crash reports, and booted.
     void props_roleUpdateWithRoleModel(const VZJSuperRoleModel& role);
     // A paid order: posts kPaySuccessNotification, on which open screens reload.
     void postOrderNotification();
     // Cancels every countdown, closes the props screens, empties the pop-up queue
-    // and posts kLogoutNotification, on which the scheduler takes its pop-up away.
-    // The role, the set-up texts, the delegate and the menu lists stay.
+    // and posts kLogoutNotification, on which the scheduler takes its pop-up away
+    // and forgets the login's menus. The role goes (the crash reports keep it); the
+    // set-up texts and the delegate stay.
     void props_logout();
     // The gift-pack screen, the mall and the discount screen, on no particular menu;
     // a second call for the same type within kOpenGuardSeconds is dropped.
@@ -73,12 +76,14 @@ public:
     // No value before the set-up.
     const std::optional<std::string>& devicesInfo() const { return devicesInfo_; }
     const std::optional<std::string>& platformId() const { return platformId_; }
-    // The role of the last accepted role report; none before the first. Logout keeps it.
+    // The role of the last accepted role report of the current login; none before
+    // the first and after a logout.
     const std::optional<VZJSuperRoleModel>& roleModel() const { return roleModel_; }
-    // Whether the props timers run for the current login.
+    // Whether the props timers run for the current login, or the boot that arms
+    // them is on its way.
     bool isStartTimer() const { return isStartTimer_; }
     // How many logouts there have been: a reply to a request sent before a logout
-    // changes nothing after it.
+    // reaches no block after it (PropsLogin, VZJHNetworkManager).
     unsigned logouts() const { return logouts_.load(); }
 
 private:
@@ -94,7 +99,8 @@ private:
     bool& openingFlag(const std::string& type);
     // Nothing opened: the type's flag clears; for the scheduler, its gate opens.
     void openFailed(const std::string& type, int menuId);
-    void showContainer(const std::string& type, int menuId, const std::vector<VZJHMenuItem>& menus);
+    void showContainer(const std::string& type, int menuId, const std::vector<VZJHMenuItem>& menus,
+                       const VZJSuperRoleModel& role);
     void removeTimeKey();
     void removeVzSubviews();
 
@@ -102,8 +108,9 @@ private:
     std::optional<std::string> platformId_;
     std::weak_ptr<VZPropsSDKDelegate> delegate_;
     std::optional<VZJSuperRoleModel> roleModel_;
+    std::optional<VZJSuperRoleModel> crashReportRole_;  // the last role reported; logout keeps it
     std::optional<VZDetectParam> detect_;
-    bool isStartTimer_ = false;
+    bool isStartTimer_ = false;  // set as the login's first boot goes, cleared if it is lost or refused
     // Read by replies on the URL loader's queue as well.
     std::atomic<unsigned> logouts_ = 0;
     bool isOpenGiftProps_ = false;

@@ -117,6 +117,29 @@ TEST_F(MainRoadIntegrationTest, ALogoutWhileAPropsScreenIsLoadingOpensNoScreenAf
     EXPECT_TRUE(road().propsScreens().empty());
 }
 
+// After a logout the page's store actions open nothing for the account that left:
+// the props screens wait for the next login's role report, and then open for it.
+TEST_F(MainRoadIntegrationTest, AfterALogoutTheStoreActionsOpenNothingUntilTheNextRoleReport) {
+    ASSERT_TRUE(road().logIn()) << road().failure();
+    ASSERT_TRUE(road().reportRole()) << road().failure();
+    ASSERT_TRUE(road().logOut()) << road().failure();
+    ASSERT_TRUE(everyReplyArrived());
+    advance(2);
+    const size_t boots = countPath(gameService_.requests(), "/report/boot");
+    for (const char* action : {"openStore", "openResourseStore", "onOpenSuperDiscount"}) {
+        ASSERT_TRUE(road().post(action));
+    }
+    ASSERT_TRUE(everyReplyArrived());
+    advance(2);
+    EXPECT_TRUE(road().propsScreens().empty());
+    EXPECT_EQ(countPath(gameService_.requests(), "/report/boot"), boots) << "nothing is asked for the role that left";
+
+    ASSERT_TRUE(road().logIn()) << road().failure();
+    ASSERT_TRUE(road().reportRole()) << road().failure();
+    ASSERT_TRUE(road().post("openStore"));
+    EXPECT_TRUE(road().waitUntil([this] { return !road().propsScreens().empty(); }));
+}
+
 TEST_F(MainRoadIntegrationTest, ALogoutWhileTheWeChatStatusPollIsPendingReportsAtMostOnce) {
     ASSERT_TRUE(road().logIn()) << road().failure();
     ASSERT_TRUE(road().reportRole()) << road().failure();

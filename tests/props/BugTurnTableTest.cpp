@@ -293,16 +293,16 @@ TEST_P(BugTurnTableTest, ADrawOrARuleClaimSendsOnceATapAndSaysWhyItFailed) {
 // The draw and a rule's claim answered after a logout, whatever the answer, show
 // nothing and ask for nothing.
 TEST_P(BugTurnTableTest, ADrawOrARuleClaimAnsweredAfterALogoutShowsNothing) {
-    withPage(sample(), [&](auto& page) {
-        expectNothingAfterALogout("/getprop/bug", prizeReply({1, 2}), [&] {
-            page.lotteryBtn()->sendActions(ui::kControlEventTouchUpInside);
-            drain();
-        });
-        const auto rule = page.scrollView()->template subviewsOfType<VZBugDescView>().at(1);
-        expectNothingAfterALogout("/getprop/bugsnum", {{"code", 200}, {"msg", "ok"}}, [&] {
+    expectNothingAfterALogout("/getprop/bug", prizeReply({1, 2}), [&] {
+        withPage(sample(), [&](auto& page) { page.lotteryBtn()->sendActions(ui::kControlEventTouchUpInside); });
+        drain();
+    });
+    expectNothingAfterALogout("/getprop/bugsnum", {{"code", 200}, {"msg", "ok"}}, [&] {
+        withPage(sample(), [&](auto& page) {
+            const auto rule = page.scrollView()->template subviewsOfType<VZBugDescView>().at(1);
             rule->getBtn()->sendActions(ui::kControlEventTouchUpInside);
-            drain();
         });
+        drain();
     });
 }
 

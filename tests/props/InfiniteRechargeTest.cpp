@@ -361,7 +361,11 @@ TEST_P(InfiniteRechargeTest, AnEndAnsweredAfterALogoutShowsNothing) {
         EXPECT_EQ(events_.size(), c.reloads) << c.what;
         for (const auto& win : onWindow<VZJHInfiniteSuccessView>()) win->dissmiss();
         drain();
-        EXPECT_EQ(page.step(), 1) << c.what << ": the page is idle again";
+        // An end answered after a logout reaches no block: its page stays where it was
+        // and goes with the screen the logout closed.
+        if (c.leave != Leave::LogoutWhileEnding) {
+            EXPECT_EQ(page.step(), 1) << c.what << ": the page is idle again";
+        }
     }
 }
 

@@ -123,7 +123,7 @@ TEST_F(PropsDailyGiftBadgeTest, AClaimAnsweredAfterItsPageWentShowsNothing) {
 }
 
 // A claim answered after a logout, granted, refused or lost, shows nothing and
-// asks for nothing: the badge keeps its look and takes taps again.
+// asks for nothing: the answer reaches no block (the props client drops it).
 TEST_F(PropsDailyGiftBadgeTest, AClaimAnsweredAfterALogoutShowsNothing) {
     struct Case {
         const char* what;
@@ -146,8 +146,9 @@ TEST_F(PropsDailyGiftBadgeTest, AClaimAnsweredAfterALogoutShowsNothing) {
         EXPECT_TRUE(onWindow<VZCommonGiftView>().empty()) << c.what;
         EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{}) << c.what;
         EXPECT_TRUE(events_.empty()) << c.what;
-        EXPECT_TRUE(badge_->isEnabled() && badge_->isUserInteractionEnabled()) << c.what;
-        window_->addSubview(page_);
+        // Not even the badge is freed: it went with the screen the logout closed.
+        EXPECT_FALSE(badge_->isEnabled() && badge_->isUserInteractionEnabled()) << c.what;
+        makePage();
     }
 }
 

@@ -638,7 +638,8 @@ TEST_F(PropsDayWelfareTest, ADownloadAnsweredAfterALogoutOpensNothing) {
         drain();
         EXPECT_EQ(ui::Application::shared().openedURLs().size(), opened) << c.what;
         EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{}) << c.what;
-        EXPECT_TRUE(cell->downBtn()->isEnabled()) << c.what;
+        // The answer reaches nothing, not even the button: the cell went with its screen.
+        EXPECT_FALSE(cell->downBtn()->isEnabled()) << c.what;
     }
 }
 

@@ -194,17 +194,126 @@ TEST_F(PropsMenuScreenTest, SwitchingMenusResetsTheSubIndexAndCancelsTheOldPages
     startCountdown("9-day");
     startCountdown("3-tier");
 
-    tapMenu(*screen, 0);  // the same menu: keeps the sub index, restarts its own countdowns
-    EXPECT_EQ(timerKeys(), (Menus{"3-tier", "77-row"}));
+    // The same menu: keeps the sub index; its page's countdowns run until its answer
+    // binds, which restarts them.
+    tapMenu(*screen, 0);
+    EXPECT_EQ(timerKeys(), (Menus{"3-tier", "77-row", "9-day"}));
     drain();
+    EXPECT_EQ(timerKeys(), (Menus{"3-tier", "77-row"}));
     EXPECT_EQ(shownMenu(*screen), "9/1");
 
     startCountdown("9-day");
-    tapMenu(*screen, 2);  // another menu: sub index 0
-    EXPECT_EQ(timerKeys(), (Menus{"3-tier", "77-row"}));
+    tapMenu(*screen, 2);  // another menu: sub index 0; the old page counts on until it is replaced
+    EXPECT_EQ(timerKeys(), (Menus{"3-tier", "77-row", "9-day"}));
     drain();
+    EXPECT_EQ(timerKeys(), (Menus{"3-tier", "77-row"}));
     EXPECT_EQ(shownMenu(*screen), "3/0");
     EXPECT_EQ(screen->lastindex(), 0);
+}
+
+// After a purchase in an outside pay page, the return to the app and the paid order
+// each load the menu. The older load answered last shows nothing: the bought entry
+// is not for sale again, and its button claims instead of ordering a second time.
+TEST_F(PropsMenuScreenTest, OnlyTheAnswerToTheLatestLoadOfTheMenuBinds) {
+    holdMenus(true);
+    auto screen = open("2", true, 0);  // the resource cabinet, its third entry (113) for sale
+    drain();
+    for (size_t index : menuLoadIndices()) answerMenu(index);
+    drain();
+    base::NotificationCenter::defaultCenter().post(base::kApplicationDidBecomeActive);
+    base::NotificationCenter::defaultCenter().post(PropsEntry::kPaySuccessNotification);
+    drain();
+    const std::vector<size_t> loads = menuLoadIndices();
+    ASSERT_EQ(loader().pendingCount(), 2u);
+    base::Value bought = MenuSamples::data("11");
+    bought["menu_info"]["list"][2]["is_buy"] = 1;
+    answerMenu(loads.back(), bought);
+    drain();
+    answerMenu(loads[loads.size() - 2]);  // what the server held before the purchase
+    drain();
+
+    const std::shared_ptr<ui::Button> button = resourceCabinetBuy(*screen);
+    ASSERT_TRUE(button);
+    const size_t orders = orderIndices().size();
+    const size_t claims = requestsTo("/getprop/infinite").size();
+    ASSERT_EQ(testsupport::tap(button), button);
+    drain();
+    EXPECT_EQ(orderIndices().size(), orders) << "no second order";
+    EXPECT_EQ(requestsTo("/getprop/infinite").size(), claims + 1);
+}
+
+// A sub-menu row shows the page of the answer bound last, not one dropped since.
+TEST_F(PropsMenuScreenTest, ASubMenuRowShowsTheAnswerBoundLast) {
+    holdMenus(true);
+    auto screen = open("1", true, 2);  // the privilege page (3), its rows in the sub-menu
+    drain();
+    for (size_t index : menuLoadIndices()) answerMenu(index);
+    drain();
+    screen->refreshData();
+    screen->refreshData();
+    drain();
+    const std::vector<size_t> loads = menuLoadIndices();
+    ASSERT_EQ(loader().pendingCount(), 2u);
+    base::Value newer = MenuSamples::data("3");
+    newer["rule_1"] = "新的规则";
+    base::Value older = MenuSamples::data("3");
+    older["rule_1"] = "旧的规则";
+    answerMenu(loads.back(), newer);
+    answerMenu(loads[loads.size() - 2], older);
+    drain();
+    EXPECT_TRUE(testsupport::findByText("新的规则"));
+    screen->subMenuView()->didSelectRowAtIndexPath(*screen->subMenuView(), ui::IndexPath::forRow(1));
+    drain();
+    EXPECT_EQ(shownMenu(*screen), "3/1");
+    EXPECT_TRUE(testsupport::findByText("新的规则"));
+    EXPECT_FALSE(testsupport::findByText("旧的规则"));
+}
+
+// A reload that fails leaves the page's countdowns counting: its label goes on and
+// the end of the countdown will ask for the page again.
+TEST_F(PropsMenuScreenTest, AFailedReloadLeavesThePagesCountdownsCounting) {
+    auto screen = open("2", true, 0);  // the resource cabinet: entry 113's free activation counts down
+    drain();
+    const Menus running = timerKeys();
+    ASSERT_FALSE(running.empty());
+    ASSERT_EQ(running[0].rfind("11-", 0), 0u);
+    holdMenus(true);
+    for (const char* how : {"becoming active", "a page's reload"}) {
+        SCOPED_TRACE(how);
+        if (std::string(how) == "becoming active") {
+            base::NotificationCenter::defaultCenter().post(base::kApplicationDidBecomeActive);
+        } else {
+            screen->handleSubviewEvenType(PropsEventReload, std::string("11"));
+        }
+        drain();
+        EXPECT_EQ(timerKeys(), running) << "a load sent stops nothing";
+        while (loader().timeOut()) {
+        }
+        drain();
+        advance(PropsMenuScreen::kRebindDelay);
+        while (loader().timeOut()) {
+        }
+        drain();
+        EXPECT_EQ(timerKeys(), running);
+    }
+}
+
+// The pop-up scheduler's time-limited offer over a screen closes itself after its
+// 5 s when the screen closes first.
+TEST_F(PropsMenuScreenTest, AScreensCloseLeavesThePopUpSchedulersCountdownsAlone) {
+    reportRole();
+    auto screen = open("1", true);
+    drain();
+    auto popUp = std::make_shared<VZJHLimitTimePopView>();
+    popUp->show();
+    ASSERT_EQ(VZJHCountdown::shareInstance().timerDictionary().count(VZJHLimitTimePopView::kCloseKey), 1u);
+    screen->closeClick();  // the pop-up's cover lies over the close button
+    drain();
+    ASSERT_FALSE(screen->superview());
+    EXPECT_EQ(VZJHCountdown::shareInstance().timerDictionary().count(VZJHLimitTimePopView::kCloseKey), 1u);
+    advance(VZJHLimitTimePopView::kCloseSeconds);
+    drain();
+    EXPECT_FALSE(popUp->superview()) << "it closed itself";
 }
 
 TEST_F(PropsMenuScreenTest, APaidOrderAndBecomingActiveReloadTheCurrentMenuWhileOpen) {
@@ -570,6 +679,40 @@ TEST_F(PropsMenuScreenTest, AnOrderAnsweredAfterALogoutIsNotHandedOverAndSaysNot
         EXPECT_TRUE(host->orders.empty()) << "the order belongs to the role that logged out";
         EXPECT_EQ(messagesOf(propsMessageOverlay()), Menus{});
     }
+}
+
+// A page's claim in flight at a logout is never answered to the page, whose screen
+// the logout closed; the next login's page claims afresh, and tells what comes.
+TEST_F(PropsMenuScreenTest, AClaimInFlightAtALogoutLeavesTheNextLoginsPageFreeToClaim) {
+    setUpEntry();
+    const auto claimOnResourceCabinet = [this] {
+        VZPropsSDK::sharedInstance().props_openResourceStore();
+        drain();
+        ASSERT_EQ(containers().size(), 1u);
+        auto page = std::dynamic_pointer_cast<VZResourceCabinetCell>(
+            containers()[0]->pane().tableView()->cellForRowAtIndexPath({0, 0}));
+        ASSERT_TRUE(page);
+        page->tapResourcePropsView(0);  // entry 111, activated: its button claims
+        ASSERT_EQ(testsupport::tap(page->stateBtn()), page->stateBtn());
+        drain();
+    };
+    reportRole();
+    claimOnResourceCabinet();
+    ASSERT_EQ(requestsTo("/getprop/infinite").size(), 1u);
+    VZPropsSDK::sharedInstance().props_logout();
+    drain();
+    watch(propsMessageOverlay());
+    loader().respondJson({{"code", 200}, {"msg", "ok"}, {"data", base::Value::object()}});
+    drain();
+    EXPECT_TRUE(messagesOf(propsMessageOverlay()).empty());
+
+    reportRole();  // the next login
+    advance(VZPropsSDK::kOpenGuardSeconds);
+    claimOnResourceCabinet();
+    ASSERT_EQ(requestsTo("/getprop/infinite").size(), 2u);
+    loader().respondJson({{"code", 200}, {"msg", "ok"}, {"data", base::Value::object()}});
+    drain();
+    EXPECT_EQ(messagesOf(propsMessageOverlay()), Menus{"领取成功"});
 }
 
 TEST_F(PropsMenuScreenTest, OneOrderIsInFlightAtATimeAndOneAnsweredAfterTheCloseIsStillHandedOver) {

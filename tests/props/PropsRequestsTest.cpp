@@ -268,3 +268,59 @@ TEST_F(PropsRequestsTest, EachRequestHandlesAcceptanceRefusalAndTransportFailure
         }
     }
 }
+
+// Every request of the two view models, the unsigned ones too, belongs to the login
+// it was sent under: answered after a logout, in any way, it reaches no block and
+// shows nothing.
+TEST_F(PropsRequestsTest, EveryRequestAnsweredAfterALogoutReachesNoBlockAndShowsNothing) {
+    struct Call {
+        std::string name;
+        std::function<void(Record&)> call;
+    };
+    std::vector<Call> calls;
+    for (const Member& m : members()) calls.push_back({m.name, m.call});
+    auto gifts = gifts_;
+    const VZJSuperRoleModel role = role_;
+    const auto noted = [](Record& r, const char* what) { return [&r, what](auto&&...) { r.events.push_back(what); }; };
+    calls.push_back({"menu", [=](Record& r) {
+                         gifts->loadMenuDataWithDic({{"menu_id", "6"}}, noted(r, "menu"), r.failure(), r.value());
+                     }});
+    calls.push_back({"red dots", [=](Record& r) {
+                         gifts->getBootRedlistStatusWithInfoModel(role, noted(r, "dots"), r.failure());
+                     }});
+    calls.push_back({"games", [=](Record& r) { gifts->getShopListWithUserInfo(role, noted(r, "games"), r.failure()); }});
+    calls.push_back({"questions", [=](Record& r) {
+                         gifts->getQuestionAireWithInfoModel(role, noted(r, "questions"), r.failure());
+                     }});
+    calls.push_back({"answers", [=](Record& r) {
+                         base::Value param = {{"themeId", "1"}, {"steps", "1"}, {"answers", "[]"}};
+                         gifts->submitQuestionAireWithInfoModel(role, param, noted(r, "next step"), r.failure(),
+                                                                noted(r, "ended"));
+                     }});
+    calls.push_back({"privileges", [=](Record& r) {
+                         gifts->findPrivilege4WithInfoModel(role, noted(r, "ids"), r.failure());
+                     }});
+    const base::Value refused400 = {{"code", 400}, {"msg", "参数错误"}};
+    for (const Call& c : calls) {
+        struct Answer {
+            const char* kind;
+            std::function<void()> give;
+        };
+        const Answer answers[] = {
+            {"accepted", [this] { loader().respondJson(kAccepted); }},
+            {"refused", [this] { loader().respondJson(kRefused); }},
+            {"refused 400", [this, &refused400] { loader().respondJson(refused400); }},
+            {"transport", [this] { loader().timeOut(); }},
+        };
+        for (const Answer& a : answers) {
+            Record record;
+            watch(propsMessageOverlay());
+            c.call(record);
+            propsEntry().logout();
+            a.give();
+            drain();
+            EXPECT_EQ(joined(record.events), "") << c.name << " " << a.kind;
+            EXPECT_TRUE(messagesOf(propsMessageOverlay()).empty()) << c.name << " " << a.kind;
+        }
+    }
+}

@@ -24,6 +24,11 @@ protected:
     void SetUp() override {
         PropsWidgetTest::SetUp();
         loader().setResponder(nullptr);
+        makePage();
+    }
+    // A page with the button on the window (again: the next login's screen has its own).
+    void makePage() {
+        if (page_) page_->removeFromSuperview();
         page_ = std::make_shared<PropsPageCell>();
         page_->setUserInfo(role());
         page_->setEventHandlerBlock([this](long code, const std::any&) { events_.push_back(code); });
@@ -45,9 +50,10 @@ protected:
 };
 
 // A claim answered after its screen closed still tells the player while something
-// holds the page; after a logout the answer, whatever it is, only frees the button:
-// the role that claimed has gone.
-TEST_F(PropsTapRequestTest, AnAnswerAfterALogoutOnlyFreesTheButton) {
+// holds the page; after a logout the answer, whatever it is, reaches nothing (the
+// props client drops it): the role that claimed has gone, and its page with its
+// busy button went with the screen the logout closed.
+TEST_F(PropsTapRequestTest, AnAnswerAfterALogoutReachesNothing) {
     enum class End { Accepted, Refused, Lost };
     struct Case {
         const char* what;
@@ -63,7 +69,7 @@ TEST_F(PropsTapRequestTest, AnAnswerAfterALogoutOnlyFreesTheButton) {
         {"logged out, lost", true, End::Lost, {}},
     };
     for (const Case& c : cases) {
-        window_->addSubview(page_);
+        makePage();
         tapClaim();
         ASSERT_FALSE(button_->isEnabled()) << c.what;
         page_->removeFromSuperview();
@@ -84,7 +90,7 @@ TEST_F(PropsTapRequestTest, AnAnswerAfterALogoutOnlyFreesTheButton) {
         drain();
         EXPECT_EQ(messagesOf(propsMessageOverlay()), c.messages) << c.what;
         EXPECT_EQ(events_, c.logout ? std::vector<long>{} : std::vector<long>{PropsEventReload}) << c.what;
-        EXPECT_TRUE(button_->isEnabled()) << c.what << ": the button takes taps again";
+        EXPECT_EQ(button_->isEnabled(), !c.logout) << c.what << ": the button takes taps again unless it went";
     }
 }
 

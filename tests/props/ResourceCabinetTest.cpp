@@ -262,15 +262,13 @@ TEST_P(ResourceCabinetTest, AClaimSendsOnceATapAndSaysWhyItFailed) {
 TEST_P(ResourceCabinetTest, AClaimAnsweredAfterALogoutShowsNothing) {
     Value data = withEntries({entry(1, 1, 0, 0, 0)});
     data["day_gift_get"] = 0;
-    withPage(data, [&](auto& page) {
-        expectNothingAfterALogout("/getprop/infinite", {{"code", 200}, {"msg", "ok"}, {"data", Value::object()}}, [&] {
-            page.stateBtn()->sendActions(ui::kControlEventTouchUpInside);
-            drain();
-        });
-        expectNothingAfterALogout("/getprop/daymenu", prizeReply({2}), [&] {
-            page.dayGiftImage()->sendActions(ui::kControlEventTouchUpInside);
-            drain();
-        });
+    expectNothingAfterALogout("/getprop/infinite", {{"code", 200}, {"msg", "ok"}, {"data", Value::object()}}, [&] {
+        withPage(data, [&](auto& page) { page.stateBtn()->sendActions(ui::kControlEventTouchUpInside); });
+        drain();
+    });
+    expectNothingAfterALogout("/getprop/daymenu", prizeReply({2}), [&] {
+        withPage(data, [&](auto& page) { page.dayGiftImage()->sendActions(ui::kControlEventTouchUpInside); });
+        drain();
     });
 }
 

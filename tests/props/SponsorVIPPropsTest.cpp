@@ -229,21 +229,19 @@ TEST_P(SponsorVIPPropsTest, AClaimSendsOnceATapAndSaysWhyItFailed) {
 TEST_P(SponsorVIPPropsTest, AClaimAnsweredAfterALogoutShowsNothing) {
     Value data = MenuSamples::data("14");
     data["day_gift_get"] = 0;
-    withPage(
-        [&](auto& page) {
-            ASSERT_TRUE(answerIds("141,143,145"));
-            const auto card = cardOf(page, 0);
-            expectNothingAfterALogout("/getprop/supportpower",
-                                      {{"code", 200}, {"msg", "ok"}, {"data", Value::object()}}, [&] {
-                                          card->panel()->stateBtn()->sendActions(ui::kControlEventTouchUpInside);
-                                          drain();
-                                      });
-            expectNothingAfterALogout("/getprop/daymenu", prizeReply({2}), [&] {
-                page.dayGiftImage()->sendActions(ui::kControlEventTouchUpInside);
-                drain();
-            });
-        },
-        data);
+    expectNothingAfterALogout("/getprop/supportpower", {{"code", 200}, {"msg", "ok"}, {"data", Value::object()}}, [&] {
+        withPage(
+            [&](auto& page) {
+                ASSERT_TRUE(answerIds("141,143,145"));
+                cardOf(page, 0)->panel()->stateBtn()->sendActions(ui::kControlEventTouchUpInside);
+            },
+            data);
+        drain();
+    });
+    expectNothingAfterALogout("/getprop/daymenu", prizeReply({2}), [&] {
+        withPage([&](auto& page) { page.dayGiftImage()->sendActions(ui::kControlEventTouchUpInside); }, data);
+        drain();
+    });
 }
 
 // The page's own privilege list that does not come says why while the page shows

@@ -121,15 +121,14 @@ TEST_P(SuperTurnTableTest, AClaimOrADrawSendsOnceATapAndSaysWhyItFailed) {
 // The extra prize's claim and the draws answered after a logout, whatever the
 // answer, show nothing and ask for nothing.
 TEST_P(SuperTurnTableTest, AClaimOrADrawAnsweredAfterALogoutShowsNothing) {
-    withPage(MenuSamples::data("13"), [&](auto& page) {
-        expectNothingAfterALogout("/getprop/superprop", {{"code", 200}, {"msg", "ok"}}, [&] {
-            page.tapCenterGift();
-            drain();
-        });
-        expectNothingAfterALogout("/getprop/superwelfare", prizeReply({1, 2, 3, 4, 5}), [&] {
-            page.lotteryBtnfive()->sendActions(ui::kControlEventTouchUpInside);
-            drain();
-        });
+    expectNothingAfterALogout("/getprop/superprop", {{"code", 200}, {"msg", "ok"}}, [&] {
+        withPage(MenuSamples::data("13"), [&](auto& page) { page.tapCenterGift(); });
+        drain();
+    });
+    expectNothingAfterALogout("/getprop/superwelfare", prizeReply({1, 2, 3, 4, 5}), [&] {
+        withPage(MenuSamples::data("13"),
+                 [&](auto& page) { page.lotteryBtnfive()->sendActions(ui::kControlEventTouchUpInside); });
+        drain();
     });
 }
 

@@ -154,9 +154,11 @@ TEST_F(VZJHBuyLuckFlopViewTest, AClaimSendsOnceATapAndSaysWhyItFailed) {
 // A claim answered after a logout, whatever the answer, shows nothing and leaves
 // the page as it is.
 TEST_F(VZJHBuyLuckFlopViewTest, AClaimAnsweredAfterALogoutShowsNothing) {
-    const auto claimable = claimableRowOfTheLuckyCardShop();
-    ASSERT_TRUE(claimable && claimable->getBtn()->isUserInteractionEnabled());
     expectNothingAfterALogout("/luckflop/get", {{"code", 200}, {"msg", "ok"}}, [&] {
+        // The shop of the login that ended went with its screen.
+        for (const auto& old : onWindow<VZJHBuyLuckFlopView>()) old->removeFromSuperview();
+        const auto claimable = claimableRowOfTheLuckyCardShop();
+        ASSERT_TRUE(claimable && claimable->getBtn()->isUserInteractionEnabled());
         claimable->getBtn()->sendActions(ui::kControlEventTouchUpInside);
         drain();
     });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,36 @@ TEST(VZJHCountdownFormatTest, TimeTexts) {
     const Case cases[] = {{3725, "01:02:05", "62:05"}, {36000, "10:00:00", "600:00"}, {360000, "100:00:00", "6000:00"},
                           {605, "00:10:05", "10:05"},  {59.9, "00:00:59", "00:59"},  {-1, "00:00:00", "00:00"}};
     for (const Case& c : cases) {
+        EXPECT_EQ(VZJHCountdown::createTimeStingWithTime(c.seconds), c.hms) << c.seconds;
+        EXPECT_EQ(VZJHCountdown::createMMSS(c.seconds), c.mmss) << c.seconds;
+    }
+}
+
+// A reply may name any time: one beyond a hundred years shows a hundred years (what
+// a saturated 9223372036854775807 or a 9.2e18 becomes too), and what is no time at
+// all shows none; nothing is cast out of range.
+TEST(VZJHCountdownFormatTest, TimesBeyondAHundredYearsShowAHundredYears) {
+    struct Case {
+        double seconds;
+        long whole;
+        const char* hms;
+        const char* mmss;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {VZJHCountdown::kLongestCountdown, 3153600000, "876000:00:00", "52560000:00"},
+        {VZJHCountdown::kLongestCountdown + 1, 3153600000, "876000:00:00", "52560000:00"},
+        {9223372036854775807.0, 3153600000, "876000:00:00", "52560000:00"},
+        {9.2e18, 3153600000, "876000:00:00", "52560000:00"},
+        {1e300, 3153600000, "876000:00:00", "52560000:00"},
+        {inf, 3153600000, "876000:00:00", "52560000:00"},
+        {-inf, 0, "00:00:00", "00:00"},
+        {-9.2e18, 0, "00:00:00", "00:00"},
+        {std::numeric_limits<double>::quiet_NaN(), 0, "00:00:00", "00:00"},
+        {0.5, 0, "00:00:00", "00:00"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(VZJHCountdown::wholeSeconds(c.seconds), c.whole) << c.seconds;
         EXPECT_EQ(VZJHCountdown::createTimeStingWithTime(c.seconds), c.hms) << c.seconds;
         EXPECT_EQ(VZJHCountdown::createMMSS(c.seconds), c.mmss) << c.seconds;
     }

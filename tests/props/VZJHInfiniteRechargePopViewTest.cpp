@@ -125,9 +125,11 @@ TEST_F(VZJHInfiniteRechargePopViewTest, AClaimAnsweredAfterThePopUpClosedLoadsNo
 // A claim answered after a logout, whatever the answer, shows nothing, loads no
 // rows and leaves the page as it is.
 TEST_F(VZJHInfiniteRechargePopViewTest, AClaimAnsweredAfterALogoutShowsNothing) {
-    auto pop = openPopUp(MenuSamples::data("20"));
-    ASSERT_TRUE(pop);
     expectNothingAfterALogout("/infinitebrush/getall", {{"code", 200}, {"msg", "ok"}}, [&] {
+        // The pop-up of the login that ended went with its screen.
+        for (const auto& old : onWindow<VZJHInfiniteRechargePopView>()) old->removeFromSuperview();
+        auto pop = openPopUp(MenuSamples::data("20"));
+        ASSERT_TRUE(pop);
         pop->getBtn()->sendActions(ui::kControlEventTouchUpInside);
         drain();
     });

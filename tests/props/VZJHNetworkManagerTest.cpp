@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/base/Dispatch.h"
 #include "platform/base/Json.h"
 #include "platform/net/UrlError.h"
@@ -323,4 +325,65 @@ TEST_F(VZJHNetworkManagerTest, TheOverlayStaysWhileARequestThatShowedItRuns) {
         taps = 0;
     }
     EXPECT_EQ(claim.outcome->calls + report.outcome->calls + order.outcome->calls, 3);
+}
+
+// A request belongs to the login it was sent under: whatever answers it after a
+// logout (a reply, a "400" refusal, a failure) only takes the loading overlay down.
+// One sent after the logout is answered as ever.
+TEST_F(VZJHNetworkManagerTest, AnAnswerAfterALogoutReachesNoBlockAndShowsNothing) {
+    enum Kind { Get, Post, Crypt };
+    struct Answer {
+        const char* name;
+        std::function<void(net::FakeLoader&)> give;
+        const char* message;  // what the "400" refusal of a POST shows in its login
+    };
+    const Answer answers[] = {
+        {"accepted", [](net::FakeLoader& loader) { loader.respondJson({{"code", 200}, {"msg", "领取成功"}}); }, nullptr},
+        {"refused", [](net::FakeLoader& loader) { loader.respondJson({{"code", 400}, {"msg", "已领取"}}); }, "已领取"},
+        {"lost", [](net::FakeLoader& loader) { loader.timeOut(); }, nullptr},
+    };
+    const auto send = [this](Kind kind, const Blocks& blocks) {
+        const std::string address = url("/getprop/cumulative");
+        if (kind == Get) VZJHNetworkManager::getWithURL(address, {{"a", 1}}, blocks.success(), blocks.failure());
+        if (kind == Post) VZJHNetworkManager::PostWithURL(address, {{"a", 1}}, blocks.success(), blocks.failure());
+        if (kind == Crypt) VZJHNetworkManager::cryptPostWithURL(address, {{"a", 1}}, blocks.success(), blocks.failure());
+    };
+    for (Kind kind : {Get, Post, Crypt}) {
+        for (const Answer& answer : answers) {
+            SCOPED_TRACE(std::string(answer.name) + (kind == Get ? " GET" : kind == Post ? " POST" : " encrypted POST"));
+            watch(propsMessageOverlay());
+            Blocks before;
+            send(kind, before);
+            drain();
+            ASSERT_TRUE(overlayShown());
+            propsEntry().logout();
+            answer.give(loader());
+            drain();
+            EXPECT_EQ(before.outcome->calls, 0);
+            EXPECT_TRUE(messagesOf(propsMessageOverlay()).empty());
+            EXPECT_FALSE(overlayShown()) << "the overlay goes all the same";
+
+            Blocks after;
+            send(kind, after);
+            answer.give(loader());
+            drain();
+            EXPECT_EQ(after.outcome->calls, 1);
+            const bool shows = answer.message && kind != Get;
+            EXPECT_EQ(messagesOf(propsMessageOverlay()),
+                      shows ? std::vector<std::string>{answer.message} : std::vector<std::string>{});
+        }
+    }
+}
+
+// A player waiting for a quiet path's answer (a screen's boot) sees the overlay.
+TEST_F(VZJHNetworkManagerTest, AGetMayShowTheOverlayOnAQuietPath) {
+    Blocks blocks;
+    VZJHNetworkManager::getWithURL(url("/report/boot"), base::Value(), blocks.success(), blocks.failure(),
+                                   VZJHNetworkManager::Address::Plain, VZJHNetworkManager::Loading::Shown);
+    drain();
+    EXPECT_TRUE(overlayShown());
+    loader().respondJson({{"code", 200}});
+    drain();
+    EXPECT_FALSE(overlayShown());
+    EXPECT_EQ(blocks.outcome->calls, 1);
 }

@@ -10,6 +10,7 @@
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHLuckyGiftView.h"
+#include "props/core/VZJHNoSetPopView.h"
 #include "props/gifts/VZJHLimitBuyPopView.h"
 #include "props/gifts/VZJHLimitTimePopView.h"
 #include "props/privilege/VZJHQuestionPopView.h"
@@ -53,6 +54,28 @@ protected:
         reportRole();
         VZJHCountdown::shareInstance().cancelTimer(VZJHCountdown::kLuckTime);
         VZJHCountdown::shareInstance().cancelTimer(VZJHCountdown::kShopTime);
+    }
+    // The loader's index of every request to the game-service path so far.
+    std::vector<size_t> requestIndices(const std::string& path) {
+        std::vector<size_t> found;
+        const std::string address = std::string(kGameServiceUrl) + path;
+        const auto& all = loader().requests();
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (all[i].url.rfind(address, 0) == 0 && (all[i].url.size() == address.size() || all[i].url[address.size()] == '?'))
+                found.push_back(i);
+        }
+        return found;
+    }
+    static net::Response json(const base::Value& reply) {
+        net::Response response;
+        response.status = 200;
+        response.body = reply.dump();
+        return response;
+    }
+    static std::vector<std::string> timerKeys() {
+        std::vector<std::string> keys;
+        for (const auto& [key, timer] : VZJHCountdown::shareInstance().timerDictionary()) keys.push_back(key);
+        return keys;
     }
     // Answers every waiting request with reply.
     void answerWaiting(const base::Value& reply) {
@@ -228,6 +251,172 @@ TEST_F(VZJHToolTest, AnOffersReplyAfterALogoutOrOverAnOpenScreenShowsNothing) {
             EXPECT_EQ(VZJHTool::popQueue(), Queue{c.entry}) << "the offer waits for the screen's close";
             postIsopen("0");
         }
+    }
+}
+
+// After a logout the next login asks for its offer; the old login's answer, coming
+// first, shows nothing, and the new login's own answer shows the offer.
+TEST_F(VZJHToolTest, AnOffersAnswerForTheLoginBeforeShowsNothingToTheNextLogin) {
+    struct Case {
+        const char* entry;
+        const char* path;
+        base::Value reply;
+    };
+    for (const Case& c : {Case{"7", "/boot/level", BootSamples::levelReply()},
+                          Case{"21-1", "/question/index", BootSamples::questionReply("1")}}) {
+        SCOPED_TRACE(c.entry);
+        answerSamples(BootSamples::bootReply(), c.path);
+        reportRoleWithoutTimers();
+        VZJHTool::storePopQueue({c.entry});
+        tool().popLogic();
+        drain();
+        ASSERT_EQ(requestIndices(c.path).size(), 1u);
+        const size_t oldLogin = requestIndices(c.path).back();
+        VZPropsSDK::sharedInstance().props_logout();
+        drain();
+
+        reportRoleWithoutTimers();  // the next login
+        VZJHTool::storePopQueue({c.entry});
+        tool().popLogic();
+        drain();
+        ASSERT_EQ(requestIndices(c.path).size(), 2u) << "the next login asks for its own";
+        const size_t newLogin = requestIndices(c.path).back();
+        loader().respond(oldLogin, json(c.reply));
+        drain();
+        EXPECT_EQ(scheduledPopUps(), 0u) << "the old login's offer";
+        loader().respond(newLogin, json(c.reply));
+        drain();
+        EXPECT_EQ(scheduledPopUps(), 1u) << "the next login's own offer";
+        VZPropsSDK::sharedInstance().props_logout();
+        drain();
+    }
+}
+
+// A screen the queue asked for before a logout leaves no gate shut for the next
+// login: the old login's answer opens nothing, and the next login's pop-ups show.
+TEST_F(VZJHToolTest, AScreenAskedForBeforeALogoutLeavesTheNextLoginsGateOpen) {
+    reportRoleWithoutTimers();
+    answerSamples(BootSamples::bootReply(), "/report/boot");
+    VZJHTool::storePopQueue({"19"});
+    tool().popLogic();
+    drain();
+    ASSERT_EQ(tool().isopen(), "1") << "shut while the screen loads";
+    const size_t screenBoot = requestIndices("/report/boot").back();
+    VZPropsSDK::sharedInstance().props_logout();
+    drain();
+
+    VZPropsSDK::sharedInstance().props_roleUpdateWithRoleModel(role());  // the next login
+    drain();
+    loader().respond(requestIndices("/report/boot").back(), json(BootSamples::bootReply()));
+    drain();
+    VZJHCountdown::shareInstance().cancelTimer(VZJHCountdown::kLuckTime);
+    VZJHCountdown::shareInstance().cancelTimer(VZJHCountdown::kShopTime);
+    EXPECT_EQ(tool().isopen(), "0");
+    loader().respond(screenBoot, json(BootSamples::bootReply()));
+    drain();
+    advance(1);
+    EXPECT_TRUE(containers().empty()) << "nothing opens for the login that ended";
+    VZJHTool::storePopQueue({"2"});
+    tool().popLogic();
+    EXPECT_EQ(onWindow<VZJHLimitTimePopView>().size(), 1u);
+}
+
+// The lucky gift's claim answered after a logout tells the next player nothing.
+TEST_F(VZJHToolTest, TheLuckyGiftsClaimAnsweredAfterALogoutSaysNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(net::FakeLoader&)> answer;
+    };
+    const Case cases[] = {
+        {"granted", [](net::FakeLoader& loader) { loader.respondJson({{"code", 200}, {"msg", "ok"}}); }},
+        {"refused", [](net::FakeLoader& loader) { loader.respondJson({{"code", 500}, {"msg", "已领取"}}); }},
+        {"lost", [](net::FakeLoader& loader) { loader.timeOut(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answerSamples(BootSamples::bootReply(), "/boot/luck");
+        reportRoleWithoutTimers();
+        VZJHTool::storePopQueue({"1"});
+        tool().popLogic();
+        ASSERT_EQ(onWindow<VZJHLuckyGiftView>().size(), 1u);
+        testsupport::tap(onWindow<VZJHLuckyGiftView>()[0]->getBtn());
+        drain();
+        ASSERT_EQ(loader().pendingCount(), 1u);
+        VZPropsSDK::sharedInstance().props_logout();
+        drain();
+        watch(propsMessageOverlay());
+        VZJHTool::storePopQueue({"19"});  // what a run of the queue would open
+        c.answer(loader());
+        drain();
+        advance(1);
+        EXPECT_TRUE(messagesOf(propsMessageOverlay()).empty());
+        EXPECT_TRUE(containers().empty());
+        VZJHTool::storePopQueue({});
+    }
+}
+
+// A reply that names menus replaces every screen's list, so a type the server no
+// longer enables has none; a logout forgets them all, so the next account never
+// opens the menus of the one before.
+TEST_F(VZJHToolTest, AReplyWithMenusReplacesEveryListAndEachLoginStartsWithoutMenus) {
+    const base::Value onlyNine = {{"code", 200}, {"data", {{"menu_list", base::Value::array({{{"menu_id", "9"}}})}}}};
+    reportRoleWithoutTimers();
+    EXPECT_EQ(menuIds(tool().mDict().at("3")), (Queue{"2", "5", "7", "18", "20"}));
+    answerSamples(onlyNine);
+    reportRole();
+    EXPECT_EQ(menuIds(tool().mDict().at("1")), Queue{"9"});
+    EXPECT_TRUE(tool().mDict().at("2").empty());
+    EXPECT_TRUE(tool().mDict().at("3").empty());
+
+    answerSamples(BootSamples::bootReply());
+    reportRoleWithoutTimers();
+    VZPropsSDK::sharedInstance().props_logout();
+    drain();
+    EXPECT_TRUE(tool().mDict().empty());
+    EXPECT_TRUE(tool().kmemuArray().empty());
+    EXPECT_TRUE(base::UserDefaults::standard().object(VZJHTool::kExtraMenuArray)->empty());
+
+    // Account 9002, whose server enables only menu 9.
+    answerSamples(onlyNine);
+    VZJSuperRoleModel next = role();
+    next.super_user_id = "9002";
+    next.superrole_id = "R78";
+    VZPropsSDK::sharedInstance().props_roleUpdateWithRoleModel(next);
+    drain();
+    VZPropsSDK::sharedInstance().props_openSuperDiscount();
+    drain();
+    EXPECT_TRUE(containers().empty());
+    EXPECT_EQ(onWindow<VZJHNoSetPopView>().size(), 1u);
+}
+
+// The first role report's boot arms the login's timers; when it is refused or lost,
+// the next role report of the same login arms them.
+TEST_F(VZJHToolTest, ALostOrRefusedFirstBootLetsTheNextRoleReportArmTheLogin) {
+    struct Case {
+        const char* name;
+        std::function<void(net::FakeLoader&)> answer;
+    };
+    const Case cases[] = {
+        {"refused", [](net::FakeLoader& loader) { loader.respondJson({{"code", 500}, {"msg", "busy"}}); }},
+        {"lost", [](net::FakeLoader& loader) { loader.timeOut(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answerSamples(BootSamples::bootReply(), "/report/boot");
+        VZPropsSDK::sharedInstance().props_roleUpdateWithRoleModel(role());
+        drain();
+        c.answer(loader());
+        drain();
+        EXPECT_TRUE(timerKeys().empty());
+        EXPECT_FALSE(VZPropsSDK::sharedInstance().isStartTimer());
+
+        answerSamples(BootSamples::bootReply());
+        reportRole();
+        EXPECT_EQ(timerKeys(), (Queue{"luck_time", "online_time_report", "shop_time"}));
+        EXPECT_EQ(tool().islogout(), "0");
+        EXPECT_EQ(tool().isopen(), "0");
+        VZPropsSDK::sharedInstance().props_logout();
+        drain();
     }
 }
 

@@ -250,14 +250,82 @@ TEST_F(VZPropsSDKOpenTest, LogoutCancelsEveryCountdownClosesTheScreensAndEmpties
     EXPECT_EQ(logouts, 1);
     EXPECT_EQ(VZJHTool::sharedInstance().islogout(), "1");
     EXPECT_FALSE(sdk().isStartTimer());
-    ASSERT_TRUE(sdk().roleModel()) << "logout keeps the role";
-    EXPECT_EQ(sdk().roleModel()->superrole_id, "R77");
+    EXPECT_FALSE(sdk().roleModel()) << "the role goes with its login";
     advance(300);
     EXPECT_EQ(requestsTo("/report/online").size(), 0u);
 
     reportRole();
     EXPECT_EQ(timerKeys(), (std::vector<std::string>{"luck_time", "online_time_report", "shop_time"}));
     EXPECT_EQ(VZJHTool::sharedInstance().islogout(), "0");
+}
+
+// A screen asked for before a logout and answered after it opens nothing and tells
+// the next player nothing; the loading overlay goes all the same.
+TEST_F(VZPropsSDKOpenTest, AnOpenersBootAnsweredAfterALogoutSaysNothingAndTakesItsOverlayDown) {
+    struct Case {
+        const char* name;
+        std::function<void(net::FakeLoader&)> answer;
+    };
+    const Case cases[] = {
+        {"accepted", [](net::FakeLoader& loader) { loader.respondJson(BootSamples::bootReply()); }},
+        {"refused", [](net::FakeLoader& loader) { loader.respondJson({{"code", 500}}); }},
+        {"lost", [](net::FakeLoader& loader) { loader.timeOut(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answerSamples(BootSamples::bootReply());
+        reportRole();
+        answerSamples(BootSamples::bootReply(), "/report/boot");
+        advance(VZPropsSDK::kOpenGuardSeconds);
+        sdk().props_openPropsShop();
+        drain();
+        ASSERT_EQ(VZJHProgressView::sharedView()->superview(), window_);
+        sdk().props_logout();
+        drain();
+        watch(propsMessageOverlay());
+        c.answer(loader());
+        drain();
+        EXPECT_FALSE(VZJHProgressView::sharedView()->superview());
+        EXPECT_TRUE(containers().empty());
+        EXPECT_TRUE(messagesOf(propsMessageOverlay()).empty());
+    }
+}
+
+// After a logout the openers, the pop-up scheduler's too, open nothing for the
+// account that left: they wait for the next role report, and then open for its
+// role. Crash reports still carry the last role.
+TEST_F(VZPropsSDKOpenTest, AfterALogoutTheOpenersOpenNothingUntilTheNextRoleReport) {
+    reportRole();
+    sdk().props_logout();
+    drain();
+    watch(propsMessageOverlay());
+    const size_t boots = requestsTo("/report/boot").size();
+    const std::function<void()> openers[] = {
+        [this] { sdk().props_openPropsShop(); }, [this] { sdk().props_openResourceStore(); },
+        [this] { sdk().props_openSuperDiscount(); }, [this] { sdk().openMenuid(19, true); }};
+    for (const auto& open : openers) {
+        open();
+        drain();
+        advance(VZPropsSDK::kOpenGuardSeconds);
+    }
+    EXPECT_TRUE(containers().empty());
+    EXPECT_EQ(requestsTo("/report/boot").size(), boots) << "nothing is asked for the role that left";
+    EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>(4, "未检测到您的登录信息"));
+
+    base::CrashGuard::shared().report(base::MisuseKind::ArrayOrSet, "after the logout");
+    drain();
+    const auto crashes = requestsTo("/crash/index");
+    ASSERT_EQ(crashes.size(), 1u);
+    EXPECT_EQ(testsupport::decodedForm(crashes[0])["channelId"], "256");
+
+    VZJSuperRoleModel next = role();
+    next.super_user_id = "9002";
+    next.superrole_id = "R78";
+    reportRole(next);
+    sdk().props_openPropsShop();
+    drain();
+    ASSERT_EQ(containers().size(), 1u);
+    EXPECT_EQ(containers()[0]->userInfo().superrole_id, "R78");
 }
 
 TEST_F(VZPropsSDKOpenTest, APaidOrderIsPosted) {

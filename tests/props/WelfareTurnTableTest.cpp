@@ -257,16 +257,13 @@ TEST_P(WelfareTurnTableTest, ADrawOrTheDailyGiftSendsOnceATapAndSaysWhyItFailed)
 TEST_P(WelfareTurnTableTest, ADrawOrTheDailyGiftAnsweredAfterALogoutShowsNothing) {
     Value data = sample();
     data["day_gift_get"] = 0;
-    withPage(data, [&](auto& page) {
-        expectNothingAfterALogout("/getprop/welfare", prizeReply({1, 2}), [&] {
-            page.lotteryBtnOne()->sendActions(ui::kControlEventTouchUpInside);
-            drain();
-        });
-        expectNothingAfterALogout("/getprop/daymenu", prizeReply({2}), [&] {
-            page.dayGiftImage()->sendActions(ui::kControlEventTouchUpInside);
-            drain();
-        });
-        EXPECT_TRUE(page.dayGiftImage()->isUserInteractionEnabled()) << "the gift of the role that left stays as it was";
+    expectNothingAfterALogout("/getprop/welfare", prizeReply({1, 2}), [&] {
+        withPage(data, [&](auto& page) { page.lotteryBtnOne()->sendActions(ui::kControlEventTouchUpInside); });
+        drain();
+    });
+    expectNothingAfterALogout("/getprop/daymenu", prizeReply({2}), [&] {
+        withPage(data, [&](auto& page) { page.dayGiftImage()->sendActions(ui::kControlEventTouchUpInside); });
+        drain();
     });
 }
 

@@ -71,8 +71,10 @@ protected:
     // The player's action that sends a request to path, answered after a logout each
     // way (accepted with the reply accepted, last, and failing each way): the answer
     // belongs to a role that has gone, so nothing shows (no text, no pop-up), nothing
-    // more is asked of the server and the page raises no event; the action sends
-    // again the next time. act runs the action as a tap that reaches it does.
+    // more is asked of the server and the page raises no event. act opens the page
+    // afresh, as the next login's screen does (the page that sent went with its
+    // screen at the logout, its busy button with it), and runs the action as a tap
+    // that reaches it does.
     void expectNothingAfterALogout(const std::string& path, const base::Value& accepted,
                                    const std::function<void()>& act);
     // Answers the oldest pending request whose address holds path with the

@@ -88,6 +88,10 @@ void PropsScreenTest::answerMenu(size_t index) {
     loader().respond(index, jsonResponse(menuReply(queryValue(loader().requests()[index].url, "menu_id"))));
 }
 
+void PropsScreenTest::answerMenu(size_t index, const base::Value& data) {
+    loader().respond(index, jsonResponse({{"code", 200}, {"msg", "ok"}, {"data", data}}));
+}
+
 std::vector<std::string> PropsScreenTest::menuLoads() {
     std::vector<std::string> ids;
     for (const net::Request& request : requestsTo("/newmenu/index")) ids.push_back(queryValue(request.url, "menu_id"));

@@ -28,6 +28,8 @@ protected:
     // Answers the pending "/newmenu/index" request of requests()[index] with the
     // sample of its menu.
     void answerMenu(size_t index);
+    // The same with data in place of the sample.
+    void answerMenu(size_t index, const base::Value& data);
     // The menu ids of the "/newmenu/index" requests so far, oldest first, and the
     // index in the loader's requests of each.
     std::vector<std::string> menuLoads();
