@@ -242,7 +242,9 @@ TEST_F(ScrollViewTest, TheFollowersBelowHearWhatChangesAboveThem) {
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(sorted, c.expected) << c.name;
         const auto at = [&](const char* name) { return std::find(heard.begin(), heard.end(), name); };
-        if (at("b") != heard.end() && at("a") != heard.end()) EXPECT_LT(at("a"), at("b")) << c.name;
+        if (at("b") != heard.end() && at("a") != heard.end()) {
+            EXPECT_LT(at("a"), at("b")) << c.name;
+        }
     }
 
     // A follower that has gone is not told.
