@@ -1,5 +1,7 @@
 #include "channel/accountcentre/JVPingModel.h"
 
+#include <limits>
+
 #include "channel/base/ChannelStrings.h"
 #include "platform/base/Json.h"
 #include "platform/ui/Screen.h"
@@ -47,4 +49,9 @@ double JVPingModel::headH() {
     headH_ = ChannelStrings::getHeightWithText(content, ui::Screen::bounds().width() - kHeadSideMargins, kHeadFontSize) +
              kHeadFixedHeight;
     return headH_;
+}
+
+void JVPingModel::takeLike() {
+    isgood = 1;
+    if (good < std::numeric_limits<int64_t>::max()) good += 1;
 }

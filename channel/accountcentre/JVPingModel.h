@@ -21,6 +21,9 @@ public:
     // 13-point system font at the screen width less 32, plus 147.5; measured on first
     // use and kept from then on.
     double headH();
+    // A like the server took: liked, and one more like, staying at the largest count
+    // (where any larger number of a reply is read) rather than wrapping round.
+    void takeLike();
 
     std::string full_name;
     std::string content;

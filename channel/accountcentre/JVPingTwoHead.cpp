@@ -91,8 +91,7 @@ void JVPingTwoHead::doGoodBtnClick() {
     auto settle = [weak, liked, owner = myVC](bool accepted, const std::optional<std::string>& failure) {
         liked->likeInFlight = false;
         if (accepted) {
-            liked->isgood = 1;
-            liked->good += 1;
+            liked->takeLike();
         } else if (auto screen = owner.lock()) {
             HVJMessage::showMessage(failure.value_or(JVPingAPI::kServerError), screen->view());
         }

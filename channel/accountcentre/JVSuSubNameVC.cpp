@@ -79,17 +79,22 @@ void JVSuSubNameVC::loadData() {
     RequestFields::setObjectForOPField(params, state.gameID(), "gid");
     RequestFields::setObjectForOPField(params, state.chanelid(), "cpsId");
     RequestFields::setObjectForOPField(params, state.appID(), "appid");
+    const uint64_t generation = ++listGeneration_;
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    auto latest = [weak, generation]() -> std::shared_ptr<JVSuSubNameVC> {
+        auto self = lockScreen(weak);
+        return self && self->listGeneration_ == generation ? self : nullptr;
+    };
     NetWorkManager::sharedInstance().PostCouponURL(
         ChannelPaths::kSdkhomeMyxiaohao, params,
-        [weak](const std::optional<base::Value>& reply) {
-            auto self = lockScreen(weak);
+        [latest](const std::optional<base::Value>& reply) {
+            auto self = latest();
             if (!self || !ReplyEnvelope::succeeded(reply, ReplyEnvelope::kAccountStatus)) return;
             self->dataSource = JVSuSubNameModel::modelsWithArray(ReplyEnvelope::field(reply, "c"));
             self->tableView->reloadData();
         },
-        [weak](const ChannelError&) {
-            if (auto self = lockScreen(weak)) self->toast(std::string(kServerError));
+        [latest](const ChannelError&) {
+            if (auto self = latest()) self->toast(std::string(kServerError));
         });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,7 +32,10 @@ public:
     void viewDidLoad() override;
     void viewWillLayoutSubviews() override;
 
-    // The sub-account list; a reply with "a" 1 replaces the rows.
+    // The sub-account list; a reply with "a" 1 replaces the rows. Each call makes the
+    // lists asked for before it stale: only the latest one's answer is taken, so a
+    // list an earlier reload read before a rename cannot come back last and show the
+    // old nickname.
     void loadData();
     // Adds a sub-account of that name; the list is asked for again when it is made
     // or when the request is lost.
@@ -69,4 +73,7 @@ private:
     // An add or rename lost in transport may still have been made: says it failed
     // and asks for the list, which shows what the server holds.
     void writeLost();
+
+    // Raised by every list request; an answer of an older one is dropped.
+    uint64_t listGeneration_ = 0;
 };

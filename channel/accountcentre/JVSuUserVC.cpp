@@ -116,11 +116,16 @@ void JVSuUserVC::loadData() {
     RequestFields::setObjectForOPField(params, state.gameID(), "gid");
     RequestFields::setObjectForOPField(params, state.xiaohao_id(), "xiaohao_id");
     RequestFields::setObjectForOPField(params, state.chanelid(), "cpsId");
+    const uint64_t generation = ++profileGeneration_;
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    auto latest = [weak, generation]() -> std::shared_ptr<JVSuUserVC> {
+        auto self = std::static_pointer_cast<JVSuUserVC>(weak.lock());
+        return self && self->profileGeneration_ == generation ? self : nullptr;
+    };
     NetWorkManager::sharedInstance().PostCouponURL(
         ChannelPaths::kSdkhomexiaoIndex, params,
-        [weak](const std::optional<base::Value>& reply) {
-            auto self = std::static_pointer_cast<JVSuUserVC>(weak.lock());
+        [latest](const std::optional<base::Value>& reply) {
+            auto self = latest();
             if (!self) return;
             if (!ReplyEnvelope::succeeded(reply, ReplyEnvelope::kAccountStatus)) {
                 self->toast(ReplyEnvelope::refusalText(reply, "b"));
@@ -130,8 +135,8 @@ void JVSuUserVC::loadData() {
             self->dic_ = payload && payload->is_object() ? *payload : base::Value::object();
             self->setUpUI();
         },
-        [weak](const ChannelError&) {
-            if (auto self = std::static_pointer_cast<JVSuUserVC>(weak.lock())) self->toast(std::string("服务器错误"));
+        [latest](const ChannelError&) {
+            if (auto self = latest()) self->toast(std::string("服务器错误"));
         });
 }
 

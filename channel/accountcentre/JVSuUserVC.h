@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,7 +43,9 @@ public:
     void viewWillDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
-    // The profile request; a reply with "a" 1 replaces dic and fills the page.
+    // The profile request; a reply with "a" 1 replaces dic and fills the page. Only
+    // the latest request's answer is taken: a profile read before a change the
+    // player made (a phone bound, a message read) cannot come back last.
     void loadData();
     void setUpUI();
     void setIsBang(bool bound);
@@ -139,6 +142,8 @@ private:
     bool isRz_ = false;
     bool isFirst = false;
     bool isLayout = false;
+    // Raised by every profile request; an answer of an older one is dropped.
+    uint64_t profileGeneration_ = 0;
     double payPicLeft_ = kPayPicLeftWithoutVip;
     std::shared_ptr<ui::View> coverView_;
     std::shared_ptr<JVSuBangView> bangView_;

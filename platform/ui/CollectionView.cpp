@@ -65,14 +65,15 @@ long CollectionView::numberOfItemsInDataSource(long section) {
 void CollectionView::countsDidLoad() { layout_->invalidateLayout(); }
 
 // Prepares the layout when it is stale, sets the content size and gives the items
-// that meet the bounds.
+// that meet the part of the bounds that can be seen.
 std::vector<std::pair<IndexPath, Rect>> CollectionView::placeContent() {
     if (!layout_->isValid() || laidOutSize_ != bounds().size) {
         layout_->prepareLayout(*this);
         laidOutSize_ = bounds().size;
     }
     setContentSize(layout_->collectionViewContentSize());
-    return layout_->itemsInRect(bounds());
+    const auto seen = visibleContentRect();
+    return seen ? layout_->itemsInRect(*seen) : std::vector<std::pair<IndexPath, Rect>>{};
 }
 
 std::shared_ptr<ReusableCell> CollectionView::cellFromDataSource(const IndexPath& indexPath) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/ui/Window.h"
+
 namespace ui {
 
-ListView::ListView(Rect frame) : ScrollView(frame) {}
+ListView::ListView(Rect frame) : ScrollView(frame) { followScrollingAncestors(); }
 
 void ListView::reloadData() {
     selected_.reset();
@@ -71,6 +73,24 @@ void ListView::layOutCells() {
     layingOut_ = true;
     pool_.tile(*this, wanted, [this](const IndexPath& indexPath) { return makeCell(indexPath); });
     layingOut_ = false;
+    // The lists in the cells see their content through this one.
+    visibleRectsBelowDidChange();
+}
+
+std::optional<Rect> ListView::visibleContentRect() const {
+    Rect seen = bounds();
+    AffineTransform toAncestor;  // from this list's coordinates to the ancestor's
+    for (const View* v = this; v->superviewPointer();) {
+        toAncestor = toAncestor.concat(v->transformToSuperview());
+        v = v->superviewPointer();
+        const bool cuts = (v->clipsToBounds() && dynamic_cast<const ScrollView*>(v)) ||
+                          (!v->superviewPointer() && dynamic_cast<const Window*>(v));
+        // A list squeezed flat by a transform is not cut: it shows nothing anyway.
+        if (!cuts || !toAncestor.invertible()) continue;
+        seen = seen.intersection(toAncestor.inverted().apply(v->bounds()));
+        if (seen.isEmpty()) return std::nullopt;
+    }
+    return seen;
 }
 
 std::shared_ptr<ReusableCell> ListView::makeCell(const IndexPath& indexPath) {
@@ -91,6 +111,11 @@ void ListView::layoutSubviews() {
 }
 
 void ListView::visibleRectDidChange() { layOutCells(); }
+
+void ListView::didMoveToSuperview() {
+    // Another superview shows another part of the list; one taken out keeps its cells.
+    if (superviewPointer()) layOutCells();
+}
 
 void ListView::setSelection(std::optional<IndexPath> indexPath, bool animated) {
     if (selected_ && selected_ != indexPath) {

@@ -15,6 +15,15 @@ namespace ui {
 // which only the items in view have cells, taken from the data source as they come
 // into view and handed back to the reuse pool as they leave it.
 //
+// In view means the part of the bounds that can be seen: cut by every scroll view
+// above the list that clips its content, and by the window. A list framed as tall
+// as all its items inside a scrolling page therefore makes cells only for the items
+// the page shows; it follows its scrolling ancestors (ScrollView), so the cells
+// follow when one of them scrolls, moves, changes size or is given another content
+// size, and when the list itself moves or changes size. A view between them that
+// is no scroll view and moves the list without any of these goes unnoticed until
+// the list lays out again (a layout pass of its own, a reload, a scroll).
+//
 // The list keeps the item counts per section, read from the data source on the
 // first layout pass or query (a list's queries call loadIfNeeded()) and again on the
 // first of those after markNeedsReload(); reloadData() reloads at once, before it
@@ -41,7 +50,8 @@ protected:
     // Runs when load() has read the counts, before the cells are laid out.
     virtual void countsDidLoad() = 0;
     // Sets the content size (placing any views of the list's own) and gives the items
-    // that meet the bounds, in order, with their frames in content coordinates.
+    // that meet visibleContentRect(), in order, with their frames in content
+    // coordinates.
     virtual std::vector<std::pair<IndexPath, Rect>> placeContent() = 0;
     // The data source's cell for an item; a plain cell (after a log line) when it
     // gives none. Never nullptr.
@@ -54,6 +64,11 @@ protected:
     virtual void didSelect(const IndexPath& indexPath) = 0;
 
     void visibleRectDidChange() override;
+    void didMoveToSuperview() override;
+
+    // The part of the bounds that can be seen (see above); none when nothing of them
+    // can. Without a scroll view that clips above and without a window, the bounds.
+    std::optional<Rect> visibleContentRect() const;
 
     // The data (and anything the delegate gives) is read again on the next layout
     // pass or query.

@@ -1,6 +1,8 @@
 #include "platform/ui/ScrollView.h"
 
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/base/Dispatch.h"
 #include "platform/ui/GestureRecognizer.h"
@@ -30,9 +32,35 @@ double follow(double start, double delta, double low, double high, bool bounces)
 
 double clamp(double v, double low, double high) { return std::fmax(low, std::fmin(v, high)); }
 
+// The views that follow their scrolling ancestors, alive ones only (main thread).
+std::unordered_map<const View*, ScrollView*>& followers() {
+    static std::unordered_map<const View*, ScrollView*> all;
+    return all;
+}
+
 }  // namespace
 
 ScrollView::ScrollView(Rect frame) : View(frame) { setClipsToBounds(true); }
+
+ScrollView::~ScrollView() { followers().erase(this); }
+
+void ScrollView::followScrollingAncestors() { followers()[this] = this; }
+
+void ScrollView::visibleRectDidChange() { visibleRectsBelowDidChange(); }
+
+void ScrollView::visibleRectsBelowDidChange() {
+    const auto& all = followers();
+    std::vector<std::shared_ptr<View>> nearest;
+    for (const auto& [view, follower] : all) {
+        if (follower == this) continue;
+        const View* above = view->superviewPointer();
+        while (above && above != this && !all.count(above)) above = above->superviewPointer();
+        if (above != this) continue;
+        // Held, as telling one may let another go.
+        if (auto held = follower->weak_from_this().lock()) nearest.push_back(std::move(held));
+    }
+    for (const auto& follower : nearest) static_cast<ScrollView&>(*follower).visibleRectDidChange();
+}
 
 template <typename Visit>
 void ScrollView::forEachRefreshComponent(Visit visit) {
@@ -50,6 +78,8 @@ void ScrollView::setContentSize(Size size) {
     // Content that shrank leaves no offset past its end: the view would show nothing.
     if ((contentSize_.width < old.width || contentSize_.height < old.height) && !dragging_)
         setContentOffset(offsetWithinContent(contentOffset(), bounds().size));
+    // Content laid out anew may have moved the lists in it.
+    visibleRectsBelowDidChange();
 }
 
 void ScrollView::setRefreshHeader(std::shared_ptr<RefreshHeader> header) {
@@ -119,10 +149,16 @@ std::shared_ptr<View> ScrollView::hitTest(Point point) {
 
 void ScrollView::setFrame(Rect frame) {
     const Rect old = bounds();
+    const Point oldOrigin = this->frame().origin;
     View::setFrame(frame);
     const Rect now = bounds();
     if (grewAtRest(old.size, now.size)) View::setBounds({offsetWithinContent(now.origin, now.size), now.size});
-    boundsDidChange(old);
+    if (bounds() != old) {
+        boundsDidChange(old);
+    } else if (this->frame().origin != oldOrigin) {
+        auto keep = weak_from_this().lock();
+        visibleRectDidChange();
+    }
 }
 
 void ScrollView::setBounds(Rect bounds) {

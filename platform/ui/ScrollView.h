@@ -25,6 +25,11 @@ class RefreshHeader;
 // belongs to the inner one. As on a phone, content that shrinks or a view that
 // grows takes the offset back to the largest one the content and insets allow, so
 // the view never rests beyond its content (not while a finger drags it).
+//
+// A view below may follow its scrolling ancestors (lists do, to make cells only for
+// the part of them that shows): it hears visibleRectDidChange whenever a scroll view
+// above it scrolls, changes size, moves or is given another content size, the
+// nearest followers first, each of which passes it on to the followers below it.
 class ScrollView : public View {
 public:
     // How long an animated offset change and the settling after a drag take.
@@ -35,6 +40,7 @@ public:
     enum class ContentInsetAdjustmentBehavior { Automatic, ScrollableAxes, Never, Always };
 
     explicit ScrollView(Rect frame = {});
+    ~ScrollView() override;
 
     std::shared_ptr<ScrollViewDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<ScrollViewDelegate> delegate) { delegate_ = std::move(delegate); }
@@ -96,9 +102,17 @@ public:
     std::shared_ptr<View> hitTest(Point point) override;
 
 protected:
-    // Runs whenever the bounds moved (a scroll) or changed size, before the
-    // delegate hears scrollViewDidScroll: lists lay out their cells here.
-    virtual void visibleRectDidChange() {}
+    // Runs whenever what shows of this view may have changed: its bounds moved (a
+    // scroll) or changed size, before the delegate hears scrollViewDidScroll; the
+    // view moved in its superview; or, for a follower, a scroll view above it
+    // changed. By default it tells the followers below: lists lay out their cells
+    // here, and then tell theirs.
+    virtual void visibleRectDidChange();
+    // Makes this view a follower of its scrolling ancestors, for its lifetime.
+    void followScrollingAncestors();
+    // Tells each follower below this view that has no other follower between them
+    // (visibleRectDidChange).
+    void visibleRectsBelowDidChange();
     // The offsets a drag settles between: the content size plus the insets.
     Point minimumContentOffset() const;
     Point maximumContentOffset() const;

@@ -149,7 +149,7 @@ Rect TableView::rowRect(size_t index) const {
 }
 
 // Places the header and footer, sets the content size and gives the rows that meet
-// the bounds.
+// the part of the bounds that can be seen.
 std::vector<std::pair<IndexPath, Rect>> TableView::placeContent() {
     const double width = bounds().width();
     const double header = headerHeight();
@@ -159,8 +159,10 @@ std::vector<std::pair<IndexPath, Rect>> TableView::placeContent() {
     if (footer_) footer_->setFrame({0, header + rowsHeight, width, footer});
     setContentSize({width, header + rowsHeight + footer});
 
-    const double top = bounds().minY() - header, bottom = bounds().maxY() - header;
     std::vector<std::pair<IndexPath, Rect>> wanted;
+    const auto seen = visibleContentRect();
+    if (!seen) return wanted;
+    const double top = seen->minY() - header, bottom = seen->maxY() - header;
     auto it = std::partition_point(rows_.begin(), rows_.end(), [&](const Row& r) { return r.top + r.height <= top; });
     for (; it != rows_.end() && it->top < bottom; ++it) {
         if (it->height > 0) wanted.emplace_back(it->indexPath, Rect(0, header + it->top, width, it->height));

@@ -71,6 +71,31 @@ TEST_F(JVGiftVCTest, ThePacksOfTheFirstKindFillRowsOf120Points) {
     EXPECT_DOUBLE_EQ(screen->tableViewH, 0);
 }
 
+TEST_F(JVGiftVCTest, ALongListMakesCellsOnlyForThePacksThePageShows) {
+    base::Value packs = base::Value::array();
+    for (int id = 1; id <= 2000; ++id) packs.push_back(pack(id, id % 2 == 0));
+    answer(packs);
+    EXPECT_DOUBLE_EQ(screen->tableView->height(), 2000 * 120) << "the card still grows with its list";
+    const size_t fit = static_cast<size_t>(screen->view()->height() / JVGiftVC::kRowHeight) + 2;
+    const auto shown = screen->tableView->visibleCells();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LE(shown.size(), fit);
+    EXPECT_EQ(std::static_pointer_cast<JVGiftCell>(shown.front())->nameL->text(), "礼包1");
+
+    // The player scrolls the page to its end: the last packs show, and no more cells
+    // than fit.
+    const auto& page = screen->scrollView;
+    page->setContentOffset({0, page->contentSize().height - page->height()});
+    const auto last = screen->tableView->visibleCells();
+    ASSERT_FALSE(last.empty());
+    EXPECT_LE(last.size(), fit);
+    EXPECT_EQ(std::static_pointer_cast<JVGiftCell>(last.back())->nameL->text(), "礼包2000");
+
+    // Another segment of the Welfare tab: the gift page is out of sight, its cells go.
+    showSegment(0);
+    EXPECT_TRUE(screen->tableView->visibleCells().empty());
+}
+
 TEST_F(JVGiftVCTest, AnotherKindLoadsAtOnceTheSelectedOneTakesNoTap) {
     answer(base::Value::array({pack(1, false)}));
     screen->doBtnClick(*kind(0));

@@ -52,17 +52,48 @@ TEST_F(JVPingCommitTest, EveryAnswerShowsAndTheNextPostWaitsForIt) {
     }
 }
 
-TEST_F(JVPingCommitTest, TheBarIsTakenOnlyWhenThePostGoes) {
+TEST_F(JVPingCommitTest, TheBarKeepsItsTextUntilTheServerTakesThePost) {
+    struct Case {
+        const char* name;
+        Answer answer;
+        base::Value reply;
+        const char* left;  // in the bar after the answer
+    };
+    const Case cases[] = {
+        {"accepted", Answer::PlainJson, {{"a", 1}, {"b", "评论成功"}}, ""},
+        {"refused", Answer::PlainJson, {{"a", 0}, {"b", "操作过于频繁"}}, "好游戏😀"},
+        {"refused without a message", Answer::PlainJson, {{"a", 2}}, "好游戏😀"},
+        {"does not decode", Answer::Undecodable, base::Value(), "好游戏😀"},
+        {"lost in transport", Answer::TransportFailure, base::Value(), "好游戏😀"},
+    };
+    for (const Case& c : cases) {
+        auto bar = JVInputView::create();
+        screen->addSubview(bar);
+        bar->textView()->becomeFirstResponder();
+        bar->textView()->setText("好游戏😀");
+        EXPECT_TRUE(commit.sendFromBar(*bar, std::nullopt, screen)) << c.name;
+        EXPECT_FALSE(bar->isEditingText()) << c.name << ": the keyboard goes down as the post goes";
+        EXPECT_EQ(bar->plainText(), "好游戏😀") << c.name << ": the text stays while the post is under way";
+        EXPECT_EQ(posts().back()["content"], "好游戏😀") << c.name;
+        answer(c.answer, c.reply);
+        EXPECT_EQ(bar->plainText(), c.left) << c.name;
+        bar->removeFromSuperview();
+        advance(3);
+    }
+}
+
+TEST_F(JVPingCommitTest, ASecondTapWaitsAndTextChangedMeanwhileStays) {
     auto bar = JVInputView::create();
     screen->addSubview(bar);
     bar->textView()->setText("第一条");
     EXPECT_TRUE(commit.sendFromBar(*bar, std::nullopt, screen));
-    EXPECT_EQ(bar->plainText(), "");
     bar->textView()->setText("第二条");
     EXPECT_FALSE(commit.sendFromBar(*bar, std::nullopt, screen));
     EXPECT_EQ(bar->plainText(), "第二条") << "a tap not taken leaves the text for the next one";
     ASSERT_EQ(posts().size(), 1u);
     EXPECT_FALSE(posts().back().contains("pid"));
+    answer(Answer::PlainJson, {{"a", 1}, {"b", "评论成功"}});
+    EXPECT_EQ(bar->plainText(), "第二条") << "what the player wrote after the post is not the post's to take";
 }
 
 TEST_F(JVPingCommitTest, AnAnswerAfterTheScreenWentShowsNothing) {

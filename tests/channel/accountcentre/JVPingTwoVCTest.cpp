@@ -127,7 +127,7 @@ TEST_F(JVPingTwoVCTest, SendingPostsAReplyToTheReview) {
     auto screen = open();
     screen->inputView()->textView()->setText("说得好");
     screen->inputViewDidClickSendButton(*screen->inputView());
-    EXPECT_EQ(screen->inputView()->plainText(), "");
+    EXPECT_EQ(screen->inputView()->plainText(), "说得好") << "kept until the server takes it";
     EXPECT_EQ(requestsTo(ChannelPaths::kSdkcommentsCommit).back(),
               (base::Value{{"gid", "g100"},
                            {"username", "demo01"},
@@ -137,6 +137,7 @@ TEST_F(JVPingTwoVCTest, SendingPostsAReplyToTheReview) {
                            {"cpsId", "agent7"}}));
     replyTo(ChannelPaths::kSdkcommentsCommit, {{"a", 1}, {"b", "回复成功"}});
     EXPECT_TRUE(toastShows("回复成功"));
+    EXPECT_EQ(screen->inputView()->plainText(), "");
     EXPECT_EQ(requestsTo(ChannelPaths::kSdkcommentsListscomments).size(), 1u) << "the replies are not reloaded";
     screen->doCommitWithText("");
     failRequest(ChannelPaths::kSdkcommentsCommit);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "channel/accountcentre/JVInputView.h"
 #include "channel/accountcentre/JVPingCell.h"
 #include "channel/accountcentre/JVPingModel.h"
@@ -234,15 +236,42 @@ TEST_F(JVPingVCTest, ALikeReplyAfterTheRowWasReusedUpdatesTheLikedRecordOnly) {
     EXPECT_TRUE(cell->review->goodBtn->isEnabled());
 }
 
+TEST_F(JVPingVCTest, ALikeOnTheLargestCountStaysAtIt) {
+    struct Case {
+        base::Value good;
+        int64_t after;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {41, 42, "42"},
+        {base::Value(INT64_MAX), INT64_MAX, "9223372036854775807"},
+        {base::Value(UINT64_MAX), INT64_MAX, "9223372036854775807"},  // read as the largest count
+        {base::Value(1e30), INT64_MAX, "9223372036854775807"},
+    };
+    auto screen = open();
+    base::Value lists = base::Value::array();
+    for (int i = 0; i < 4; ++i) lists.push_back(review(i + 1, {{"good", cases[i].good}}));
+    replyTo(ChannelPaths::kSdkcommentsGet, statusPage(lists, 1, 1));
+    for (long i = 0; i < 4; ++i) {
+        const Case& c = cases[i];
+        auto cell = row(*screen, i);
+        cell->review->goodBtn->sendActions(ui::kControlEventTouchUpInside);
+        replyTo(ChannelPaths::kSdkcommentsGood, {{"a", 1}});
+        EXPECT_EQ(screen->records[size_t(i)]->good, c.after) << c.good;
+        EXPECT_EQ(cell->review->goodL->text(), c.shown) << c.good;
+        EXPECT_EQ(screen->records[size_t(i)]->isgood, 1) << c.good;
+    }
+}
+
 TEST_F(JVPingVCTest, SendingPostsTheBarsTextAndShowsTheServersMessage) {
     auto screen = open();
     screen->inputView()->textView()->setText("不错");
     screen->inputViewDidClickSendButton(*screen->inputView());
-    EXPECT_EQ(screen->inputView()->plainText(), "");
     EXPECT_EQ(requestsTo(ChannelPaths::kSdkcommentsCommit).back(),
               (base::Value{{"gid", "g100"}, {"username", "demo01"}, {"appid", "a200"}, {"content", "不错"}, {"cpsId", "agent7"}}));
     replyTo(ChannelPaths::kSdkcommentsCommit, {{"a", 0}, {"b", "评论内容不能为空"}});
     EXPECT_TRUE(toastShows("评论内容不能为空"));
+    EXPECT_EQ(screen->inputView()->plainText(), "不错") << "a refused review stays in the bar";
     EXPECT_EQ(requestsTo(ChannelPaths::kSdkcommentsGet).size(), 1u) << "the list is not reloaded";
 
     screen->doCommitWithText("");

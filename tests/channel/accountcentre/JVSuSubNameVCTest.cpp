@@ -190,6 +190,33 @@ TEST_F(JVSuSubNameVCTest, ATapOnARowRenamesItsSubAccount) {
     EXPECT_EQ(listRequests(), 3u) << "the rename may have been made: the list is asked for again";
 }
 
+TEST_F(JVSuSubNameVCTest, OnlyTheLatestListFillsTheRows) {
+    answerList();
+    // Two quick renames of the second sub-account, both made: each asks for the list.
+    screen->doEditSubNameWithModel(screen->dataSource[1], "一号");
+    screen->doEditSubNameWithModel(screen->dataSource[1], "二号");
+    EXPECT_EQ(replyToEach(ChannelPaths::kSdkhomeEditxiaohao, {{"a", 1}, {"b", "修改成功"}}), 2u);
+    ASSERT_EQ(listRequests(), 3u);
+    // The list read after both renames answers first, the one read between them last.
+    Value renamed = rows();
+    renamed[1]["nickname"] = "二号";
+    Value between = rows();
+    between[1]["nickname"] = "一号";
+    answerList(renamed);
+    EXPECT_TRUE(answerOldestWaiting(ChannelPaths::kSdkhomeMyxiaohao, Value{{"a", 1}, {"b", "获取成功"}, {"c", between}}));
+    screen->view()->layoutIfNeeded();
+    EXPECT_EQ(screen->dataSource[1]->nickname, "二号");
+    EXPECT_EQ(cell(1)->nameL->text(), "二号");
+
+    // An older list lost after the newer one answered says nothing of it.
+    screen->loadData();
+    screen->loadData();
+    answerList(renamed);
+    EXPECT_TRUE(answerOldestWaiting(ChannelPaths::kSdkhomeMyxiaohao, std::nullopt));
+    EXPECT_FALSE(toastShows("服务器错误"));
+    EXPECT_EQ(cell(1)->nameL->text(), "二号");
+}
+
 TEST_F(JVSuSubNameVCTest, TheArrowExpandsOnlyItsRowUntilTheNextList) {
     answerList();
     auto first = cell(0);

@@ -155,6 +155,26 @@ TEST_F(JVSuUserVCTest, ARefusalOrAFailureShowsAToastAndKeepsThePage) {
     EXPECT_EQ(page->nameL->text(), "账号：") << "a payload that is no dictionary reads as empty";
 }
 
+TEST_F(JVSuUserVCTest, OnlyTheLatestProfileFillsThePage) {
+    answerProfile();
+    // Back to the tab twice in quick succession: the profile read first (the phone not
+    // yet bound) answers last.
+    page->loadData();
+    page->loadData();
+    answerProfile({{"ismobile", true}, {"money", "2000"}});
+    EXPECT_TRUE(answerOldestWaiting(ChannelPaths::kSdkhomexiaoIndex, profileReply({{"ismobile", false}, {"money", "1000"}})));
+    EXPECT_TRUE(page->isBang());
+    EXPECT_EQ(page->ptbL->text(), "2000");
+
+    // An older one lost after the newer one answered says nothing of it.
+    page->loadData();
+    page->loadData();
+    answerProfile({{"money", "3000"}});
+    EXPECT_TRUE(answerOldestWaiting(ChannelPaths::kSdkhomexiaoIndex, std::nullopt));
+    EXPECT_FALSE(toastShows("服务器错误"));
+    EXPECT_EQ(page->ptbL->text(), "3000");
+}
+
 TEST_F(JVSuUserVCTest, ComingBackToTheTabAsksAgain) {
     answerProfile();
     EXPECT_EQ(profileRequests(), 1u);

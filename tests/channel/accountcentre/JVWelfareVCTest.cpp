@@ -130,6 +130,25 @@ TEST_F(JVWelfareVCTest, TheVipTableFoldsFromFourRowsAndStartsOpen) {
     }
 }
 
+TEST_F(JVWelfareVCTest, ALongVipTableMakesCellsOnlyForTheRowsThePageShows) {
+    answer({{"fanli", "x"}, {"vipList", levels(2000)}});
+    EXPECT_DOUBLE_EQ(screen->tableView->height(), 2001 * 44) << "the card still grows with its table";
+    const size_t fit = static_cast<size_t>(screen->view()->height() / 44) + 2;
+    const auto shown = screen->tableView->visibleCells();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LE(shown.size(), fit);
+    EXPECT_TRUE(std::static_pointer_cast<JVWelfareVipCell>(shown.front())->isFirst);
+
+    // The player scrolls the page to its end: the last levels show, and no more
+    // cells than fit.
+    const auto& page = screen->scrollView;
+    page->setContentOffset({0, page->contentSize().height - page->height()});
+    const auto last = screen->tableView->visibleCells();
+    ASSERT_FALSE(last.empty());
+    EXPECT_LE(last.size(), fit);
+    EXPECT_EQ(labelText(*std::static_pointer_cast<JVWelfareVipCell>(last.back()), JVWelfareVipCell::kLevelTag), "VIP2000");
+}
+
 TEST_F(JVWelfareVCTest, ARefusalOrAFailureShowsAToastKeepsTheEmptyPageAndAPullAsksAgain) {
     // The page lives as long as the account centre: one that did not come can be
     // asked for again.

@@ -93,6 +93,20 @@ bool ChannelLoginTest::failRequest(const std::string& path) {
     return answered;
 }
 
+bool ChannelLoginTest::answerOldestWaiting(const std::string& path, const std::optional<base::Value>& reply) {
+    const std::string url = std::string(kBaseUrl) + path;
+    net::Response failed;
+    failed.errorCode = net::UrlError::kCannotConnectToHost;
+    for (size_t i = 0; i < loader().requests().size(); ++i) {
+        if (!base::hasPrefix(loader().requests()[i].url, url)) continue;
+        if (loader().respond(i, reply ? codedReply(path, *reply) : failed)) {
+            drain();
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<base::Value> ChannelLoginTest::requestsTo(const std::string& path) {
     std::vector<base::Value> found;
     const std::string url = std::string(kBaseUrl) + path;

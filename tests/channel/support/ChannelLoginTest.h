@@ -35,6 +35,11 @@ protected:
     size_t replyToEach(const std::string& path, const base::Value& reply);
     // Fails the newest pending request to path as a lost connection.
     bool failRequest(const std::string& path);
+    // Answers the oldest request to path that still waits with reply, coded as
+    // replyTo codes it (none: fails it as a lost connection), then runs what is due;
+    // for answers that arrive in another order than their requests. False when none
+    // waits.
+    bool answerOldestWaiting(const std::string& path, const std::optional<base::Value>& reply);
     // The parameters of every request to path, oldest first.
     std::vector<base::Value> requestsTo(const std::string& path);
     // The login reply of an accepted login of user (real-named or not).

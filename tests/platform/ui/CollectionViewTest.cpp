@@ -7,6 +7,7 @@
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewController.h"
 #include "platform/ui/CollectionViewDelegateFlowLayout.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
 #include "tests/support/UiTest.h"
 
@@ -209,6 +210,31 @@ TEST_F(CollectionViewTest, OnlyTheItemsInViewHaveCellsAndScrolledOutCellsAreReus
     EXPECT_GT(reuses, 0);
     EXPECT_EQ(view->indexPathsForVisibleItems().back(), IndexPath::forItem(99));
     EXPECT_EQ(view->cellForItemAtIndexPath(IndexPath::forItem(0)), nullptr);
+}
+
+TEST_F(CollectionViewTest, AGridTallerThanItsPageMakesCellsOnlyForWhatThePageShows) {
+    // 100 items of 100 x 50, three a line: 34 lines framed whole in a page of 200
+    // points that scrolls.
+    auto view = make({{300, 34 * 50}, {100, 50}, 0, 0, {}, kVertical});
+    auto page = std::make_shared<ui::ScrollView>(Rect(0, 0, 300, 200));
+    page->setContentSize({300, 34 * 50});
+    page->addSubview(view);
+    auto items = [&view] {
+        std::vector<long> out;
+        for (const auto& at : view->indexPathsForVisibleItems()) out.push_back(at.item());
+        return out;
+    };
+    auto range = [](long first, long last) {
+        std::vector<long> out;
+        for (long item = first; item <= last; ++item) out.push_back(item);
+        return out;
+    };
+    EXPECT_EQ(items(), range(0, 11));
+    page->setContentOffset({0, 1000});
+    EXPECT_EQ(items(), range(60, 71));
+    page->setContentOffset({0, 34 * 50 - 200});
+    EXPECT_EQ(items(), range(90, 99));
+    EXPECT_LE(created, 12);
 }
 
 TEST_F(CollectionViewTest, ScrollToItemCentresWithinTheContent) {

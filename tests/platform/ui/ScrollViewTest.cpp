@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,24 @@ public:
     }
     void scrollViewDidEndDecelerating(ScrollView&) override { calls.push_back("end decelerating"); }
     void scrollViewDidEndScrollingAnimation(ScrollView&) override { calls.push_back("end animation"); }
+};
+
+// A view below scroll views that follows them (as lists do), noting each time it
+// hears that what shows of it may have changed.
+class Follower : public ScrollView {
+public:
+    Follower(std::string name, std::vector<std::string>& heard, Rect frame)
+        : ScrollView(frame), name_(std::move(name)), heard_(heard) {
+        followScrollingAncestors();
+    }
+    void visibleRectDidChange() override {
+        heard_.push_back(name_);
+        ScrollView::visibleRectDidChange();
+    }
+
+private:
+    std::string name_;
+    std::vector<std::string>& heard_;
 };
 
 }  // namespace
@@ -176,6 +196,63 @@ TEST_F(ScrollViewTest, ContentThatShrinksOrAViewThatGrowsKeepsTheOffsetWithinThe
     scroll->setContentOffset({0, 800});
     scroll->setBounds({0, 800, 300, 600});
     EXPECT_EQ(scroll->contentOffset(), Point(0, 400));
+}
+
+TEST_F(ScrollViewTest, TheFollowersBelowHearWhatChangesAboveThem) {
+    // scroll > card > a > b, and scroll > plain scroll view > c: a and c are the
+    // nearest followers below scroll, b hears it from a.
+    std::vector<std::string> heard;
+    auto card = std::make_shared<ui::View>(Rect(0, 0, 900, 200));
+    scroll->addSubview(card);
+    auto a = std::make_shared<Follower>("a", heard, Rect(0, 0, 300, 100));
+    card->addSubview(a);
+    auto b = std::make_shared<Follower>("b", heard, Rect(0, 0, 300, 50));
+    a->addSubview(b);
+    auto plain = std::make_shared<ScrollView>(Rect(300, 0, 300, 200));
+    plain->setContentSize({300, 600});
+    scroll->addSubview(plain);
+    auto c = std::make_shared<Follower>("c", heard, Rect(0, 100, 300, 100));
+    plain->addSubview(c);
+
+    using Heard = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        Heard expected;  // a before b; c anywhere
+    };
+    const Case cases[] = {
+        {"scroll scrolls", [&] { scroll->setContentOffset({100, 0}); }, {"a", "b", "c"}},
+        {"scroll grows", [&] { scroll->setFrame({0, 0, 300, 300}); }, {"a", "b", "c"}},
+        {"scroll moves", [&] { scroll->setFrame({20, 0, 300, 300}); }, {"a", "b", "c"}},
+        {"scroll's content is laid out anew", [&] { scroll->setContentSize({900, 400}); }, {"a", "b", "c"}},
+        {"scroll is told what it has", [&] {
+             scroll->setContentOffset({100, 0});
+             scroll->setFrame({20, 0, 300, 300});
+             scroll->setContentSize({900, 400});
+         }, {}},
+        {"the plain scroll view scrolls", [&] { plain->setContentOffset({0, 100}); }, {"c"}},
+        {"a moves", [&] { a->setFrame({10, 0, 300, 100}); }, {"a", "b"}},
+        {"b changes size", [&] { b->setFrame({0, 0, 300, 60}); }, {"b"}},
+        {"the card moves: no scroll view knows", [&] { card->setFrame({0, 10, 900, 200}); }, {}},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        c.change();
+        Heard sorted = heard;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, c.expected) << c.name;
+        const auto at = [&](const char* name) { return std::find(heard.begin(), heard.end(), name); };
+        if (at("b") != heard.end() && at("a") != heard.end()) {
+            EXPECT_LT(at("a"), at("b")) << c.name;
+        }
+    }
+
+    // A follower that has gone is not told.
+    a->removeFromSuperview();
+    a.reset();
+    heard.clear();
+    scroll->setContentOffset({0, 0});
+    EXPECT_EQ(heard, (Heard{"c"}));
 }
 
 TEST_F(ScrollViewTest, RealTouchesDragTheContentAndTapsDoNot) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewController.h"
 #include "platform/ui/TableViewDelegate.h"
@@ -316,6 +318,110 @@ TEST_F(TableViewTest, AUserSelectsARowOutOfViewAfterScrollingToIt) {
     rows->calls.clear();
     EXPECT_EQ(testsupport::selectRow(*table, IndexPath::forRow(100)), nullptr);
     EXPECT_TRUE(rows->calls.empty());
+}
+
+// A card that grows with its list: the table is framed as tall as its 100 rows, 40
+// points down a card that lies 60 points down a scrolling page. Only the rows the
+// page shows have cells, and they follow whatever moves the table under the page.
+TEST_F(TableViewTest, ATableTallerThanItsPageMakesCellsOnlyForWhatThePageShows) {
+    auto page = std::make_shared<ui::ScrollView>(Rect(0, 0, 320, 300));
+    auto card = std::make_shared<ui::View>(Rect(0, 60, 320, 40 + 100 * 44));
+    page->addSubview(card);
+    table->setFrame({0, 40, 320, 100 * 44});
+    card->addSubview(table);
+    page->setContentSize({320, 60 + 40 + 100 * 44});
+
+    auto range = [](long first, long last) {
+        std::vector<long> out;
+        for (long row = first; row <= last; ++row) out.push_back(row);
+        return out;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::vector<long> rows;
+    };
+    const Step steps[] = {
+        {"the page shows the table's first 200 points", [] {}, range(0, 4)},
+        {"the page scrolls", [&] { page->setContentOffset({0, 1000}); }, range(20, 27)},
+        {"the page grows", [&] { page->setFrame({0, 0, 320, 400}); }, range(20, 29)},
+        {"the table moves down its card", [&] { table->setFrame({0, 140, 320, 100 * 44}); }, range(18, 27)},
+        {"the card moves and the page's content is laid out anew",
+         [&] {
+             card->setFrame({0, 260, 320, 140 + 100 * 44});
+             page->setContentSize({320, 260 + 140 + 100 * 44});
+         },
+         range(13, 22)},
+        {"the page scrolls to the table's end", [&] { page->setContentOffset({0, 4400}); }, range(90, 99)},
+        {"the page scrolls above the table", [&] { page->setContentOffset({0, 0}); }, {}},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(visibleRows(*table), step.rows) << step.name;
+        for (const auto& cell : table->visibleCells()) {
+            EXPECT_EQ(cell->frame(), table->rectForRowAtIndexPath(*table->indexPathForCell(cell.get()))) << step.name;
+        }
+    }
+    EXPECT_EQ(rows->cellRequests, 5 + 8 + 2 + 2 + 5 + 10) << "a cell is asked for as its row comes into view";
+    EXPECT_LE(created["even"], 10) << "no more cells than ever showed at once";
+}
+
+TEST_F(TableViewTest, TheWindowAndAPagingPageCutWhatShows) {
+    // Taller than the window (375 points) and in no scroll view: the rows down to
+    // the window's bottom edge.
+    auto window = makeKeyWindow();
+    table->setFrame({0, 100, 320, 100 * 44});
+    window->addSubview(table);
+    EXPECT_EQ(visibleRows(*table), (std::vector<long>{0, 1, 2, 3, 4, 5, 6}));
+    table->setFrame({0, -100, 320, 100 * 44});
+    EXPECT_EQ(visibleRows(*table), (std::vector<long>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
+
+    // On the third page of a paging view: nothing until that page is shown.
+    auto pages = std::make_shared<ui::ScrollView>(Rect(0, 0, 320, 300));
+    pages->setPagingEnabled(true);
+    pages->setContentSize({3 * 320, 300});
+    window->addSubview(pages);
+    table->setFrame({640, 0, 320, 100 * 44});
+    pages->addSubview(table);
+    EXPECT_TRUE(visibleRows(*table).empty());
+    pages->setContentOffset({320, 0});
+    EXPECT_TRUE(visibleRows(*table).empty());
+    pages->setContentOffset({640, 0});
+    EXPECT_EQ(visibleRows(*table), (std::vector<long>{0, 1, 2, 3, 4, 5, 6}));
+}
+
+// The props pages: a table in a cell of another table follows the outer one.
+TEST_F(TableViewTest, AListInACellFollowsTheListAroundIt) {
+    class Shelf : public ui::TableViewDataSource, public ui::TableViewDelegate {
+    public:
+        std::shared_ptr<TableView> inner;
+        long numberOfRowsInSection(TableView&, long) override { return 3; }
+        double heightForRowAtIndexPath(TableView&, const IndexPath& indexPath) override {
+            return indexPath.row == 1 ? 100 * 44 : 200;
+        }
+        std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& table, const IndexPath& indexPath) override {
+            auto cell = table.dequeueReusableCell(indexPath.row == 1 ? "shelf" : "even", indexPath);
+            if (indexPath.row == 1 && inner->superview() != cell->contentView()) cell->contentView()->addSubview(inner);
+            return cell;
+        }
+    };
+    auto shelf = std::make_shared<Shelf>();
+    shelf->inner = table;
+    table->setFrame({0, 0, 320, 100 * 44});
+    auto outer = std::make_shared<TableView>(Rect(0, 0, 320, 300));
+    outer->registerClass<TableViewCell>("even");
+    outer->registerClass<TableViewCell>("shelf");
+    outer->setDataSource(shelf);
+    outer->setDelegate(shelf);
+
+    // The inner table starts 200 points down: the outer one shows its first 100.
+    ASSERT_EQ(outer->visibleCells().size(), 2u);
+    EXPECT_EQ(visibleRows(*table), (std::vector<long>{0, 1, 2}));
+    outer->setContentOffset({0, 2000});
+    EXPECT_EQ(visibleRows(*table), (std::vector<long>{40, 41, 42, 43, 44, 45, 46, 47}));
+    outer->setContentOffset({0, 0});
+    EXPECT_EQ(visibleRows(*table), (std::vector<long>{0, 1, 2}));
+    EXPECT_LE(created["even"], 8);
 }
 
 TEST_F(TableViewTest, CellsAreSetUpOnceAndTheirContentViewFollowsTheirSize) {
