@@ -288,9 +288,11 @@ TEST_F(PropsRequestsTest, EveryRequestAnsweredAfterALogoutReachesNoBlockAndShows
     calls.push_back({"red dots", [=](Record& r) {
                          gifts->getBootRedlistStatusWithInfoModel(role, noted(r, "dots"), r.failure());
                      }});
-    calls.push_back({"games", [=](Record& r) { gifts->getShopListWithUserInfo(role, noted(r, "games"), r.failure()); }});
+    calls.push_back({"games", [=](Record& r) {
+                         gifts->getShopListWithUserInfo(role, noted(r, "games"), r.loadFailure());
+                     }});
     calls.push_back({"questions", [=](Record& r) {
-                         gifts->getQuestionAireWithInfoModel(role, noted(r, "questions"), r.failure());
+                         gifts->getQuestionAireWithInfoModel(role, noted(r, "questions"), r.loadFailure());
                      }});
     calls.push_back({"answers", [=](Record& r) {
                          base::Value param = {{"themeId", "1"}, {"steps", "1"}, {"answers", "[]"}};
@@ -298,7 +300,7 @@ TEST_F(PropsRequestsTest, EveryRequestAnsweredAfterALogoutReachesNoBlockAndShows
                                                                 noted(r, "ended"));
                      }});
     calls.push_back({"privileges", [=](Record& r) {
-                         gifts->findPrivilege4WithInfoModel(role, noted(r, "ids"), r.failure());
+                         gifts->findPrivilege4WithInfoModel(role, noted(r, "ids"), r.loadFailure());
                      }});
     const base::Value refused400 = {{"code", 400}, {"msg", "参数错误"}};
     for (const Call& c : calls) {
