@@ -324,9 +324,8 @@ void PropsDayWelfare::subBtnClick(const std::shared_ptr<VZDayChildBtn>& stage) {
     if (status == 1 && page) {
         if (!PropsTapRequest::begin(*stage)) return;
         const bool luxury = stage->tag() == kStageTag + VZDayChildBtn::kLuxuryStage;
-        const std::string menuId = model_ ? model_->menu_id.value_or("(null)") : "(null)";
-        auto done = PropsTapRequest::success(page, stage, luxury ? kClaimed : kSignedIn, menuId);
-        auto failed = PropsTapRequest::failure(page, stage, menuId);
+        auto done = PropsTapRequest::success(page, stage, luxury ? kClaimed : kSignedIn, std::string(kMenuId));
+        auto failed = PropsTapRequest::failure(page, stage, std::string(kMenuId));
         if (luxury) {
             page->viewModel()->shopLoopgiftWithUserInfo(page->userInfo(), done, failed);
         } else {

@@ -277,6 +277,25 @@ TEST_F(PropsDayWelfareTest, AStageClaimThatFailsSaysSoAndReloadsOncePerTap) {
     }
 }
 
+// The reload after a stage's claim names the page's own menu, also when the menu's
+// model came without its id.
+TEST_F(PropsDayWelfareTest, AStageClaimReloadsThePagesOwnMenuWhenTheModelNamesNone) {
+    answerAll({{"coins", "1"}, {"gift", stages({2, 1, 0, 1})}});
+    auto page = makePage();
+    page->binDataWithEvent(
+        "9", {{"9", std::make_shared<VZJHPropsModel>(VZJHPropsModel::fromJson({{"rule_1", "每日签到领取平台币"}}))}},
+        0);
+    drain();
+    events.clear();
+    testsupport::tap(page->welfare()->numsArray()[1]);
+    drain();
+    answer(loader(), End::TimedOut);
+    drain();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].code, PropsEventReload);
+    EXPECT_EQ(events[0].datum, "9");
+}
+
 // An exchange without a readable answer may have been made: the pop-up closes, so
 // that a second confirm cannot exchange again, the player is told and the page
 // reloads. A refusal keeps the pop-up for another try.
