@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr char kServerError[] = "服务器错误";
-
 std::string textOf(const std::optional<std::string>& field) { return field.value_or("(null)"); }
 
 void put(base::Value& form, const char* key, const std::optional<std::string>& value) {
