@@ -18,7 +18,9 @@
 //               scale 2, the median of kFrames;
 //   heap_mb     the heap the opening added (mallinfo2, mapped blocks included);
 //   peak_mb     the resident set's high-water mark over the opening, above the
-//               resident set before it.
+//               resident set before it;
+//   bound       (the rows through a loader) 1 when the page shows the reply, 0
+//               when its client refused it (a body beyond the bound).
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -634,6 +636,9 @@ public:
         const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
             const net::Response answer = reply_(request.path);
             response.status = answer.status;
+            // Sent as it is: compressing a body of many megabytes on the server's
+            // thread would take longer than the clients wait (3 s).
+            response.set_header("Content-Encoding", "identity");
             response.set_content(answer.body, answer.header("Content-Type").value_or("application/json"));
         };
         server_.get(".*", handler);
@@ -669,11 +674,13 @@ void openServedMenu(benchmark::State& state, const std::string& menuId, bool lan
     probe.install();
     probe.begin();
     bool answered = false;
+    bool bound = false;
     probe.run([&] {
         viewModel->loadMenuDataWithDic(
             Value{{"menu_id", menuId}, {"game_id", "1001"}},
             [&](const std::optional<PropsContentPane::MenuModels>& models) {
                 answered = true;
+                bound = models.has_value();
                 if (models) pages.bind(menuId, *models);
             },
             [&](const std::optional<std::string>&) { answered = true; }, [&](const Value&) { answered = true; });
@@ -682,6 +689,7 @@ void openServedMenu(benchmark::State& state, const std::string& menuId, bool lan
         probe.fail(state, "the menu reply did not come");
         return;
     }
+    state.counters["bound"] = bound ? 1 : 0;
     probe.finish(state);
 }
 
@@ -712,10 +720,12 @@ void BM_SubAccountChooser(benchmark::State& state) {
         probe.install();
         probe.begin();
         probe.run([&] { chooser->showWithPlamId("256"); });
-        if (!probe.waitFor([&] { return served.settled() && chooser->tableView()->numberOfRowsInSection(0) > 0; })) {
+        if (!probe.waitFor([&] { return served.settled(); })) {
             probe.fail(state, "the sub-accounts did not come");
             continue;
         }
+        probe.run([&] { panels.drain(); });
+        state.counters["bound"] = chooser->tableView()->numberOfRowsInSection(0) > 0 ? 1 : 0;
         probe.finish(state);
     }
 }
