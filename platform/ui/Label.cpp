@@ -31,6 +31,12 @@ void Label::setAttributedText(std::optional<AttributedString> text) {
 }
 
 TextLayout Label::textLayout(double width) const {
+    TextLayout layout = wholeLayout(width);
+    layout.setShownHeight(bounds().height());
+    return layout;
+}
+
+TextLayout Label::wholeLayout(double width) const {
     TextLayout layout = attributedText_ ? TextLayout(*attributedText_, font_, textColor_)
                                         : TextLayout(text_, font_, textColor_);
     layout.setWidth(width);
@@ -41,14 +47,26 @@ TextLayout Label::textLayout(double width) const {
 }
 
 Size Label::sizeThatFits(Size size) const {
-    return textLayout(numberOfLines_ == 1 ? 0 : std::max(0.0, size.width)).size();
+    return wholeLayout(numberOfLines_ == 1 ? 0 : std::max(0.0, size.width)).size();
+}
+
+const TextLayout& Label::keptLayout(Size size) const {
+    if (!shown_ || !(shownSize_ == size)) {
+        shown_ = textLayout(size.width);
+        shownSize_ = size;
+    }
+    return *shown_;
 }
 
 void Label::draw(cairo_t* cr) const {
     const Rect b = bounds();
     if (text_.empty() || b.width() <= 0) return;
     const auto drawText = [this, &b](cairo_t* c) {
-        const TextLayout layout = textLayout(b.width());
+        // A short text is laid out again (the text layout cache keeps it); a long
+        // one's layout, only as far as the label shows it, is kept.
+        std::optional<TextLayout> fresh;
+        const TextLayout& layout =
+            text_.size() > TextLayout::kLongTextBytes ? keptLayout(b.size) : fresh.emplace(textLayout(b.width()));
         const Size used = layout.size();
         // Centred vertically; a text taller than the label starts at its top.
         const double y = used.height < b.height() ? b.y() + (b.height() - used.height) / 2 : b.y();

@@ -15,6 +15,11 @@ namespace ui {
 // label's font, colour, alignment and line-break mode hold for what the attributed
 // text leaves unset. The text is centred vertically in the bounds. As on the
 // original platform, a label takes no touches unless user interaction is turned on.
+//
+// A long text (over TextLayout::kLongTextBytes) is laid out only as far as the
+// label shows it (TextLayout::setShownHeight: no more lines than its height holds,
+// a single line no longer than its width holds, cut as the whole text would be),
+// and that layout is kept until the text, a look or the label's size changes.
 class Label : public View {
 public:
     explicit Label(Rect frame = {});
@@ -48,7 +53,8 @@ public:
         assign(lineBreakMode_, mode);
     }
 
-    // The text laid out as the label sets it, lines wrapping at width.
+    // The text laid out as the label shows it, lines wrapping at width: of a long
+    // text, only as far as the label's height shows it.
     TextLayout textLayout(double width) const;
     // The text's size: one line as wide as it needs when numberOfLines is 1, else
     // wrapped at size.width.
@@ -57,13 +63,21 @@ public:
     std::string accessibilityLabel() const override { return text_; }
 
 private:
-    // Sets a property the drawing depends on; a new value drops the text kept drawn.
+    // Sets a property the drawing depends on; a new value drops the text kept drawn
+    // and laid out.
     template <class T>
     void assign(T& property, const T& value) {
-        if (!(property == value)) raster_.clear();
+        if (!(property == value)) {
+            raster_.clear();
+            shown_.reset();
+        }
         property = value;
         setNeedsDisplay();
     }
+    // The whole text laid out as the label sets it, lines wrapping at width.
+    TextLayout wholeLayout(double width) const;
+    // The layout of a long text drawn in a label of size, kept while the size is.
+    const TextLayout& keptLayout(Size size) const;
 
     std::string text_;
     std::optional<AttributedString> attributedText_;
@@ -74,6 +88,9 @@ private:
     int numberOfLines_ = 1;
     // Text with shadows, outlines or a pattern fill, kept drawn.
     mutable TextRaster raster_;
+    // The layout of a long text last drawn, and the size it was laid out for.
+    mutable std::optional<TextLayout> shown_;
+    mutable Size shownSize_;
 };
 
 }  // namespace ui

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "platform/base/MainThread.h"
 #include "platform/base/Text.h"
@@ -149,30 +151,109 @@ struct ResolvedRun {
     TextAttributes attributes;  // font and foreground colour always set
 };
 
+// The bytes a piece of a long text is first laid out with; it grows until it holds
+// enough lines.
+constexpr size_t kPieceBytes = 4096;
+// The pieces of a long text whose Pango layouts stay made; the others keep only
+// their measures and are laid out again when they are drawn or asked again.
+constexpr size_t kLivePieces = 8;
+
+// The start of the UTF-8 character at offset (offset itself when it starts one).
+size_t characterStart(const std::string& text, size_t offset) {
+    offset = std::min(offset, text.size());
+    while (offset > 0 && offset < text.size() && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) --offset;
+    return offset;
+}
+
+// Whether a paragraph starts at offset: the text's start, or right after a
+// paragraph separator (line feed, carriage return, U+2029).
+bool startsParagraph(const std::string& text, size_t offset) {
+    if (offset == 0) return true;
+    const char before = text[offset - 1];
+    return before == '\n' || before == '\r' || (offset >= 3 && text.compare(offset - 3, 3, "\xE2\x80\xA9") == 0);
+}
+
+// Where the paragraph that starts at offset ends: its separator's offset, and the
+// next paragraph's (both the text's end for the last one).
+std::pair<size_t, size_t> paragraphEnd(const std::string& text, size_t offset) {
+    int separator = 0, next = 0;
+    pango_find_paragraph_boundary(text.data() + offset, static_cast<int>(text.size() - offset), &separator, &next);
+    return {offset + size_t(separator), offset + size_t(next)};
+}
+
 }  // namespace
 
 struct TextLayout::Impl {
+    // Bytes [begin, end) of the Pango text.
+    struct Span {
+        size_t begin = 0;
+        size_t end = 0;
+    };
+
+    // A part of the text laid out by itself: the whole text, the part a view shows
+    // of a long one (its start, or its end, or both), or one of the pieces a long
+    // text is laid out in, one after another, when all of it may be needed.
+    struct Piece {
+        std::vector<Span> spans;  // the bytes it lays out, in order
+        bool paragraphStart = true;
+        int lines = 0;       // its lines that belong to the text, the first ones
+        double top = 0;      // its first line's top in the whole layout
+        double height = 0;   // to the next piece's top; the last one's to its last line's bottom
+        double width = 0;    // its widest line, first-line indent included
+        mutable PangoLayout* layout = nullptr;  // made when needed; a piece of many may let it go
+        mutable uint64_t used = 0;              // when it was last needed
+
+        // The Pango text's offset of the piece's byte offset.
+        size_t textOffset(size_t local) const {
+            for (const Span& span : spans) {
+                if (local < span.end - span.begin) return span.begin + local;
+                local -= span.end - span.begin;
+            }
+            return spans.empty() ? 0 : spans.back().end;
+        }
+        // The piece's offset of the Pango text's offset (the nearest kept one for an
+        // offset the piece leaves out).
+        size_t localOffset(size_t offset) const {
+            size_t local = 0;
+            for (const Span& span : spans) {
+                if (offset < span.begin) return local;
+                if (offset <= span.end) return local + offset - span.begin;
+                local += span.end - span.begin;
+            }
+            return local;
+        }
+        size_t byteEnd() const { return spans.empty() ? 0 : spans.back().end; }
+    };
+
     AttributedString text;
     Font font;
     Color color;
     double width = 0;
     int lines = 0;
+    double shownHeight = 0;
     TextAlignment alignment = TextAlignment::Natural;
     LineBreakMode lineBreakMode = LineBreakMode::WordWrapping;
     std::optional<TextAttributes> linkAttributes;
 
     // Built on first use, dropped by every setter.
-    mutable PangoLayout* layout = nullptr;
+    mutable bool built = false;
     mutable std::string textBytes;
     mutable std::vector<ResolvedRun> runs;
     mutable bool pangoAligns = false;  // Pango has the width and aligns the lines itself
+    mutable std::vector<Piece> pieces;
+    mutable bool pieceByPiece = false;  // a long text laid out in pieces as far as needed
+    mutable size_t nextPiece = 0;       // where the next piece starts; the text's size once all are made
+    mutable uint64_t uses = 0;
 
     Impl(AttributedString t, const Font& f, const Color& c) : text(std::move(t)), font(f), color(c) {}
     ~Impl() { invalidate(); }
 
     void invalidate() {
-        if (layout) g_object_unref(layout);
-        layout = nullptr;
+        for (const Piece& piece : pieces) {
+            if (piece.layout) g_object_unref(piece.layout);
+        }
+        pieces.clear();
+        built = false;
     }
 
     ParagraphStyle paragraph() const {
@@ -195,25 +276,32 @@ struct TextLayout::Impl {
         }
     }
 
-    PangoAttrList* attributeList() const {
+    // The attributes of the runs over the spans, at the piece's offsets.
+    PangoAttrList* attributeList(const std::vector<Span>& spans) const {
         PangoAttrList* list = pango_attr_list_new();
-        auto insert = [&](PangoAttribute* attr, const ResolvedRun& run) {
-            attr->start_index = static_cast<guint>(run.byteBegin);
-            attr->end_index = static_cast<guint>(run.byteEnd);
-            pango_attr_list_insert(list, attr);
-        };
-        for (size_t i = 0; i < runs.size(); ++i) {
-            const ResolvedRun& run = runs[i];
-            PangoFontDescription* desc = run.attributes.font->createPangoDescription();
-            insert(pango_attr_font_desc_new(desc), run);
-            pango_font_description_free(desc);
-            // Drawing is ours, run by run: a distinct marker on each run makes Pango
-            // start a new item wherever our attributes change.
-            insert(pango_attr_foreground_alpha_new(marker(i)), run);
-            if (run.attributes.attachment) {
-                const PangoRectangle rect = shapeOf(*run.attributes.attachment);
-                insert(pango_attr_shape_new(&rect, &rect), run);
+        size_t local = 0;
+        for (const Span& span : spans) {
+            for (size_t i = 0; i < runs.size(); ++i) {
+                const ResolvedRun& run = runs[i];
+                const size_t begin = std::max(run.byteBegin, span.begin), end = std::min(run.byteEnd, span.end);
+                if (begin >= end) continue;
+                auto insert = [&](PangoAttribute* attr) {
+                    attr->start_index = static_cast<guint>(local + begin - span.begin);
+                    attr->end_index = static_cast<guint>(local + end - span.begin);
+                    pango_attr_list_insert(list, attr);
+                };
+                PangoFontDescription* desc = run.attributes.font->createPangoDescription();
+                insert(pango_attr_font_desc_new(desc));
+                pango_font_description_free(desc);
+                // Drawing is ours, run by run: a distinct marker on each run makes Pango
+                // start a new item wherever our attributes change.
+                insert(pango_attr_foreground_alpha_new(marker(i)));
+                if (run.attributes.attachment) {
+                    const PangoRectangle rect = shapeOf(*run.attributes.attachment);
+                    insert(pango_attr_shape_new(&rect, &rect));
+                }
             }
+            local += span.end - span.begin;
         }
         return list;
     }
@@ -235,6 +323,15 @@ struct TextLayout::Impl {
         PangoWrapMode wrap = PANGO_WRAP_WORD;
         PangoEllipsizeMode ellipsize = PANGO_ELLIPSIZE_NONE;
         int height = -1;
+        bool wraps = false;  // lines wrap at the width
+
+        // The same lines, none of them cut short or left out.
+        LineRules plain() const {
+            LineRules rules = *this;
+            rules.ellipsize = PANGO_ELLIPSIZE_NONE;
+            rules.height = -1;
+            return rules;
+        }
     };
 
     LineRules lineRules() const {
@@ -247,6 +344,7 @@ struct TextLayout::Impl {
         const LineBreakMode mode = *style.lineBreakMode;
         if (width > 0 && lines != 1) {
             rules.width = pangoUnits(width);
+            rules.wraps = true;
             rules.wrap = mode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR;
             if (isTruncating(mode) && lines > 0) {
                 rules.ellipsize = ellipsizeMode(mode);
@@ -259,8 +357,9 @@ struct TextLayout::Impl {
         return rules;
     }
 
-    // Every input of the Pango layout, in bytes: the text, each run's range, font
-    // and shape, the text's font and the line rules. Equal keys give equal layouts.
+    // Every input of the Pango layout of the whole text, in bytes: the text, each
+    // run's range, font and shape, the text's font and the line rules. Equal keys
+    // give equal layouts.
     std::string layoutKey(const LineRules& rules) const {
         std::string key;
         auto put = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
@@ -295,10 +394,14 @@ struct TextLayout::Impl {
         return key;
     }
 
-    PangoLayout* makeLayout(const LineRules& rules) const {
+    // A Pango layout of the spans under the rules; a piece that does not start a
+    // paragraph has no first-line indent.
+    PangoLayout* makeLayout(const LineRules& rules, const std::vector<Span>& spans, bool paragraphStart = true) const {
+        std::string bytes;
+        for (const Span& span : spans) bytes.append(textBytes, span.begin, span.end - span.begin);
         PangoLayout* made = pango_layout_new(Font::measuringContext());
-        pango_layout_set_text(made, textBytes.data(), static_cast<int>(textBytes.size()));
-        PangoAttrList* list = attributeList();
+        pango_layout_set_text(made, bytes.data(), static_cast<int>(bytes.size()));
+        PangoAttrList* list = attributeList(spans);
         pango_layout_set_attributes(made, list);
         pango_attr_list_unref(list);
         PangoFontDescription* desc = font.createPangoDescription();
@@ -307,7 +410,7 @@ struct TextLayout::Impl {
         pango_layout_set_alignment(made, rules.alignment);
         pango_layout_set_justify(made, rules.justify);
         pango_layout_set_spacing(made, rules.spacing);
-        pango_layout_set_indent(made, rules.indent);
+        pango_layout_set_indent(made, paragraphStart ? rules.indent : 0);
         if (rules.width >= 0) {
             pango_layout_set_width(made, rules.width);
             pango_layout_set_wrap(made, rules.wrap);
@@ -317,42 +420,258 @@ struct TextLayout::Impl {
         return made;
     }
 
-    // The layout: on the main thread the one kept for the same inputs, if any.
-    PangoLayout* get() const {
-        if (layout) return layout;
+    // The text's pieces: the whole text in one; of a long text that a view shows
+    // only part of (a height to show, or a number of lines), that part in one; of
+    // any other long text that wraps, none yet (they are made as they are needed).
+    void build() const {
+        if (built) return;
+        built = true;
         textBytes = pangoText(text.string());
         resolveRuns();
         const LineRules rules = lineRules();
         pangoAligns = rules.width >= 0;
-        if (!base::MainThread::isCurrent()) return layout = makeLayout(rules);
-        layout = TextLayoutCache::shared().layout(layoutKey(rules), [&] { return makeLayout(rules); });
-        return layout;
+        pieceByPiece = false;
+        const Span all{0, textBytes.size()};
+        if (textBytes.size() <= kLongTextBytes || !base::MainThread::isCurrent()) {
+            Piece piece;
+            piece.spans = {all};
+            if (base::MainThread::isCurrent()) {
+                piece.layout = TextLayoutCache::shared().layout(layoutKey(rules), [&] { return makeLayout(rules, {all}); });
+            } else {
+                piece.layout = makeLayout(rules, {all});
+            }
+            pieces.push_back(std::move(piece));
+            return;
+        }
+        if (shownHeight > 0 || lines > 0) {
+            Piece piece;
+            piece.spans = rules.wraps ? shownWrappedPart(rules) : shownLinePart(rules);
+            piece.layout = makeLayout(rules, piece.spans);
+            pieces.push_back(std::move(piece));
+            return;
+        }
+        if (!rules.wraps) {
+            Piece piece;
+            piece.spans = {all};
+            piece.layout = makeLayout(rules, {all});
+            pieces.push_back(std::move(piece));
+            return;
+        }
+        pieceByPiece = true;
+        nextPiece = 0;
     }
 
-    int visibleLines() const {
-        const int count = pango_layout_get_line_count(get());
+    // Whether the layout of a part of the text holds lines ending beyond the
+    // width: Pango ellipsized it, or (not given the width) it is wider.
+    bool overflows(PangoLayout* layout) const {
+        if (pango_layout_is_ellipsized(layout)) return true;
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, nullptr, &logical);
+        return units(logical.width) > width;
+    }
+
+    // Whether the spans laid out alone in one line under rules run beyond the
+    // width.
+    bool spansOverflow(const LineRules& rules, const std::vector<Span>& spans) const {
+        PangoLayout* trial = makeLayout(rules, spans);
+        const bool over = overflows(trial);
+        g_object_unref(trial);
+        return over;
+    }
+
+    // The part of a long text that does not wrap which its lines show: the lines
+    // it has (the paragraphs up to the last one shown), and of a single line in a
+    // view, only what the view's width shows: its start (cut at the tail, or
+    // clipped and aligned to the left), its end (cut at the head, or aligned to the
+    // right) or both (cut in the middle), each as far as runs beyond the width.
+    std::vector<Span> shownLinePart(const LineRules& rules) const {
+        size_t end = 0;
+        for (int i = 0; i < std::max(lines, 1) && end < textBytes.size(); ++i) end = paragraphEnd(textBytes, end).second;
+        if (lines == 0) end = textBytes.size();
+        const size_t lineEnd = paragraphEnd(textBytes, 0).first;
+        if (lines != 1 || width <= 0 || shownHeight <= 0 || lineEnd <= kLongTextBytes) return {{0, end}};
+        const bool fromStart = rules.ellipsize == PANGO_ELLIPSIZE_END || rules.ellipsize == PANGO_ELLIPSIZE_MIDDLE ||
+                               (rules.ellipsize == PANGO_ELLIPSIZE_NONE && rules.alignment == PANGO_ALIGN_LEFT);
+        const bool fromEnd = rules.ellipsize == PANGO_ELLIPSIZE_START || rules.ellipsize == PANGO_ELLIPSIZE_MIDDLE ||
+                             (rules.ellipsize == PANGO_ELLIPSIZE_NONE && rules.alignment == PANGO_ALIGN_RIGHT);
+        // A line centred without cutting shows its middle, wherever that falls.
+        if (!fromStart && !fromEnd) return {{0, lineEnd}};
+        LineRules start = rules, finish = rules;
+        if (rules.ellipsize == PANGO_ELLIPSIZE_MIDDLE) {
+            start.ellipsize = PANGO_ELLIPSIZE_END;
+            finish.ellipsize = PANGO_ELLIPSIZE_START;
+        }
+        for (size_t bytes = kPieceBytes / 8; bytes * (fromStart && fromEnd ? 2 : 1) < lineEnd; bytes *= 2) {
+            const Span head{0, characterStart(textBytes, bytes)};
+            const Span tail{characterStart(textBytes, lineEnd - bytes), lineEnd};
+            if (fromStart && !spansOverflow(start, {head})) continue;
+            if (fromEnd && !spansOverflow(finish, {tail})) continue;
+            if (fromStart && fromEnd) return {head, tail};
+            return {fromStart ? head : tail};
+        }
+        return {{0, lineEnd}};
+    }
+
+    // The part of a long wrapping text that its lines show: the lines up to the
+    // number given and above the height shown, and the next line, which decides
+    // the last shown line's end (and its ellipsis) as the whole text would. Found
+    // by laying out ever longer starts of the text until one holds two lines more
+    // than it shows. A last line cut at its head or middle shows its paragraph's
+    // end too, which joins the part.
+    std::vector<Span> shownWrappedPart(const LineRules& rules) const {
+        const LineRules plain = rules.plain();
+        const double bottom = shownHeight > 0 ? shownHeight : std::numeric_limits<double>::infinity();
+        const int most = lines > 0 ? lines : std::numeric_limits<int>::max();
+        for (size_t bytes = kPieceBytes;; bytes *= 2) {
+            if (bytes >= textBytes.size()) return {{0, textBytes.size()}};
+            const Span start{0, characterStart(textBytes, bytes)};
+            PangoLayout* trial = makeLayout(plain, {start});
+            const int count = pango_layout_get_line_count(trial);
+            int shown = 0;
+            PangoLayoutIter* iter = pango_layout_get_iter(trial);
+            do {
+                PangoRectangle placed;
+                pango_layout_iter_get_line_extents(iter, nullptr, &placed);
+                if (shown >= most || units(placed.y) >= bottom) break;
+                ++shown;
+            } while (pango_layout_iter_next_line(iter));
+            pango_layout_iter_free(iter);
+            std::vector<Span> part;
+            if (count >= shown + 2) {
+                part.push_back({0, lineStart(size_t(pango_layout_get_line_readonly(trial, shown + 1)->start_index))});
+                const bool endShown = rules.ellipsize == PANGO_ELLIPSIZE_START || rules.ellipsize == PANGO_ELLIPSIZE_MIDDLE;
+                if (endShown && shown > 0) {
+                    const size_t lastStart = size_t(pango_layout_get_line_readonly(trial, shown - 1)->start_index);
+                    if (auto tail = paragraphTail(lastStart, part.back().end)) part.push_back(*tail);
+                }
+            }
+            g_object_unref(trial);
+            if (!part.empty()) return part;
+        }
+    }
+
+    // offset, or, where a paragraph starts at it, the end of the one before it
+    // (without its separator, which would only add an empty line).
+    size_t lineStart(size_t offset) const {
+        if (!startsParagraph(textBytes, offset) || offset == 0) return offset;
+        if (textBytes[offset - 1] == '\n') return offset >= 2 && textBytes[offset - 2] == '\r' ? offset - 2 : offset - 1;
+        return textBytes[offset - 1] == '\r' ? offset - 1 : offset - 3;
+    }
+
+    // The end of the paragraph that holds offset, from after `after` on, as much of
+    // it as runs beyond the width in one line; none when the paragraph ends by then.
+    std::optional<Span> paragraphTail(size_t offset, size_t after) const {
+        size_t paragraph = offset;
+        while (paragraph > 0 && !startsParagraph(textBytes, paragraph)) --paragraph;
+        const size_t end = paragraphEnd(textBytes, paragraph).first;
+        if (end <= after) return std::nullopt;
+        LineRules line;
+        for (size_t bytes = kPieceBytes / 8;; bytes *= 2) {
+            if (end - after <= bytes) return Span{after, end};
+            const Span tail{characterStart(textBytes, end - bytes), end};
+            if (spansOverflow(line, {tail})) return tail;
+        }
+    }
+
+    // Lays out the next piece of a text laid out piece by piece: from where the
+    // last one ended, ever longer until the piece holds three lines (or the rest of
+    // the text); its last two lines are left to the next piece, so that each of its
+    // own ends where the whole text's line does.
+    void addPiece() const {
+        const LineRules plain = lineRules().plain();
+        const size_t from = nextPiece;
+        Piece piece;
+        piece.paragraphStart = startsParagraph(textBytes, from);
+        piece.top = pieces.empty() ? 0 : pieces.back().top + pieces.back().height;
+        for (size_t bytes = kPieceBytes;; bytes *= 2) {
+            const Span span{from, characterStart(textBytes, std::min(textBytes.size(), from + bytes))};
+            PangoLayout* layout = makeLayout(plain, {span}, piece.paragraphStart);
+            const int count = pango_layout_get_line_count(layout);
+            const bool last = span.end == textBytes.size();
+            if (!last && count < 3) {
+                g_object_unref(layout);
+                continue;
+            }
+            piece.spans = {span};
+            piece.layout = layout;
+            piece.lines = last ? count : count - 2;
+            const Size kept = measure(layout, piece.lines, last);
+            piece.width = kept.width;
+            piece.height = kept.height;
+            nextPiece = last ? span.end : from + size_t(pango_layout_get_line_readonly(layout, piece.lines)->start_index);
+            break;
+        }
+        pieces.push_back(std::move(piece));
+        touch(pieces.back());
+    }
+
+    bool allLaidOut() const { return !pieceByPiece || nextPiece >= textBytes.size(); }
+
+    // Makes pieces until one reaches below y (in the layout's coordinates) or the
+    // text ends; the index of the piece at y, or the last piece.
+    size_t pieceAt(double y) const {
+        build();
+        while (!allLaidOut() && (pieces.empty() || pieces.back().top + pieces.back().height <= y)) addPiece();
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (y < pieces[i].top + pieces[i].height) return i;
+        }
+        return pieces.empty() ? 0 : pieces.size() - 1;
+    }
+
+    // Makes pieces until one holds the byte offset (or the text ends); its index.
+    size_t pieceHolding(size_t offset) const {
+        build();
+        while (!allLaidOut() && (pieces.empty() || nextPiece <= offset)) addPiece();
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const size_t end = i + 1 < pieces.size() ? pieces[i + 1].spans.front().begin : textBytes.size();
+            if (offset < end) return i;
+        }
+        return pieces.empty() ? 0 : pieces.size() - 1;
+    }
+
+    void layOutAll() const {
+        build();
+        while (!allLaidOut()) addPiece();
+    }
+
+    // The piece's Pango layout, made again when it was let go; as the pieces of a
+    // long text are needed, the layouts of those not needed for longest go.
+    PangoLayout* layoutOf(const Piece& piece) const {
+        if (!piece.layout) piece.layout = makeLayout(lineRules().plain(), piece.spans, piece.paragraphStart);
+        touch(piece);
+        return piece.layout;
+    }
+
+    void touch(const Piece& piece) const {
+        piece.used = ++uses;
+        if (!pieceByPiece) return;
+        size_t live = 0;
+        for (const Piece& p : pieces) live += p.layout ? 1 : 0;
+        while (live > kLivePieces) {
+            const Piece* oldest = nullptr;
+            for (const Piece& p : pieces) {
+                if (p.layout && (!oldest || p.used < oldest->used)) oldest = &p;
+            }
+            g_object_unref(oldest->layout);
+            oldest->layout = nullptr;
+            --live;
+        }
+    }
+
+    // The lines shown of a layout of the whole text or of a part: all, or as many
+    // as the text is given.
+    int visibleLines(PangoLayout* l) const {
+        const int count = pango_layout_get_line_count(l);
         return lines > 0 ? std::min(count, lines) : count;
     }
 
-    // Moves the offset of lines that Pango did not align (no width given to it)
-    // within the layout's width.
-    double alignmentOffset() const {
-        PangoLayout* l = get();
-        if (pangoAligns || width <= 0) return 0;
-        PangoRectangle logical;
-        pango_layout_get_extents(l, nullptr, &logical);
-        return (width - units(logical.width)) * alignmentFactor(*paragraph().alignment);
-    }
-
-    // Width and bottom of the shown lines, unrounded.
-    Size exactSize() const {
-        if (text.empty()) return {};
-        PangoLayout* l = get();
-        const int shown = visibleLines();
+    // Width of the first count lines of layout, and their height: to the top of the
+    // next line, or, for the text's last lines (whole), to the last one's bottom.
+    static Size measure(PangoLayout* l, int count, bool whole) {
         const double indent = units(pango_layout_get_indent(l));
         double w = 0, bottom = 0;
         PangoLayoutIter* iter = pango_layout_get_iter(l);
-        for (int i = 0; i < shown; ++i) {
+        for (int i = 0; i < count; ++i) {
             PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
             PangoRectangle lineLogical, placed;
             pango_layout_line_get_extents(line, nullptr, &lineLogical);
@@ -361,9 +680,49 @@ struct TextLayout::Impl {
             bottom = units(placed.y + placed.height);
             if (!pango_layout_iter_next_line(iter)) break;
         }
+        if (!whole && count > 0) {
+            PangoRectangle next;
+            pango_layout_iter_get_line_extents(iter, nullptr, &next);
+            bottom = units(next.y);
+        }
         pango_layout_iter_free(iter);
         return {w, bottom};
     }
+
+    // Moves the offset of lines that Pango did not align (no width given to it)
+    // within the layout's width.
+    double alignmentOffset() const {
+        build();
+        if (pangoAligns || width <= 0 || pieces.empty()) return 0;
+        PangoRectangle logical;
+        pango_layout_get_extents(layoutOf(pieces.front()), nullptr, &logical);
+        return (width - units(logical.width)) * alignmentFactor(*paragraph().alignment);
+    }
+
+    // Width and bottom of the shown lines, unrounded.
+    Size exactSize() const {
+        if (text.empty()) return {};
+        layOutAll();
+        if (!pieceByPiece) {
+            PangoLayout* l = layoutOf(pieces.front());
+            return measure(l, visibleLines(l), true);
+        }
+        double w = 0;
+        for (const Piece& piece : pieces) w = std::max(w, piece.width);
+        return {w, pieces.back().top + pieces.back().height};
+    }
+
+    int lineCount() const {
+        layOutAll();
+        if (!pieceByPiece) return visibleLines(layoutOf(pieces.front()));
+        int count = 0;
+        for (const Piece& piece : pieces) count += piece.lines;
+        return count;
+    }
+
+    // The lines of the piece its layout shows: all of them for the text's only
+    // piece (as many as the text is given), its own for one of many.
+    int shownLines(const Piece& piece) const { return pieceByPiece ? piece.lines : visibleLines(layoutOf(piece)); }
 
     size_t runIndexAt(size_t byteOffset) const {
         auto it = std::upper_bound(runs.begin(), runs.end(), byteOffset,
@@ -371,16 +730,18 @@ struct TextLayout::Impl {
         return it == runs.begin() ? 0 : size_t(it - runs.begin()) - 1;
     }
 
-    size_t utf16Index(int byteIndex, int trailing) const {
+    // The UTF-16 index of a piece's byte index, trailing characters further on.
+    size_t utf16Index(const Piece& piece, int byteIndex, int trailing) const {
         const char* base = textBytes.data();
-        const char* p = base + std::clamp(byteIndex, 0, int(textBytes.size()));
+        size_t offset = piece.textOffset(size_t(std::max(byteIndex, 0)));
+        const char* p = base + std::min(offset, textBytes.size());
         for (int i = 0; i < trailing && p < base + textBytes.size(); ++i) p = g_utf8_next_char(p);
         return base::utf16IndexOfUtf8Offset(textBytes, size_t(p - base));
     }
 
-    void drawRun(cairo_t* cr, PangoLayoutRun* run, double x, double baseline) const {
+    void drawRun(cairo_t* cr, const Piece& piece, PangoLayoutRun* run, double x, double baseline) const {
         if (runs.empty()) return;
-        const TextAttributes& a = runs[runIndexAt(size_t(run->item->offset))].attributes;
+        const TextAttributes& a = runs[runIndexAt(piece.textOffset(size_t(run->item->offset)))].attributes;
         PangoFont* pangoFont = run->item->analysis.font;
         const double runWidth = units(pango_glyph_string_get_width(run->glyphs));
 
@@ -448,10 +809,32 @@ struct TextLayout::Impl {
         }
     }
 
-    // The placed extents of line index.
-    PangoRectangle lineExtents(int index) const {
+    // Draws the piece's lines with its layout's (0, 0) at the current origin.
+    void drawPiece(cairo_t* cr, const Piece& piece) const {
+        PangoLayout* layout = layoutOf(piece);
+        const int shown = shownLines(piece);
+        PangoLayoutIter* iter = pango_layout_get_iter(layout);
+        int line = 0;
+        PangoLayoutLine* current = pango_layout_iter_get_line_readonly(iter);
+        do {
+            PangoLayoutLine* now = pango_layout_iter_get_line_readonly(iter);
+            if (now != current) {
+                current = now;
+                if (++line >= shown) break;
+            }
+            PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
+            if (!run) continue;  // the end of a line
+            PangoRectangle logical;
+            pango_layout_iter_get_run_extents(iter, nullptr, &logical);
+            drawRun(cr, piece, run, units(logical.x), units(pango_layout_iter_get_baseline(iter)));
+        } while (pango_layout_iter_next_run(iter));
+        pango_layout_iter_free(iter);
+    }
+
+    // The placed extents of a piece's line index.
+    PangoRectangle lineExtents(const Piece& piece, int index) const {
         PangoRectangle logical{};
-        PangoLayoutIter* iter = pango_layout_get_iter(get());
+        PangoLayoutIter* iter = pango_layout_get_iter(layoutOf(piece));
         for (int i = 0; i < index && pango_layout_iter_next_line(iter); ++i) {
         }
         pango_layout_iter_get_line_extents(iter, nullptr, &logical);
@@ -482,6 +865,11 @@ void TextLayout::setNumberOfLines(int lines) {
     impl_->invalidate();
 }
 
+void TextLayout::setShownHeight(double height) {
+    impl_->shownHeight = std::max(0.0, height);
+    impl_->invalidate();
+}
+
 void TextLayout::setAlignment(TextAlignment alignment) {
     impl_->alignment = alignment;
     impl_->invalidate();
@@ -502,75 +890,80 @@ Size TextLayout::size() const {
     return {std::ceil(exact.width), std::ceil(exact.height)};
 }
 
-int TextLayout::lineCount() const { return impl_->text.empty() ? 0 : impl_->visibleLines(); }
+int TextLayout::lineCount() const { return impl_->text.empty() ? 0 : impl_->lineCount(); }
 
 void TextLayout::draw(cairo_t* cr, Point origin) const {
     if (impl_->text.empty()) return;
-    PangoLayout* layout = impl_->get();
-    const int shown = impl_->visibleLines();
     cairo_save(cr);
     cairo_translate(cr, origin.x + impl_->alignmentOffset(), origin.y);
-    PangoLayoutIter* iter = pango_layout_get_iter(layout);
-    int line = 0;
-    PangoLayoutLine* current = pango_layout_iter_get_line_readonly(iter);
-    do {
-        PangoLayoutLine* now = pango_layout_iter_get_line_readonly(iter);
-        if (now != current) {
-            current = now;
-            if (++line >= shown) break;
+    // Only the pieces in the area drawn: a long text costs what shows of it.
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_clip_extents(cr, &left, &top, &right, &bottom);
+    for (size_t i = impl_->pieceAt(top); i < impl_->pieces.size(); ++i) {
+        const Impl::Piece& piece = impl_->pieces[i];
+        if (piece.top >= bottom && i > 0) break;
+        cairo_save(cr);
+        cairo_translate(cr, 0, piece.top);
+        impl_->drawPiece(cr, piece);
+        cairo_restore(cr);
+        if (i + 1 == impl_->pieces.size() && !impl_->allLaidOut() && piece.top + piece.height < bottom) {
+            impl_->addPiece();
         }
-        PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
-        if (!run) continue;  // the end of a line
-        PangoRectangle logical;
-        pango_layout_iter_get_run_extents(iter, nullptr, &logical);
-        impl_->drawRun(cr, run, units(logical.x), units(pango_layout_iter_get_baseline(iter)));
-    } while (pango_layout_iter_next_run(iter));
-    pango_layout_iter_free(iter);
+    }
     cairo_restore(cr);
 }
 
 std::optional<size_t> TextLayout::characterIndexAt(Point point) const {
-    if (impl_->text.empty()) return std::nullopt;
-    const Size exact = impl_->exactSize();
-    if (point.y < 0 || point.y >= exact.height) return std::nullopt;
+    if (impl_->text.empty() || point.y < 0) return std::nullopt;
+    const Impl::Piece& piece = impl_->pieces[impl_->pieceAt(point.y)];
+    const double bottom = impl_->pieceByPiece ? piece.top + piece.height : impl_->exactSize().height;
+    if (point.y >= bottom) return std::nullopt;
     int index = 0, trailing = 0;
     const double x = point.x - impl_->alignmentOffset();
-    if (!pango_layout_xy_to_index(impl_->get(), pangoUnits(x), pangoUnits(point.y), &index, &trailing)) {
+    if (!pango_layout_xy_to_index(impl_->layoutOf(piece), pangoUnits(x), pangoUnits(point.y - piece.top), &index,
+                                  &trailing)) {
         return std::nullopt;
     }
-    return impl_->utf16Index(index, 0);
+    return impl_->utf16Index(piece, index, 0);
 }
 
 size_t TextLayout::closestPosition(Point point) const {
     if (impl_->text.empty()) return 0;
+    const Impl::Piece* piece = &impl_->pieces[impl_->pieceAt(std::max(0.0, point.y))];
+    const double bottom = impl_->pieceByPiece ? piece->top + piece->height : impl_->exactSize().height;
+    const double y = std::clamp(point.y, piece->top, std::max(piece->top, bottom - 0.01));
     int index = 0, trailing = 0;
     const double x = point.x - impl_->alignmentOffset();
-    const double y = std::clamp(point.y, 0.0, std::max(0.0, impl_->exactSize().height - 0.01));
-    pango_layout_xy_to_index(impl_->get(), pangoUnits(x), pangoUnits(y), &index, &trailing);
-    return impl_->utf16Index(index, trailing);
+    pango_layout_xy_to_index(impl_->layoutOf(*piece), pangoUnits(x), pangoUnits(y - piece->top), &index, &trailing);
+    return impl_->utf16Index(*piece, index, trailing);
 }
 
 Rect TextLayout::firstRectForRange(TextRange range) const {
     if (impl_->text.empty()) return {};
-    PangoLayout* layout = impl_->get();
+    impl_->build();
     const std::string& bytes = impl_->textBytes;
     const size_t location = std::min(range.location, impl_->text.length());
-    const int startByte = int(base::utf8OffsetOfUtf16Index(bytes, location));
-    const int endByte = int(base::utf8OffsetOfUtf16Index(bytes, location + std::min(range.length, impl_->text.length())));
+    const size_t start = base::utf8OffsetOfUtf16Index(bytes, location);
+    const size_t end = base::utf8OffsetOfUtf16Index(bytes, location + std::min(range.length, impl_->text.length()));
+    const Impl::Piece& piece = impl_->pieces[impl_->pieceHolding(start)];
+    PangoLayout* layout = impl_->layoutOf(piece);
+    const int startByte = int(piece.localOffset(start));
+    const int endByte = int(piece.localOffset(end));
     int startLine = 0, endLine = 0, x0 = 0, x1 = 0;
     pango_layout_index_to_line_x(layout, startByte, FALSE, &startLine, &x0);
     pango_layout_index_to_line_x(layout, endByte, FALSE, &endLine, &x1);
-    const PangoRectangle line = impl_->lineExtents(startLine);
+    const PangoRectangle line = impl_->lineExtents(piece, startLine);
     if (endLine != startLine || endByte < startByte) x1 = line.width;
     const double dx = impl_->alignmentOffset() + units(line.x);
-    return {dx + units(x0), units(line.y), units(x1 - x0), units(line.height)};
+    return {dx + units(x0), piece.top + units(line.y), units(x1 - x0), units(line.height)};
 }
 
 Size TextLayout::sizeOfLine(std::string_view text, const Font& font) { return TextLayout(text, font).size(); }
 
-Size TextLayout::boundingSize(const AttributedString& text, double width, const Font& font) {
+Size TextLayout::boundingSize(const AttributedString& text, double width, const Font& font, double shownHeight) {
     TextLayout layout(text, font);
     layout.setWidth(width);
+    layout.setShownHeight(shownHeight);
     return layout.size();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,8 +24,21 @@ namespace ui {
 // mode ends the last shown line with an ellipsis (at the tail, head or middle).
 // Paragraph style (alignment, line spacing, first-line indent, line-break mode) is
 // the one at the text's first character.
+//
+// Cost: a text of up to kLongTextBytes is laid out whole (and kept by the text
+// layout cache). A longer one is laid out only as far as it is needed, so that it
+// costs what shows of it: with a number of lines or a height shown, only the part
+// those lines show (of a line that does not wrap, only what the width holds);
+// otherwise in pieces of a few KB, one after another, as drawing, measuring or
+// hit testing reaches them, each ending its lines where the whole text would. Its
+// cost grows with its length, and a drawing lays out only the pieces down to the
+// bottom of the area drawn. The pieces keep their measures; only the last few
+// drawn keep their Pango layouts. An owner that shows a long text keeps its
+// TextLayout while it shows it (Label, TextView).
 class TextLayout {
 public:
+    static constexpr size_t kLongTextBytes = 4096;
+
     TextLayout(AttributedString text, const Font& font, const Color& color = Color::black());
     TextLayout(std::string_view text, const Font& font, const Color& color = Color::black());
     ~TextLayout();
@@ -36,6 +50,11 @@ public:
     void setWidth(double width);
     // 0: any number.
     void setNumberOfLines(int lines);
+    // The height a view shows of the text (0: all of it): of a long text, the lines
+    // that start below it are left out (the first of them stays, as it decides
+    // where the last shown one ends), and a line that does not wrap holds only
+    // what the width shows (see the class comment).
+    void setShownHeight(double height);
     // Where the text's paragraph style sets none.
     void setAlignment(TextAlignment alignment);
     void setLineBreakMode(LineBreakMode mode);
@@ -62,8 +81,11 @@ public:
     // The size of text set in font without a width.
     static Size sizeOfLine(std::string_view text, const Font& font);
     // The size of the text wrapped at width with any number of lines; the
-    // attributes' font is the default where runs set none.
-    static Size boundingSize(const AttributedString& text, double width, const Font& font = Font::systemFont(12));
+    // attributes' font is the default where runs set none. With a shown height, a
+    // long text is measured only as far as a view of that height shows it
+    // (setShownHeight): no further than the first line that starts below it.
+    static Size boundingSize(const AttributedString& text, double width, const Font& font = Font::systemFont(12),
+                             double shownHeight = 0);
 
 private:
     struct Impl;

@@ -22,7 +22,7 @@ TextView::TextView(Rect frame) : View(frame) {
 }
 
 void TextView::setText(const std::string& text) {
-    setNeedsDisplay();
+    textChanged();
     text_ = base::sanitizeUtf8(text);
     attributedText_.reset();
     selectedRange_ = {base::utf16Length(text_), 0};
@@ -31,7 +31,7 @@ void TextView::setText(const std::string& text) {
 }
 
 void TextView::setAttributedText(std::optional<AttributedString> text) {
-    setNeedsDisplay();
+    textChanged();
     attributedText_ = std::move(text);
     text_ = attributedText_ ? attributedText_->string() : std::string();
     selectedRange_ = {base::utf16Length(text_), 0};
@@ -72,14 +72,23 @@ void TextView::reloadInputViews() {
     if (editing_) Keyboard::show(*this, inputView_, inputAccessoryView_);
 }
 
-TextLayout TextView::textLayout() const {
-    TextLayout layout = attributedText_ ? TextLayout(*attributedText_, font_, textColor_) : TextLayout(text_, font_, textColor_);
+void TextView::textChanged() {
+    layout_.reset();
+    setNeedsDisplay();
+}
+
+const TextLayout& TextView::textLayout() const {
     const EdgeInsets& i = textContainerInset_;
-    layout.setWidth(std::max(1.0, bounds().width() - i.left - i.right - 2 * kLinePadding));
-    layout.setNumberOfLines(0);
-    layout.setAlignment(textAlignment_);
-    layout.setLinkAttributes(linkTextAttributes_);
-    return layout;
+    const double width = std::max(1.0, bounds().width() - i.left - i.right - 2 * kLinePadding);
+    if (!layout_ || layoutWidth_ != width) {
+        layout_ = attributedText_ ? TextLayout(*attributedText_, font_, textColor_) : TextLayout(text_, font_, textColor_);
+        layout_->setWidth(width);
+        layout_->setNumberOfLines(0);
+        layout_->setAlignment(textAlignment_);
+        layout_->setLinkAttributes(linkTextAttributes_);
+        layoutWidth_ = width;
+    }
+    return *layout_;
 }
 
 Point TextView::textOrigin() const {
@@ -224,7 +233,7 @@ void TextView::touchesCancelled(const Touch&) { touching_ = dragging_ = false; }
 
 void TextView::draw(cairo_t* cr) const {
     const Rect b = bounds();
-    const TextLayout layout = textLayout();
+    const TextLayout& layout = textLayout();
     const Point origin = textOrigin();
     cairo_save(cr);
     cairo_rectangle(cr, b.x(), b.y(), b.width(), b.height());

@@ -56,22 +56,22 @@ public:
     const Font& font() const { return font_; }
     void setFont(const Font& font) {
         font_ = font;
-        setNeedsDisplay();
+        textChanged();
     }
     const Color& textColor() const { return textColor_; }
     void setTextColor(const Color& color) {
         textColor_ = color;
-        setNeedsDisplay();
+        textChanged();
     }
     TextAlignment textAlignment() const { return textAlignment_; }
     void setTextAlignment(TextAlignment alignment) {
         textAlignment_ = alignment;
-        setNeedsDisplay();
+        textChanged();
     }
     const TextAttributes& linkTextAttributes() const { return linkTextAttributes_; }
     void setLinkTextAttributes(const TextAttributes& attributes) {
         linkTextAttributes_ = attributes;
-        setNeedsDisplay();
+        textChanged();
     }
     bool isEditable() const { return editable_; }
     void setEditable(bool editable);
@@ -102,8 +102,10 @@ public:
     Point contentOffset() const { return contentOffset_; }
     void setContentOffset(Point offset);
 
-    // The text laid out as drawn; its (0, 0) is at textOrigin() in the bounds.
-    TextLayout textLayout() const;
+    // The text laid out as drawn; its (0, 0) is at textOrigin() in the bounds. Kept
+    // until the text, a look or the width changes: a long text is laid out only as
+    // far as it is drawn, measured or hit (TextLayout), and once.
+    const TextLayout& textLayout() const;
     Point textOrigin() const;
     // The caret position nearest to point (bounds coordinates), in UTF-16 units.
     size_t closestPosition(Point point) const;
@@ -176,6 +178,8 @@ private:
     void replace(TextRange range, const std::string& replacement, bool askDelegate = true,
                  bool markReplacement = false);
     void drawPlaceholder(cairo_t* cr) const;
+    // Drops the kept layout and repaints.
+    void textChanged();
 
     std::string text_;
     std::optional<AttributedString> attributedText_;
@@ -194,6 +198,8 @@ private:
     std::shared_ptr<View> inputAccessoryView_;
     std::weak_ptr<TextViewDelegate> delegate_;
     Point contentOffset_;
+    mutable std::optional<TextLayout> layout_;  // kept for layoutWidth_
+    mutable double layoutWidth_ = 0;
     Point touchStart_;        // in bounds coordinates
     Point offsetAtTouchStart_;
     bool dragging_ = false;

@@ -1,5 +1,6 @@
 #include "props/screens/PropsItemButton.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/ImageView.h"
@@ -26,11 +27,13 @@ PropsItemButton::PropsItemButton(Look look) {
     }
 }
 
-ui::Size PropsItemButton::measure(const std::string& text, const ui::Font& font, double width) {
+ui::Size PropsItemButton::measure(const std::string& text, const ui::Font& font, double width, double shownHeight) {
     if (text.empty()) return {0, 0};
-    const ui::Size size = ui::TextLayout::boundingSize(ui::AttributedString(text), width, font);
+    const ui::Size size = ui::TextLayout::boundingSize(ui::AttributedString(text), width, font, shownHeight);
     return {std::ceil(size.width), std::ceil(size.height)};
 }
+
+double PropsItemButton::nameShownHeight() const { return std::max(1.0, bounds().height()); }
 
 PropsItemButton::Measured PropsItemButton::showItem(const Items& item, double nameWidth, double countWidth) {
     num_->setHidden(false);
@@ -39,5 +42,6 @@ PropsItemButton::Measured PropsItemButton::showItem(const Items& item, double na
     name_->setText(item.name.value_or(""));
     const std::string count = std::to_string(item.amount);
     num_->setText(count);
-    return {measure(item.name.value_or("(null)"), name_->font(), nameWidth), measure(count, num_->font(), countWidth)};
+    return {measure(item.name.value_or("(null)"), name_->font(), nameWidth, nameShownHeight()),
+            measure(count, num_->font(), countWidth)};
 }

@@ -26,8 +26,9 @@ public:
     const std::shared_ptr<ui::ImageView>& maskingIcon() const { return maskingIcon_; }
 
     // The size of text set in font wrapped at width, each side rounded up to a
-    // whole point.
-    static ui::Size measure(const std::string& text, const ui::Font& font, double width);
+    // whole point; of a long text, only as far as a view of shownHeight shows it
+    // (ui::TextLayout::boundingSize; 0: all of it).
+    static ui::Size measure(const std::string& text, const ui::Font& font, double width, double shownHeight = 0);
 
 protected:
     struct Look {
@@ -43,6 +44,9 @@ protected:
         ui::Size count;
     };
     Measured showItem(const Items& item, double nameWidth, double countWidth);
+    // How much of the name can show: no more than the button's height (the button
+    // is framed before it shows an item); a long name is measured no further.
+    double nameShownHeight() const;
 
 private:
     std::shared_ptr<ui::ImageView> iconBg_;

@@ -80,7 +80,7 @@ void VZJHFixButton::bindModel(const StateItems& item) {
     num()->setFont(font);
     const std::string count = std::to_string(item.amount);
     num()->setText(count);
-    const Measured m{measure(item.name.value_or("(null)"), font, p(50)), measure(count, font, 44)};
+    const Measured m{measure(item.name.value_or("(null)"), font, p(50), nameShownHeight()), measure(count, font, 44)};
     const double badge = std::min(m.count.width + 6, p(44));
     name()->setFrame({0, p(50), p(50), m.name.height + 1});
     num()->setFrame({p(46) - badge, p(35), badge, p(10)});

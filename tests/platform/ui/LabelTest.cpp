@@ -105,6 +105,39 @@ std::string pixels(Label& label) {
                                     cairo_image_surface_get_height(surface.get())));
 }
 
+// A long text is laid out no further than the label shows it: no more lines than
+// its height holds (and the next, which decides where the last one ends), a single
+// line no longer than its width holds; what shows is what the whole text shows.
+TEST_F(LabelTest, ALongTextIsLaidOutNoFurtherThanTheLabelShowsIt) {
+    std::string lines;
+    for (int i = 0; i < 10000; ++i) lines += (i ? "\n第" : "第") + std::to_string(i) + "行短文";
+    auto label = std::make_shared<Label>(Rect{0, 0, 300, 100});
+    label->setFont(Font::systemFont(14));
+    label->setNumberOfLines(0);
+    label->setText(lines);
+    // Lines start within its height, one line apart at most.
+    const int fit = int(std::ceil(100 / TextLayout::sizeOfLine("第", Font::systemFont(14)).height)) + 1;
+    EXPECT_LE(label->textLayout(300).lineCount(), fit + 1) << "lines laid out of 10,000 for a label that shows " << fit;
+    // The shown part draws the pixels of a short text that shows the same lines.
+    auto shortOne = std::make_shared<Label>(Rect{0, 0, 300, 100});
+    shortOne->setFont(Font::systemFont(14));
+    shortOne->setNumberOfLines(0);
+    shortOne->setText(lines.substr(0, lines.find("\n第30行")));
+    EXPECT_EQ(pixels(*label), pixels(*shortOne));
+
+    std::string word;
+    while (word.size() < (1u << 20)) word += "维护公告：本周四凌晨停服维护。";
+    label->setNumberOfLines(1);
+    label->setFrame({0, 0, 300, 24});
+    label->setText(word);
+    EXPECT_LT(label->textLayout(300).closestPosition({1000, 12}), 2000u)
+        << "the characters laid out for a line of 300 points";
+    shortOne->setNumberOfLines(1);
+    shortOne->setFrame({0, 0, 300, 24});
+    shortOne->setText(word.substr(0, 3000));
+    EXPECT_EQ(pixels(*label), pixels(*shortOne));
+}
+
 TEST_F(LabelTest, AKeptDrawnTextShowsEveryChangeAsAFreshLabelWould) {
     const std::vector<std::pair<const char*, std::function<void(Label&)>>> changes = {
         {"text", [](Label& l) { l.setAttributedText(outlined("另一段文字")); }},

@@ -94,6 +94,111 @@ TEST(TextLayoutTest, NumberOfLinesLimitsWhatIsShown) {
     }
 }
 
+// A text of n bytes of words (and a line break now and then when paragraphs is
+// set), Latin and Chinese by turns.
+std::string words(size_t n, bool paragraphs = false) {
+    static const char* const kWords[] = {"notice ", "维护公告，", "maintenance ", "请提前做好安排。", "reward ", "补偿礼包"};
+    std::string text;
+    for (size_t i = 0; text.size() < n; ++i) {
+        text += kWords[i % 6];
+        if (paragraphs && i % 37 == 36) text += "\n";
+    }
+    return text;
+}
+
+// The pixels of a layout drawn at the top left of a surface of size points.
+std::string pixelsOf(const TextLayout& layout, int width, int height) {
+    auto surface = drawn(width, height, [&](cairo_t* cr) { layout.draw(cr, {0, 0}); });
+    const auto* data = reinterpret_cast<const char*>(cairo_image_surface_get_data(surface.get()));
+    return std::string(data, size_t(cairo_image_surface_get_stride(surface.get()) * height));
+}
+
+// A long text laid out only as far as a view shows it (its height and number of
+// lines, a line's width) looks as a short text that shows the same: its start, its
+// end, or both, as the line is cut.
+TEST(TextLayoutTest, ALongTextShowsInAViewWhatTheWholeTextShows) {
+    const std::string longText = words(1 << 20);
+    const size_t half = 3000;
+    const std::string start = longText.substr(0, longText.find(' ', half));
+    const std::string end = longText.substr(longText.rfind(' ', longText.size() - half));
+    struct Case {
+        const char* name;
+        int lines;
+        LineBreakMode mode;
+        TextAlignment alignment;
+        double width, height;
+        std::string same;  // a short text that shows the same
+    };
+    const Case cases[] = {
+        {"line cut at its tail", 1, LineBreakMode::TruncatingTail, TextAlignment::Left, 300, 24, start},
+        {"line cut at its head", 1, LineBreakMode::TruncatingHead, TextAlignment::Left, 300, 24, end},
+        {"line cut in its middle", 1, LineBreakMode::TruncatingMiddle, TextAlignment::Center, 300, 24, start + end},
+        {"clipped line on the left", 1, LineBreakMode::Clipping, TextAlignment::Left, 300, 24, start},
+        {"clipped line on the right", 1, LineBreakMode::Clipping, TextAlignment::Right, 300, 24, end},
+        {"three lines cut at the tail", 3, LineBreakMode::TruncatingTail, TextAlignment::Left, 200, 80, start},
+        {"three lines cut at the head", 3, LineBreakMode::TruncatingHead, TextAlignment::Left, 200, 80, start + end},
+        {"three lines cut in the middle", 3, LineBreakMode::TruncatingMiddle, TextAlignment::Center, 200, 80,
+         start + end},
+        {"lines as high as the view", 0, LineBreakMode::WordWrapping, TextAlignment::Right, 200, 100, start},
+        {"characters as high as the view", 0, LineBreakMode::CharWrapping, TextAlignment::Left, 200, 100, start},
+    };
+    for (const Case& c : cases) {
+        auto layoutOf = [&](const std::string& text) {
+            TextLayout layout(text, kFont);
+            layout.setWidth(c.width);
+            layout.setNumberOfLines(c.lines);
+            layout.setLineBreakMode(c.mode);
+            layout.setAlignment(c.alignment);
+            layout.setShownHeight(c.height);
+            return layout;
+        };
+        const TextLayout shown = layoutOf(longText);
+        const TextLayout same = layoutOf(c.same);
+        EXPECT_EQ(pixelsOf(shown, int(c.width), int(c.height)), pixelsOf(same, int(c.width), int(c.height)))
+            << c.name;
+        // Lines cut short measure as the whole text's; a clipped line measures as far
+        // as it is laid out, beyond the view, and lines as high as the view as far as
+        // the first one below it.
+        if (c.lines > 0 && c.mode != LineBreakMode::Clipping) {
+            EXPECT_EQ(shown.size(), same.size()) << c.name;
+            EXPECT_EQ(shown.lineCount(), same.lineCount()) << c.name;
+        }
+    }
+}
+
+// A long text with any number of lines is laid out in pieces as it is needed; its
+// lines, size, drawing and positions are those of the whole text laid out at once
+// (here: laid out with more lines allowed than it has).
+TEST(TextLayoutTest, ALongTextLaidOutInPiecesIsTheWholeTextLaidOutAtOnce) {
+    std::string longWord;
+    while (longWord.size() < 9000) longWord += char('a' + longWord.size() % 26);
+    const Font small = Font::systemFont(8);
+    for (const std::string& text : {words(30000, true), longWord, "开头" + longWord + words(6000)}) {
+        TextLayout pieces(text, small);
+        pieces.setWidth(120);
+        TextLayout whole(text, small);
+        whole.setWidth(120);
+        whole.setNumberOfLines(1'000'000);
+        ASSERT_EQ(pieces.lineCount(), whole.lineCount());
+        const Size size = whole.size();
+        EXPECT_EQ(pieces.size(), size);
+        EXPECT_EQ(TextLayout::boundingSize(AttributedString(text), 120, small), size);
+        EXPECT_EQ(pixelsOf(pieces, 120, int(size.height)), pixelsOf(whole, 120, int(size.height)));
+        for (const double y : {3.0, size.height / 3, size.height / 2 + 1, size.height - 2, size.height + 5}) {
+            EXPECT_EQ(pieces.characterIndexAt({40, y}), whole.characterIndexAt({40, y})) << y;
+            EXPECT_EQ(pieces.closestPosition({200, y}), whole.closestPosition({200, y})) << y;
+        }
+        for (const size_t index : {size_t(0), size_t(777), text.size() / 2, text.size() - 3}) {
+            EXPECT_EQ(pieces.firstRectForRange({index, 2}), whole.firstRectForRange({index, 2})) << index;
+        }
+        // Drawn in part, a long text is laid out only down to what is drawn: the
+        // first lines draw as the whole text's.
+        TextLayout top(text, small);
+        top.setWidth(120);
+        EXPECT_EQ(pixelsOf(top, 120, 60), pixelsOf(whole, 120, 60));
+    }
+}
+
 TEST(TextLayoutTest, TruncationKeepsOneLineInsideTheWidth) {
     const std::string text = "abcdefghijklmnopqrstuvwxyz0123456789";
     const Size full = TextLayout::sizeOfLine(text, kFont);
