@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/ui/Window.h"
-
 namespace ui {
 
 ListView::ListView(Rect frame) : ScrollView(frame) { followScrollingAncestors(); }
@@ -75,22 +73,6 @@ void ListView::layOutCells() {
     layingOut_ = false;
     // The lists in the cells see their content through this one.
     visibleRectsBelowDidChange();
-}
-
-std::optional<Rect> ListView::visibleContentRect() const {
-    Rect seen = bounds();
-    AffineTransform toAncestor;  // from this list's coordinates to the ancestor's
-    for (const View* v = this; v->superviewPointer();) {
-        toAncestor = toAncestor.concat(v->transformToSuperview());
-        v = v->superviewPointer();
-        const bool cuts = (v->clipsToBounds() && dynamic_cast<const ScrollView*>(v)) ||
-                          (!v->superviewPointer() && dynamic_cast<const Window*>(v));
-        // A list squeezed flat by a transform is not cut: it shows nothing anyway.
-        if (!cuts || !toAncestor.invertible()) continue;
-        seen = seen.intersection(toAncestor.inverted().apply(v->bounds()));
-        if (seen.isEmpty()) return std::nullopt;
-    }
-    return seen;
 }
 
 std::shared_ptr<ReusableCell> ListView::makeCell(const IndexPath& indexPath) {

@@ -66,10 +66,6 @@ protected:
     void visibleRectDidChange() override;
     void didMoveToSuperview() override;
 
-    // The part of the bounds that can be seen (see above); none when nothing of them
-    // can. Without a scroll view that clips above and without a window, the bounds.
-    std::optional<Rect> visibleContentRect() const;
-
     // The data (and anything the delegate gives) is read again on the next layout
     // pass or query.
     void markNeedsReload();

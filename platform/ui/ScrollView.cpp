@@ -8,6 +8,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
+#include "platform/ui/Window.h"
 
 namespace ui {
 namespace {
@@ -47,6 +48,22 @@ ScrollView::~ScrollView() { followers().erase(this); }
 void ScrollView::followScrollingAncestors() { followers()[this] = this; }
 
 void ScrollView::visibleRectDidChange() { visibleRectsBelowDidChange(); }
+
+std::optional<Rect> ScrollView::visibleContentRect() const {
+    Rect seen = bounds();
+    AffineTransform toAncestor;  // from this view's coordinates to the ancestor's
+    for (const View* v = this; v->superviewPointer();) {
+        toAncestor = toAncestor.concat(v->transformToSuperview());
+        v = v->superviewPointer();
+        const bool cuts = (v->clipsToBounds() && dynamic_cast<const ScrollView*>(v)) ||
+                          (!v->superviewPointer() && dynamic_cast<const Window*>(v));
+        // A view squeezed flat by a transform is not cut: it shows nothing anyway.
+        if (!cuts || !toAncestor.invertible()) continue;
+        seen = seen.intersection(toAncestor.inverted().apply(v->bounds()));
+        if (seen.isEmpty()) return std::nullopt;
+    }
+    return seen;
+}
 
 void ScrollView::visibleRectsBelowDidChange() {
     const auto& all = followers();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/base/Cancellable.h"
 #include "platform/ui/ScrollViewDelegate.h"
@@ -110,6 +111,10 @@ protected:
     virtual void visibleRectDidChange();
     // Makes this view a follower of its scrolling ancestors, for its lifetime.
     void followScrollingAncestors();
+    // The part of the bounds that can be seen: cut by every scroll view above that
+    // clips its content, and by the window; none when nothing of them can. Without
+    // a scroll view that clips above and without a window, the bounds.
+    std::optional<Rect> visibleContentRect() const;
     // Tells each follower below this view that has no other follower between them
     // (visibleRectDidChange).
     void visibleRectsBelowDidChange();

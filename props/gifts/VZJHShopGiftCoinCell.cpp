@@ -5,7 +5,6 @@
 #include "platform/ui/DesignScale.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ScrollView.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/PropsGiftLooks.h"
 #include "props/screens/PropsTipPresenter.h"
@@ -40,7 +39,7 @@ void VZJHShopGiftCoinCell::drawIt() {
     titleLabel_->setTextAlignment(ui::TextAlignment::Center);
     titleLabel_->setTextColor(ui::Color::rgb(103, 81, 48));
     contentBg_->addSubview(titleLabel_);
-    scrollView_ = std::make_shared<ui::ScrollView>(s(landscape_ ? ui::Rect{12, 30, 328, 64} : ui::Rect{5, 30, 235, 64}));
+    scrollView_ = std::make_shared<ui::ItemScrollView>(s(landscape_ ? ui::Rect{12, 30, 328, 64} : ui::Rect{5, 30, 235, 64}));
     scrollView_->setShowsHorizontalScrollIndicator(false);
     scrollView_->setContentSize(s(landscape_ ? ui::Rect{0, 0, 316, 64} : ui::Rect{0, 0, 235, 64}).size);
     contentBg_->addSubview(scrollView_);
@@ -53,22 +52,22 @@ void VZJHShopGiftCoinCell::binShopData(const VZJHShopGiftModel& gift) {
     const auto s = [](double v) { return ui::DesignScale::ofStatusBar(v); };
     listmodel_ = gift;
     titleLabel_->setText(gift.title.value_or(""));
-    const std::vector<Items> prizes = gift.items.value_or(std::vector<Items>{});
-    const auto& buttons = prizeButtons_.show(*scrollView_, prizes.size(), [this] {
-        auto button = std::make_shared<VZJHPropsButton>(ui::Rect{});
-        std::weak_ptr<VZJHPropsButton> weakButton = button;
-        button->addTarget(
-            [this, weakButton](ui::Control&) {
-                if (auto tapped = weakButton.lock()) clickFixedBtn(tapped);
-            },
-            ui::kControlEventTouchUpInside);
-        return button;
-    });
-    for (size_t i = 0; i < prizes.size(); ++i) {
-        buttons[i]->setFrame({s(56) * static_cast<double>(i), 0, s(50), s(65)});
-        buttons[i]->setModel(prizes[i]);
-    }
-    scrollView_->setContentSize({s(56) * static_cast<double>(prizes.size()), s(64)});
+    const size_t count = gift.items ? gift.items->size() : 0;
+    prizeButtons_.show(
+        *scrollView_, count,
+        [this] {
+            auto button = std::make_shared<VZJHPropsButton>(ui::Rect{});
+            std::weak_ptr<VZJHPropsButton> weakButton = button;
+            button->addTarget(
+                [this, weakButton](ui::Control&) {
+                    if (auto tapped = weakButton.lock()) clickFixedBtn(tapped);
+                },
+                ui::kControlEventTouchUpInside);
+            return button;
+        },
+        [s](size_t i) { return ui::Rect{s(56) * static_cast<double>(i), 0, s(50), s(65)}; },
+        [this](VZJHPropsButton& button, size_t i) { button.setModel((*listmodel_->items)[i]); });
+    scrollView_->setContentSize({s(56) * static_cast<double>(count), s(64)});
     const ui::Font font = ui::Font::namedOrSystem(PropsGiftLooks::kTitleFont, s(landscape_ ? 14 : 13));
     if (gift.status == 1) {
         PropsGiftLooks::setGrey(*getBtn_, ui::AttributedString(kExchangedTitle, ui::TextAttributes().withFont(font).withForegroundColor(

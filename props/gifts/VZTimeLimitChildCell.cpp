@@ -8,7 +8,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ScrollView.h"
 #include "props/core/PropsOverlay.h"
 #include "props/gifts/VZJHOptionalGiftView.h"
 #include "props/screens/PropsEventType.h"
@@ -118,7 +117,7 @@ void VZTimeLimitChildCell::drawIt() {
     buyBtn_->setTitleColor(ui::Color::white());
     buyBtn_->addTarget([this](ui::Control&) { buyBtnClick(); }, ui::kControlEventTouchUpInside);
     content->addSubview(buyBtn_);
-    fixView_ = std::make_shared<ui::ScrollView>(s(landscape_ ? ui::Rect{0, 28, 378, 65} : ui::Rect{5, 28, 252, 65}));
+    fixView_ = std::make_shared<ui::ItemScrollView>(s(landscape_ ? ui::Rect{0, 28, 378, 65} : ui::Rect{5, 28, 252, 65}));
     fixView_->setShowsHorizontalScrollIndicator(false);
     fixView_->setContentSize({s(landscape_ ? 378 : 252), 64});
     content->addSubview(fixView_);
@@ -136,43 +135,44 @@ void VZTimeLimitChildCell::binData(const TLList& pack) {
         PropsGiftLooks::setActive(*buyBtn_, "购 买", titleFont);
     }
 
-    const std::vector<Slot> slots = slotsOf(pack);
+    slots_ = slotsOf(pack);
     const size_t fixedCount = countOf(pack.fixed_gift);
     const double step = s(landscape_ ? 56 : 45);
     const double shift = fixedCount > 0 ? s(landscape_ ? 55 : 20) : 0;
-    if (plus_) plus_->removeFromSuperview();
-    const auto& buttons = fixButtons_.show(*fixView_, slots.size(), [this] {
-        auto button = std::make_shared<VZJHFixButton>(ui::Rect{});
-        std::weak_ptr<VZJHFixButton> weakButton = button;
-        button->addTarget(
-            [this, weakButton](ui::Control&) {
-                if (auto tapped = weakButton.lock()) clickFixedBtn(tapped);
-            },
-            ui::kControlEventTouchUpInside);
-        return button;
-    });
-    for (size_t k = 0; k < slots.size(); ++k) {
+    const auto frameOf = [this, fixedCount, step, shift](size_t k) {
         const bool optional = k >= fixedCount;
-        const ui::Rect frame{step * static_cast<double>(k) + (optional ? shift : 0), landscape_ ? 0 : s(5),
-                             s(landscape_ ? 50 : 40), s(65)};
-        const auto& button = buttons[k];
-        button->setFrame(frame);
-        if (slots[k].gift) {
-            button->setModel(*slots[k].gift);
-        } else {
-            button->setModel(StateItems{});
+        return ui::Rect{step * static_cast<double>(k) + (optional ? shift : 0), landscape_ ? 0 : s(5),
+                        s(landscape_ ? 50 : 40), s(65)};
+    };
+    if (plus_) plus_->removeFromSuperview();
+    fixButtons_.show(
+        *fixView_, slots_.size(),
+        [this] {
+            auto button = std::make_shared<VZJHFixButton>(ui::Rect{});
+            std::weak_ptr<VZJHFixButton> weakButton = button;
+            button->addTarget(
+                [this, weakButton](ui::Control&) {
+                    if (auto tapped = weakButton.lock()) clickFixedBtn(tapped);
+                },
+                ui::kControlEventTouchUpInside);
+            return button;
+        },
+        frameOf,
+        [this](VZJHFixButton& button, size_t k) {
+            const Slot& slot = slots_[k];
+            button.setModel(slot.gift ? *slot.gift : StateItems{});
+            button.setTag(slot.tag);
+        });
+    if (fixedCount > 0) {
+        if (!plus_) {
+            plus_ = std::make_shared<ui::ImageView>();
+            plus_->setImage(ui::Image::named(kPlusImage));
         }
-        button->setTag(slots[k].tag);
-        if (k + 1 == fixedCount) {
-            if (!plus_) {
-                plus_ = std::make_shared<ui::ImageView>();
-                plus_->setImage(ui::Image::named(kPlusImage));
-            }
-            plus_->setFrame({frame.maxX() + s(landscape_ ? 21 : 5), frame.y() + s(landscape_ ? 16 : 12), s(14), s(14)});
-            fixView_->addSubview(plus_);
-        }
+        const ui::Rect last = frameOf(fixedCount - 1);
+        plus_->setFrame({last.maxX() + s(landscape_ ? 21 : 5), last.y() + s(landscape_ ? 16 : 12), s(14), s(14)});
+        fixView_->addSubview(plus_);
     }
-    fixView_->setContentSize({shift + step * static_cast<double>(slots.size()), s(65)});
+    fixView_->setContentSize({shift + step * static_cast<double>(slots_.size()), s(65)});
 }
 
 const std::shared_ptr<VZJHOptionalGiftView>& VZTimeLimitChildCell::propsView() {

@@ -17,7 +17,6 @@ namespace ui {
 class Button;
 class ImageView;
 class Label;
-class ScrollView;
 }  // namespace ui
 class VZJHFixButton;
 class VZJHOptionalGiftView;
@@ -66,7 +65,7 @@ public:
     const std::optional<TLList>& listModel() const { return listModel_; }
     const std::shared_ptr<ui::Label>& giftNameLabel() const { return giftNameLabel_; }
     const std::shared_ptr<ui::Button>& buyBtn() const { return buyBtn_; }
-    const std::shared_ptr<ui::ScrollView>& fixView() const { return fixView_; }
+    const std::shared_ptr<ui::ItemScrollView>& fixView() const { return fixView_; }
     const std::shared_ptr<ui::ImageView>& bgPorView() const { return bgPorView_; }
     // The chooser, made on first use.
     const std::shared_ptr<VZJHOptionalGiftView>& propsView();
@@ -88,7 +87,9 @@ private:
     std::shared_ptr<ui::ImageView> titleBgImage_;
     std::shared_ptr<ui::Label> giftNameLabel_;
     std::shared_ptr<ui::Button> buyBtn_;
-    std::shared_ptr<ui::ScrollView> fixView_;
+    std::shared_ptr<ui::ItemScrollView> fixView_;
+    // The slots of the pack bound last, which the strip's buttons show.
+    std::vector<Slot> slots_;
     PropsPrizeButtons<VZJHFixButton> fixButtons_;
     // The plus between the fixed gifts and the optional ones.
     std::shared_ptr<ui::ImageView> plus_;

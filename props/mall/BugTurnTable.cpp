@@ -5,8 +5,8 @@
 #include "platform/ui/DesignScale.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/ItemScrollView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ScrollView.h"
 #include "props/core/PropsLogin.h"
 #include "props/core/PropsSignedRequest.h"
 #include "props/core/VZEventHandleViewModel.h"
@@ -120,7 +120,7 @@ void BugTurnTable<Base>::drawIt() {
     const double H = panelFrame.height();
     bugGiftTitle_ = Base::makeLabel({s(6), s(2), W - s(8), s(18)}, helvetica(12), ui::Color::rgb(236, 107, 68));
     buggiftBg_->addSubview(bugGiftTitle_);
-    scrollView_ = std::make_shared<ui::ScrollView>(ui::Rect{0, s(18), W, H - s(kLandscape ? 83 : 20)});
+    scrollView_ = std::make_shared<ui::ItemScrollView>(ui::Rect{0, s(18), W, H - s(kLandscape ? 83 : 20)});
     scrollView_->setContentSize({W, H});
     buggiftBg_->addSubview(scrollView_);
 
@@ -217,20 +217,27 @@ void BugTurnTable<Base>::binDataWithEvent(const std::string& menuId, const Props
         }
     }
     centerImg_->setImageURL(list->rare_items ? list->rare_items->icon.value_or("") : "");
-    for (const auto& row : scrollView_->subviewsOfType<VZBugDescView>()) row->removeFromSuperview();
-    const std::vector<BTRules> rules = list->rules.value_or(std::vector<BTRules>{});
+    // Rule rows only for the rules in view.
+    auto rules = std::make_shared<const std::vector<BTRules>>(list->rules.value_or(std::vector<BTRules>{}));
     const double width = buggiftBg_->frame().width();
-    for (size_t k = 0; k < rules.size(); ++k) {
-        auto row = std::make_shared<VZBugDescView>();
-        row->setUserInfo(this->userInfo());
-        row->setRule(rules[k]);
-        row->setFrame({0, s(kRuleRowHeight * static_cast<double>(k)), width, s(kRuleRowHeight)});
-        scrollView_->addSubview(row);
-        row->setEventHandlerBlock([weak = weakSelf()](long code, const std::any& datum) {
-            if (auto self = weak.lock()) self->sendEvent(code, datum);
-        });
-    }
-    scrollView_->setContentSize({width, s(10 + kRuleRowHeight * static_cast<double>(rules.size()))});
+    scrollView_->setItems(
+        {rules->size(),
+         [this, width](size_t k) {
+             return ui::Rect{0, s(kRuleRowHeight * static_cast<double>(k)), width, s(kRuleRowHeight)};
+         },
+         [weak = weakSelf()] {
+             auto row = std::make_shared<VZBugDescView>();
+             row->setEventHandlerBlock([weak](long code, const std::any& datum) {
+                 if (auto self = weak.lock()) self->sendEvent(code, datum);
+             });
+             return std::shared_ptr<ui::View>(row);
+         },
+         [this, rules](ui::View& view, size_t k) {
+             auto& row = static_cast<VZBugDescView&>(view);
+             row.setUserInfo(this->userInfo());
+             row.setRule((*rules)[k]);
+         }});
+    scrollView_->setContentSize({width, s(10 + kRuleRowHeight * static_cast<double>(rules->size()))});
 }
 
 template <class Base>

@@ -15,7 +15,7 @@ namespace ui {
 class Button;
 class ImageView;
 class Label;
-class ScrollView;
+class ItemScrollView;
 }  // namespace ui
 class VZPieceTurnView;
 class VZTurnTableGiftView;
@@ -60,7 +60,7 @@ public:
     const std::shared_ptr<ui::Label>& welfare_nums() const { return welfare_nums_; }
     const std::shared_ptr<ui::ImageView>& buggiftBg() const { return buggiftBg_; }
     const std::shared_ptr<ui::Label>& bugGiftTitle() const { return bugGiftTitle_; }
-    const std::shared_ptr<ui::ScrollView>& scrollView() const { return scrollView_; }
+    const std::shared_ptr<ui::ItemScrollView>& scrollView() const { return scrollView_; }
     const std::shared_ptr<ui::Label>& bugGiftTips() const { return bugGiftTips_; }
     const std::shared_ptr<ui::ImageView>& mailBg() const { return mailBg_; }
     const std::shared_ptr<ui::ImageView>& progressBg() const { return progressBg_; }
@@ -95,7 +95,7 @@ private:
     std::shared_ptr<ui::Label> welfare_nums_;
     std::shared_ptr<ui::ImageView> buggiftBg_;
     std::shared_ptr<ui::Label> bugGiftTitle_;
-    std::shared_ptr<ui::ScrollView> scrollView_;
+    std::shared_ptr<ui::ItemScrollView> scrollView_;
     std::shared_ptr<ui::Label> bugGiftTips_;
     std::shared_ptr<ui::ImageView> mailBg_;
     std::shared_ptr<ui::ImageView> progressBg_;

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/DesignScale.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/ItemScrollView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "props/mall/MallEntry.h"
@@ -28,19 +29,23 @@ std::shared_ptr<ui::ImageView> imageView(const std::string& name, ui::Rect frame
     return view;
 }
 
-// Item buttons, three to a row, in the grid's scroll view; none for no items.
-void fillGrid(ui::ScrollView& grid, const std::optional<std::vector<Items>>& items, double scale) {
-    for (const auto& button : grid.subviewsOfType<VZPorPropsBtn>()) button->removeFromSuperview();
-    if (!items || items->empty()) return;
-    for (size_t i = 0; i < items->size(); ++i) {
-        auto button = std::make_shared<VZPorPropsBtn>(
-            ui::Rect{static_cast<double>(i % 3) * 52 * scale, static_cast<double>(i / 3) * 65 * scale, 52 * scale,
-                     65 * scale});
-        button->setUserInteractionEnabled(false);
-        button->setModel((*items)[i]);
-        grid.addSubview(button);
-    }
-    grid.setContentSize({160 * scale, (65.0 * static_cast<double>(items->size() / 3) + 65) * scale});
+// Item buttons, three to a row, in the grid's scroll view (buttons only for the
+// items in view); none for no items.
+void fillGrid(ui::ItemScrollView& grid, const std::optional<std::vector<Items>>& items, double scale) {
+    auto shown = std::make_shared<const std::vector<Items>>(items.value_or(std::vector<Items>{}));
+    grid.setItems({shown->size(),
+                   [scale](size_t i) {
+                       return ui::Rect{static_cast<double>(i % 3) * 52 * scale, static_cast<double>(i / 3) * 65 * scale,
+                                       52 * scale, 65 * scale};
+                   },
+                   [] {
+                       auto button = std::make_shared<VZPorPropsBtn>(ui::Rect{});
+                       button->setUserInteractionEnabled(false);
+                       return std::shared_ptr<ui::View>(button);
+                   },
+                   [shown](ui::View& button, size_t i) { static_cast<VZPorPropsBtn&>(button).setModel((*shown)[i]); }});
+    if (shown->empty()) return;
+    grid.setContentSize({160 * scale, (65.0 * static_cast<double>(shown->size() / 3) + 65) * scale});
 }
 
 }  // namespace
@@ -122,10 +127,10 @@ void ResourceCabinet<Base>::drawIt() {
         buttonHost = leftScrollView_;
         descBg_ = imageView("VADUVIVO.bundle/portrait/bg_shopprop", s({135, 28, 205, 280}));
         content->addSubview(descBg_);
-        getnowScrollView_ = std::make_shared<ui::ScrollView>(s({32, 30, 160, 68}));
+        getnowScrollView_ = std::make_shared<ui::ItemScrollView>(s({32, 30, 160, 68}));
         getnowScrollView_->setContentSize({s(155), s(68)});
         descBg_->addSubview(getnowScrollView_);
-        getdayScrollView_ = std::make_shared<ui::ScrollView>(s({32, 125, 160, 135}));
+        getdayScrollView_ = std::make_shared<ui::ItemScrollView>(s({32, 125, 160, 135}));
         getdayScrollView_->setContentSize({s(160), s(135)});
         descBg_->addSubview(getdayScrollView_);
         panelHost = content;
@@ -236,7 +241,8 @@ void ResourceCabinet<Base>::tapResourcePropsView(size_t index) {
         ruleContent_->setText(entry.rule_content.value_or(""));
         propsImg_->setImageURL(entry.prop_img.value_or(""));
         propsName_->setText(entry.title.value_or(""));
-        panel_->fillItemTexts(entry, scrollView_->frame().width(), s(25));
+        // The scroll view's content is its own size: it never scrolls.
+        panel_->fillItemTexts(entry, scrollView_->frame().width(), s(25), scrollView_->frame().height());
     } else {
         this->bottomTips()->setText(entry.rule_content.value_or(""));
         fillGrid(*getnowScrollView_, entry.free_items, DesignScale::portraitScale());

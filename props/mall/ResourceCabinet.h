@@ -15,6 +15,7 @@ namespace ui {
 class Button;
 class ImageView;
 class Label;
+class ItemScrollView;
 class ScrollView;
 }  // namespace ui
 class MallEntryPanel;
@@ -65,8 +66,8 @@ public:
     const std::shared_ptr<ui::Label>& getdayDesc() const { return getdayDesc_; }
     // Portrait: the entry column and the two item grids; nullptr in landscape.
     const std::shared_ptr<ui::ScrollView>& leftScrollView() const { return leftScrollView_; }
-    const std::shared_ptr<ui::ScrollView>& getnowScrollView() const { return getnowScrollView_; }
-    const std::shared_ptr<ui::ScrollView>& getdayScrollView() const { return getdayScrollView_; }
+    const std::shared_ptr<ui::ItemScrollView>& getnowScrollView() const { return getnowScrollView_; }
+    const std::shared_ptr<ui::ItemScrollView>& getdayScrollView() const { return getdayScrollView_; }
 
 protected:
     void drawIt() override;
@@ -98,8 +99,8 @@ private:
     std::shared_ptr<ui::Label> getnowDesc_;
     std::shared_ptr<ui::Label> getdayTitle_;
     std::shared_ptr<ui::Label> getdayDesc_;
-    std::shared_ptr<ui::ScrollView> getnowScrollView_;
-    std::shared_ptr<ui::ScrollView> getdayScrollView_;
+    std::shared_ptr<ui::ItemScrollView> getnowScrollView_;
+    std::shared_ptr<ui::ItemScrollView> getdayScrollView_;
     std::shared_ptr<ui::Label> countLabel_;
     std::shared_ptr<ui::Button> stateBtn_;
     std::shared_ptr<ui::Button> disableBtn_;

@@ -6,7 +6,6 @@
 #include "platform/ui/DesignScale.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ScrollView.h"
 #include "props/rewards/RewardLooks.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/VZJHPropsButton.h"
@@ -54,7 +53,7 @@ void VZHolidayChildCell::setupCell() {
     getBtn_ = std::make_shared<ui::Button>();
     getBtn_->addTarget([this](ui::Control&) { getBtnClick(); }, ui::kControlEventTouchUpInside);
     contentBg_->addSubview(getBtn_);
-    scrollView_ = std::make_shared<ui::ScrollView>(DesignScale::ofStatusBar(ui::Rect{0, 90, kWidth, 100}));
+    scrollView_ = std::make_shared<ui::ItemScrollView>(DesignScale::ofStatusBar(ui::Rect{0, 90, kWidth, 100}));
     scrollView_->setShowsVerticalScrollIndicator(false);
     contentBg_->addSubview(scrollView_);
 }
@@ -78,22 +77,22 @@ void VZHolidayChildCell::binData(const HGProp_List& tier) {
     titleLabel_->setText(setVerticalText(tier.title.value_or("")));
     ruleLabel_->setText("累计充值" + tier.total_money.value_or("") + "元");
 
-    const auto& items = tier.items ? *tier.items : std::vector<HGItems>{};
-    const auto& buttons = prizeButtons_.show(*scrollView_, items.size(), [] {
-        auto button = std::make_shared<VZJHPropsButton>(ui::Rect{});
-        button->addTarget(
-            [](ui::Control& sender) {
-                RewardLooks::showTip(static_cast<const VZJHPropsButton&>(sender),
-                                     DesignScale::statusBarIsLandscape(), 40);
-            },
-            ui::kControlEventTouchUpInside);
-        return button;
-    });
-    for (size_t i = 0; i < items.size(); ++i) {
-        buttons[i]->setFrame({s(i % 2 == 0 ? 20 : 76), s(kItemRow * double(i / 2)), s(50), s(65)});
-        buttons[i]->setModel(items[i]);
-    }
-    scrollView_->setContentSize({s(kWidth), s(kItemRow * double(items.size() / 2 + 1))});
+    items_ = tier.items.value_or(std::vector<HGItems>{});
+    prizeButtons_.show(
+        *scrollView_, items_.size(),
+        [] {
+            auto button = std::make_shared<VZJHPropsButton>(ui::Rect{});
+            button->addTarget(
+                [](ui::Control& sender) {
+                    RewardLooks::showTip(static_cast<const VZJHPropsButton&>(sender),
+                                         DesignScale::statusBarIsLandscape(), 40);
+                },
+                ui::kControlEventTouchUpInside);
+            return button;
+        },
+        [s](size_t i) { return ui::Rect{s(i % 2 == 0 ? 20 : 76), s(kItemRow * double(i / 2)), s(50), s(65)}; },
+        [this](VZJHPropsButton& button, size_t i) { button.setModel(items_[i]); });
+    scrollView_->setContentSize({s(kWidth), s(kItemRow * double(items_.size() / 2 + 1))});
 
     getBtn_->setFrame(DesignScale::ofStatusBar(ui::Rect{42, landscape ? 200.0 : 195.0, 70, 25}));
     RewardLooks::showClaimButton(*getBtn_, tier.is_open, tier.is_get,

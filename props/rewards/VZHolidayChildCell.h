@@ -13,7 +13,6 @@ namespace ui {
 class Button;
 class ImageView;
 class Label;
-class ScrollView;
 }  // namespace ui
 class VZJHPropsButton;
 
@@ -43,7 +42,7 @@ public:
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<ui::Label>& ruleLabel() const { return ruleLabel_; }
     const std::shared_ptr<ui::Button>& getBtn() const { return getBtn_; }
-    const std::shared_ptr<ui::ScrollView>& scrollView() const { return scrollView_; }
+    const std::shared_ptr<ui::ItemScrollView>& scrollView() const { return scrollView_; }
 
 private:
     void setupCell() override;
@@ -53,6 +52,8 @@ private:
     std::shared_ptr<ui::Label> titleLabel_;
     std::shared_ptr<ui::Label> ruleLabel_;
     std::shared_ptr<ui::Button> getBtn_;
-    std::shared_ptr<ui::ScrollView> scrollView_;
+    std::shared_ptr<ui::ItemScrollView> scrollView_;
+    // The prizes of the tier bound last, which the strip's buttons show.
+    std::vector<HGItems> items_;
     PropsPrizeButtons<VZJHPropsButton> prizeButtons_;
 };

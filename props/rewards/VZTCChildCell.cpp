@@ -5,7 +5,6 @@
 #include "platform/ui/DesignScale.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ScrollView.h"
 #include "props/rewards/RewardLooks.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/VZJHPropsButton.h"
@@ -46,7 +45,7 @@ void VZTCChildCell::drawIt() {
     titleLabel_->setTextAlignment(ui::TextAlignment::Center);
     titleLabel_->setTextColor(ui::Color::rgb(103, 81, 48));
     contentBg_->addSubview(titleLabel_);
-    scrollView_ = std::make_shared<ui::ScrollView>();
+    scrollView_ = std::make_shared<ui::ItemScrollView>();
     scrollView_->setShowsHorizontalScrollIndicator(false);
     contentBg_->addSubview(scrollView_);
     getBtn_ = std::make_shared<ui::Button>();
@@ -69,19 +68,19 @@ void VZTCChildCell::binData(const TCSBList& tier) {
     titleLabel_->setText(landscape ? caption + " " + tier.title.value_or("")
                                    : caption + " " + tier.total_money.value_or("") + "元");
 
-    const auto& prizes = tier.items ? *tier.items : std::vector<TCItems>{};
-    const auto& buttons = prizeButtons_.show(*scrollView_, prizes.size(), [this] {
-        auto button = std::make_shared<VZJHPropsButton>(ui::Rect{});
-        button->addTarget(
-            [this](ui::Control& sender) { clickFixedBtn(static_cast<const VZJHPropsButton&>(sender)); },
-            ui::kControlEventTouchUpInside);
-        return button;
-    });
-    for (size_t i = 0; i < prizes.size(); ++i) {
-        buttons[i]->setFrame({s(kPrizeStep) * double(i), 0, s(50), s(kPrizeHeight)});
-        buttons[i]->setModel(prizes[i]);
-    }
-    scrollView_->setContentSize({s(kPrizeStep) * double(prizes.size()), s(64)});
+    const size_t count = tier.items ? tier.items->size() : 0;
+    prizeButtons_.show(
+        *scrollView_, count,
+        [this] {
+            auto button = std::make_shared<VZJHPropsButton>(ui::Rect{});
+            button->addTarget(
+                [this](ui::Control& sender) { clickFixedBtn(static_cast<const VZJHPropsButton&>(sender)); },
+                ui::kControlEventTouchUpInside);
+            return button;
+        },
+        [s](size_t i) { return ui::Rect{s(kPrizeStep) * double(i), 0, s(50), s(kPrizeHeight)}; },
+        [this](VZJHPropsButton& button, size_t i) { button.setModel((*listmodel_->items)[i]); });
+    scrollView_->setContentSize({s(kPrizeStep) * double(count), s(64)});
 
     RewardLooks::showClaimButton(*getBtn_, tier.is_open, tier.is_get,
                                  ui::Font::namedOrSystem("YouSheBiaoTiHei", s(f.buttonFont)));

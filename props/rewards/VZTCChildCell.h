@@ -14,7 +14,6 @@ namespace ui {
 class Button;
 class ImageView;
 class Label;
-class ScrollView;
 }  // namespace ui
 class VZJHPropsButton;
 
@@ -38,7 +37,7 @@ public:
 
     const std::optional<TCSBList>& listmodel() const { return listmodel_; }
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
-    const std::shared_ptr<ui::ScrollView>& scrollView() const { return scrollView_; }
+    const std::shared_ptr<ui::ItemScrollView>& scrollView() const { return scrollView_; }
     const std::shared_ptr<ui::Button>& getBtn() const { return getBtn_; }
 
     void getBtnClick();
@@ -52,7 +51,7 @@ private:
     EventHandlerBlock eventHandlerBlock_;
     std::shared_ptr<ui::ImageView> contentBg_;
     std::shared_ptr<ui::Label> titleLabel_;
-    std::shared_ptr<ui::ScrollView> scrollView_;
+    std::shared_ptr<ui::ItemScrollView> scrollView_;
     PropsPrizeButtons<VZJHPropsButton> prizeButtons_;
     std::shared_ptr<ui::Button> getBtn_;
 };

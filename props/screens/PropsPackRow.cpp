@@ -4,7 +4,6 @@
 #include "platform/ui/DesignScale.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ScrollView.h"
 #include "props/screens/PropsEventType.h"
 #include "props/screens/PropsGiftLooks.h"
 #include "props/screens/VZJHPropsButton.h"
@@ -38,7 +37,7 @@ void PropsPackRow::drawIt() {
     titleLabel_->setTextColor(ui::Color::rgb(85, 53, 61));
     titleLabel_->setTextAlignment(ui::TextAlignment::Center);
     placeTitle();
-    scrollView_ = std::make_shared<ui::ScrollView>(s(look_.scrollView));
+    scrollView_ = std::make_shared<ui::ItemScrollView>(s(look_.scrollView));
     scrollView_->setShowsHorizontalScrollIndicator(false);
     contentView()->addSubview(scrollView_);
     getBtn_ = std::make_shared<ui::Button>(s(look_.getBtn));
@@ -56,22 +55,24 @@ void PropsPackRow::binData(const List& pack) {
         PropsGiftLooks::setActive(*getBtn_, buyTitle(pack),
                                   ui::Font::namedOrSystem(PropsGiftLooks::kTitleFont, s(look_.buttonFontSize)));
     }
-    const std::vector<Items> prizes = pack.items.value_or(std::vector<Items>{});
-    const auto& buttons = prizeButtons_.show(*scrollView_, prizes.size(), [] {
-        auto button = std::make_shared<VZJHPropsButton>(ui::Rect{});
-        button->setUserInteractionEnabled(false);
-        return button;
-    });
-    for (size_t i = 0; i < prizes.size(); ++i) {
-        buttons[i]->setFrame({s(look_.prizeStep) * static_cast<double>(i), 0, s(look_.prizeWidth), s(65)});
-        if (look_.portraitPrizeLayout) {
-            buttons[i]->bindModel(prizes[i]);
-        } else {
-            buttons[i]->setModel(prizes[i]);
-        }
-    }
-    scrollView_->setContentSize(
-        {s(look_.prizeStep) * static_cast<double>(prizes.size()) + s(look_.stripExtra), s(65)});
+    const size_t count = pack.items ? pack.items->size() : 0;
+    prizeButtons_.show(
+        *scrollView_, count,
+        [] {
+            auto button = std::make_shared<VZJHPropsButton>(ui::Rect{});
+            button->setUserInteractionEnabled(false);
+            return button;
+        },
+        [this](size_t i) { return ui::Rect{s(look_.prizeStep) * static_cast<double>(i), 0, s(look_.prizeWidth), s(65)}; },
+        [this](VZJHPropsButton& button, size_t i) {
+            const Items& prize = (*listmodel_->items)[i];
+            if (look_.portraitPrizeLayout) {
+                button.bindModel(prize);
+            } else {
+                button.setModel(prize);
+            }
+        });
+    scrollView_->setContentSize({s(look_.prizeStep) * static_cast<double>(count) + s(look_.stripExtra), s(65)});
 }
 
 void PropsPackRow::showBought() {

@@ -17,7 +17,6 @@ namespace ui {
 class Button;
 class ImageView;
 class Label;
-class ScrollView;
 }  // namespace ui
 
 // One pack of a page's list of purchasable packs, the logic the pack rows share (the
@@ -38,7 +37,7 @@ public:
 
     const std::shared_ptr<ui::ImageView>& contentBg() const { return contentBg_; }
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
-    const std::shared_ptr<ui::ScrollView>& scrollView() const { return scrollView_; }
+    const std::shared_ptr<ui::ItemScrollView>& scrollView() const { return scrollView_; }
     const std::shared_ptr<ui::Button>& getBtn() const { return getBtn_; }
 
 protected:
@@ -80,7 +79,7 @@ private:
     EventHandlerBlock eventHandlerBlock_;
     std::shared_ptr<ui::ImageView> contentBg_;
     std::shared_ptr<ui::Label> titleLabel_;
-    std::shared_ptr<ui::ScrollView> scrollView_;
+    std::shared_ptr<ui::ItemScrollView> scrollView_;
     PropsPrizeButtons<VZJHPropsButton> prizeButtons_;
     std::shared_ptr<ui::Button> getBtn_;
 };

@@ -3,44 +3,34 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "platform/ui/DesignScale.h"
-#include "platform/ui/View.h"
+#include "platform/ui/ItemScrollView.h"
 
-// The prize buttons of a cell's prize strip, kept from one bind to the next. A
-// button is a small view tree (its images, labels and their texts), and the pages
-// bind their rows again on every reply; a row bound anew shows its buttons again
-// with the new prizes, and only buttons it did not have yet are made. Buttons set
-// their inner frames in design points when made, so all are made anew when the
-// orientation has turned since. Main thread only.
+// The prize buttons of a cell's prize strip (or grid): a button only for each
+// prize in view, as the strip (ui::ItemScrollView) makes them, so that a strip of
+// any length costs what it shows. A button is a small view tree (its images,
+// labels and their texts), and the pages bind their rows again on every reply: the
+// strip keeps its buttons from bind to bind and binds them to the new prizes.
+// Buttons set their inner frames in design points when made, so all are made anew
+// when the orientation has turned since. Main thread only.
 template <class Button>
 class PropsPrizeButtons {
 public:
-    // Shows count buttons in strip: the kept ones first, in order, then new ones
-    // from make; the kept ones beyond count leave the strip. Each button's frame and
-    // prize are the caller's to set.
-    const std::vector<std::shared_ptr<Button>>& show(ui::View& strip, size_t count,
-                                                     const std::function<std::shared_ptr<Button>()>& make) {
+    // Shows count prizes in strip from now on: prize i at frame(i) (content
+    // coordinates), shown by bind on a button from make. The caller sets the
+    // strip's content size.
+    void show(ui::ItemScrollView& strip, size_t count, std::function<std::shared_ptr<Button>()> make,
+              std::function<ui::Rect(size_t index)> frame, std::function<void(Button& button, size_t index)> bind) {
         const bool landscape = ui::DesignScale::statusBarIsLandscape();
-        if (landscape != landscape_) dropFrom(0);
+        if (landscape != landscape_) strip.forgetItemViews();
         landscape_ = landscape;
-        dropFrom(count);
-        while (buttons_.size() < count) {
-            buttons_.push_back(make());
-            strip.addSubview(buttons_.back());
-        }
-        return buttons_;
+        strip.setItems({count, std::move(frame), [make = std::move(make)] { return std::shared_ptr<ui::View>(make()); },
+                        [bind = std::move(bind)](ui::View& view, size_t index) {
+                            bind(static_cast<Button&>(view), index);
+                        }});
     }
 
 private:
-    void dropFrom(size_t count) {
-        while (buttons_.size() > count) {
-            buttons_.back()->removeFromSuperview();
-            buttons_.pop_back();
-        }
-    }
-
-    std::vector<std::shared_ptr<Button>> buttons_;
     bool landscape_ = false;
 };

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "devserver/MenuSamples.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/ItemScrollView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
@@ -71,15 +74,21 @@ TEST_P(BugTurnTableTest, RuleRowsShowTheirDrawsAndWhetherTheyCanBeClaimed) {
     }
     data["menu_info"]["list"]["rules"] = rules;
     withPage(data, [&](auto& page) {
-        const auto rows = page.scrollView()->template subviewsOfType<VZBugDescView>();
-        ASSERT_EQ(rows.size(), std::size(cases));
-        for (size_t i = 0; i < rows.size(); ++i) {
-            EXPECT_EQ(rows[i]->desc()->text(), cases[i].text) << i;
-            EXPECT_EQ(rows[i]->getBtn()->title(ui::kControlStateNormal), cases[i].title) << i;
-            EXPECT_EQ(rows[i]->getBtn()->isEnabled(), cases[i].enabled) << i;
+        // The rows in view have views; the others come as the list scrolls to them.
+        const auto& list = page.scrollView();
+        EXPECT_LT(list->template subviewsOfType<VZBugDescView>().size(), std::size(cases));
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const double rowTop = list->contentSize().height * double(i) / double(std::size(cases));
+            list->setContentOffset({0, std::min(rowTop, list->contentSize().height - list->bounds().height())});
+            auto row = std::dynamic_pointer_cast<VZBugDescView>(list->viewForItem(i));
+            ASSERT_TRUE(row) << i;
+            EXPECT_EQ(row->desc()->text(), cases[i].text) << i;
+            EXPECT_EQ(row->getBtn()->title(ui::kControlStateNormal), cases[i].title) << i;
+            EXPECT_EQ(row->getBtn()->isEnabled(), cases[i].enabled) << i;
         }
         EXPECT_FALSE(page.dayGiftImage()->isUserInteractionEnabled()) << "the badge always shows the claimed gift";
-        rows[0]->getBtnClick();
+        list->setContentOffset({0, 0});
+        std::dynamic_pointer_cast<VZBugDescView>(list->viewForItem(0))->getBtnClick();
         EXPECT_EQ(formOf(requestsTo("/getprop/bugsnum")[0])["good_id"], "160");
         ASSERT_TRUE(answer("/getprop/bugsnum", {{"code", 200}, {"msg", "领取成功"}}));
         EXPECT_EQ(events_, (Events{{PropsEventReload, "15"}}));

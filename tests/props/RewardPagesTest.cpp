@@ -201,8 +201,9 @@ TEST_F(RewardPagesTest, ARowBoundAgainShowsItsPrizesAsAFreshRowDoes) {
         card->binData(HGProp_List::fromJson(holidaySecond));
         freshRow->binData(TCSBList::fromJson(second));
         freshCard->binData(HGProp_List::fromJson(holidaySecond));
-        EXPECT_EQ(row->scrollView()->subviews().size(), size_t(c.after)) << c.name;
-        EXPECT_EQ(card->scrollView()->subviews().size(), size_t(c.after)) << c.name;
+        // The strips make buttons for the prizes they show, as many as fresh ones do.
+        EXPECT_EQ(row->scrollView()->subviews().size(), freshRow->scrollView()->subviews().size()) << c.name;
+        EXPECT_EQ(card->scrollView()->subviews().size(), freshCard->scrollView()->subviews().size()) << c.name;
         EXPECT_TRUE(testsupport::pixelsOf(*row) == testsupport::pixelsOf(*freshRow)) << c.name;
         EXPECT_TRUE(testsupport::pixelsOf(*card) == testsupport::pixelsOf(*freshCard)) << c.name;
         EXPECT_FALSE(testsupport::pixelsOf(*row) == rowBefore) << c.name;
