@@ -28,11 +28,11 @@ std::string MallEntry::timeLeftText(double seconds) {
     return base::format("%d天%d时%d分", days, hours, minutes);
 }
 
-std::string MallEntry::itemLines(const std::vector<Items>& items) {
+std::string MallEntry::itemLines(const std::vector<Items>& items, size_t most) {
     std::string text;
-    for (const Items& item : items) {
-        if (!text.empty()) text += "\n";
-        text += base::format("%@ * %ld", item.name.value_or(""), static_cast<long>(item.amount));
+    for (size_t i = 0; i < items.size() && i < most; ++i) {
+        if (i > 0) text += "\n";
+        text += base::format("%@ * %ld", items[i].name.value_or(""), static_cast<long>(items[i].amount));
     }
     return text;
 }

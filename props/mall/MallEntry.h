@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,9 @@ public:
     // more than kMostDaysShown days shows as the last minute of the last day, none
     // or no number as "0天0时0分".
     static std::string timeLeftText(double seconds);
-    // One "%@ * %ld" line (name, amount) per item, joined by line breaks.
-    static std::string itemLines(const std::vector<Items>& items);
+    // One "%@ * %ld" line (name, amount) per item, joined by line breaks: of the
+    // first most items.
+    static std::string itemLines(const std::vector<Items>& items, size_t most);
     // "%@元激活" of the entry's price.
     static std::string buyTitle(const RPList& entry);
     // "%@元" of the entry's price.

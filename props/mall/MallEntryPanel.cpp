@@ -1,5 +1,6 @@
 #include "props/mall/MallEntryPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/Button.h"
@@ -96,16 +97,21 @@ void MallEntryPanel::setStateTitle(const std::string& title) {
                    .withShadow({ui::Color::rgb(252, 232, 109), {0, 1}, 0})));
 }
 
-double MallEntryPanel::fillItemTexts(const RPList& entry, double scrollWidth, double firstDailyY) {
+double MallEntryPanel::fillItemTexts(const RPList& entry, double scrollWidth, double firstDailyY,
+                                     double shownBottom) {
     const double measureWidth = scrollWidth - 30;
     const auto place = [&](const std::shared_ptr<ui::Label>& title, const std::shared_ptr<ui::Label>& desc,
                            const char* heading, const std::vector<Items>& items, double y) {
         title->setText(heading);
         title->setFrame({style_.titleX, y, scrollWidth - style_.titleInset, style_.lineHeight});
-        const std::string lines = MallEntry::itemLines(items);
+        // What can show of the text: its lines are no lower than a point size apart,
+        // and the one after the last shown decides where that one ends.
+        const double size = desc->font().pointSize();
+        const double reach = std::clamp(shownBottom - title->frame().maxY(), 0.0, double(kMostLines) * size);
+        const std::string lines = MallEntry::itemLines(items, size_t(std::ceil(reach / size)) + 1);
         desc->setText(lines);
         const double height = std::ceil(ui::TextLayout::boundingSize(ui::AttributedString(lines), measureWidth,
-                                                                     desc->font())
+                                                                     desc->font(), std::max(reach, 1.0))
                                             .height) +
                               1;
         desc->setFrame({style_.descX, title->frame().maxY(), scrollWidth - style_.descInset, height});

@@ -44,10 +44,18 @@ public:
     void showState(const RPList& entry, const Places& places);
     // Hides the three state views: no entry is shown.
     void hideState();
+    // A list's text holds no more lines than this, however far its scroll view
+    // scrolls.
+    static constexpr size_t kMostLines = 100;
+
     // The item lines, each list under its title, the daily list right under the
     // one before it (or at firstDailyY when there are no free items); a list
     // without items hides its pair. Returns the daily text's bottom (0 without).
-    double fillItemTexts(const RPList& entry, double scrollWidth, double firstDailyY);
+    // Lines that cannot show are neither made nor measured: those below
+    // shownBottom (the lowest point of the scroll view's content that shows; the
+    // cabinet's never scrolls, a sponsor card's follows its text: infinity) and
+    // beyond kMostLines lines' height.
+    double fillItemTexts(const RPList& entry, double scrollWidth, double firstDailyY, double shownBottom);
 
     const Style& style() const { return style_; }
     const std::shared_ptr<ui::Label>& countLabel() const { return countLabel_; }

@@ -1,5 +1,7 @@
 #include "props/mall/VZSponsorItemsView.h"
 
+#include <limits>
+
 #include "platform/ui/Button.h"
 #include "platform/ui/DesignScale.h"
 #include "platform/ui/ImageView.h"
@@ -80,7 +82,8 @@ void VZSponsorItemsView::setModel(const RPList& entry) {
     ruleContent_->setText(entry.rule_content.value_or(""));
     const double k = landscape_ ? DesignScale::landscapeScale() : DesignScale::portraitScale();
     const double bottom =
-        panel_->fillItemTexts(entry, scrollView_->frame().width(), panel_->getnowDesc()->frame().maxY());
+        panel_->fillItemTexts(entry, scrollView_->frame().width(), panel_->getnowDesc()->frame().maxY(),
+                              std::numeric_limits<double>::infinity());
     if (bottom > 0) scrollView_->setContentSize({landscape_ ? frame().width() - 10 * k : 105 * k, bottom});
     const double W = descBg_->frame().width();
     const double H = descBg_->frame().height();

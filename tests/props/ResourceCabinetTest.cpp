@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "devserver/MenuSamples.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DesignScale.h"
@@ -236,6 +238,34 @@ TEST_P(ResourceCabinetTest, TheItemListsFollowTheSelectedEntry) {
             EXPECT_NEAR(page.getdayScrollView()->contentSize().height, ui::DesignScale::P(130), 1e-9);
             page.tapResourcePropsView(1);
             EXPECT_TRUE(page.getdayScrollView()->template subviewsOfType<VZPorPropsBtn>().empty());
+        }
+    });
+}
+
+// An entry with ten thousand items lists in its texts only the lines that can show:
+// the landscape texts' scroll view shows its own size and never scrolls, so lines
+// below it are neither made nor measured; the portrait grids make buttons for what
+// they show.
+TEST_P(ResourceCabinetTest, AnEntryWithManyItemsListsOnlyTheLinesThatCanShow) {
+    Value e = entry(1, 0, 0, 0, 0);
+    const Value items = e["items"];
+    e["items"] = Value::array();
+    e["free_items"] = Value::array();
+    for (int i = 0; i < 10000; ++i) {
+        e["free_items"].push_back(items[size_t(i) % items.size()]);
+        e["items"].push_back(items[size_t(i) % items.size()]);
+    }
+    withPage(withEntries({e}), [&](auto& page) {
+        if constexpr (std::decay_t<decltype(page)>::kLandscape) {
+            const auto lines = [](const std::shared_ptr<ui::Label>& label) {
+                return std::count(label->text().begin(), label->text().end(), '\n') + 1;
+            };
+            EXPECT_LE(lines(page.getnowDesc()), 12) << "lines of 10,000 made for the free items";
+            EXPECT_LE(lines(page.getdayDesc()), 12) << "lines of 10,000 made for the daily items";
+            EXPECT_LE(page.getnowDesc()->frame().height(), 200) << "the free items' text is measured that tall";
+        } else {
+            EXPECT_LE(page.getnowScrollView()->template subviewsOfType<VZPorPropsBtn>().size(), 12u);
+            EXPECT_LE(page.getdayScrollView()->template subviewsOfType<VZPorPropsBtn>().size(), 12u);
         }
     });
 }

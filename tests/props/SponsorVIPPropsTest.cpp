@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "devserver/MenuSamples.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DesignScale.h"
@@ -89,6 +91,32 @@ TEST_P(SponsorVIPPropsTest, ThePrivilegeListChoosesAndOrdersTheEntries) {
             EXPECT_EQ(page.nosetLabel()->isHidden(), !expected.empty()) << c.ids;
         });
     }
+}
+
+// An entry with ten thousand items lists a hundred lines of each list at most on its
+// card (its texts scroll no further), measured no further: the rest are not made.
+TEST_P(SponsorVIPPropsTest, AnEntryWithManyItemsListsAHundredLinesAtMost) {
+    Value data = MenuSamples::data("14");
+    Value& entry = data["menu_info"]["list"][0];
+    const Value items = entry["items"];
+    entry["items"] = Value::array();
+    entry["free_items"] = Value::array();
+    for (int i = 0; i < 10000; ++i) {
+        entry["free_items"].push_back(items[size_t(i) % items.size()]);
+        entry["items"].push_back(items[size_t(i) % items.size()]);
+    }
+    withPage(
+        [&](auto& page) {
+            ASSERT_TRUE(answerIds(entry["id"].get<std::string>()));
+            auto card = cardOf(page, 0);
+            ASSERT_TRUE(card);
+            for (const auto& desc : {card->panel()->getnowDesc(), card->panel()->getdayDesc()}) {
+                EXPECT_LE(std::count(desc->text().begin(), desc->text().end(), '\n') + 1, 101)
+                    << "lines of 10,000 made";
+                EXPECT_LE(desc->frame().height(), 103 * desc->font().lineHeight()) << "the text is measured that tall";
+            }
+        },
+        data);
 }
 
 // A privilege list that names entries over and over (any length the server sends)
