@@ -42,6 +42,7 @@ bool FaultSwitch::apply(const std::string& path, httplib::Response& response) {
     case Fault::TruncatedBody:
     case Fault::CloseMidReply:
     case Fault::LongFields:
+    case Fault::LongBody:
     case Fault::None:
         return false;
     }
@@ -54,9 +55,13 @@ void FaultSwitch::cut(const std::string& path, httplib::Response& response) {
         std::lock_guard lock(mutex_);
         if (auto found = faults_.find(path); found != faults_.end()) fault = found->second.fault;
     }
+    const std::string contentType = response.get_header_value("Content-Type");
+    if (fault == Fault::LongBody) {
+        response.set_content(response.body + std::string(kLongBodyBlanks, ' '), contentType);
+        return;
+    }
     if (fault != Fault::TruncatedBody && fault != Fault::CloseMidReply) return;
     std::string half = response.body.substr(0, response.body.size() / 2);
-    const std::string contentType = response.get_header_value("Content-Type");
     if (fault == Fault::TruncatedBody) {
         response.set_content(half, contentType);
         return;

@@ -27,11 +27,15 @@ public:
         TruncatedBody,   // HTTP 200 with the first half of the normal answer's body
         CloseMidReply,   // the normal answer's headers and half its body, then the connection closes
         LongFields,      // the normal answer with each address in it lengthened by kLongFieldLength characters
+        LongBody,        // the normal answer followed by kLongBodyBlanks blanks: the same JSON, in a
+                         // body longer than a client reads as a reply
     };
 
     // What a LongFields fault adds to each address: longer than any address a
     // reader may hold on its stack.
     static constexpr size_t kLongFieldLength = 30000;
+    // What a LongBody fault adds to a body: twice the most a client reads of a reply.
+    static constexpr size_t kLongBodyBlanks = size_t(2) << 20;
 
     // Makes every later request of path fail this way; Fault::None removes it.
     // delaySeconds is used by Fault::Delay.
@@ -41,7 +45,8 @@ public:
     // normal answer follows.
     bool apply(const std::string& path, httplib::Response& response);
     // Cuts the normal answer in response as a TruncatedBody or CloseMidReply fault
-    // set for path says; any other answer stays as it is.
+    // set for path says, or lengthens it as a LongBody fault does; any other answer
+    // stays as it is.
     void cut(const std::string& path, httplib::Response& response);
     // Lengthens, when a LongFields fault is set for path, every address of the
     // answer's value (at any depth: a text holding "://", or a path beginning with

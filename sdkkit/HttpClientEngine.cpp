@@ -39,7 +39,11 @@ void setBody(net::Request& request, std::string body, const char* contentType) {
     request.timeout = HttpClientEngine::kTimeout;
 }
 
-std::optional<base::Value> parseReply(const std::string& body) { return base::Json::parse(body); }
+// Every reply is JSON, read where the loader receives it (off the main queue) and
+// bounded as a reply is (net::Request::kMaxReplyBytes).
+void readsJson(net::Request& request) {
+    request.decode = [](std::string_view body) { return base::Json::parse(body); };
+}
 
 // The failure's code: the HTTP status when a reply came with the error, else the
 // loader's own error code.
@@ -98,6 +102,7 @@ void HttpClientEngine::get(const Profile& profile, const std::string& url, const
     request.url = (address == Address::Encoded ? url : base::encodeUrlQuery(url)) + query;
     request.timeout = kTimeout;
     setCommonHeaders(request, profile.platformId, profile.devicesInfo);
+    readsJson(request);
     net::UrlLoader::shared().dataTask(
         std::move(request), base::Dispatch::loader(),
         [dismiss = shown ? profile.loading.dismiss : std::function<void()>(), wanted = profile.answerWanted,
@@ -106,7 +111,7 @@ void HttpClientEngine::get(const Profile& profile, const std::string& url, const
                 if (dismiss) dismiss();
                 if (wanted && !wanted()) return;
                 if (response.ok()) {
-                    if (success) success(parseReply(response.body));
+                    if (success) success(response.decoded);
                 } else if (failure) {
                     failure(errorText(response));
                 }
@@ -122,6 +127,7 @@ void HttpClientEngine::post(const Profile& profile, const std::string& url, cons
     request.url = url;
     setBody(request, dealWithParam(params), "application/x-www-form-urlencoded");
     setCommonHeaders(request, profile.platformId, profile.devicesInfo);
+    readsJson(request);
     net::UrlLoader::shared().dataTask(std::move(request), base::Dispatch::loader(),
                                       [profile, shown, success = std::move(success),
                                        failure = std::move(failure)](net::Response response) {
@@ -149,6 +155,7 @@ void HttpClientEngine::cryptPost(const Profile& profile, const std::string& url,
     net::Request request;
     request.url = url;
     setBody(request, std::move(*body), "application/json");
+    readsJson(request);
     net::UrlLoader::shared().dataTask(std::move(request), base::Dispatch::loader(),
                                       [profile, shown, success = std::move(success),
                                        failure = std::move(failure)](net::Response response) {
@@ -164,11 +171,11 @@ void HttpClientEngine::finishPost(const Profile& profile, bool shown, const net:
         if (failure) failure(errorText(response));
         return;
     }
-    std::optional<base::Value> reply = parseReply(response.body);
-    const base::Value envelope = reply.value_or(base::Value());
+    static const base::Value none;
+    const base::Value& envelope = response.decoded ? *response.decoded : none;
     if (base::describeKey(envelope, "code") == "400" && profile.messageOverlay) {
         // The overlay queues its own work on the main queue.
         profile.messageOverlay->showError(base::describeKey(envelope, "msg"));
     }
-    if (success) success(reply);
+    if (success) success(response.decoded);
 }

@@ -16,7 +16,9 @@ class MessageOverlay;
 // the props SDK's client (VZJHNetworkManager) share: a GET with a query, a form POST
 // and an encrypted JSON POST, each with a 3 s timeout and never retried. A reply
 // that arrived reaches success with its parsed JSON (no value when the body is not
-// JSON), whatever its HTTP status; failure runs only when no reply arrived, with
+// JSON or longer than a reply may be, net::Request::kMaxReplyBytes), whatever its
+// HTTP status; the JSON is read where the loader receives the reply, off the main
+// queue; failure runs only when no reply arrived, with
 // the error text of showErrorInfoWithStatusCode (no value for 401). A POST reply
 // whose code is "400" first shows its msg in the side's message overlay. A side
 // with a loading overlay hooks it into its Profile. A request whose answer is no

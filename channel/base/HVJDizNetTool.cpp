@@ -25,7 +25,6 @@ bool acceptableContentType(const net::Response& response) {
 void deliver(const net::Response& response, const HVJDizNetTool::Success& success,
              const HVJDizNetTool::Failure& failure, const char* logFormat) {
     std::optional<ChannelError> error;
-    std::optional<base::Value> json;
     if (!response.ok()) {
         error = ChannelError::fromResponse(response);
     } else if (response.status < 200 || response.status > 299) {
@@ -35,15 +34,14 @@ void deliver(const net::Response& response, const HVJDizNetTool::Success& succes
         error = ChannelError{ChannelError::kCannotDecodeContentData,
                              "Request failed: unacceptable content type " +
                                  response.header("Content-Type").value_or("(none)")};
-    } else if (!response.body.empty()) {
-        json = base::Json::parse(response.body);
-        if (!json) error = ChannelError{ChannelError::kJsonUnreadable, "The reply is not a JSON object or array"};
+    } else if (!response.body.empty() && !response.decoded) {
+        error = ChannelError{ChannelError::kJsonUnreadable, "The reply is not a JSON object or array"};
     }
     if (error) {
         base::logf(logFormat, error->description);
         if (failure) failure(*error);
     } else if (success) {
-        success(json);
+        success(response.decoded);
     }
 }
 
@@ -77,6 +75,8 @@ void HVJDizNetTool::requestWithURLString(const std::string& url, const base::Val
         request.url = form.empty() ? url : url + (base::contains(url, "?") ? "&" : "?") + form;
     }
     const char* logFormat = method == kMethodPost ? "error = %@" : "%@";
+    // The reply is read where the loader receives it, off the main queue.
+    request.decode = [](std::string_view body) { return base::Json::parse(body); };
     net::UrlLoader::shared().dataTask(
         std::move(request), base::Dispatch::main(),
         [success = std::move(success), failure = std::move(failure), logFormat](net::Response response) {

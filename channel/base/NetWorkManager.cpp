@@ -22,6 +22,11 @@ void NetWorkManager::POST(const std::string& url, const base::Value& parameters,
     request.timeout = kTimeout;
     request.setHeader("Content-Type", "text/html");
     if (std::optional<std::string> body = DecodeGzipBase64::codingJSON(parameters)) request.body = std::move(*body);
+    // The reply is decoded where the loader receives it, off the main queue.
+    request.decode = [table = DecodeGzipBase64::getArray()](std::string_view body) -> std::optional<base::Value> {
+        if (!table) return std::nullopt;
+        return DecodeGzipBase64::decodingJSON(body, *table);
+    };
 
     net::UrlLoader::shared().dataTask(
         std::move(request), base::Dispatch::main(),
@@ -31,7 +36,7 @@ void NetWorkManager::POST(const std::string& url, const base::Value& parameters,
             } else if (response.body.empty()) {
                 if (failure) failure({ChannelError::kZeroByteResource, "The reply has no body"});
             } else if (success) {
-                success(DecodeGzipBase64::decodingJSON(response.body));
+                success(response.decoded);
             }
         });
 }

@@ -53,7 +53,9 @@ public:
     // Makes the easy handle; false when libcurl cannot take the request.
     bool prepare();
     CURL* easy() const { return easy_; }
-    // The reply, or the failure for a result other than CURLE_OK.
+    const Request& request() const { return request_; }
+    // The reply, or the failure for a result other than CURLE_OK (a body read no
+    // further than its bound is a reply).
     Response finish(CURLcode result);
 
 private:
@@ -65,6 +67,7 @@ private:
     CURL* easy_ = nullptr;
     curl_slist* headerList_ = nullptr;
     Response response_;
+    bool cut_ = false;  // the body ran beyond the request's bound
     char errorBuffer_[CURL_ERROR_SIZE] = {};
 };
 
@@ -137,8 +140,18 @@ bool Exchange::configure() {
 }
 
 size_t Exchange::onBody(char* data, size_t size, size_t count, void* self) {
-    static_cast<Exchange*>(self)->response_.body.append(data, size * count);
-    return size * count;
+    auto* exchange = static_cast<Exchange*>(self);
+    std::string& body = exchange->response_.body;
+    const size_t bytes = size * count;
+    // One byte beyond the bound tells a longer body; the transfer stops there.
+    const size_t room = exchange->request_.maxBodyBytes() + 1 - body.size();
+    if (bytes > room) {
+        body.append(data, room);
+        exchange->cut_ = true;
+        return 0;
+    }
+    body.append(data, bytes);
+    return bytes;
 }
 
 size_t Exchange::onHeader(char* data, size_t size, size_t count, void* self) {
@@ -162,7 +175,7 @@ size_t Exchange::onHeader(char* data, size_t size, size_t count, void* self) {
 }
 
 Response Exchange::finish(CURLcode result) {
-    if (result != CURLE_OK) {
+    if (result != CURLE_OK && !cut_) {
         long osErrno = 0;
         curl().easy_getinfo(easy_, CURLINFO_OS_ERRNO, &osErrno);
         const std::string detail = errorBuffer_[0] ? errorBuffer_ : curl().easy_strerror(result);
@@ -206,7 +219,7 @@ void CurlLoader::dataTask(Request request, base::Queue& completionQueue, std::fu
     // kept; it lives on the main thread, so requests from other threads pass it by.
     if (auto cache = base::Dispatch::isMainThread() ? UrlCache::shared() : nullptr) {
         if (std::optional<Response> kept = cache->cachedResponse(request)) {
-            deliver(completionQueue, std::move(completion), std::move(*kept));
+            deliver(completionQueue, std::move(completion), received(request, std::move(*kept)));
             return;
         }
         completion = [cache, request, completion = std::move(completion)](Response response) {
@@ -242,7 +255,7 @@ Response CurlLoader::fetchSync(Request request) {
     if (!curl().available()) return setUpFailure();
     Exchange exchange(std::move(request));
     if (!exchange.prepare()) return setUpFailure();
-    return exchange.finish(curl().easy_perform(exchange.easy()));
+    return received(exchange.request(), exchange.finish(curl().easy_perform(exchange.easy())));
 }
 
 void CurlLoader::run() {
@@ -294,7 +307,10 @@ void CurlLoader::run() {
             if (found == active.end()) continue;
             const CURLcode result = message->data.result;
             curl().multi_remove_handle(multi_, found->first);
-            complete(*found->second, found->second->exchange.finish(result));
+            // The body is read (decoded) here, before the completion is posted, so
+            // that the caller's queue gets the value and the order of completions.
+            Exchange& exchange = found->second->exchange;
+            complete(*found->second, received(exchange.request(), exchange.finish(result)));
             active.erase(found);
         }
         // Sleep until a socket is ready, libcurl's next timer is due, or a wakeup.

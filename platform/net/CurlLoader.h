@@ -19,6 +19,9 @@ namespace net {
 // verified. Up to 10 redirects are followed and the headers of the last reply are
 // kept. Compressed replies (Content-Encoding) are decoded; requests are sent as
 // they are. The request's timeout bounds the whole exchange. Nothing is retried.
+// A body is read up to the request's bound and no further (the transfer stops
+// there); a body the request decodes is decoded on the I/O thread, so completions
+// are posted in the order the replies came, each with its value.
 //
 // dataTask and fetchSync may be called from any thread. Destroying the loader
 // stops its thread at once; requests still running complete with

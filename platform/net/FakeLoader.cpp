@@ -13,7 +13,7 @@ void FakeLoader::dataTask(Request request, base::Queue& completionQueue, std::fu
     std::optional<Response> answer = refusalFor(recorded);
     if (!answer && responder_) answer = responder_(recorded);
     if (answer) {
-        deliver(completionQueue, std::move(completion), std::move(*answer));
+        deliver(completionQueue, std::move(completion), received(recorded, std::move(*answer)));
         return;
     }
     pending_.push_back({requests_.size() - 1, &completionQueue, std::move(completion)});
@@ -24,7 +24,7 @@ Response FakeLoader::fetchSync(Request request) {
     const Request& recorded = requests_.back();
     if (auto refusal = refusalFor(recorded)) return std::move(*refusal);
     if (responder_) {
-        if (auto answer = responder_(recorded)) return std::move(*answer);
+        if (auto answer = responder_(recorded)) return received(recorded, std::move(*answer));
     }
     return Response::failure(UrlError::kCannotConnectToHost, "no answer for this request");
 }
@@ -44,7 +44,7 @@ bool FakeLoader::respond(size_t index, Response response) {
     if (found == pending_.end()) return false;
     Pending answered = std::move(*found);
     pending_.erase(found);
-    deliver(*answered.queue, std::move(answered.completion), std::move(response));
+    deliver(*answered.queue, std::move(answered.completion), received(requests_[index], std::move(response)));
     return true;
 }
 

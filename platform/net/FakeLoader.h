@@ -13,9 +13,11 @@ namespace net {
 
 // The loader of unit tests: records every request and completes none until the
 // test answers it (or a responder does). Answers are posted to the request's
-// completion queue, so they run when the test drains the dispatcher. Requests no
-// loader may send (malformed URL, method or header) are recorded and refused at
-// once, as CurlLoader refuses them. Used on the main thread only.
+// completion queue, so they run when the test drains the dispatcher; their bodies
+// are bound and decoded as CurlLoader's are (here, on the main thread, as the
+// answer is given). Requests no loader may send (malformed URL, method or header)
+// are recorded and refused at once, as CurlLoader refuses them. Used on the main
+// thread only.
 class FakeLoader final : public UrlLoader {
 public:
     using Responder = std::function<std::optional<Response>(const Request&)>;

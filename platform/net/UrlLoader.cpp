@@ -48,8 +48,21 @@ std::optional<Response> UrlLoader::refusalFor(const Request& request) {
     return std::nullopt;
 }
 
+Response UrlLoader::received(const Request& request, Response response) {
+    if (!response.ok()) return response;
+    if (response.body.size() > request.maxBodyBytes()) {
+        response.body.resize(request.maxBodyBytes());
+        return response;
+    }
+    if (request.decode) response.decoded = request.decode(response.body);
+    return response;
+}
+
 void UrlLoader::deliver(base::Queue& queue, std::function<void(Response)> completion, Response response) {
-    queue.async([completion = std::move(completion), response = std::move(response)] { completion(response); });
+    // The response moves on: a large body or decoded reply is not copied.
+    queue.async([completion = std::move(completion), response = std::move(response)]() mutable {
+        completion(std::move(response));
+    });
 }
 
 }  // namespace net

@@ -37,6 +37,10 @@ protected:
     // The failure for a request no loader may send: a malformed URL, method or
     // header (UrlError::kUnsupportedUrl). No value when the request is sendable.
     static std::optional<Response> refusalFor(const Request& request);
+    // The reply as the request takes it, where the loader receives it: a body
+    // longer than the request's bound cut there, a whole body decoded when the
+    // request asks for it. Thread-safe (the request's decode is).
+    static Response received(const Request& request, Response response);
     // Posts completion(response) to queue. Thread-safe.
     static void deliver(base::Queue& queue, std::function<void(Response)> completion, Response response);
 };

@@ -124,6 +124,8 @@ const Row kRows[] = {
     {"LoginTimedOut", Step::Login, Fault::Delay, "", kTimedOut},
     {"LoginServerError", Step::Login, Fault::ServerError, "", kServerError},
     {"LoginBadBody", Step::Login, Fault::BadBody, "", kServerError},
+    // A body longer than a reply may be is one that is no reply.
+    {"LoginLongBody", Step::Login, Fault::LongBody, "", kServerError},
     {"LoginTruncated", Step::Login, Fault::TruncatedBody, "", kServerError},
     {"LoginCutMidReply", Step::Login, Fault::CloseMidReply, "", kConnectionLost},
     // The role report ends without an answer.
@@ -131,6 +133,7 @@ const Row kRows[] = {
     {"RoleTimedOut", Step::Role, Fault::Delay, "", ""},
     {"RoleServerError", Step::Role, Fault::ServerError, "", ""},
     {"RoleBadBody", Step::Role, Fault::BadBody, "", ""},
+    {"RoleLongBody", Step::Role, Fault::LongBody, "", ""},
     {"RoleTruncated", Step::Role, Fault::TruncatedBody, "", ""},
     {"RoleCutMidReply", Step::Role, Fault::CloseMidReply, "", ""},
     // The props boot is a background request: the role is answered, nothing opens.
@@ -138,6 +141,7 @@ const Row kRows[] = {
     {"BootTimedOut", Step::Boot, Fault::Delay, "uploadGameRoleInfo", ""},
     {"BootServerError", Step::Boot, Fault::ServerError, "uploadGameRoleInfo", ""},
     {"BootBadBody", Step::Boot, Fault::BadBody, "uploadGameRoleInfo", ""},
+    {"BootLongBody", Step::Boot, Fault::LongBody, "uploadGameRoleInfo", ""},
     {"BootTruncated", Step::Boot, Fault::TruncatedBody, "uploadGameRoleInfo", ""},
     {"BootCutMidReply", Step::Boot, Fault::CloseMidReply, "uploadGameRoleInfo", ""},
     // The boot reply names menus only (their titles and icons come from the local
@@ -148,6 +152,7 @@ const Row kRows[] = {
     {"MenuTimedOut", Step::Menu, Fault::Delay, "", ""},
     {"MenuServerError", Step::Menu, Fault::ServerError, "", ""},
     {"MenuBadBody", Step::Menu, Fault::BadBody, "", ""},
+    {"MenuLongBody", Step::Menu, Fault::LongBody, "", ""},
     {"MenuTruncated", Step::Menu, Fault::TruncatedBody, "", ""},
     {"MenuCutMidReply", Step::Menu, Fault::CloseMidReply, "", ""},
     {"MenuLongFields", Step::Menu, Fault::LongFields, "", "", false, true},
@@ -157,6 +162,7 @@ const Row kRows[] = {
     {"OrderTimedOut", Step::Order, Fault::Delay, "payNotify 2", kTimedOut},
     {"OrderServerError", Step::Order, Fault::ServerError, "payNotify 2", kServerError},
     {"OrderBadBody", Step::Order, Fault::BadBody, "payNotify 2", kServerError},
+    {"OrderLongBody", Step::Order, Fault::LongBody, "payNotify 2", kServerError},
     {"OrderTruncated", Step::Order, Fault::TruncatedBody, "payNotify 2", kServerError},
     {"OrderCutMidReply", Step::Order, Fault::CloseMidReply, "payNotify 2", kConnectionLost},
     // A balance payment without an answer fails with the channel's message (an

@@ -86,6 +86,8 @@ const FaultInfo kFaults[] = {
     {Fault::Delay, "TimedOut", "网络请求超时，请稍后重试！", true},
     {Fault::ServerError, "ServerError", "", false},
     {Fault::BadBody, "BadBody", "", false},
+    // A body longer than a reply may be is one that is no reply.
+    {Fault::LongBody, "LongBody", "", false},
     {Fault::CloseMidReply, "CutMidReply", "连接丢失，请稍后重试！", true},
 };
 

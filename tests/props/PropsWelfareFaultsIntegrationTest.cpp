@@ -115,7 +115,7 @@ const Row kRows[] = {
 };
 
 const Fault kFaults[] = {Fault::DropConnection, Fault::Delay, Fault::ServerError, Fault::BadBody,
-                         Fault::CloseMidReply};
+                         Fault::LongBody, Fault::CloseMidReply};
 
 std::string faultName(Fault fault) {
     switch (fault) {
@@ -123,20 +123,26 @@ std::string faultName(Fault fault) {
     case Fault::Delay: return "TimedOut";
     case Fault::ServerError: return "ServerError";
     case Fault::BadBody: return "BadBody";
+    case Fault::LongBody: return "LongBody";
     case Fault::CloseMidReply: return "CutMidReply";
     default: return "Other";
     }
 }
 
-// Faults after which the server has done the request's work: only the answer was lost.
-bool serverActed(Fault fault) { return fault == Fault::Delay || fault == Fault::CloseMidReply; }
+// Faults after which the server has done the request's work: only the answer was
+// lost, or came longer than a reply may be.
+bool serverActed(Fault fault) {
+    return fault == Fault::Delay || fault == Fault::CloseMidReply || fault == Fault::LongBody;
+}
 
-// What the player is told of a failure of the fault.
+// What the player is told of a failure of the fault: a body longer than a reply may
+// be is one that is no reply.
 std::string failureText(Fault fault) {
     switch (fault) {
     case Fault::Delay: return "网络请求超时，请稍后重试！";
     case Fault::ServerError:
-    case Fault::BadBody: return "服务器错误";
+    case Fault::BadBody:
+    case Fault::LongBody: return "服务器错误";
     default: return "连接丢失，请稍后重试！";
     }
 }

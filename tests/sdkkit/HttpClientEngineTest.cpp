@@ -84,3 +84,31 @@ TEST_F(HttpClientEngineTest, AnAnswerNoLongerWantedReachesNoBlockButTheOverlayGo
     EXPECT_TRUE(messagesOf(overlay).empty());
     EXPECT_EQ(dismisses_, 4);
 }
+
+// A reply's body is bounded: one longer than a reply may be (1 MiB) is no reply,
+// on every road, as a body that is no JSON is; one within the bound is read.
+TEST_F(HttpClientEngineTest, AReplyLongerThanTheBoundIsNoReply) {
+    constexpr size_t kBound = size_t(1) << 20;
+    std::vector<std::string> got;
+    const auto success = [&got](const std::optional<base::Value>& reply) {
+        got.push_back(reply ? base::describeKey(*reply, "code") : "no reply");
+    };
+    // {"code":200,"data":"xx...x"}, bytes long.
+    const auto reply = [](size_t bytes) {
+        net::Response response;
+        response.status = 200;
+        response.headers = {{"Content-Type", "application/json"}};
+        const std::string frame = R"({"code":200,"data":""})";
+        response.body = R"({"code":200,"data":")" + std::string(bytes - frame.size(), 'x') + "\"}";
+        return response;
+    };
+    for (const size_t bytes : {kBound, kBound + 1}) {
+        HookedClient::get(hooked(), std::string(kGameServiceUrl) + "/list", base::Value(), success, nullptr);
+        HookedClient::post(hooked(), std::string(kGameServiceUrl) + "/a", {{"a", 1}}, success, nullptr);
+        HookedClient::cryptPost(hooked(), std::string(kGameServiceUrl) + "/c", base::Value(), success, nullptr);
+        drain();
+        while (loader().pendingCount() > 0) loader().respond(reply(bytes));
+        drain();
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"200", "200", "200", "no reply", "no reply", "no reply"}));
+}

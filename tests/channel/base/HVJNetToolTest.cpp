@@ -14,9 +14,12 @@ using Outcome = testsupport::TransportOutcome;
 class HVJNetToolTest : public testsupport::ChannelTest {
 protected:
     static net::Response gzipReply(const std::string& text, int status = 200) {
+        return reply(base::gzipCompress(text), status);
+    }
+    static net::Response reply(std::string body, int status = 200) {
         net::Response response;
         response.status = status;
-        response.body = base::gzipCompress(text);
+        response.body = std::move(body);
         return response;
     }
 };
@@ -45,7 +48,7 @@ TEST_F(HVJNetToolTest, RepliesAreGzippedJsonOnlyAndFailuresReachTheFailureBlock)
         {"gzipped JSON", gzipReply(R"({"a":1,"b":"ok"})"), 1, Value({{"a", 1}, {"b", "ok"}})},
         {"gzipped JSON with an error status", gzipReply(R"([1,2])", 500), 1, Value::array({1, 2})},
         {"gzipped text that is no JSON", gzipReply("not json"), 1, std::nullopt},
-        {"a body that is not gzip", net::Response{200, {}, "{\"a\":1}", 0, ""}, 1, std::nullopt},
+        {"a body that is not gzip", reply("{\"a\":1}"), 1, std::nullopt},
         {"no connection", std::nullopt, 0, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -16,6 +16,7 @@
 
 #include "platform/base/Dispatch.h"
 #include "platform/base/Gzip.h"
+#include "platform/base/Json.h"
 #include "platform/net/CurlLoader.h"
 #include "platform/net/UrlCache.h"
 #include "tests/support/LoopbackServer.h"
@@ -424,4 +425,52 @@ TEST_F(CurlLoaderIntegrationTest, APostWhoseReplyIsDroppedIsSentOnceAndFails) {
     EXPECT_FALSE(response.ok());
     EXPECT_EQ(response.status, 0);
     EXPECT_NE(response.errorCode, 0);
+}
+
+// A reply the request decodes is decoded on the loader's thread, before its
+// completion is posted: the main queue gets the value, the completions come in the
+// order of the replies. A body beyond the request's bound is read no further (the
+// transfer stops) and reaches the caller cut there and not decoded; a body within
+// it is whole.
+TEST_F(CurlLoaderIntegrationTest, RepliesAreBoundedAndDecodedOnTheLoadersThread) {
+    const std::string whole = "[" + std::string(Request::kMaxReplyBytes - 2, ' ') + "]";
+    const std::string longer = whole + " ";
+    server_.get("/whole", LoopbackServer::reply(200, whole, "application/json"));
+    server_.get("/longer", LoopbackServer::reply(200, longer, "application/json"));
+    server_.get("/picture", LoopbackServer::reply(200, longer, "image/png"));
+    server_.get("/late", server_.delayed(0.3, LoopbackServer::reply(200, "[1]", "application/json")));
+    ASSERT_TRUE(server_.start());
+    const std::thread::id main = std::this_thread::get_id();
+    auto decodedOn = std::make_shared<std::vector<std::thread::id>>();
+    const auto json = [decodedOn](std::string_view body) {
+        decodedOn->push_back(std::this_thread::get_id());
+        return base::Json::parse(body);
+    };
+    std::vector<std::pair<std::string, Response>> answers;
+    for (const char* path : {"/late", "/whole", "/longer", "/picture"}) {
+        Request r = request(path);
+        if (std::string(path) != "/picture") r.decode = json;
+        loader_->dataTask(std::move(r), Dispatch::main(),
+                          [&answers, path](Response response) { answers.emplace_back(path, std::move(response)); });
+        if (std::string(path) == "/late") {
+            ASSERT_TRUE(clock().runUntil([&] { return server_.requests().size() == 1; }));
+        }
+    }
+    ASSERT_TRUE(clock().runUntil([&] { return answers.size() == 4; }, kCompletionWait));
+    std::vector<std::string> order;
+    for (const auto& [path, response] : answers) order.push_back(path);
+    EXPECT_EQ(order.back(), "/late") << "a late reply holds up no other";
+    for (const auto& [path, response] : answers) {
+        ASSERT_TRUE(response.ok()) << path;
+        if (path == "/whole" || path == "/late") {
+            EXPECT_TRUE(response.decoded) << path;
+        } else if (path == "/longer") {
+            EXPECT_FALSE(response.decoded);
+            EXPECT_EQ(response.body.size(), Request::kMaxReplyBytes) << "the body is cut at the bound";
+        } else {
+            EXPECT_EQ(response.body, longer) << "a picture's bound is another";
+        }
+    }
+    ASSERT_EQ(decodedOn->size(), 2u) << "a body cut at the bound is not decoded";
+    for (const std::thread::id& thread : *decodedOn) EXPECT_NE(thread, main);
 }

@@ -160,3 +160,32 @@ TEST_F(FakeLoaderTest, LastRequestOfAnUnusedLoaderIsEmpty) {
     EXPECT_EQ(loader().pendingCount(), 0u);
     EXPECT_FALSE(loader().respond(Response{}));
 }
+
+// Answers are bounded and decoded as the real loader's are: a body the request
+// decodes within its bound arrives with its value, a longer one cut and without.
+TEST_F(FakeLoaderTest, AnswersAreBoundedAndDecodedAsTheRealLoadersAre) {
+    const auto size = [](std::string_view body) -> std::optional<base::Value> { return base::Value(body.size()); };
+    for (const size_t bytes : {Request::kMaxReplyBytes, Request::kMaxReplyBytes + 1}) {
+        Request request = get("http://agg.test/list");
+        request.decode = size;
+        start(request);
+        Response reply;
+        reply.status = 200;
+        reply.body = std::string(bytes, ' ');
+        ASSERT_TRUE(loader().respond(reply));
+    }
+    Request plain = get("http://agg.test/picture");
+    start(plain);
+    Response picture;
+    picture.status = 200;
+    picture.body = std::string(Request::kMaxReplyBytes + 1, 'p');
+    ASSERT_TRUE(loader().respond(picture));
+    drain();
+    ASSERT_EQ(answers_.size(), 3u);
+    ASSERT_TRUE(answers_[0].decoded);
+    EXPECT_EQ(*answers_[0].decoded, base::Value(Request::kMaxReplyBytes));
+    EXPECT_FALSE(answers_[1].decoded);
+    EXPECT_EQ(answers_[1].body.size(), Request::kMaxReplyBytes);
+    EXPECT_FALSE(answers_[2].decoded);
+    EXPECT_EQ(answers_[2].body.size(), Request::kMaxReplyBytes + 1);
+}
