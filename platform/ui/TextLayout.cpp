@@ -152,8 +152,9 @@ struct ResolvedRun {
 };
 
 // The bytes a piece of a long text is first laid out with; it grows until it holds
-// enough lines.
-constexpr size_t kPieceBytes = 4096;
+// enough lines. Small: Pango wraps a word longer than a line in time that grows
+// with the square of its length.
+constexpr size_t kPieceBytes = 512;
 // The pieces of a long text whose Pango layouts stay made; the others keep only
 // their measures and are laid out again when they are drawn or asked again.
 constexpr size_t kLivePieces = 8;
@@ -501,7 +502,7 @@ struct TextLayout::Impl {
             start.ellipsize = PANGO_ELLIPSIZE_END;
             finish.ellipsize = PANGO_ELLIPSIZE_START;
         }
-        for (size_t bytes = kPieceBytes / 8; bytes * (fromStart && fromEnd ? 2 : 1) < lineEnd; bytes *= 2) {
+        for (size_t bytes = kPieceBytes; bytes * (fromStart && fromEnd ? 2 : 1) < lineEnd; bytes *= 2) {
             const Span head{0, characterStart(textBytes, bytes)};
             const Span tail{characterStart(textBytes, lineEnd - bytes), lineEnd};
             if (fromStart && !spansOverflow(start, {head})) continue;
@@ -566,7 +567,7 @@ struct TextLayout::Impl {
         const size_t end = paragraphEnd(textBytes, paragraph).first;
         if (end <= after) return std::nullopt;
         LineRules line;
-        for (size_t bytes = kPieceBytes / 8;; bytes *= 2) {
+        for (size_t bytes = kPieceBytes;; bytes *= 2) {
             if (end - after <= bytes) return Span{after, end};
             const Span tail{characterStart(textBytes, end - bytes), end};
             if (spansOverflow(line, {tail})) return tail;
