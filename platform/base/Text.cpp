@@ -107,8 +107,13 @@ std::string utf16ToUtf8(std::u16string_view text) {
 }
 
 size_t utf16Length(std::string_view text) {
+    // A plain loop: the length of every text shown is counted, some of them long.
     size_t n = 0;
-    forEachCodePoint(text, [&](char32_t cp) { n += cp >= 0x10000 ? 2 : 1; });
+    for (size_t i = 0; i < text.size();) {
+        char32_t cp;
+        i += decodeOne(text, i, cp);
+        n += cp >= 0x10000 ? 2 : 1;
+    }
     return n;
 }
 
