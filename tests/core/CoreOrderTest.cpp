@@ -342,6 +342,90 @@ TEST_F(CoreOrderTest, ALogoutTakesTheWebPaySheetAndItsOutcomes) {
     }
 }
 
+// Two orders go to web payment while the first one's reply is slow: each sheet
+// answers for its own order, whichever reply came last.
+TEST_F(CoreOrderTest, EachWebPaySheetReportsTheIdsOfItsOwnOrder) {
+    core().vzjh_superOrder(kOrderJson);
+    advance(1.1);
+    core().vzjh_superOrder(R"({"good_id":"11","good_name":"H","money":"648","game_order_sn":"X2","role_level":"99"})");
+    const std::vector<size_t> orders = requestsTo("/order/index");
+    ASSERT_EQ(orders.size(), 2u);
+    loader().respond(orders[0], jsonResponse(accepted("1")));
+    drain();
+    Value second = accepted("1");
+    second["data"]["order_id"] = "S10";
+    loader().respond(orders[1], jsonResponse(second));
+    drain();
+    const auto sheets = window_->subviewsOfType<VZJHPayView>();
+    ASSERT_EQ(sheets.size(), 2u);
+    ASSERT_EQ(sheets[0]->order_id(), "S9");
+
+    sheets[0]->checkOrderWithOrderID(sheets[0]->order_id());
+    loader().respondJson({{"code", 200}, {"msg", "支付成功"}});
+    advance(1);
+    ASSERT_EQ(callbackNames(), std::vector<std::string>{"paySuccess"});
+    EXPECT_EQ(listener_->callbacks[0].argument, Value({{"order_id", "S9"}, {"cpOrder", "X1"}}));
+}
+
+// An accepted order without a usable order id cannot be paid nor told apart: it
+// fails to the page as a refused one does, and neither the pay centre nor a sheet
+// opens for it.
+TEST_F(CoreOrderTest, AnAcceptedOrderWithoutAnOrderIdFails) {
+    // No value: the reply leaves the order id out.
+    const std::optional<Value> ids[] = {std::nullopt, Value(), "", "  ", Value::object(), Value::array({"S9"}), true};
+    for (const char* extendStatus : {"0", "1"}) {
+        for (const std::optional<Value>& id : ids) {
+            advance(1);
+            listener_->callbacks.clear();
+            watch(coreMessageOverlay());
+            Value reply = accepted(extendStatus);
+            if (id) reply["data"]["order_id"] = *id;
+            else reply["data"].erase("order_id");
+            order(reply);
+            advance(1);
+            const std::string name = std::string(extendStatus) + " " + reply.dump();
+            ASSERT_EQ(callbackNames(), std::vector<std::string>{"payFail"}) << name;
+            EXPECT_EQ(listener_->callbacks[0].argument, Value({{"order_id", ""}, {"cpOrder", "X1"}})) << name;
+            EXPECT_EQ(messagesOf(coreMessageOverlay()), std::vector<std::string>{"服务器错误"}) << name;
+            EXPECT_FALSE(sheet()) << name;
+        }
+    }
+    EXPECT_EQ(channel_->count("loadToPayVCWithroleid"), 0u);
+}
+
+// Every web-pay sheet of a login goes with it, not only the last one opened.
+TEST_F(CoreOrderTest, ALogoutTakesEveryWebPaySheetOfItsLogin) {
+    order(accepted("1"));
+    advance(1.1);
+    Value second = accepted("1");
+    second["data"]["order_id"] = "S10";
+    order(second);
+    const auto sheets = window_->subviewsOfType<VZJHPayView>();
+    ASSERT_EQ(sheets.size(), 2u);
+    core().vzjh_logout();
+    drain();
+    EXPECT_FALSE(sheets[0]->superview());
+    EXPECT_FALSE(sheets[1]->superview());
+    EXPECT_FALSE(sheet());
+}
+
+// The sheet's paid check is answered, and the player logs out while the outcome
+// is on its way to the page: neither the page nor the props SDK hears of it.
+TEST_F(CoreOrderTest, AWebPayOutcomeOnItsWayWhenItsLoginEndsReachesNoOne) {
+    order(accepted("1"));
+    ASSERT_TRUE(sheet());
+    sheet()->checkOrderWithOrderID(sheet()->order_id());
+    listener_->callbacks.clear();
+    props_->calls.clear();
+    loader().respondJson({{"code", 200}, {"msg", "支付成功"}});
+    // The check's answer runs first; the logout comes two turns of the main queue
+    // later, while the outcome hops to the page.
+    base::Dispatch::main().async([] { base::Dispatch::main().async([] { core().vzjh_logout(); }); });
+    advance(1);
+    EXPECT_EQ(callbackNames(), std::vector<std::string>{"logout"});
+    for (const auto& call : props_->calls) EXPECT_NE(call.name, "postOrderNotification");
+}
+
 TEST_F(CoreOrderTest, ADoubleTapSendsOneOrder) {
     core().vzjh_superOrder(kOrderJson);
     advance(0.3);
@@ -466,6 +550,22 @@ TEST_F(CoreOrderTestPathTest, ThePageLogoutClearsThePassMark) {
     state_->isTestSuccess = true;
     CoreLogout(state_).channelLoggedOut("success");
     EXPECT_TRUE(state_->isTestSuccess) << "a channel-side logout keeps it";
+}
+
+// The chooser belongs to the login it opened under: its end closes it, and the
+// page hears nothing of the order.
+TEST_F(CoreOrderTestPathTest, TheLoginsEndClosesTheChooserUnanswered) {
+    road_->vzjh_superOrder(kOrderJson);
+    drain();
+    ASSERT_TRUE(chooser());
+    std::weak_ptr<ui::Window> window = state_->keyWindow;
+    state_->endLogin();
+    advance(1);
+    EXPECT_FALSE(chooser());
+    EXPECT_FALSE(state_->keyWindow);
+    EXPECT_FALSE(window.lock() && window.lock()->isVisible());
+    EXPECT_TRUE(callbackNames().empty());
+    EXPECT_TRUE(requestsTo("/order/index").empty());
 }
 
 TEST_F(CoreOrderTest, OrdersOnTheProductsPlatformMeetNoChooser) {
