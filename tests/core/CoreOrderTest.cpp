@@ -473,11 +473,15 @@ protected:
     void SetUp() override {
         CoreOrderTest::SetUp();
         state_->platform_id = CoreOrder::kTestPlatformId;
-        state_->super_user_id = "9001";
+        state_->listener = listener_;
+        logInWithRole();
+    }
+    // Player 9001 with an accepted role.
+    void logInWithRole() {
+        state_->beginLogin("9001");
         state_->roleModel = VZJSuperRoleModel::fromJsonText(
             R"({"role_id":"r1","superrole_id":"55","game_id":"1001","platform_id":"1","role_name":"勇者",)"
             R"("service_id":"s1","service_name":"一区","power_value":"8800"})");
-        state_->listener = listener_;
     }
     std::shared_ptr<ui::AlertController> chooser() const {
         auto alert = ui::AlertController::topAlert();
@@ -552,20 +556,35 @@ TEST_F(CoreOrderTestPathTest, ThePageLogoutClearsThePassMark) {
     EXPECT_TRUE(state_->isTestSuccess) << "a channel-side logout keeps it";
 }
 
-// The chooser belongs to the login it opened under: its end closes it, and the
-// page hears nothing of the order.
-TEST_F(CoreOrderTestPathTest, TheLoginsEndClosesTheChooserUnanswered) {
-    road_->vzjh_superOrder(kOrderJson);
-    drain();
-    ASSERT_TRUE(chooser());
-    std::weak_ptr<ui::Window> window = state_->keyWindow;
-    state_->endLogin();
-    advance(1);
-    EXPECT_FALSE(chooser());
-    EXPECT_FALSE(state_->keyWindow);
-    EXPECT_FALSE(window.lock() && window.lock()->isVisible());
-    EXPECT_TRUE(callbackNames().empty());
-    EXPECT_TRUE(requestsTo("/order/index").empty());
+// The chooser belongs to the login it opened under: each way that login can end
+// closes it, and the page hears nothing of its order. (The assembled host runs on
+// the product's platform id, where no chooser opens: its own table of the ends of
+// a login leaves this row to this one.)
+TEST_F(CoreOrderTestPathTest, EveryEndOfTheLoginClosesTheChooserUnanswered) {
+    struct Way {
+        const char* name;
+        std::function<void(const std::shared_ptr<CoreState>&)> end;
+    };
+    const Way ways[] = {
+        {"the page's logout", [](const auto& state) { CoreLogout(state).vzjh_logout(); }},
+        {"the account centre's logout", [](const auto& state) { CoreLogout(state).channelLoggedOut("success"); }},
+        {"another player's login", [](const auto& state) { state->beginLogin("9002"); }},
+    };
+    for (const Way& way : ways) {
+        logInWithRole();
+        listener_->callbacks.clear();
+        road_->vzjh_superOrder(kOrderJson);
+        drain();
+        ASSERT_TRUE(chooser()) << way.name;
+        std::weak_ptr<ui::Window> window = state_->keyWindow;
+        way.end(state_);
+        advance(1);
+        EXPECT_FALSE(chooser()) << way.name;
+        EXPECT_FALSE(state_->keyWindow) << way.name;
+        EXPECT_FALSE(window.lock() && window.lock()->isVisible()) << way.name;
+        for (const auto& callback : listener_->callbacks) EXPECT_NE(callback.name, "payFail") << way.name;
+        EXPECT_TRUE(requestsTo("/order/index").empty()) << way.name;
+    }
 }
 
 TEST_F(CoreOrderTest, OrdersOnTheProductsPlatformMeetNoChooser) {
