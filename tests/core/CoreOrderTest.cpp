@@ -342,16 +342,17 @@ TEST_F(CoreOrderTest, ALogoutTakesTheWebPaySheetAndItsOutcomes) {
     }
 }
 
-// Two orders go to web payment while the first one's reply is slow: each sheet
-// answers for its own order, whichever reply came last.
+// Two orders go to web payment while the first one's reply is slow, and both
+// replies come before the first sheet opens: each sheet answers for its own order,
+// whichever reply came last.
 TEST_F(CoreOrderTest, EachWebPaySheetReportsTheIdsOfItsOwnOrder) {
     core().vzjh_superOrder(kOrderJson);
     advance(1.1);
     core().vzjh_superOrder(R"({"good_id":"11","good_name":"H","money":"648","game_order_sn":"X2","role_level":"99"})");
     const std::vector<size_t> orders = requestsTo("/order/index");
     ASSERT_EQ(orders.size(), 2u);
+    // Both replies come before the first one's sheet opens.
     loader().respond(orders[0], jsonResponse(accepted("1")));
-    drain();
     Value second = accepted("1");
     second["data"]["order_id"] = "S10";
     loader().respond(orders[1], jsonResponse(second));
