@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "channel/base/ChannelStrings.h"
+#include "channel/base/JVImage.h"
 #include "channel/base/JVViewShadow.h"
+#include "channel/base/ReplyValue.h"
 #include "platform/base/Format.h"
-#include "platform/base/Json.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
@@ -13,19 +13,16 @@ namespace {
 
 constexpr double kMargin = 12;
 
-std::string field(const base::Value& row, const char* key) { return base::Json::text(base::find(row, key)).value_or(""); }
-
 }  // namespace
 
 void JVActivityCell::setDic(const base::Value& value) {
     dic = value;
-    tagL->setText(field(dic, "flag"));
-    tagL->setBackgroundColor(ui::Color::fromHex(field(dic, "flag_color")));
-    nameL->setText(field(dic, "post_title"));
-    timeL->setText(base::format("发布时间：%@", field(dic, "post_date")));
-    // No placeholder while it loads; a value that is no address leaves the picture.
-    const std::string picture = field(dic, "pic1");
-    if (ChannelStrings::isURL(picture)) picView->setImageURL(picture);
+    tagL->setText(ReplyValue::text(dic, "flag"));
+    tagL->setBackgroundColor(ui::Color::fromHex(ReplyValue::text(dic, "flag_color")));
+    nameL->setText(ReplyValue::text(dic, "post_title"));
+    timeL->setText(base::format("发布时间：%@", ReplyValue::text(dic, "post_date")));
+    // No placeholder while it loads, and no picture for a value that is no address.
+    JVImage::setGameIconWithUrlStr(*picView, ReplyValue::text(dic, "pic1"), "");
     setNeedsLayout();
 }
 

@@ -3,18 +3,12 @@
 #include "channel/accountcentre/JVGiftClaim.h"
 #include "channel/base/HVJMessage.h"
 #include "channel/base/ReplyEnvelope.h"
+#include "channel/base/ReplyValue.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Format.h"
-#include "platform/base/Json.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Pasteboard.h"
-
-namespace {
-
-std::string field(const base::Value& row, const char* key) { return base::Json::text(base::find(row, key)).value_or(""); }
-
-}  // namespace
 
 bool JVGiftCell::isClaimed() const {
     return ReplyEnvelope::flag(dic, "status");
@@ -22,25 +16,28 @@ bool JVGiftCell::isClaimed() const {
 
 void JVGiftCell::setDic(const base::Value& value) {
     dic = value;
-    nameL->setText(field(dic, "name"));
+    nameL->setText(ReplyValue::text(dic, "name"));
     const bool claimed = isClaimed();
     btn->setTitle(claimed ? "复制" : "领取");
     btn->setBackgroundColor(claimed ? ui::Color::lightGray() : ui::Color::fromHex("#6137E7"));
-    showL->setText(claimed ? base::format("礼包码：%@", field(dic, "code")) : field(dic, "excerpt"));
-    timeL->setText(claimed ? field(dic, "card_context") : base::format("有效期至：%@", field(dic, "end_time")));
+    showL->setText(claimed ? base::format("礼包码：%@", ReplyValue::text(dic, "code"))
+                           : ReplyValue::text(dic, "excerpt"));
+    timeL->setText(claimed ? ReplyValue::text(dic, "card_context")
+                           : base::format("有效期至：%@", ReplyValue::text(dic, "end_time")));
 }
 
 void JVGiftCell::doBtnClick() {
     if (isClaimed()) {
-        ui::Pasteboard::general().setString(field(dic, "code"));
+        ui::Pasteboard::general().setString(ReplyValue::text(dic, "code"));
         base::Dispatch::main().after(kCopiedToastDelay, [] { HVJMessage::showMessage(std::string(kCopied)); });
         return;
     }
     if (!claim) return;
-    claim->claim(field(dic, "id"), [refresh = doRefrsh](bool took, const std::optional<std::string>& message) {
-        HVJMessage::showMessage(message);
-        if (took && refresh) refresh();
-    });
+    claim->claim(ReplyValue::text(dic, "id"),
+                 [refresh = doRefrsh](bool took, const std::optional<std::string>& message) {
+                     HVJMessage::showMessage(message);
+                     if (took && refresh) refresh();
+                 });
 }
 
 void JVGiftCell::layoutSubviews() {

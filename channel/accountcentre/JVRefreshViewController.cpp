@@ -43,8 +43,7 @@ JVRefreshViewController::PageReply JVRefreshViewController::readStatusPage(const
     PageReply out;
     const base::Value* status = base::find(reply, "a");
     out.accepted = status && base::integerValue(*status) == 1;
-    if (const base::Value* message = base::find(reply, "b"); message && !message->is_null())
-        out.message = base::describe(*message);
+    out.message = ReplyEnvelope::text(&reply, "b");
     // The page is read whatever the status: a next page does not look at it.
     readPageObject(base::find(reply, "c"), out);
     return out;
@@ -262,7 +261,7 @@ void JVRefreshViewController::firstPageArrived(const PageRequest& request, const
     }
     const PageReply read = request.reader(*reply);
     if (!read.accepted) {
-        HVJMessage::showMessage(read.message.value_or(ReplyEnvelope::kServerError), view());
+        HVJMessage::showMessage(ReplyEnvelope::refusalText(read.message), view());
         tableViewDidFinishTriggerHeader(true, false);
         return;
     }
@@ -300,7 +299,7 @@ void JVRefreshViewController::nextPageArrived(const PageRequest& request, const 
     // without says why it did not come.
     const PageReply read = reply ? request.reader(*reply) : PageReply{};
     if (!read.nowPage) {
-        if (read.message && !read.accepted) HVJMessage::showMessage(read.message, view());
+        if (read.message && !read.accepted) HVJMessage::showMessage(ReplyEnvelope::refusalText(read.message), view());
         else pageFailed(false);
         abandonNextPage();
         return;
@@ -309,6 +308,12 @@ void JVRefreshViewController::nextPageArrived(const PageRequest& request, const 
     appendRows(read.rows);
     page = toPage(*read.nowPage);
     tableViewDidFinishTriggerHeader(false, true);
+}
+
+void JVRefreshViewController::dropPagesUnderWay() {
+    ++generation_;
+    abandonNextPage();
+    if (isHeaderRefreshing()) tableView()->refreshHeader()->endRefreshing();
 }
 
 void JVRefreshViewController::abandonNextPage() {

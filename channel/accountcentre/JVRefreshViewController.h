@@ -35,7 +35,8 @@ class View;
 //   lost first page leaves an empty list, never the other list's rows;
 // - a first page asked for again (a pull, a tab, filter or sort change) makes the
 //   replies of every earlier request of the list stale: they are dropped, and a
-//   next page still under way is given up;
+//   next page still under way is given up; so does dropPagesUnderWay, which asks
+//   for nothing;
 // - the next page raises `page` before it is sent; a reply with a page number is
 //   taken whatever its status; a reply that does not decode or carries no page
 //   number appends nothing, and it and a transport failure give the raised page
@@ -60,7 +61,9 @@ public:
     // What a list reply says, as a screen's reply shape gives it.
     struct PageReply {
         bool accepted = false;               // a status of 1, or any reply of a shape without status
-        std::optional<std::string> message;  // shown when a first page is refused
+        // The refusal's message as the reply gave it (ReplyEnvelope::text); the base
+        // shows ReplyEnvelope::refusalText of it, so that a blank one says 服务器错误.
+        std::optional<std::string> message;
         base::Value rows = base::Value::array();
         std::optional<int64_t> nowPage;
         std::optional<int64_t> totalPage;
@@ -134,6 +137,10 @@ protected:
     void setEmptyNotice(std::string text, ui::Color textColor);
     void requestFirstPage(const PageRequest& request);
     void requestNextPage(const PageRequest& request);
+    // The rows shown are the list from now on (the screen changed them itself, as a
+    // claim of every row empties them): the replies of every list request made so
+    // far are dropped, a next page under way is given back, and nothing is asked for.
+    void dropPagesUnderWay();
     // How the rows of an accepted page are kept; by default in dataSource.
     virtual void removeAllRows();
     virtual void appendRows(const base::Value& rows);

@@ -1,17 +1,11 @@
 #include "channel/accountcentre/JVServerCell.h"
 
 #include "channel/base/ReplyEnvelope.h"
+#include "channel/base/ReplyValue.h"
 #include "platform/base/Format.h"
-#include "platform/base/Json.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-
-namespace {
-
-std::string field(const base::Value& row, const char* key) { return base::Json::text(base::find(row, key)).value_or(""); }
-
-}  // namespace
 
 void JVServerCell::awakeFromNib() {
     if (const auto& image = pointIcon->image())
@@ -21,8 +15,8 @@ void JVServerCell::awakeFromNib() {
 
 void JVServerCell::setDic(const base::Value& value) {
     dic = value;
-    serverL->setText(field(dic, "servername"));
-    timeL->setText(base::format("%@ %@", field(dic, "day"), field(dic, "hour")));
+    serverL->setText(ReplyValue::text(dic, "servername"));
+    timeL->setText(base::format("%@ %@", ReplyValue::text(dic, "day"), ReplyValue::text(dic, "hour")));
     const bool opened = ReplyEnvelope::flag(dic, "status");
     statusL->setText(opened ? "已开服" : "未开服");
     statusL->setBackgroundColor(opened ? ui::Color::lightGray() : ui::Color::fromHex("#6137E7"));

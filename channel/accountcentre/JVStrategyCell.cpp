@@ -1,15 +1,12 @@
 #include "channel/accountcentre/JVStrategyCell.h"
 
 #include "channel/base/JVImage.h"
+#include "channel/base/ReplyValue.h"
 #include "platform/base/Format.h"
-#include "platform/base/Json.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
 namespace {
-
-// The text form of the row's value under key; a missing value shows nothing.
-std::string field(const base::Value& row, const char* key) { return base::Json::text(base::find(row, key)).value_or(""); }
 
 constexpr double kPictureHeight = 160;
 
@@ -17,9 +14,9 @@ constexpr double kPictureHeight = 160;
 
 void JVStrategyCell::setDic(const base::Value& value) {
     dic = value;
-    nameL->setText(field(dic, "post_title"));
-    timeL->setText(base::format("发布时间：%@", field(dic, "post_date")));
-    JVImage::setGameIconWithUrlStr(*picView, field(dic, "pic1"), "");
+    nameL->setText(ReplyValue::text(dic, "post_title"));
+    timeL->setText(base::format("发布时间：%@", ReplyValue::text(dic, "post_date")));
+    JVImage::setGameIconWithUrlStr(*picView, ReplyValue::text(dic, "pic1"), "");
 }
 
 void JVStrategyCell::layoutSubviews() {

@@ -1,24 +1,21 @@
 #include "channel/accountcentre/JVSuBillCell.h"
 
-#include "platform/base/Json.h"
+#include "channel/base/ReplyValue.h"
 #include "platform/ui/Label.h"
-
-namespace {
-
-// The text form of the row's value under key; a missing value shows nothing.
-std::string field(const base::Value& row, const char* key) { return base::Json::text(base::find(row, key)).value_or(""); }
-
-}  // namespace
 
 void JVSuBillCell::setDic(const base::Value& value) {
     dic = value;
-    timeL->setText(field(dic, "time"));
-    extL->setText(field(dic, "remark"));
+    timeL->setText(ReplyValue::text(dic, "time"));
+    extL->setText(ReplyValue::text(dic, "remark"));
 }
 
 void JVSuBillCell::setIsGet(bool value) {
     isGet = value;
-    numL->setText((isGet ? "+" : "-") + field(dic, "money"));
+    // The tab signs the amount once: an amount the reply signed itself keeps its
+    // sign, and no amount shows no sign.
+    const std::string money = ReplyValue::text(dic, "money");
+    const bool signedAlready = !money.empty() && (money.front() == '+' || money.front() == '-');
+    numL->setText(money.empty() || signedAlready ? money : (isGet ? "+" : "-") + money);
 }
 
 void JVSuBillCell::layoutSubviews() {

@@ -10,7 +10,7 @@ class Label;
 }
 
 // A row of a wallet ledger: the time, the remark and the amount signed by the tab
-// ("+" incoming, "-" outgoing). Nib "JVSuBillCell".
+// ("+" incoming, "-" outgoing) unless the reply signed it. Nib "JVSuBillCell".
 class JVSuBillCell : public ui::TableViewCell {
 public:
     static constexpr char kReuseIdentifier[] = "JVSuBillCell";
@@ -20,7 +20,8 @@ public:
 
     // The row: "time" and "remark" of the reply.
     void setDic(const base::Value& value);
-    // Whether the row belongs to the incoming tab; signs "money".
+    // Whether the row belongs to the incoming tab; signs "money" with the tab's
+    // sign when it carries none of its own.
     void setIsGet(bool value);
     void layoutSubviews() override;
 

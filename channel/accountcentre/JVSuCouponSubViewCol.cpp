@@ -1,5 +1,6 @@
 #include "channel/accountcentre/JVSuCouponSubViewCol.h"
 
+#include "channel/base/ReplyValue.h"
 #include "platform/base/Json.h"
 #include "platform/ui/Label.h"
 
@@ -17,7 +18,7 @@ void JVSuCouponSubViewCol::awakeFromNib() {
 
 void JVSuCouponSubViewCol::setDic(const base::Value& value) {
     dic = value;
-    subL->setText(base::Json::text(base::find(dic, "nickname")).value_or(""));
+    subL->setText(ReplyValue::text(dic, "nickname"));
     const std::string status = base::Json::text(base::find(dic, "status")).value_or("");
     statusL->setText(status);
     const bool unclaimed = status == kUnclaimed;

@@ -122,6 +122,9 @@ void JVSuCouponVC::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& 
 
 void JVSuCouponVC::getAllCoupons() {
     claim_.claimAll(ShareVale::sharedInstance().xiaohao_id(), tell(self(), [](JVSuCouponVC& screen) {
+                        // Every voucher is claimed: a list still on its way, asked for
+                        // before the claim, would bring them back.
+                        screen.dropPagesUnderWay();
                         screen.coupons.clear();
                         screen.tableView()->reloadData();
                     }));

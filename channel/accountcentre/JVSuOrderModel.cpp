@@ -1,6 +1,6 @@
 #include "channel/accountcentre/JVSuOrderModel.h"
 
-#include "platform/base/Json.h"
+#include "channel/base/ReplyValue.h"
 
 std::shared_ptr<JVSuOrderModel> JVSuOrderModel::initWithDictionary(const base::Value& dic) {
     auto model = std::make_shared<JVSuOrderModel>();
@@ -15,9 +15,13 @@ std::shared_ptr<JVSuOrderModel> JVSuOrderModel::initWithDictionary(const base::V
         {"gamesize", &JVSuOrderModel::gamesize},
         {"gamename", &JVSuOrderModel::gamename},
     };
-    for (const auto& [key, member] : fields) (*model).*member = base::Json::text(base::find(dic, key)).value_or("");
+    for (const auto& [key, member] : fields) (*model).*member = ReplyValue::text(dic, key);
     if (const base::Value* tags = base::find(dic, "fuli"); tags && tags->is_array()) {
-        for (const base::Value& tag : *tags) model->fuli.push_back(base::describe(tag));
+        // A tag that is no text (null, an object, a list) or says nothing is no tag:
+        // the next one takes its place.
+        for (const base::Value& tag : *tags) {
+            if (std::string text = ReplyValue::text(&tag); !text.empty()) model->fuli.push_back(std::move(text));
+        }
     }
     return model;
 }

@@ -7,8 +7,9 @@
 #include "platform/base/Value.h"
 
 // One game of the reservation lists. Fields take the reply's values under their
-// own names (gid under "id"), in their text form; a missing value reads as the
-// empty text. fuli holds the text form of each welfare tag.
+// own names (gid under "id"), read as ReplyValue::text: a value that is no text or
+// number reads as the empty text. fuli holds the welfare tags that are texts or
+// numbers and not empty, in order.
 class JVSuOrderModel {
 public:
     static std::shared_ptr<JVSuOrderModel> initWithDictionary(const base::Value& dic);

@@ -15,8 +15,8 @@
 #include "channel/base/ShareVale.h"
 #include "channel/pay/JVPayPlug.h"
 #include "channel/pay/JVWebPayVC.h"
+#include "channel/base/ReplyValue.h"
 #include "platform/base/Dispatch.h"
-#include "platform/base/Json.h"
 #include "platform/base/Pattern.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -57,12 +57,12 @@ void JVSuPtbVC::_initUI() {
         if (auto button = priceView->viewWithTag(tag))
             button->layer().borderColor = tag == kFirstPriceTag ? kChosenBorder : kPlainBorder;
     }
-    const std::string avatar = base::Json::text(base::find(dataDic, "avatar")).value_or("");
+    const std::string avatar = ReplyValue::text(dataDic, "avatar");
     auto placeholder = JVImage::sdkImageNamed("jv_noPic.png");
     if (ChannelStrings::isURL(avatar)) iconView->setImageURL(avatar, placeholder);
     else iconView->setImage(placeholder);
     nameL->setText(ShareVale::sharedInstance().userName().value_or(""));
-    ptbL->setText(base::Json::text(base::find(dataDic, "money")).value_or(""));
+    ptbL->setText(ReplyValue::text(dataDic, "money"));
     nowBtn = alipayBtn;
     pricesArr = {"10", "30", "50", "100", "500", "1000"};
     money = "10";

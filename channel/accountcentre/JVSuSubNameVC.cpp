@@ -116,7 +116,7 @@ void JVSuSubNameVC::addSubNameWithName(const std::string& name) {
             ui::ProgressOverlay::hideForView(self->view(), true);
             if (ReplyEnvelope::succeeded(reply, ReplyEnvelope::kCodeStatus)) {
                 self->loadData();
-            } else if (const auto message = ReplyEnvelope::text(reply, "msg")) {
+            } else if (const auto message = ReplyEnvelope::message(reply, "msg")) {
                 self->toast(base::format("小号%@", *message));
             } else {
                 self->toast(std::string(kServerError));

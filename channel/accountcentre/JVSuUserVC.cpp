@@ -17,6 +17,7 @@
 #include "channel/base/JVImageTitleSpacing.h"
 #include "channel/base/NetWorkManager.h"
 #include "channel/base/ReplyEnvelope.h"
+#include "channel/base/ReplyValue.h"
 #include "channel/base/RequestFields.h"
 #include "channel/base/ShareVale.h"
 #include "channel/login/HVJHelperBtn.h"
@@ -46,13 +47,6 @@ const ui::Color kDarkGray = ui::Color::rgb(85, 85, 85);
 const ui::Color kLightText = ui::Color::fromHex("#999999");
 constexpr char kUnbound[] = "去绑定";
 constexpr double kCopyToastDelay = 0.1;
-
-// A payload value as "%@" shows it; a missing or null value reads as the empty text.
-std::string shown(const base::Value& dict, std::string_view key) {
-    const base::Value* value = base::find(dict, key);
-    if (!value || value->is_null()) return "";
-    return base::describe(*value);
-}
 
 }  // namespace
 
@@ -142,35 +136,35 @@ void JVSuUserVC::loadData() {
 
 void JVSuUserVC::setUpUI() {
     const base::Value& uinfo = base::Json::object(dic_, "uinfo");
-    JVImage::setGameIconWithUrlStr(*iconView, shown(uinfo, "avatar"), "jv_noPic.png");
-    const std::string vip = shown(uinfo, "vippic");
+    JVImage::setGameIconWithUrlStr(*iconView, ReplyValue::text(uinfo, "avatar"), "jv_noPic.png");
+    const std::string vip = ReplyValue::text(uinfo, "vippic");
     vipPic->setHidden(vip.empty());
     payPicLeft_ = vip.empty() ? kPayPicLeftWithoutVip : kPayPicLeftWithVip;
     payPic->setX(vipPic->x() + payPicLeft_ - kPayPicLeftWithoutVip);
     if (!vip.empty()) JVImage::setGameIconWithUrlStr(*vipPic, vip, "");
-    JVImage::setGameIconWithUrlStr(*payPic, shown(uinfo, "paypic"), "");
+    JVImage::setGameIconWithUrlStr(*payPic, ReplyValue::text(uinfo, "paypic"), "");
     xiaohao_nickL->setText(base::format("小号名：%@", ShareVale::sharedInstance().xiaohao_nickName().value_or("")));
-    const std::string nick = shown(uinfo, "nicename");
+    const std::string nick = ReplyValue::text(uinfo, "nicename");
     nickL->setText(nick.empty() ? "昵称" : nick);
-    nameL->setText(base::format("账号：%@", shown(uinfo, "user_login")));
-    ptbL->setText(shown(uinfo, "money"));
-    djqL->setText(shown(uinfo, "djq"));
-    xinL->setText(shown(uinfo, "starcoin"));
+    nameL->setText(base::format("账号：%@", ReplyValue::text(uinfo, "user_login")));
+    ptbL->setText(ReplyValue::text(uinfo, "money"));
+    djqL->setText(ReplyValue::text(uinfo, "djq"));
+    xinL->setText(ReplyValue::text(uinfo, "starcoin"));
     setIsBang(ReplyEnvelope::flag(uinfo, "ismobile"));
     setIsRz(ReplyEnvelope::flag(uinfo, "id_card"));
     const base::Value& coupon = base::Json::object(dic_, "coupon");
     couponMoneyL->setAttributedText(ChannelStrings::getPriceAttribute(
-        base::format("￥%@", shown(coupon, "money")), ui::Font::systemFont(14, ui::FontWeight::Medium)));
-    couponNumL->setText(base::format("共%@张", shown(coupon, "count")));
-    const int64_t unread = base::Json::integer(base::find(uinfo, "weidu"));
+        base::format("￥%@", ReplyValue::text(coupon, "money")), ui::Font::systemFont(14, ui::FontWeight::Medium)));
+    couponNumL->setText(base::format("共%lld张", static_cast<long long>(ReplyValue::count(coupon, "count"))));
+    const int64_t unread = ReplyValue::count(uinfo, "weidu");
     msgNumL->setHidden(unread < 1);
-    if (unread >= 1) msgNumL->setText(shown(uinfo, "weidu"));
+    if (unread >= 1) msgNumL->setText(std::to_string(unread));
 }
 
 void JVSuUserVC::setIsBang(bool bound) {
     isBang_ = bound;
     mobileTitleL->setText(bound ? "更换手机号" : "手机绑定");
-    mobileL->setText(bound ? shown(base::Json::object(dic_, "uinfo"), "mobile") : kUnbound);
+    mobileL->setText(bound ? ReplyValue::text(base::Json::object(dic_, "uinfo"), "mobile") : kUnbound);
     mobileL->setTextColor(bound ? kDarkGray : kLightText);
 }
 
@@ -193,7 +187,7 @@ void JVSuUserVC::doLogout() {
 }
 
 void JVSuUserVC::doCopy() {
-    const std::string user = shown(base::Json::object(dic_, "uinfo"), "user_login");
+    const std::string user = ReplyValue::text(base::Json::object(dic_, "uinfo"), "user_login");
     ui::Pasteboard::general().setString(
         base::format("账号：%@\n%@", user, ShareVale::sharedInstance().xiaohao_nickName().value_or("")));
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
@@ -256,7 +250,7 @@ void JVSuUserVC::goToSubNameVC() {
     if (!navigation || !ui::SceneFactory::hasScene(kStoryboard, "JVSuSubNameVC")) return;
     auto screen = ui::SceneFactory::instantiate<JVSuSubNameVC>(kStoryboard, "JVSuSubNameVC");
     if (!screen) return;
-    screen->iconUrl = shown(base::Json::object(dic_, "uinfo"), "avatar");
+    screen->iconUrl = ReplyValue::text(base::Json::object(dic_, "uinfo"), "avatar");
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
     screen->logoutBlock = [weak] {
         auto self = std::static_pointer_cast<JVSuUserVC>(weak.lock());

@@ -10,7 +10,7 @@
 #include "channel/base/JVShowLabel.h"
 #include "channel/base/JVViewShadow.h"
 #include "channel/base/ReplyEnvelope.h"
-#include "platform/base/Json.h"
+#include "channel/base/ReplyValue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RefreshHeader.h"
@@ -25,10 +25,6 @@ constexpr char kServerError[] = "服务器错误";
 constexpr double kMargin = 16;
 constexpr double kCardGap = 16;
 constexpr double kContentTop = 44;  // below each card's title
-
-std::string field(const base::Value* dict, const char* key) {
-    return base::Json::text(dict ? base::find(*dict, key) : nullptr).value_or("");
-}
 
 }  // namespace
 
@@ -116,7 +112,7 @@ void JVWelfareVC::endPull() {
 double JVWelfareVC::foldedFuliHeight() const { return std::ceil(3 * fuliL->font().lineHeight()); }
 
 void JVWelfareVC::fill(const base::Value& payload) {
-    fanliL->setText(field(&payload, "fanli"));
+    fanliL->setText(ReplyValue::text(payload, "fanli"));
 
     dataSource.clear();
     dataSource.push_back({{"item1", "等级"}, {"item2", "充值"}});
@@ -125,7 +121,7 @@ void JVWelfareVC::fill(const base::Value& payload) {
     }
 
     fuliL->w = view()->width() - 64;
-    fuliL->setText(ChannelStrings::trimmedWhitespaceAndNewlineString(field(&payload, "box_content")));
+    fuliL->setText(ChannelStrings::trimmedWhitespaceAndNewlineString(ReplyValue::text(payload, "box_content")));
     if (fuliL->rows < 4) {
         fuliH = fuliL->maxHeight;
         fuliBtn->setHidden(true);

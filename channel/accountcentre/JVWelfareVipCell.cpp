@@ -1,7 +1,7 @@
 #include "channel/accountcentre/JVWelfareVipCell.h"
 
+#include "channel/base/ReplyValue.h"
 #include "platform/base/Format.h"
-#include "platform/base/Json.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 
@@ -17,7 +17,7 @@ void JVWelfareVipCell::setDic(const base::Value& value) {
     dic = value;
     for (int i = 1; i <= 2; ++i) {
         if (auto label = labelWithTag(*this, kLevelTag + i - 1))
-            label->setText(base::Json::text(base::find(dic, base::format("item%d", i))).value_or(""));
+            label->setText(ReplyValue::text(dic, base::format("item%d", i)));
     }
 }
 

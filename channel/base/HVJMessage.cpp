@@ -4,6 +4,7 @@
 
 #include "channel/base/HVJWindowManager.h"
 #include "platform/base/Dispatch.h"
+#include "platform/base/Text.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Window.h"
@@ -23,7 +24,8 @@ public:
 }  // namespace
 
 void HVJMessage::showMessage(const std::optional<std::string>& text, const std::shared_ptr<ui::View>& superView) {
-    if (!text || !superView) return;
+    // A toast without words would be an empty black box.
+    if (!text || base::trim(*text).empty() || !superView) return;
     const ui::Font font = ui::Font::boldSystemFont(kFontSize);
     const double maxWidth = superView->width() - kSideMargin;
 

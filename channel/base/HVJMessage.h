@@ -17,7 +17,8 @@ public:
     static constexpr double kFadeDelay = 0.3;
     static constexpr double kFadeDuration = 2.0;
 
-    // No text shows nothing. The text wraps when it is wider than the view less 40.
+    // No text, or a blank one, shows nothing. The text wraps when it is wider than
+    // the view less 40.
     static void showMessage(const std::optional<std::string>& text, const std::shared_ptr<ui::View>& superView);
     // The same over the top window (HVJWindowManager::topWindow); nothing without one.
     static void showMessage(const std::optional<std::string>& text);

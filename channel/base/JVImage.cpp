@@ -53,7 +53,9 @@ std::shared_ptr<const ui::Image> JVImage::gradientColorImageFromColors(const std
 }
 
 void JVImage::setGameIconWithUrlStr(ui::ImageView& view, const std::string& url, const std::string& placeIcon) {
-    auto image = placeIcon.empty() ? nullptr : sdkImageNamed(placeIcon);
-    if (ChannelStrings::isURL(url)) view.setImageURL(url, image);
-    else if (image) view.setImage(image);
+    // A text that is no address names no picture: the placeholder (nothing without
+    // one) takes the place of what the view showed, and of a load still running
+    // for it, so that a row bound again never keeps the picture of another row.
+    view.setImageURL(ChannelStrings::isURL(url) ? url : std::string(),
+                     placeIcon.empty() ? nullptr : sdkImageNamed(placeIcon));
 }

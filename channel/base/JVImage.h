@@ -35,7 +35,7 @@ public:
     static std::shared_ptr<const ui::Image> gradientColorImageFromColors(const std::vector<ui::Color>& colors,
                                                                          int gradientType, ui::Size imgSize);
     // An address loads into view with the named bundle image (none for an empty
-    // name) shown until it arrives; a text that is no address shows the named image
-    // when one is named, else leaves the view as it is.
+    // name) shown until it arrives; a text that is no address shows the named image,
+    // or no picture when none is named.
     static void setGameIconWithUrlStr(ui::ImageView& view, const std::string& url, const std::string& placeIcon);
 };

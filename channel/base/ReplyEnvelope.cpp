@@ -3,6 +3,12 @@
 #include "platform/base/Json.h"
 #include "platform/base/Text.h"
 
+namespace {
+
+bool saysSomething(const std::optional<std::string>& message) { return message && !base::trim(*message).empty(); }
+
+}  // namespace
+
 const base::Value* ReplyEnvelope::field(const std::optional<base::Value>& reply, std::string_view key) {
     return reply ? base::find(*reply, key) : nullptr;
 }
@@ -28,12 +34,17 @@ std::optional<std::string> ReplyEnvelope::text(const std::optional<base::Value>&
     return base::Json::text(field(reply, key));
 }
 
+std::optional<std::string> ReplyEnvelope::message(const std::optional<base::Value>& reply, std::string_view key) {
+    std::optional<std::string> said = text(reply, key);
+    return saysSomething(said) ? said : std::nullopt;
+}
+
 std::string ReplyEnvelope::refusalText(const std::optional<base::Value>& reply, std::string_view key) {
-    return refusalText(text(reply, key));
+    return message(reply, key).value_or(kServerError);
 }
 
 std::string ReplyEnvelope::refusalText(const std::optional<std::string>& message) {
-    return message && !base::trim(*message).empty() ? *message : std::string(kServerError);
+    return saysSomething(message) ? *message : std::string(kServerError);
 }
 
 bool ReplyEnvelope::flag(const base::Value& reply, std::string_view key) {

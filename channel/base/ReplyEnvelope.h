@@ -43,8 +43,12 @@ public:
     // a missing key, null or a container.
     static std::optional<std::string> text(const base::Value* reply, std::string_view key);
     static std::optional<std::string> text(const std::optional<base::Value>& reply, std::string_view key);
-    // What the player hears of a refusal: the message under key, or kServerError
-    // when there is none or it is blank (a reply that did not decode too).
+    // The message under key when it says something: its text form when it is not
+    // blank; none for a missing, null, blank or container value (a reply that did
+    // not decode too).
+    static std::optional<std::string> message(const std::optional<base::Value>& reply, std::string_view key);
+    // What the player hears of a refusal: message(), or kServerError when it gives
+    // none.
     static std::string refusalText(const std::optional<base::Value>& reply, std::string_view key);
     // The same rule for a message already read: itself, or kServerError when it is
     // missing or blank. A failure never reaches the player or the game as nothing.

@@ -51,8 +51,9 @@ void JVCouponsCell::setModel(const JVCouponsModel& value) {
     model = value;
     btn->setEnabled(model.isUsable());
     nameL->setText(base::format("%@", model.coupon_name));
-    couponsL->setText(base::format("%@元", model.coupon_money));
-    moneyL->setText(base::format("满%@元可用", model.pay_money));
+    // An amount the voucher does not carry shows nothing, not its unit alone.
+    couponsL->setText(model.coupon_money.empty() ? "" : base::format("%@元", model.coupon_money));
+    moneyL->setText(model.pay_money.empty() ? "" : base::format("满%@元可用", model.pay_money));
     timeL->setText(base::format("有效期:%@", model.av_time));
     showL->setText(base::intValue(model.gid) != 0 ? "专用券" : "通用券");
     setNeedsLayout();

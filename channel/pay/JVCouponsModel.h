@@ -5,7 +5,10 @@
 #include "platform/base/Value.h"
 
 // One voucher of the player, as the channel server lists it for an order. Every
-// field is text; numbers arrive as their decimal text.
+// field is text; numbers arrive as their decimal text. The shown texts are read as
+// ReplyValue::text, the two amounts as ReplyValue::amountText: a value that is no
+// amount ("5元", missing) is the empty text, which the card does not show and the
+// pay centre cannot take off.
 class JVCouponsModel {
 public:
     static JVCouponsModel initWithDictionary(const base::Value& dic);

@@ -6,7 +6,7 @@
 // The pay centre's money rules, all on exact decimal texts so that what the centre
 // shows and what it charges come from the same conversion: products and differences
 // rounded down to 2 decimals, whole coins and whole yuan rounded up. Discount
-// factors arrive as single-precision values and are written with "%f" before use.
+// factors (read by ReplyValue::factor) are written with "%f" before use.
 class JVPayAmounts {
 public:
     // Whether text is an amount the centre accepts: digits with at most one
@@ -23,6 +23,4 @@ public:
     // The amount in platform coins (ten to the yuan), rounded up to a whole coin; at
     // most the largest long.
     static long coinsUp(std::string_view amount);
-    // The factor as the server's single-precision value, widened.
-    static double factor(double value) { return static_cast<double>(static_cast<float>(value)); }
 };

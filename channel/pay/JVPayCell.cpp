@@ -1,6 +1,9 @@
 #include "channel/pay/JVPayCell.h"
 
+#include <algorithm>
+
 #include "channel/base/JVImage.h"
+#include "channel/base/ReplyValue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Font.h"
@@ -53,8 +56,7 @@ bool JVPayCell::showsBalance(long code) { return code == 1 || code == 4 || code 
 
 void JVPayCell::setDic(const base::Value& row) {
     dic = row;
-    const base::Value* name = base::find(row, "b");
-    nameL->setText(name && name->is_string() ? name->get<std::string>() : std::string());
+    nameL->setText(ReplyValue::text(row, "b"));
     const long code = codeOf(row);
     moneyL->setHidden(!showsBalance(code));
     const std::string icon = iconName(code);
@@ -71,9 +73,18 @@ void JVPayCell::layoutSubviews() {
     ui::TableViewCell::layoutSubviews();
     const ui::Rect bounds = contentView()->bounds();
     iconView->setFrame({15, (bounds.height() - 26) / 2, 26, 26});
-    nameL->sizeToFit();
-    nameL->setFrame({51, 0, nameL->frame().width(), bounds.height()});
-    moneyL->setFrame({nameL->frame().maxX() + 4, 0, bounds.width() - nameL->frame().maxX() - 54, bounds.height()});
+    // The balance keeps its place on the row; a name too long for what is left is
+    // cut at its end.
+    constexpr double kNameX = 51;
+    constexpr double kGap = 4;
+    const double end = std::max(kNameX, bounds.width() - 50);
+    const ui::Size fits{bounds.width(), bounds.height()};
+    const double balance =
+        moneyL->isHidden() ? 0 : std::min(moneyL->sizeThatFits(fits).width + kGap, end - kNameX);
+    const double name = std::min(nameL->sizeThatFits(fits).width, end - kNameX - balance);
+    nameL->setFrame({kNameX, 0, name, bounds.height()});
+    const double balanceX = nameL->frame().maxX() + kGap;
+    moneyL->setFrame({balanceX, 0, std::max(0.0, end - balanceX), bounds.height()});
     statusBtn->setFrame({bounds.width() - 40, (bounds.height() - 24) / 2, 24, 24});
     line->setFrame({15, bounds.height() - 0.5, bounds.width() - 15, 0.5});
 }

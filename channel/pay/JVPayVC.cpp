@@ -9,6 +9,7 @@
 #include "channel/base/JVPayAPI.h"
 #include "channel/base/NetWorkManager.h"
 #include "channel/base/ReplyEnvelope.h"
+#include "channel/base/ReplyValue.h"
 #include "channel/base/ShareVale.h"
 #include "channel/login/HVJHelperBtn.h"
 #include "channel/pay/JVCouponsModel.h"
@@ -56,11 +57,6 @@ bool truth(const base::Value* value) {
     if (value->is_boolean()) return value->get<bool>();
     if (value->is_number()) return base::doubleValue(*value) != 0;
     return value->is_string() && base::boolValue(value->get_ref<const std::string&>());
-}
-
-double factorOf(const base::Value& reply, std::string_view key) {
-    const base::Value* value = base::find(reply, key);
-    return value ? JVPayAmounts::factor(base::doubleValue(*value)) : 0;
 }
 
 void put(base::Value& params, const char* key, const std::optional<std::string>& value) {
@@ -127,6 +123,11 @@ void JVPayVC::loadToPayVCWithroleid(const std::string& roleId, const std::string
     navigation->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
     openCentreSlot() = centre;
     root->presentViewController(navigation, true);
+    // The centre pays for an order of this login: its end closes it unreported.
+    std::weak_ptr<JVPayVC> closing = centre;
+    ShareVale::sharedInstance().login().closeAtEnd(centre, [closing] {
+        if (auto shown = closing.lock()) shown->close();
+    });
 }
 
 std::shared_ptr<JVPayVC> JVPayVC::openCentre() {
@@ -286,11 +287,13 @@ void JVPayVC::loadData() {
                 return;
             }
             centre->dataSource = *data;
-            centre->djq = factorOf(*reply, "djq");
-            centre->ptb = factorOf(*reply, "ttb");
-            centre->xin = factorOf(*reply, "starcoin");
-            centre->discount = factorOf(*reply, "discount");
-            centre->billionDiscount = factorOf(*reply, "b_discount");
+            // A balance that is no amount reads 0; a factor that is no discount
+            // charges the full amount.
+            centre->djq = ReplyValue::amount(*reply, "djq").value_or(0);
+            centre->ptb = ReplyValue::amount(*reply, "ttb").value_or(0);
+            centre->xin = ReplyValue::amount(*reply, "starcoin").value_or(0);
+            centre->discount = ReplyValue::factor(*reply, "discount");
+            centre->billionDiscount = ReplyValue::factor(*reply, "b_discount");
             const bool billion = truth(base::find(*reply, "billion"));
             centre->billionViewH = billion ? 42 : 0;
             centre->isBillionSupportCoupon = truth(base::find(*reply, "coupon"));
@@ -331,9 +334,9 @@ std::shared_ptr<ui::TableViewCell> JVPayVC::cellForRowAtIndexPath(ui::TableView&
     const base::Value& dic = dataSource[row];
     cell->setDic(dic);
     switch (codeOf(&dic)) {
-        case 1: cell->moneyL->setText(base::format("（余额:%.f平台币）", ptb)); break;
-        case 4: cell->moneyL->setText(base::format("（余额:%.f元）", djq)); break;
-        case 10: cell->moneyL->setText(base::format("（余额:%.f元）", xin)); break;
+        case 1: cell->moneyL->setText(base::format("（余额:%@平台币）", ReplyValue::whole(ptb))); break;
+        case 4: cell->moneyL->setText(base::format("（余额:%@元）", ReplyValue::whole(djq))); break;
+        case 10: cell->moneyL->setText(base::format("（余额:%@元）", ReplyValue::whole(xin))); break;
         default: cell->moneyL->setText(""); break;
     }
     cell->line->setHidden(row + 1 == dataSource.size());
@@ -695,6 +698,17 @@ void JVPayVC::popAction() {
     pause();
     closed = true;
     JVBaseVC::popAction();
+}
+
+void JVPayVC::close() {
+    pause();
+    closed = true;
+    payValues.clearChoice();
+    if (coverView_) coverView_->removeFromSuperview();
+    auto navigation = navigationController();
+    if (auto presenter = navigation ? navigation->presentingViewController() : nullptr) {
+        presenter->dismissViewControllerAnimated(false);
+    }
 }
 
 std::shared_ptr<JVPayReport> JVPayVC::startPayment() {

@@ -71,6 +71,16 @@ std::shared_ptr<ui::View> viewReading(const std::shared_ptr<ui::View>& view, con
                : nullptr;
 }
 
+// Whether view's tree, hidden parts left out, holds a view reading name, named so
+// by its identifier or of that type, whatever its alpha.
+bool holdsView(const ui::View& view, const std::string& name) {
+    if (view.isHidden()) return false;
+    if (view.accessibilityLabel() == name || view.accessibilityIdentifier() == name || view.typeName() == name)
+        return true;
+    const auto& subs = view.subviews();
+    return std::any_of(subs.begin(), subs.end(), [&name](const auto& sub) { return holdsView(*sub, name); });
+}
+
 // Whether view lies in front of target, over it where they overlap: in a window
 // above target's, or later in the tree of the same window without holding target or
 // being held by it. A view in front that takes a touch keeps it from target; one
@@ -143,7 +153,8 @@ std::optional<std::vector<DemoWalk::Step>> DemoWalk::parse(const std::string& te
         Step step{line.substr(0, space), space == std::string::npos ? "" : base::trim(line.substr(space + 1)), number};
         const bool takesSeconds = step.verb == "wait" || step.verb == "page-loaded" || step.verb == "timeout";
         const bool needsArgument = takesSeconds || step.verb == "page" || step.verb == "page-shows" ||
-                                   step.verb == "tap" || step.verb == "see" || step.verb == "type" ||
+                                   step.verb == "tap" || step.verb == "see" || step.verb == "gone" ||
+                                   step.verb == "type" ||
                                    step.verb == "scroll" || step.verb == "screenshot" || step.verb == "log" ||
                                    step.verb == "scheme" || step.verb == "moving";
         const bool takesNone = step.verb == "exit" || step.verb == "background" || step.verb == "foreground";
@@ -185,8 +196,8 @@ void DemoWalk::runNext() {
     if (ended_ || next_ >= steps_.size()) return;
     underWay_ = true;
     const Step step = steps_[next_++];
-    const bool waits =
-        step.verb == "wait" || step.verb == "page-loaded" || step.verb == "page-shows" || step.verb == "see";
+    const bool waits = step.verb == "wait" || step.verb == "page-loaded" || step.verb == "page-shows" ||
+                       step.verb == "see" || step.verb == "gone";
     if (!waits && step.verb != "timeout" && step.verb != "log" && step.verb != "moving") {
         acted_.push_back({step, base::Dispatch::dispatcher()->monotonicNow()});
     }
@@ -198,8 +209,8 @@ void DemoWalk::runNext() {
         return;
     }
     if (step.verb == "timeout") timeout_ = std::strtod(step.argument.c_str(), nullptr);
-    if (step.verb == "page-loaded" || step.verb == "tap" || step.verb == "see" || step.verb == "scroll" ||
-        step.verb == "type") {
+    if (step.verb == "page-loaded" || step.verb == "tap" || step.verb == "see" || step.verb == "gone" ||
+        step.verb == "scroll" || step.verb == "type") {
         attempt(step, now + (step.verb == "page-loaded" ? std::strtod(step.argument.c_str(), nullptr) : timeout_));
         return;
     }
@@ -244,6 +255,7 @@ void DemoWalk::attempt(const Step& step, double deadline) {
         else if (step.verb == "tap" && !refused_.empty()) fail(step, refused_);
         else if (step.verb == "tap" || step.verb == "see")
             fail(step, "nothing on screen reads \"" + step.argument + "\"");
+        else if (step.verb == "gone") fail(step, "\"" + step.argument + "\" has not left its window");
         else if (step.verb == "scroll") fail(step, "nothing in a scrolling view reads \"" + step.argument + "\"");
         else fail(step, "nothing is being edited");
         return;
@@ -255,6 +267,7 @@ bool DemoWalk::tryStep(const Step& step) {
     if (step.verb == "page-loaded") return pageHasLoaded();
     if (step.verb == "tap") return tapNativeText(step.argument);
     if (step.verb == "see") return seesNativeText(step.argument);
+    if (step.verb == "gone") return !holdsNative(step.argument);
     if (step.verb == "scroll") return scrollToNativeText(step.argument);
     return typeText(step.argument);
 }
@@ -344,6 +357,11 @@ bool DemoWalk::seesNativeText(const std::string& text) const {
         if (viewReading(window, text)) return true;
     }
     return false;
+}
+
+bool DemoWalk::holdsNative(const std::string& name) const {
+    const auto windows = ui::Window::windows();
+    return std::any_of(windows.begin(), windows.end(), [&name](const auto& window) { return holdsView(*window, name); });
 }
 
 bool DemoWalk::scrollToNativeText(const std::string& text) {

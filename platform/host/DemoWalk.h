@@ -14,9 +14,9 @@ namespace host {
 //
 //   wait SECONDS        let the app run (for an animation's length: what comes by
 //                       itself after a reply is waited for with see or page-shows)
-//   timeout SECONDS     how long the following page, page-shows, tap, see, scroll and
-//                       type steps wait for their targets (10 s until a walk says
-//                       otherwise)
+//   timeout SECONDS     how long the following page, page-shows, tap, see, gone,
+//                       scroll and type steps wait for their targets (10 s until a
+//                       walk says otherwise)
 //   page-loaded SECONDS wait until a shown web view has a page and every shown web
 //                       view with a page is done loading it (the host logs "web: page
 //                       loaded: ORIGIN" then), at most SECONDS
@@ -34,6 +34,10 @@ namespace host {
 //                       to the overlay under it
 //   see TEXT            wait until a native view on screen reads TEXT (as tap finds
 //                       it), touching nothing: for a screenshot of what comes by itself
+//   gone NAME           wait until no native view in a window reads NAME, has it as
+//                       its identifier or is of that type (ui::ProgressOverlay), faded
+//                       out or not: until a toast, a loading overlay or a closed panel
+//                       has left its window, for a screenshot without it
 //   scroll TEXT         scroll the scroll view that holds the native view reading
 //                       TEXT (on screen or not) just far enough to bring it in sight,
 //                       as a player scrolls to a control below the fold
@@ -89,7 +93,7 @@ public:
     int currentLine() const;
     // Ends the walk as failed with what a watch of the window found between its
     // steps at seenAt (the dispatcher's monotonic seconds): the line names the last
-    // step that acted (any but the waits, wait, page-loaded, page-shows and see, and
+    // step that acted (any but the waits, wait, page-loaded, page-shows, see and gone, and
     // timeout, log and moving) and how long after its action (a tap's touch, a page
     // click, a screenshot written) it was seen.
     void failBetweenSteps(const std::string& found, double seenAt);
@@ -110,6 +114,8 @@ private:
     // Sets refused_ when the target shows but would not take the touch.
     bool tapNativeText(const std::string& text);
     bool seesNativeText(const std::string& text) const;
+    // Whether a view of a window reads name, is named so or is of that type.
+    bool holdsNative(const std::string& name) const;
     bool scrollToNativeText(const std::string& text);
     bool typeText(const std::string& text);
     // The step has acted (its target found, its click or screenshot done) now.

@@ -65,6 +65,7 @@ TEST(DemoWalkTest, RefusesUnknownStepsMissingArgumentsAndBadWaits) {
         {"type", "line 1: \"type\" needs an argument"},
         {"scroll", "line 1: \"scroll\" needs an argument"},
         {"moving", "line 1: \"moving\" needs an argument"},
+        {"gone", "line 1: \"gone\" needs an argument"},
         {"wait soon", "line 1: \"wait\" needs a number of seconds"},
         {"wait -1", "line 1: \"wait\" needs a number of seconds"},
         {"page-loaded", "line 1: \"page-loaded\" needs an argument"},
@@ -170,6 +171,29 @@ TEST_F(DemoWalkRunTest, ASeeStepWaitsForItsTargetAndTouchesNothing) {
     EXPECT_EQ(exitStatus_, 0);
 }
 
+// A gone step waits until its target has left the window, faded out or not: a
+// toast's text, or a view of the type named.
+TEST_F(DemoWalkRunTest, AGoneStepWaitsUntilItsTargetHasLeftTheWindow) {
+    auto toast = std::make_shared<ui::Label>(ui::Rect{20, 20, 120, 30});
+    toast->setText("领取成功");
+    window_->addSubview(toast);
+    auto overlay = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 100, 100});
+    window_->addSubview(overlay);
+    startWalk("gone 领取成功\ngone ui::ScrollView\nscreenshot out/servers.png\nexit\n");
+    advance(2);
+    toast->setAlpha(0);
+    advance(2);
+    EXPECT_EQ(walk_->currentLine(), 1) << "faded out, but still there";
+    toast->removeFromSuperview();
+    advance(2);
+    EXPECT_EQ(walk_->currentLine(), 2);
+    overlay->setHidden(true);
+    advance(0.2);
+    stopCapture();
+    EXPECT_EQ(shots_, std::vector<std::string>{"out/servers.png"});
+    EXPECT_EQ(exitStatus_, 0);
+}
+
 TEST_F(DemoWalkRunTest, AStepWhoseTargetNeverShowsFailsNamingItsLine) {
     struct Case {
         const char* walk;
@@ -183,6 +207,7 @@ TEST_F(DemoWalkRunTest, AStepWhoseTargetNeverShowsFailsNamingItsLine) {
          "walk: failed at line 2: scroll 消息中心: nothing in a scrolling view reads \"消息中心\" within 2 s"},
         {"wait 1\ntype pass1234\n", 11, "walk: failed at line 2: type (8 characters): nothing is being edited within 10 s"},
         {"page-loaded 3\n", 3, "walk: failed at line 1: page-loaded 3: no web page finished loading in time within 3 s"},
+        {"timeout 2\ngone ui::Window\n", 2, "walk: failed at line 2: gone ui::Window: \"ui::Window\" has not left its window within 2 s"},
         {"timeout 1\npage login\n", 1, "walk: failed at line 2: page login: no web page is shown within 1 s"},
     };
     for (const auto& c : cases) {

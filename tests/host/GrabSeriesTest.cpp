@@ -41,6 +41,8 @@ TEST(GrabSeriesTest, EachPictureComesToItsVerdictAtItsGrab) {
     const Box patch{400, 200, 480, 260};
     const Box overlapping{450, 230, 520, 300};
     const Box elsewhere{40, 20, 80, 60};
+    const Box beside{480, 200, 540, 260};  // touches patch's right edge: no pixel in common
+    const Box below{400, 260, 480, 320};   // touches its bottom edge
     const std::optional<Box> none;
     struct Case {
         const char* what;
@@ -67,6 +69,10 @@ TEST(GrabSeriesTest, EachPictureComesToItsVerdictAtItsGrab) {
          Verdict::Differs, 17, 1},
         {"moving: a patch that moves elsewhere and stays there", true, repeat(8, patch) + repeat(20, elsewhere),
          Verdict::Differs, 25, 9},
+        {"moving: a patch that moves to a place beside it and stays there", true,
+         repeat(8, patch) + repeat(20, beside), Verdict::Differs, 25, 9},
+        {"moving: a patch that moves to a place below it and stays there", true,
+         repeat(8, patch) + repeat(20, below), Verdict::Differs, 25, 9},
         {"moving: patches that come and go until the time is up", true,
          repeat(12, patch) + repeat(12, elsewhere) + repeat(12, patch) + repeat(13, elsewhere), Verdict::StillChanging,
          49, 37},

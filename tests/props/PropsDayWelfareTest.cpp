@@ -786,6 +786,42 @@ TEST_F(PropsDayWelfareTest, LoadsThatFailSayWhyAndCanBeAskedForAgain) {
     }
 }
 
+// The menu chosen again after its loads failed loads anew: the retry goes at once
+// and stays away once the new loads fill the page. Only the latest loads speak: an
+// earlier bind's load that fails late says nothing over the page the later filled.
+TEST_F(PropsDayWelfareTest, OnlyTheLatestLoadsOfAPageSpeak) {
+    answerPaths({});
+    auto page = makePage();
+    page->binDataWithEvent("9", menu9(), 0);
+    drain();
+    for (int i = 0; i < 3; ++i) answer(loader(), End::TimedOut);
+    drain();
+    const auto& retry = page->welfare()->load()->retryBtn();
+    ASSERT_FALSE(retry->isHidden());
+
+    answerAll({{"coins", "120"}, {"gift", stages({1, 0, 0, 0})}});
+    page->binDataWithEvent("9", menu9(), 0);
+    drain();
+    EXPECT_TRUE(retry->isHidden()) << "the page shows what the new loads brought";
+    EXPECT_EQ(page->welfare()->coinLabel()->text(), "Vozu币:120");
+
+    answerPaths({});
+    page->binDataWithEvent("9", menu9(), 0);
+    drain();
+    ASSERT_EQ(loader().pendingCount(), 3u);
+    answerAll({{"coins", "80"}, {"gift", stages({1, 1, 0, 0})}});
+    page->binDataWithEvent("9", menu9(), 0);
+    drain();
+    ASSERT_EQ(loader().pendingCount(), 3u) << "the earlier loads still under way";
+    EXPECT_EQ(page->welfare()->coinLabel()->text(), "Vozu币:80");
+    watch(propsMessageOverlay());
+    for (int i = 0; i < 3; ++i) answer(loader(), End::TimedOut);
+    drain();
+    EXPECT_EQ(messagesOf(propsMessageOverlay()), std::vector<std::string>{}) << "a load the later one replaced";
+    EXPECT_TRUE(retry->isHidden());
+    EXPECT_EQ(page->welfare()->coinLabel()->text(), "Vozu币:80");
+}
+
 TEST_F(PropsDayWelfareTest, ThePortraitPageSwitchesToTheQuestionnaire) {
     turnToPortrait();
     struct Case {

@@ -5,6 +5,8 @@
 #include "channel/accountcentre/JVActivityCell.h"
 #include "channel/base/ChannelPaths.h"
 #include "channel/login/JVSuWebVC.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshHeader.h"
@@ -154,6 +156,25 @@ TEST_F(JVActivityVCTest, ATagColourThatIsNoHexColourIsClear) {
         auto cell = std::dynamic_pointer_cast<JVActivityCell>(screen->cellForRowAtIndexPath(*screen->tableView(), {0, i}));
         ASSERT_TRUE(cell) << i;
         EXPECT_EQ(cell->tagL->backgroundColor().isClear(), i >= 2) << colours[i];
+    }
+}
+
+// A row bound again for a post without a picture (none, no address, no text)
+// shows no picture, not the one of the post the row showed before.
+TEST_F(JVActivityVCTest, ARowWithoutAPictureShowsNoneWhereAnotherRowsWas) {
+    base::Value rows = posts(1, 5);
+    rows[0]["pic1"] = "http://channel.test/activity1.png";
+    const base::Value without[] = {"", "activity2.png", nullptr, {{"a", 1}}};
+    for (size_t i = 0; i < 4; ++i) rows[i + 1]["pic1"] = without[i];
+    answer(rows, 1, 1);
+    auto cell = std::dynamic_pointer_cast<JVActivityCell>(screen->cellForRowAtIndexPath(*screen->tableView(), {0, 0}));
+    ASSERT_TRUE(cell);
+    for (size_t i = 0; i < 4; ++i) {
+        cell->setDic(rows[0]);
+        cell->picView->setImage(ui::Image::withColor(ui::Color::red(), {10, 10}));  // its picture came
+        cell->setDic(rows[i + 1]);
+        EXPECT_FALSE(cell->picView->image()) << without[i].dump();
+        EXPECT_EQ(cell->picView->imageURL(), "") << without[i].dump() << ": the load for the row before goes";
     }
 }
 

@@ -5,6 +5,8 @@
 #include <limits>
 #include <thread>
 
+#include "channel/accountcentre/JVUserMsgVC.h"
+#include "channel/accountcentre/JVWalletAPI.h"
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/JVNavigationController.h"
 #include "platform/base/Json.h"
@@ -197,6 +199,37 @@ TEST_F(JVRefreshViewControllerTest, ARefusedOrFailedFirstPageKeepsWhatWasShown) 
         EXPECT_EQ(footerState(), RefreshComponent::State::Idle);
         EXPECT_TRUE(testsupport::findByText(c.toast, list->view())) << c.toast << ": a page that did not come says why";
         advance(5);
+    }
+}
+
+// A list refused with a message that says nothing (empty, blank, an object, a
+// list, null) says 服务器错误, never an empty toast or a description, whichever
+// list's reply shape it is: the wallet ledgers, the voucher claim list, the
+// message centre.
+TEST_F(JVRefreshViewControllerTest, ARefusalWithoutWordsSaysServerErrorInEveryList) {
+    struct List {
+        const char* name;
+        JVRefreshViewController::PageReader reader;
+    };
+    const List lists[] = {{"ledger", JVRefreshViewController::readStatusPage},
+                          {"voucher claim list", JVWalletAPI::readCouponList},
+                          {"message centre", JVUserMsgVC::readMessagePage}};
+    const base::Value messages[] = {"", " \n ", {{"reason", "login"}}, base::Value::array({"x"}), nullptr};
+    for (const List& l : lists) {
+        list->request.reader = l.reader;
+        for (const base::Value& message : messages) {
+            const std::string name = std::string(l.name) + " " + message.dump();
+            list->tableViewDidTriggerHeaderRefresh();
+            answer(Answer::PlainJson, {{"a", 0}, {"b", message}});
+            advance(0.1);
+            EXPECT_TRUE(testsupport::findByText("服务器错误", list->view())) << name;
+            auto blank = testsupport::findView<ui::Label>(list->view(), [](const ui::Label& label) {
+                return !label.isHidden() && label.text() != "服务器错误" && label.superview() &&
+                       label.superview()->backgroundColor() == ui::Color::black();
+            });
+            EXPECT_FALSE(blank) << name << ": a toast reads \"" << (blank ? blank->text() : "") << "\"";
+            advance(5);
+        }
     }
 }
 

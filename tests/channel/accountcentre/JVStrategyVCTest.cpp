@@ -7,6 +7,7 @@
 #include "channel/base/ChannelPaths.h"
 #include "channel/login/JVLoginNibs.h"
 #include "channel/login/JVSuWebVC.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -114,6 +115,27 @@ TEST_F(JVStrategyVCTest, ARowShowsItsArticle) {
     EXPECT_DOUBLE_EQ(row->bgView->layer().cornerRadius, 10);
     EXPECT_DOUBLE_EQ(row->bgView->layer().shadowRadius, 3);
     EXPECT_DOUBLE_EQ(row->bgView->layer().shadowOpacity, 0.9);
+}
+
+// A row bound again for an article without a picture (none, no address, no text)
+// shows no picture, not the one of the article the row showed before.
+TEST_F(JVStrategyVCTest, ARowWithoutAPictureShowsNoneWhereAnotherRowsWas) {
+    auto screen = open();
+    replyTo(ChannelPaths::kSdkdetailGonglue, page(1, 1, 1, 1));
+    gameWindow->layoutIfNeeded();
+    auto row = std::dynamic_pointer_cast<JVStrategyCell>(screen->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(row);
+    base::Value pictured = article(1);
+    pictured["pic1"] = "http://channel.test/gonglue/1.png";
+    for (const base::Value& without : {base::Value(""), base::Value("1.png"), base::Value(), base::Value::array()}) {
+        row->setDic(pictured);
+        row->picView->setImage(ui::Image::withColor(ui::Color::red(), {10, 10}));  // its picture came
+        base::Value next = article(2);
+        next["pic1"] = without;
+        row->setDic(next);
+        EXPECT_FALSE(row->picView->image()) << without.dump();
+        EXPECT_EQ(row->picView->imageURL(), "") << without.dump() << ": the load for the row before goes";
+    }
 }
 
 TEST_F(JVStrategyVCTest, ARowOpensItsArticleWhenTheLinkIsAWebPage) {

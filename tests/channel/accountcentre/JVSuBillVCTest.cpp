@@ -153,6 +153,30 @@ TEST_F(JVSuBillVCTest, FirstAndNextPagesWithSignedAmounts) {
     EXPECT_EQ(footerState(*screen), State::NoMoreData);
 }
 
+// The tab signs an amount once: one the server signed itself keeps its own sign.
+TEST_F(JVSuBillVCTest, AnAmountIsSignedOnce) {
+    struct Case {
+        base::Value money;
+        const char* incoming;
+        const char* outgoing;
+    };
+    const Case cases[] = {
+        {"7.00", "+7.00", "-7.00"}, {"-7.00", "-7.00", "-7.00"}, {"+7.00", "+7.00", "+7.00"},
+        {-7, "-7", "-7"},           {nullptr, "", ""},
+    };
+    auto screen = open(Kind::Vouchers);
+    replyTo(ChannelPaths::kSdkhomeGetdjqlog, statusPage(rows(1, 1), 1, 1));
+    auto row = cell(*screen, 0);
+    ASSERT_TRUE(row);
+    for (const Case& c : cases) {
+        row->setDic({{"time", "2026-12-01 10:00"}, {"remark", "游戏充值"}, {"money", c.money}});
+        row->setIsGet(true);
+        EXPECT_EQ(row->numL->text(), c.incoming) << c.money.dump();
+        row->setIsGet(false);
+        EXPECT_EQ(row->numL->text(), c.outgoing) << c.money.dump();
+    }
+}
+
 TEST_F(JVSuBillVCTest, ANewListDropsTheOldRowsBeforeItsFirstPageComes) {
     // A tab switch or a filter choice shows another list: the rows, counters and
     // footer of the one before go at once, so a first page that is refused or lost

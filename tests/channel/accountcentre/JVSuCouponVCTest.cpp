@@ -169,6 +169,19 @@ TEST_F(JVSuCouponVCTest, ClaimingAllEmptiesTheListWithoutAskingAgain) {
     EXPECT_EQ(requestsTo(ChannelPaths::kSdkdetailxiaoCouponlists).size(), 1u);
 }
 
+// The player claims every voucher while the list still loads: the list, asked for
+// before the claim, does not bring the claimed vouchers back.
+TEST_F(JVSuCouponVCTest, AListOlderThanAClaimOfAllBringsNothingBack) {
+    auto screen = open(base::Value());
+    testsupport::tap(screen->allBtn);
+    drain();
+    replyTo(ChannelPaths::kSdkdetailxiaoGetcouponall, {{"a", 1}, {"b", "ok"}});
+    replyTo(ChannelPaths::kSdkdetailxiaoCouponlists, vouchers({"0", "0", "0"}));
+    gameWindow->layoutIfNeeded();
+    EXPECT_TRUE(screen->coupons.empty());
+    EXPECT_EQ(screen->tableView()->numberOfRowsInSection(0), 0);
+}
+
 TEST_F(JVSuCouponVCTest, AFailedOrEmptyListLeavesTheTableEmpty) {
     auto failed = open(base::Value());
     failRequest(ChannelPaths::kSdkdetailxiaoCouponlists);

@@ -149,6 +149,23 @@ TEST_F(JVSuOrderVCTest, ARowShowsTheFirstThreeWelfareTagsAndTheDiscountTag) {
     EXPECT_TRUE(tagLabel(*row, 2)->isHidden());
 }
 
+// A welfare tag that is no text (null, an object, a list) or says nothing is no
+// tag: the tags that are texts or numbers take the first three places.
+TEST_F(JVSuOrderVCTest, AWelfareTagThatIsNoTextIsLeftOut) {
+    auto screen = open();
+    const base::Value tags =
+        base::Value::array({nullptr, {{"a", 1}}, "送VIP", base::Value::array({"x"}), "", 8, true, "首充返利"});
+    replyTo(ChannelPaths::kSdkhomeBookinglist,
+            {{"lists", base::Value::array({game(1, tags, "")})}, {"now_page", 1}, {"total_page", 1}});
+    auto row = cell(*screen, 0);
+    ASSERT_TRUE(row);
+    const char* const shown[] = {" 送VIP ", " 8 ", " 首充返利 "};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(tagLabel(*row, i)->isHidden()) << i;
+        EXPECT_EQ(tagLabel(*row, i)->text(), shown[i]) << i;
+    }
+}
+
 TEST_F(JVSuOrderVCTest, MyReservationsListTheReservedGamesWithoutTheButton) {
     auto screen = open();
     testsupport::tap(screen->navBtn());

@@ -160,6 +160,19 @@ TEST_F(JVSuSubNameVCTest, AddingShowsTheOverlayAndFetchesTheListWhenMade) {
     EXPECT_EQ(listRequests(), 3u);
 }
 
+// An add refused with a message that says nothing (empty, blank, an object) says
+// 服务器错误, not a bare "小号".
+TEST_F(JVSuSubNameVCTest, AnAddRefusedWithoutWordsSaysServerError) {
+    answerList();
+    for (const Value& message : {Value(""), Value("  "), Value({{"reason", "full"}}), Value(nullptr)}) {
+        screen->addSubNameWithName("仓库号");
+        replyTo(ChannelPaths::kLoginxiaoAddxiaohao, {{"code", 0}, {"msg", message}});
+        EXPECT_TRUE(toastShows("服务器错误")) << message.dump();
+        EXPECT_FALSE(toastShows("小号")) << message.dump();
+        advance(3);
+    }
+}
+
 TEST_F(JVSuSubNameVCTest, ATapOnARowRenamesItsSubAccount) {
     answerList();
     testsupport::selectRow(*screen->tableView, {0, 1});

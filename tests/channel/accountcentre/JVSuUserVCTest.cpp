@@ -136,6 +136,27 @@ TEST_F(JVSuUserVCTest, ReplyValuesThatChangeTheLook) {
     }
 }
 
+// A profile value that is no text (an object, a list, true) shows nothing in its
+// place, never its description; a count that is no number counts 0.
+TEST_F(JVSuUserVCTest, AProfileValueThatIsNoTextShowsNothing) {
+    base::Value reply = profileReply({{"user_login", {{"a", 1}}},
+                                      {"nicename", base::Value::array({"x"})},
+                                      {"money", {{"n", 1}}},
+                                      {"djq", base::Value::array({1})},
+                                      {"starcoin", true},
+                                      {"weidu", {{"n", 3}}}});
+    reply["c"]["coupon"] = {{"money", base::Value::array()}, {"count", {{"n", 2}}}};
+    replyTo(ChannelPaths::kSdkhomexiaoIndex, reply);
+    EXPECT_EQ(page->nameL->text(), "账号：");
+    EXPECT_EQ(page->nickL->text(), "昵称");
+    EXPECT_EQ(page->ptbL->text(), "");
+    EXPECT_EQ(page->djqL->text(), "");
+    EXPECT_EQ(page->xinL->text(), "");
+    EXPECT_EQ(page->couponMoneyL->text(), "￥");
+    EXPECT_EQ(page->couponNumL->text(), "共0张");
+    EXPECT_TRUE(page->msgNumL->isHidden());
+}
+
 TEST_F(JVSuUserVCTest, ARefusalOrAFailureShowsAToastAndKeepsThePage) {
     answerProfile();
     page->loadData();

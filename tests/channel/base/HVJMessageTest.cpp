@@ -98,8 +98,11 @@ TEST_F(HVJMessageTest, ToastStaysReadableWhileItFades) {
 
 TEST_F(HVJMessageTest, NoTextShowsNothing) {
     const size_t before = gameWindow->subviews().size();
-    HVJMessage::showMessage(std::nullopt, gameWindow);
-    EXPECT_EQ(gameWindow->subviews().size(), before);
+    for (const std::optional<std::string>& text : {std::optional<std::string>(), std::optional<std::string>(""),
+                                                   std::optional<std::string>(" \n\t")}) {
+        HVJMessage::showMessage(text, gameWindow);
+        EXPECT_EQ(gameWindow->subviews().size(), before) << (text ? "\"" + *text + "\"" : "none");
+    }
 }
 
 TEST_F(HVJMessageTest, WidthMeasuresEmptyTextAsWu) {

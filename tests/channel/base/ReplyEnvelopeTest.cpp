@@ -55,6 +55,10 @@ TEST(ReplyEnvelopeTest, ARefusalAlwaysSaysSomething) {
     EXPECT_EQ(ReplyEnvelope::refusalText(Value{{"a", 0}, {"b", ""}}, "b"), "服务器错误") << "an empty message";
     EXPECT_EQ(ReplyEnvelope::refusalText(Value{{"a", 0}, {"b", " \n"}}, "b"), "服务器错误") << "a blank message";
     EXPECT_EQ(ReplyEnvelope::refusalText(Value{{"a", 0}, {"b", 7}}, "b"), "7");
+    EXPECT_EQ(ReplyEnvelope::refusalText(Value{{"a", 0}, {"b", {{"reason", "login"}}}}, "b"), "服务器错误")
+        << "an object says nothing";
+    EXPECT_EQ(ReplyEnvelope::message(Value{{"b", " 余额不足 "}}, "b"), " 余额不足 ");
+    EXPECT_EQ(ReplyEnvelope::message(Value{{"b", " "}}, "b"), std::nullopt);
     // The same rule for a message already read.
     EXPECT_EQ(ReplyEnvelope::refusalText(std::optional<std::string>("余额不足")), "余额不足");
     for (const std::optional<std::string>& none : {std::optional<std::string>(), std::optional<std::string>(""),

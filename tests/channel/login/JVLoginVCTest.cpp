@@ -18,9 +18,11 @@
 #include "platform/base/Files.h"
 #include "platform/base/SecureStore.h"
 #include "platform/base/UserDefaults.h"
+#include "platform/gfx/ImageDifference.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CountDownButton.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhotoAlbum.h"
 #include "platform/ui/ProgressOverlay.h"
@@ -602,6 +604,37 @@ TEST_F(JVLoginVCTest, RegistrationSavesTheScreenshotThenLogsInWithTheTypedAccoun
         EXPECT_EQ(requestsTo(ChannelPaths::kLoginDologin).back()["b"], "secret1");
         if (auto window = login->keyWindow.lock()) window->setHidden(true);
     }
+}
+
+// The picture kept for the player's record of a new account is the login window
+// as it shows the account, without the loading box drawn over the panel while the
+// registration runs.
+TEST_F(JVLoginVCTest, TheRegistrationsScreenshotLeavesTheLoadingBoxOut) {
+    auto login = openFirstStart();
+    auto reg = login->randomView();
+    reg->pwdF->setText("secret1");
+    reg->protocolBtn->setSelected(true);
+    reg->doLoginBtnClick();
+    advance(0.5);
+    auto window = login->keyWindow.lock();
+    ASSERT_TRUE(window);
+    window->layoutIfNeeded();
+    auto box = ui::ProgressOverlay::overlayForView(login->loginView);
+    ASSERT_TRUE(box);
+    const auto covered = JVLoginVC::captureImageFromView(*window);
+    box->setHidden(true);
+    const auto expected = JVLoginVC::captureImageFromView(*window);
+    box->setHidden(false);
+    ASSERT_TRUE(covered && expected);
+    ASSERT_TRUE(gfx::ImageDifference(covered->surface(), expected->surface(), 2).first()) << "the box is drawn";
+
+    ASSERT_TRUE(replyTo(ChannelPaths::kLoginRegister, {{"z", 1}, {"b", "gh100001"}, {"c", "secret1"}}));
+    drain();
+    const auto saved = ui::Image::fromFile(ui::PhotoAlbum::folder() / "IMG_0001.png", expected->scale());
+    ASSERT_TRUE(saved);
+    const auto difference = gfx::ImageDifference(saved->surface(), expected->surface(), 2).first();
+    EXPECT_FALSE(difference) << "the picture differs at " << difference->x << "," << difference->y;
+    window->setHidden(true);
 }
 
 TEST_F(JVLoginVCTest, NoticeShowsByStatusAndId) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
+
 #include "channel/base/ChannelPaths.h"
 #include "channel/pay/JVCouponsCell.h"
 #include "platform/ui/Button.h"
@@ -59,6 +62,35 @@ TEST_F(JVCouponsVCTest, RowsShowEachVoucherAndOnlyUsableOnesCanBePicked) {
     EXPECT_EQ(usable->couponsL->text(), "5元");
     EXPECT_EQ(usable->moneyL->text(), "满30元可用");
     EXPECT_EQ(usable->timeL->text(), "有效期:2026-12-31");
+}
+
+// The card shows a value or a minimum that is no amount as nothing, not its unit
+// alone ("元") or its unit twice ("5元元"); such a voucher cannot be picked.
+TEST_F(JVCouponsVCTest, AValueThatIsNoAmountShowsNothingOnTheCard) {
+    struct Case {
+        std::optional<base::Value> value;
+        const char* shown;
+    };
+    const Case cases[] = {{base::Value(5.5), "5.5元"}, {base::Value("5元"), ""}, {base::Value(nullptr), ""},
+                          {std::nullopt, ""},           {base::Value::array(), ""}};
+    base::Value data = base::Value::array();
+    for (const Case& c : cases) {
+        base::Value voucher = {{"cid", "c1"}, {"coupon_name", "满减券"}, {"av", "1"}, {"gid", 0}};
+        if (c.value) voucher["coupon_money"] = voucher["pay_money"] = *c.value;
+        data.push_back(voucher);
+    }
+    auto picker = openPicker({{"code", 1}, {"data", data}});
+    ASSERT_TRUE(picker);
+    for (long row = 0; row < long(std::size(cases)); ++row) {
+        const Case& c = cases[row];
+        const std::string name = c.value ? c.value->dump() : "missing";
+        auto card =
+            std::dynamic_pointer_cast<JVCouponsCell>(picker->cellForRowAtIndexPath(*picker->tableView, {0, row}));
+        ASSERT_TRUE(card) << name;
+        EXPECT_EQ(card->couponsL->text(), c.shown) << name;
+        EXPECT_EQ(card->moneyL->text(), *c.shown ? "满5.5元可用" : "") << name;
+        EXPECT_EQ(card->btn->isEnabled(), *c.shown != '\0') << name;
+    }
 }
 
 TEST_F(JVCouponsVCTest, PickingHandsTheVoucherToTheCentreBeforeClosing) {

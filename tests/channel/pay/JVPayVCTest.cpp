@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "channel/base/ChannelPaths.h"
+#include "channel/base/ShareVale.h"
 #include "channel/login/HVJHelperBtn.h"
 #include "channel/pay/JVCouponsCell.h"
 #include "channel/pay/JVCouponsModel.h"
@@ -72,6 +75,93 @@ TEST_F(JVPayVCTest, AmountsFollowTheWayAndTheDiscount) {
         centre->popAction();
         advance(1);
     }
+}
+
+// A discount factor that is missing, no number, or outside what a discount can be
+// (0 or below, above 1, beyond single precision) is no discount: the full amount is
+// shown and sent, under the ordinary discount and under the subsidy alike.
+TEST_F(JVPayVCTest, AFactorThatIsNoDiscountChargesTheFullAmount) {
+    struct Case {
+        const char* key;
+        std::optional<base::Value> value;
+    };
+    const Case cases[] = {
+        {"discount", std::nullopt},         {"discount", base::Value(nullptr)}, {"discount", base::Value("九折")},
+        {"discount", base::Value(0)},       {"discount", base::Value(-0.0)},    {"discount", base::Value(1.5)},
+        {"discount", base::Value(1e39)},    {"b_discount", base::Value(1e39)},  {"b_discount", base::Value(-1e39)},
+        {"b_discount", std::nullopt},       {"b_discount", base::Value(1e-50)},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.key) + " " + (c.value ? c.value->dump() : "missing");
+        const bool subsidy = std::string(c.key) == "b_discount";
+        base::Value list = wayList(subsidy);
+        list[subsidy ? "discount" : "b_discount"] = 1;
+        if (c.value) list[c.key] = *c.value;
+        else list.erase(c.key);
+        auto centre = open("6", list);
+        ASSERT_TRUE(centre) << name;
+        choose(*centre, 5);
+        EXPECT_EQ(centre->billionBtn->isSelected(), subsidy) << name;
+        EXPECT_EQ(centre->realMoneyL->text(), "6元") << name;
+        EXPECT_EQ(centre->discountL->text(), "（10.0折）") << name;
+        centre->doPay();
+        ASSERT_FALSE(requestsTo(ChannelPaths::kAlipayappBillionApppay).empty()) << name;
+        EXPECT_EQ(requestsTo(ChannelPaths::kAlipayappBillionApppay).back()["b"], "6") << name;
+        centre->popAction();
+        advance(3);
+    }
+}
+
+// No number of the reply shows as inf, nan or -0: a balance beyond any amount or
+// no number reads 0, one that rounds to nothing shows 0, a factor that is no
+// discount saves nothing.
+TEST_F(JVPayVCTest, NoReplyNumberShowsAsInfNanOrMinusZero) {
+    struct Case {
+        const char* key;
+        base::Value value;
+        const char* shown;  // a text the centre shows
+    };
+    const Case cases[] = {
+        {"ttb", 1e39, "（余额:0平台币）"},   {"djq", "1e39", "（余额:0元）"},    {"starcoin", -1e39, "（余额:0元）"},
+        {"ttb", -0.4, "（余额:0平台币）"},   {"djq", "-0.3", "（余额:0元）"},    {"starcoin", 7.6, "（余额:8元）"},
+        {"ttb", "1200", "（余额:1200平台币）"}, {"b_discount", -1e39, "优惠0%"}, {"b_discount", 1e39, "优惠0%"},
+        {"discount", -0.0, "（10.0折）"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.key) + " " + c.value.dump();
+        base::Value list = wayList(true);
+        list[c.key] = c.value;
+        auto centre = open("6", list);
+        ASSERT_TRUE(centre) << name;
+        if (std::string(c.key) == "discount") choose(*centre, 10);  // the way without the subsidy
+        gameWindow->layoutIfNeeded();
+        EXPECT_TRUE(testsupport::findByText(c.shown, centre->view())) << name;
+        auto raw = testsupport::findView<ui::Label>(centre->view(), [](const ui::Label& label) {
+            const std::string& text = label.text();
+            return text.find("inf") != std::string::npos || text.find("nan") != std::string::npos ||
+                   text.find("NaN") != std::string::npos || text.find("-0") != std::string::npos;
+        });
+        EXPECT_FALSE(raw) << name << ": " << (raw ? raw->text() : "");
+        centre->popAction();
+        advance(3);
+    }
+}
+
+// A pay way's name too long for its row is cut at its end; the balance keeps its
+// place on the row, before the selection mark.
+TEST_F(JVPayVCTest, ALongPayWayNameIsCutAndTheBalanceStaysOnTheRow) {
+    base::Value list = wayList();
+    list["data"][0]["b"] = std::string(120, 'W');
+    auto centre = open("6", list);
+    ASSERT_TRUE(centre);
+    gameWindow->layoutIfNeeded();
+    auto cell = std::dynamic_pointer_cast<JVPayCell>(centre->tableView->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(cell);
+    cell->layoutIfNeeded();
+    EXPECT_EQ(cell->moneyL->text(), "（余额:1200平台币）");
+    EXPECT_GE(cell->moneyL->frame().width(), cell->moneyL->sizeThatFits({1000, 50}).width) << "the balance shows whole";
+    EXPECT_LE(cell->nameL->frame().maxX(), cell->moneyL->frame().minX());
+    EXPECT_LE(cell->moneyL->frame().maxX(), cell->statusBtn->frame().minX());
 }
 
 TEST_F(JVPayVCTest, ThePayWayListShowsBalancesAndAsksWithTheLoginState) {
@@ -259,6 +349,50 @@ TEST_F(JVPayVCTest, AnAlipayResultAfterThePlayerClosedTheCentreStillReports) {
         EXPECT_EQ(reports, std::vector<Report>{c.expected}) << c.status;
         EXPECT_FALSE(testsupport::findByText(c.expected.message)) << "no notice for a closed centre";
     }
+}
+
+// The channel login ends while the payment app pays: the centre closes at once,
+// and the app's result, paid or not, reaches no one.
+TEST_F(JVPayVCTest, TheLoginsEndClosesTheCentreAndItsAlipayResultReportsNothing) {
+    for (const char* status : {"9000", "6001"}) {
+        reports.clear();
+        auto centre = open("6");
+        choose(*centre, 5);
+        centre->doPay();
+        replyTo(ChannelPaths::kAlipayappBillionApppay, {{"z", 1}, {"c", "app_id=1&sign=x"}});
+        advance(1);
+        ShareVale::sharedInstance().endLogin();
+        EXPECT_FALSE(shownCentre()) << status;
+        EXPECT_TRUE(HVJHelperBtn::shared()->isHidden()) << "the end does not bring the floating button back";
+        centre.reset();
+        JVPayPlug::sharedInstance().setAlipayResultDic({{"resultStatus", status}});
+        advance(1);
+        EXPECT_TRUE(reports.empty()) << status;
+        EXPECT_FALSE(testsupport::findByText("充值成功")) << status;
+    }
+}
+
+// Another screen covers the WeChat page while the player pays in WeChat: the page
+// stays on the centre's stack, so the return from WeChat still reaches the centre,
+// which shows the notice and starts the status poll.
+TEST_F(JVPayVCTest, AReturnWhileTheWeChatPageIsCoveredStillStartsThePoll) {
+    auto centre = open("6");
+    choose(*centre, 6);
+    centre->doPay();
+    replyTo(ChannelPaths::kWxh5BillionH5pay, {{"code", 1}, {"data", "http://pay.test/wx/1"}});
+    advance(1);
+    auto navigation = centre->navigationController();
+    ASSERT_TRUE(std::dynamic_pointer_cast<JVWebPayVC>(navigation->topViewController()));
+    navigation->presentViewController(std::make_shared<ui::ViewController>(), false);
+    advance(1);
+    navigation->dismissViewControllerAnimated(false);
+    advance(1);
+    const size_t before = polls();
+    ui::Application::shared().enterBackground();
+    ui::Application::shared().enterForeground();
+    drain();
+    EXPECT_EQ(polls(), before + 1);
+    EXPECT_TRUE(centre->isPolling());
 }
 
 TEST_F(JVPayVCTest, ASecondOrderWhileACentreIsOpenIsRefusedAndTheOpenCentreKeepsItsOrder) {
