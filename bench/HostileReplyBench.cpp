@@ -2,7 +2,8 @@
 // each opened as a player meets it on the tests' headless fixtures (virtual time for
 // the screens' timers, the real clock for the measurement): long texts (a label of
 // one line or many, 10,000 short lines, the core's panels, the props pages, the
-// account centre's screens with every text lengthened), prize strips, grids and
+// account centre's screens with every text lengthened to 1 MB, or as far as a reply
+// of a mebibyte, the most a client reads, holds them), prize strips, grids and
 // rule lists of 10,000 entries, item texts of 10,000 lines, and large bodies read
 // by the clients from a real loader (libcurl from a loopback server).
 //
@@ -66,6 +67,7 @@
 #include "tests/fuzz/CentreFixture.h"
 #include "tests/props/support/PropsWidgetTest.h"
 #include "tests/support/LoopbackServer.h"
+#include "bench/TurnedDevice.h"
 
 namespace {
 
@@ -257,21 +259,36 @@ bool isNumber(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789.-") == std::string::npos;
 }
 
-// Every text of value a player reads (not an address, a number, a date or a key
-// field) lengthened to bytes.
-void lengthenTexts(Value& value, size_t bytes, const std::string& key = "") {
+// Calls visit with every text of value a player reads (not an address, a number, a
+// date or a key field).
+void forEachShownText(Value& value, const std::function<void(Value& text)>& visit, const std::string& key = "") {
     static const std::vector<std::string> kept = {"code", "status", "id", "token", "url", "avatar", "time",
                                                   "addtime", "createtime", "a"};
     if (value.is_string()) {
         const std::string text = value.get<std::string>();
         if (isAddress(text) || isNumber(text) || std::find(kept.begin(), kept.end(), key) != kept.end()) return;
         if (text.size() >= 10 && text[4] == '-' && isNumber(text.substr(0, 4))) return;  // a date
-        value = lengthened(text, bytes);
+        visit(value);
     } else if (value.is_object()) {
-        for (auto& [name, member] : value.items()) lengthenTexts(member, bytes, name);
+        for (auto& [name, member] : value.items()) forEachShownText(member, visit, name);
     } else if (value.is_array()) {
-        for (auto& member : value) lengthenTexts(member, bytes, key);
+        for (auto& member : value) forEachShownText(member, visit, key);
     }
+}
+
+// Every text a player reads lengthened to bytes.
+void lengthenTexts(Value& value, size_t bytes) {
+    forEachShownText(value, [bytes](Value& text) { text = lengthened(text.get<std::string>(), bytes); });
+}
+
+// Every text a player reads lengthened alike, as far as a reply of a mebibyte holds
+// them (the most a client reads of a reply).
+void lengthenTextsWithinAReply(Value& value) {
+    constexpr size_t kReplyBytes = (size_t(1) << 20) - 4096;
+    size_t texts = 0;
+    forEachShownText(value, [&texts](Value&) { ++texts; });
+    const size_t room = kReplyBytes - std::min(kReplyBytes, base::Json::writeCompact(value).size());
+    if (texts > 0) lengthenTexts(value, room / texts);
 }
 
 // The first array of objects in value (depth first), with its entries repeated in
@@ -381,8 +398,24 @@ public:
     using PanelTest::writeSettings;
 };
 
-void openStartUpNotice(benchmark::State& state, bool hostile, bool longTitle) {
+// A panel of the core bound with its data and shown, as the core shows it.
+template <class Panel>
+void openPanel(benchmark::State& state, const Value& data) {
     Panels panels;
+    Probe probe;
+    probe.install();
+    probe.begin();
+    std::shared_ptr<Panel> panel;
+    probe.run([&] {
+        panel = std::make_shared<Panel>();
+        panel->binData(data);
+        panel->show();
+        panels.drain();
+    });
+    probe.finish(state);
+}
+
+void openStartUpNotice(benchmark::State& state, bool hostile, bool longTitle) {
     const std::string content = hostile && !longTitle ? lengthened(kParagraph, kLongText) : kParagraph;
     const std::string title = hostile && longTitle ? lengthened("维护公告", kLongText) : "维护公告";
     const Value reply = {{"code", 200},
@@ -391,17 +424,7 @@ void openStartUpNotice(benchmark::State& state, bool hostile, bool longTitle) {
                           {{"extend_status", "0"},
                            {"notice_data",
                             {{"notice_title", title}, {"notice_type", "1"}, {"notice_content", content}}}}}};
-    Probe probe;
-    probe.install();
-    probe.begin();
-    std::shared_ptr<VZJHInitNoticeView> panel;
-    probe.run([&] {
-        panel = std::make_shared<VZJHInitNoticeView>();
-        panel->binData(reply);
-        panel->show();
-        panels.drain();
-    });
-    probe.finish(state);
+    openPanel<VZJHInitNoticeView>(state, reply);
 }
 
 void BM_StartUpNoticeText(benchmark::State& state) {
@@ -414,20 +437,9 @@ void BM_StartUpNoticeTitle(benchmark::State& state) {
 
 void BM_BadgeNotice(benchmark::State& state) {
     for (auto _ : state) {
-        Panels panels;
         const bool hostile = state.range(0) != 0;
-        const Value data = {{"title", "游戏公告"}, {"content", hostile ? lengthened(kParagraph, kLongText) : kParagraph}};
-        Probe probe;
-        probe.install();
-        probe.begin();
-        std::shared_ptr<VZJHNoticeView> panel;
-        probe.run([&] {
-            panel = std::make_shared<VZJHNoticeView>();
-            panel->binData(data);
-            panel->show();
-            panels.drain();
-        });
-        probe.finish(state);
+        openPanel<VZJHNoticeView>(
+            state, {{"title", "游戏公告"}, {"content", hostile ? lengthened(kParagraph, kLongText) : kParagraph}});
     }
 }
 
@@ -491,12 +503,7 @@ public:
     // The screen turned to the orientation, with an empty pane of the kind on it.
     void makePane(PropsPageRegistry::Kind kind, bool landscape) {
         kind_ = kind;
-        base::DeviceInfo device = base::Device::current();
-        device.screenWidth = landscape ? 667 : 375;
-        device.screenHeight = landscape ? 375 : 667;
-        base::Device::install(device);
-        ui::Application::shared().setStatusBarOrientation(landscape ? ui::InterfaceOrientation::LandscapeRight
-                                                                    : ui::InterfaceOrientation::Portrait);
+        turnTheDevice(landscape);
         window_->setFrame(ui::Screen::bounds());
         pane_ = std::make_shared<PropsContentPane>(kind, landscape);
         const double height = landscape ? ui::DesignScale::L(pane_->designRowHeight())
@@ -772,6 +779,10 @@ std::pair<uint8_t, std::string> corpusReply(const char* name) {
     return {uint8_t(all[0]), all.substr(1)};
 }
 
+// What a reply of the channel server carries: its "c" (the envelope's data), or all
+// of it when it is no envelope (the plain transport's lists).
+Value& carried(Value& reply) { return reply.is_object() && reply.contains("c") ? reply["c"] : reply; }
+
 net::Response centreResponse(const std::string& path, const std::string& json) {
     net::Response response;
     response.status = 200;
@@ -785,9 +796,10 @@ net::Response centreResponse(const std::string& path, const std::string& json) {
     return response;
 }
 
-// The screen with every text of its replies lengthened to kLongText (hostile), or
-// with its sample replies, answered at once through the fake loader.
-void BM_CentreLongTexts(benchmark::State& state, const char* name) {
+// The screen with every text of its replies lengthened (hostile), or with its
+// sample replies, answered at once through the fake loader: each text to kLongText,
+// or (withinAReply) as far as a reply a client reads holds them.
+void openCentreWithLongTexts(benchmark::State& state, const char* name, bool withinAReply) {
     for (auto _ : state) {
         const auto [selector, sample] = corpusReply(name);
         std::optional<Value> reply = base::Json::parse(sample);
@@ -795,7 +807,8 @@ void BM_CentreLongTexts(benchmark::State& state, const char* name) {
             state.SkipWithError("no corpus reply");
             return;
         }
-        if (state.range(0) != 0) lengthenTexts((*reply)["c"], kLongText);
+        if (state.range(0) != 0 && withinAReply) lengthenTextsWithinAReply(carried(*reply));
+        if (state.range(0) != 0 && !withinAReply) lengthenTexts(carried(*reply), kLongText);
         const std::string json = base::Json::writeCompact(*reply);
         Centre centre;
         centre.loader().setResponder([&json](const net::Request& request) -> std::optional<net::Response> {
@@ -809,6 +822,12 @@ void BM_CentreLongTexts(benchmark::State& state, const char* name) {
     }
 }
 
+void BM_CentreLongTexts(benchmark::State& state, const char* name) { openCentreWithLongTexts(state, name, false); }
+
+void BM_CentreLongTextsInAReply(benchmark::State& state, const char* name) {
+    openCentreWithLongTexts(state, name, true);
+}
+
 // The screen whose list reply holds 100,000 rows (hostile) or its sample rows,
 // read through the channel's transports and the real loader.
 void BM_CentreManyRows(benchmark::State& state, const char* name) {
@@ -819,7 +838,7 @@ void BM_CentreManyRows(benchmark::State& state, const char* name) {
             state.SkipWithError("no corpus reply");
             return;
         }
-        if (state.range(0) != 0) repeatRows((*reply)["c"], 100'000);
+        if (state.range(0) != 0) repeatRows(carried(*reply), 100'000);
         const std::string json = base::Json::writeCompact(*reply);
         Centre centre;
         ServedReplies served([&json](const std::string& path) { return centreResponse(path, json); });
@@ -872,6 +891,22 @@ CENTRE_ROW(BM_CentreLongTexts, Games, "games");
 CENTRE_ROW(BM_CentreLongTexts, SubAccounts, "sub-accounts");
 CENTRE_ROW(BM_CentreLongTexts, Messages, "messages");
 CENTRE_ROW(BM_CentreLongTexts, Coins, "coins");
+CENTRE_ROW(BM_CentreLongTextsInAReply, Profile, "profile");
+CENTRE_ROW(BM_CentreLongTextsInAReply, WelfarePage, "welfare-page");
+CENTRE_ROW(BM_CentreLongTextsInAReply, Activities, "activities");
+CENTRE_ROW(BM_CentreLongTextsInAReply, GiftPacks, "gift-packs");
+CENTRE_ROW(BM_CentreLongTextsInAReply, Servers, "servers");
+CENTRE_ROW(BM_CentreLongTextsInAReply, Strategy, "strategy");
+CENTRE_ROW(BM_CentreLongTextsInAReply, Articles, "articles");
+CENTRE_ROW(BM_CentreLongTextsInAReply, Reviews, "reviews");
+CENTRE_ROW(BM_CentreLongTextsInAReply, Ledger, "ledger");
+CENTRE_ROW(BM_CentreLongTextsInAReply, Vouchers, "vouchers");
+CENTRE_ROW(BM_CentreLongTextsInAReply, MyVouchers, "my-vouchers");
+CENTRE_ROW(BM_CentreLongTextsInAReply, Reserved, "reserved");
+CENTRE_ROW(BM_CentreLongTextsInAReply, Games, "games");
+CENTRE_ROW(BM_CentreLongTextsInAReply, SubAccounts, "sub-accounts");
+CENTRE_ROW(BM_CentreLongTextsInAReply, Messages, "messages");
+CENTRE_ROW(BM_CentreLongTextsInAReply, Coins, "coins");
 // Strips, grids and rule lists of 10,000 entries.
 HOSTILE_ROW(BM_TimeLimitedFixedGifts);
 HOSTILE_ROW(BM_TotalChargeTierPrizes);

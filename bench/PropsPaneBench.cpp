@@ -74,6 +74,7 @@
 #include "props/screens/VZJHPopTipsView.h"
 #include "props/screens/VZPieceTurnView.h"
 #include "tests/support/HostInput.h"
+#include "bench/TurnedDevice.h"
 
 namespace {
 
@@ -118,16 +119,6 @@ void BM_LayOutAndPaintGiftBaseAtScale2(benchmark::State& state) {
     paintLoop(state, PropsPageRegistry::Kind::Gifts, "16");
 }
 BENCHMARK(BM_LayOutAndPaintGiftBaseAtScale2);
-
-// The phone turned to the orientation (its screen 667 x 375 or 375 x 667 points).
-void turnTheDevice(bool landscape) {
-    base::DeviceInfo device = base::Device::current();
-    device.screenWidth = landscape ? 667 : 375;
-    device.screenHeight = landscape ? 375 : 667;
-    base::Device::install(device);
-    ui::Application::shared().setStatusBarOrientation(landscape ? ui::InterfaceOrientation::LandscapeRight
-                                                                : ui::InterfaceOrientation::Portrait);
-}
 
 // Every gift page family registered.
 void registerGiftPages() {

@@ -20,12 +20,6 @@ std::shared_ptr<View> ItemScrollView::viewForItem(size_t index) const {
     return found == shown_.end() ? nullptr : found->second;
 }
 
-std::vector<std::shared_ptr<View>> ItemScrollView::itemViews() const {
-    std::vector<std::shared_ptr<View>> views;
-    for (const auto& [index, view] : shown_) views.push_back(view);
-    return views;
-}
-
 void ItemScrollView::layoutSubviews() {
     ScrollView::layoutSubviews();
     placeItems(false);

@@ -38,8 +38,6 @@ public:
     void forgetItemViews();
     // The view of the item, when it is in view.
     std::shared_ptr<View> viewForItem(size_t index) const;
-    // The views of the items in view, in the order of their items.
-    std::vector<std::shared_ptr<View>> itemViews() const;
 
     void layoutSubviews() override;
 
