@@ -29,16 +29,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "channel/base/ChannelPaths.h"
@@ -856,12 +855,40 @@ void BM_CentreManyRows(benchmark::State& state, const char* name) {
     }
 }
 
+// The account centre's screens, each by the corpus reply that opens it: with long
+// texts all of them, with many rows those of the lists.
+const bool kCentreRows = [] {
+    const std::pair<const char*, const char*> screens[] = {
+        {"Profile", "profile"},   {"WelfarePage", "welfare-page"}, {"Activities", "activities"},
+        {"GiftPacks", "gift-packs"}, {"Servers", "servers"},       {"Strategy", "strategy"},
+        {"Articles", "articles"}, {"Reviews", "reviews"},           {"Ledger", "ledger"},
+        {"Vouchers", "vouchers"}, {"MyVouchers", "my-vouchers"},    {"Reserved", "reserved"},
+        {"Games", "games"},       {"SubAccounts", "sub-accounts"},  {"Messages", "messages"},
+        {"Coins", "coins"}};
+    const std::vector<std::string> lists = {"ledger", "messages", "sub-accounts", "reviews", "gift-packs"};
+    using Row = void (*)(benchmark::State&, const char*);
+    const std::pair<const char*, Row> kinds[] = {{"BM_CentreLongTexts", BM_CentreLongTexts},
+                                                 {"BM_CentreLongTextsInAReply", BM_CentreLongTextsInAReply},
+                                                 {"BM_CentreManyRows", BM_CentreManyRows}};
+    for (const auto& [kind, row] : kinds) {
+        for (const auto& [name, file] : screens) {
+            const bool list = std::find(lists.begin(), lists.end(), file) != lists.end();
+            if (row == BM_CentreManyRows && !list) continue;
+            benchmark::RegisterBenchmark((std::string(kind) + "/" + name).c_str(), row, file)
+                ->ArgName("hostile")
+                ->Arg(0)
+                ->Arg(1)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
+
 }  // namespace
 
 #define HOSTILE_ROW(name) BENCHMARK(name)->ArgName("hostile")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
-#define CENTRE_ROW(bench, name, file)                                                                           \
-    BENCHMARK_CAPTURE(bench, name, file)->ArgName("hostile")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit( \
-        benchmark::kMillisecond)
 
 // Long texts.
 HOSTILE_ROW(BM_LabelOneLine);
@@ -875,38 +902,6 @@ HOSTILE_ROW(BM_PrivilegePortraitLongText);
 HOSTILE_ROW(BM_TotalChargePortraitLongText);
 HOSTILE_ROW(BM_TimeLimitedLongNamesLandscape);
 HOSTILE_ROW(BM_TimeLimitedLongNamesPortrait);
-CENTRE_ROW(BM_CentreLongTexts, Profile, "profile");
-CENTRE_ROW(BM_CentreLongTexts, WelfarePage, "welfare-page");
-CENTRE_ROW(BM_CentreLongTexts, Activities, "activities");
-CENTRE_ROW(BM_CentreLongTexts, GiftPacks, "gift-packs");
-CENTRE_ROW(BM_CentreLongTexts, Servers, "servers");
-CENTRE_ROW(BM_CentreLongTexts, Strategy, "strategy");
-CENTRE_ROW(BM_CentreLongTexts, Articles, "articles");
-CENTRE_ROW(BM_CentreLongTexts, Reviews, "reviews");
-CENTRE_ROW(BM_CentreLongTexts, Ledger, "ledger");
-CENTRE_ROW(BM_CentreLongTexts, Vouchers, "vouchers");
-CENTRE_ROW(BM_CentreLongTexts, MyVouchers, "my-vouchers");
-CENTRE_ROW(BM_CentreLongTexts, Reserved, "reserved");
-CENTRE_ROW(BM_CentreLongTexts, Games, "games");
-CENTRE_ROW(BM_CentreLongTexts, SubAccounts, "sub-accounts");
-CENTRE_ROW(BM_CentreLongTexts, Messages, "messages");
-CENTRE_ROW(BM_CentreLongTexts, Coins, "coins");
-CENTRE_ROW(BM_CentreLongTextsInAReply, Profile, "profile");
-CENTRE_ROW(BM_CentreLongTextsInAReply, WelfarePage, "welfare-page");
-CENTRE_ROW(BM_CentreLongTextsInAReply, Activities, "activities");
-CENTRE_ROW(BM_CentreLongTextsInAReply, GiftPacks, "gift-packs");
-CENTRE_ROW(BM_CentreLongTextsInAReply, Servers, "servers");
-CENTRE_ROW(BM_CentreLongTextsInAReply, Strategy, "strategy");
-CENTRE_ROW(BM_CentreLongTextsInAReply, Articles, "articles");
-CENTRE_ROW(BM_CentreLongTextsInAReply, Reviews, "reviews");
-CENTRE_ROW(BM_CentreLongTextsInAReply, Ledger, "ledger");
-CENTRE_ROW(BM_CentreLongTextsInAReply, Vouchers, "vouchers");
-CENTRE_ROW(BM_CentreLongTextsInAReply, MyVouchers, "my-vouchers");
-CENTRE_ROW(BM_CentreLongTextsInAReply, Reserved, "reserved");
-CENTRE_ROW(BM_CentreLongTextsInAReply, Games, "games");
-CENTRE_ROW(BM_CentreLongTextsInAReply, SubAccounts, "sub-accounts");
-CENTRE_ROW(BM_CentreLongTextsInAReply, Messages, "messages");
-CENTRE_ROW(BM_CentreLongTextsInAReply, Coins, "coins");
 // Strips, grids and rule lists of 10,000 entries.
 HOSTILE_ROW(BM_TimeLimitedFixedGifts);
 HOSTILE_ROW(BM_TotalChargeTierPrizes);
@@ -923,8 +918,3 @@ HOSTILE_ROW(BM_ResourceCabinetLandscapeItemLines);
 HOSTILE_ROW(BM_TotalChargeActivities);
 HOSTILE_ROW(BM_OnlineTimeRows);
 HOSTILE_ROW(BM_SubAccountChooser);
-CENTRE_ROW(BM_CentreManyRows, Ledger, "ledger");
-CENTRE_ROW(BM_CentreManyRows, Messages, "messages");
-CENTRE_ROW(BM_CentreManyRows, SubAccounts, "sub-accounts");
-CENTRE_ROW(BM_CentreManyRows, Reviews, "reviews");
-CENTRE_ROW(BM_CentreManyRows, GiftPacks, "gift-packs");

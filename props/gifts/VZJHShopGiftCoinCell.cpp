@@ -55,16 +55,8 @@ void VZJHShopGiftCoinCell::binShopData(const VZJHShopGiftModel& gift) {
     const size_t count = gift.items ? gift.items->size() : 0;
     prizeButtons_.show(
         *scrollView_, count,
-        [this] {
-            auto button = std::make_shared<VZJHPropsButton>(ui::Rect{});
-            std::weak_ptr<VZJHPropsButton> weakButton = button;
-            button->addTarget(
-                [this, weakButton](ui::Control&) {
-                    if (auto tapped = weakButton.lock()) clickFixedBtn(tapped);
-                },
-                ui::kControlEventTouchUpInside);
-            return button;
-        },
+        PropsPrizeButtons<VZJHPropsButton>::tappable(
+            [this](const std::shared_ptr<VZJHPropsButton>& tapped) { clickFixedBtn(tapped); }),
         [s](size_t i) { return ui::Rect{s(56) * static_cast<double>(i), 0, s(50), s(65)}; },
         [this](VZJHPropsButton& button, size_t i) { button.setModel((*listmodel_->items)[i]); });
     scrollView_->setContentSize({s(56) * static_cast<double>(count), s(64)});

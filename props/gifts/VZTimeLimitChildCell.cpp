@@ -147,16 +147,8 @@ void VZTimeLimitChildCell::binData(const TLList& pack) {
     if (plus_) plus_->removeFromSuperview();
     fixButtons_.show(
         *fixView_, slots_.size(),
-        [this] {
-            auto button = std::make_shared<VZJHFixButton>(ui::Rect{});
-            std::weak_ptr<VZJHFixButton> weakButton = button;
-            button->addTarget(
-                [this, weakButton](ui::Control&) {
-                    if (auto tapped = weakButton.lock()) clickFixedBtn(tapped);
-                },
-                ui::kControlEventTouchUpInside);
-            return button;
-        },
+        PropsPrizeButtons<VZJHFixButton>::tappable(
+            [this](const std::shared_ptr<VZJHFixButton>& tapped) { clickFixedBtn(tapped); }),
         frameOf,
         [this](VZJHFixButton& button, size_t k) {
             const Slot& slot = slots_[k];

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/ui/Control.h"
 #include "platform/ui/DesignScale.h"
 #include "platform/ui/ItemScrollView.h"
 
@@ -29,6 +30,21 @@ public:
                         [bind = std::move(bind)](ui::View& view, size_t index) {
                             bind(static_cast<Button&>(view), index);
                         }});
+    }
+
+    // A maker of buttons that each hand themselves to tapped when tapped (a
+    // button's target holds it weakly).
+    static std::function<std::shared_ptr<Button>()> tappable(std::function<void(const std::shared_ptr<Button>&)> tapped) {
+        return [tapped = std::move(tapped)] {
+            auto button = std::make_shared<Button>(ui::Rect{});
+            std::weak_ptr<Button> weakButton = button;
+            button->addTarget(
+                [tapped, weakButton](ui::Control&) {
+                    if (auto button = weakButton.lock()) tapped(button);
+                },
+                ui::kControlEventTouchUpInside);
+            return button;
+        };
     }
 
 private:
