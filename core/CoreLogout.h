@@ -5,14 +5,15 @@
 
 #include "core/CoreState.h"
 
-// The core's logout. The page's logout forgets the test-pay pass mark, the login,
-// the role and the last order, then ends the channel login through the channel
-// adapter, which reports back at once. The end of a channel login (the page's, or
-// the account centre's without the channel server being told) forgets the login,
-// the role and the last order too, tells the listener (the page is reloaded) and
-// then logs the props SDK out. Forgetting ends the login, so the replies of its
+// The core's logout. The page's logout forgets the test-pay pass mark and ends the
+// login, then ends the channel login through the channel adapter, which reports
+// back at once. The end of a channel login (the page's, or the account centre's
+// without the channel server being told) ends the login too, tells the listener
+// (the page is reloaded) and then logs the props SDK out. Ending the login
+// (CoreState::endLogin) forgets the user and the role, so the replies of its
 // requests still in flight and the outcomes of its orders change nothing when they
-// come, and takes its web-pay sheet off the screen. Main queue only.
+// come, and takes its web-pay sheets and test-pay chooser off the screen. Main
+// queue only.
 class CoreLogout {
 public:
     explicit CoreLogout(std::shared_ptr<CoreState> state) : state_(std::move(state)) {}
@@ -21,7 +22,5 @@ public:
     void channelLoggedOut(const std::string& message);
 
 private:
-    void forget();
-
     std::shared_ptr<CoreState> state_;
 };

@@ -95,13 +95,18 @@ void CoreOrder::vzjh_superOrder(const std::string& orderJson) {
 void CoreOrder::handleReply(VZJGokPayModel order, const base::Value& params, const CoreLoginMark& login,
                             const std::optional<base::Value>& reply) {
     const base::Value answer = reply.value_or(base::Value());
-    order.superOrderID = base::describeKey(CoreState::member(answer, "data"), "order_id");
-    state_->payModel = order;
-    if (base::describeKey(answer, "code") == "200") {
-        afterHop(login, [order, params, answer, login](CoreOrder& self) { self.pay(order, params, answer, login); });
+    if (base::describeKey(answer, "code") != "200") {
+        failToPage(order, login, CoreFailure::refusalText(reply));
         return;
     }
-    failToPage(order, login, CoreFailure::refusalText(reply));
+    // The order carries its own id from here to its outcome. An accepted order
+    // without one cannot be paid nor told apart: it fails as a refused one does.
+    order.superOrderID = CoreState::textOf(CoreState::member(answer, "data"), "order_id");
+    if (!order.superOrderID) {
+        failToPage(order, login, CoreFailure::kServerError);
+        return;
+    }
+    afterHop(login, [order, params, answer, login](CoreOrder& self) { self.pay(order, params, answer, login); });
 }
 
 void CoreOrder::failToPage(const VZJGokPayModel& order, const CoreLoginMark& login, const std::string& message) {
@@ -122,9 +127,8 @@ void CoreOrder::afterHop(const CoreLoginMark& login, std::function<void(CoreOrde
 
 void CoreOrder::pay(const VZJGokPayModel& order, const base::Value& params, const base::Value& reply,
                     const CoreLoginMark& login) {
-    const base::Value data = CoreState::member(reply, "data");
-    const std::string orderId = base::describeKey(data, "order_id");
-    const std::string extendStatus = base::describeKey(data, "extend_status");
+    const std::string orderId = text(order.superOrderID);
+    const std::string extendStatus = base::describeKey(CoreState::member(reply, "data"), "extend_status");
     if (extendStatus != "1") {
         const std::optional<VZJSuperRoleModel>& role = state_->roleModel;
         VZJHChannelOrderInfo info;
@@ -144,7 +148,8 @@ void CoreOrder::pay(const VZJGokPayModel& order, const base::Value& params, cons
         libVZJHLightChannel::sharedInstance().vzjhChannel_superOrder(info);
         return;
     }
-    const base::Value result = payResult();
+    // The sheet answers for this order alone, whatever orders come after it.
+    const base::Value result = payResultOf(orderId, text(order.game_order_sn));
     auto sheet = VZJHPayView::create();
     sheet->binGoodname(text(order.good_name), text(order.money), orderId);
     sheet->setLogin(login);
@@ -156,12 +161,11 @@ void CoreOrder::pay(const VZJGokPayModel& order, const base::Value& params, cons
         else self->reportNotPaid(result, login);
     });
     sheet->show();
-    state_->payView = sheet;
-}
-
-base::Value CoreOrder::payResult() const {
-    if (!state_->payModel) return payResultOf("", "");
-    return payResultOf(text(state_->payModel->superOrderID), text(state_->payModel->game_order_sn));
+    // The end of the login takes the sheet and its questions with it.
+    std::weak_ptr<VZJHPayView> weakSheet = sheet;
+    state_->closeAtLoginEnd(sheet, [weakSheet] {
+        if (auto shown = weakSheet.lock()) shown->dissmiss();
+    });
 }
 
 base::Value CoreOrder::channelPayResult(const base::Value& outcome) {
@@ -205,6 +209,11 @@ void CoreOrder::testLogic(const std::string& orderJson) {
     window->setWindowLevel(ui::Window::kLevelStatusBar + 1);
     window->makeKeyAndVisible();
     state_->keyWindow = window;
+    // The chooser belongs to the login it opened under: its end closes it unanswered.
+    std::weak_ptr<ui::Window> closing = window;
+    state_->closeAtLoginEnd(window, [weak = weak_from_this(), closing] {
+        if (auto self = weak.lock()) self->closeTestWindow(closing.lock());
+    });
 
     const VZJGokPayModel order = VZJGokPayModel::fromJsonText(orderJson).value_or(VZJGokPayModel());
     const base::Value failure = payResultOf("", text(order.game_order_sn));

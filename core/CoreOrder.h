@@ -13,19 +13,20 @@
 // The core's order road, for the page's purchases and the props SDK's alike: the
 // order takes the role fields of the last accepted role report, is checked (the
 // first missing field's message ends it), guarded for 1 s, signed and posted to the
-// channel adapter's order address ("/order/index"). On "200" the reply's
-// extend_status chooses the payment: exactly "1" the web-pay sheet, anything else
-// the channel's pay centre; any other code shows the server's message (or
+// channel adapter's order address ("/order/index"). On "200" with an order id (a
+// text that is not blank, or a number) the reply's extend_status chooses the
+// payment: exactly "1" the web-pay sheet, anything else the channel's pay centre;
+// any other code, or a "200" without an order id, shows the server's message (or
 // "服务器错误" without one) and reports a failure; a request that could not be sent
-// shows the client's text and reports a failure too; either is told once. Every
-// order belongs to the login it was made under: its reply, and its outcomes from
-// the web-pay sheet or the pay centre, that come after that login ended (a logout,
-// or another login) change nothing, and a logout takes the web-pay sheet with it.
-// A paid order reaches the listener and the props SDK, an unpaid one the listener
-// only: a web-pay outcome with the ids of the last order reply, a pay centre's with
-// those of the order it was opened for. The order runs on its caller's queue and
-// its reply on the URL loader's; every screen and listener call runs on the main
-// queue.
+// shows the client's text and reports a failure too; either is told once. Each
+// order carries its own ids from its reply to its outcome, so an outcome names its
+// own order whatever orders came after it. Every order belongs to the login it was
+// made under: its reply, and its outcomes from the web-pay sheet or the pay
+// centre, that come after that login ended (a logout, or another player's login)
+// change nothing, and the login's end takes its web-pay sheets and test-pay
+// chooser with it. A paid order reaches the listener and the props SDK, an unpaid
+// one the listener only. The order runs on its caller's queue and its reply on the
+// URL loader's; every screen and listener call runs on the main queue.
 class CoreOrder : public std::enable_shared_from_this<CoreOrder> {
 public:
     static constexpr double kOrderGuardSeconds = 1;
@@ -62,8 +63,6 @@ private:
     // The payment the accepted order's extend_status chooses, for the order's login.
     void pay(const VZJGokPayModel& order, const base::Value& params, const base::Value& reply,
              const CoreLoginMark& login);
-    // {order_id, cpOrder} of the last order reply ("" without one).
-    base::Value payResult() const;
     // {order_id, cpOrder} of the order a channel outcome names.
     static base::Value channelPayResult(const base::Value& outcome);
     // The outcome to the listener (and a payment to the props SDK), unless login

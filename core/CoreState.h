@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,12 +11,10 @@
 #include "core/PropsSDK.h"
 #include "core/SVZDetectParam.h"
 #include "core/SVZJHTool.h"
-#include "core/VZJGokPayModel.h"
 #include "core/VZJHGokDataFormat.h"
 #include "core/ZOVCoreEntityDelegate.h"
 #include "platform/base/Value.h"
 
-class VZJHPayView;
 namespace ui {
 class Window;
 }
@@ -38,18 +37,15 @@ struct CoreState {
     // The platform id given by the channel adapter at launch ("" before).
     std::string platform_id;
     // The platform user id of the last accepted login (set by beginLogin); none
-    // before and after logout.
+    // before and after its end.
     std::optional<std::string> super_user_id;
     // The last "/login/index" reply, whatever its code (null before any).
     base::Value loginResponse;
     // The role of the last accepted role report, with the platform's role id; none
-    // before one and after logout. Every order takes its role fields.
+    // before one and after the login's end. Every order takes its role fields.
     std::optional<VZJSuperRoleModel> roleModel;
     // The last "/role/index" reply, whatever its code (null before any).
     base::Value rolesurperdic;
-    // The order of the last "/order/index" reply, with the server's order id; the
-    // ids of every later pay result. None before one and after logout.
-    std::optional<VZJGokPayModel> payModel;
     // The role and order checks.
     SVZDetectParam detect;
     // The start-up and can-enter requests.
@@ -60,23 +56,24 @@ struct CoreState {
     bool isTestSuccess = false;
     // The test-pay chooser's window while it shows.
     std::shared_ptr<ui::Window> keyWindow;
-    // The web-pay sheet of the last order sent to web payment, while it lives: the
-    // logout takes it off the screen.
-    std::weak_ptr<VZJHPayView> payView;
     // Installed by the app's entry (tests: fakes); none: the core goes on without.
     std::shared_ptr<PropsSDK> props;
     std::shared_ptr<CorePeriphery> periphery;
 
     // The mark of the current login, which every request sent on its behalf carries.
-    CoreLoginMark loginMark() const { return CoreLoginMark(login_); }
-    // A login of user is accepted: user becomes the platform user id. Another
-    // player's login ends the one before, as a logout does.
-    void beginLogin(const std::string& user) {
-        if (super_user_id && *super_user_id != user) endLogin();
-        super_user_id = user;
+    CoreLoginMark loginMark() const { return login_.mark(); }
+    // close takes a sheet or window of the current login (owner) off the screen when
+    // the login ends.
+    void closeAtLoginEnd(std::weak_ptr<const void> owner, std::function<void()> close) {
+        login_.closeAtEnd(std::move(owner), std::move(close));
     }
-    // Ends the current login: every mark made under it has ended from now on.
-    void endLogin() { login_ = std::make_shared<const int>(0); }
+    // A login of user is accepted: user becomes the platform user id. Another
+    // player's login ends the one before as a logout does, the props SDK told, but
+    // the page, which asked for the new login, is not.
+    void beginLogin(const std::string& user);
+    // Ends the current login: every mark made under it has ended from now on, the
+    // user, the role and every web-pay sheet and test-pay chooser of the login go.
+    void endLogin();
 
     // The member key of a reply object; null when the reply or the member is missing.
     static base::Value member(const base::Value& object, std::string_view key) {
@@ -96,6 +93,5 @@ struct CoreState {
     }
 
 private:
-    // Shared with the marks made under the current login; replaced when it ends.
-    std::shared_ptr<const int> login_ = std::make_shared<const int>(0);
+    LoginLife login_;
 };

@@ -108,6 +108,11 @@ void JVSuTabBarVC::dismissViewControllerAnimated(bool animated, std::function<vo
     ui::TabBarController::dismissViewControllerAnimated(animated, std::move(completion));
 }
 
+void JVSuTabBarVC::close() {
+    isShouldDismiss = true;
+    if (auto presenter = presentingViewController()) presenter->dismissViewControllerAnimated(false);
+}
+
 std::string JVSuTabBarVC::taskPageUrl(const std::string& time) {
     ShareVale& state = ShareVale::sharedInstance();
     const std::string userName = state.userName().value_or("");

@@ -36,6 +36,9 @@ public:
         return ui::InterfaceOrientation::Portrait;
     }
     void dismissViewControllerAnimated(bool animated, std::function<void()> completion = nullptr) override;
+    // Closes the centre and whatever it shows over it at once, the floating button
+    // left as it is: the end of the login whose account it shows.
+    void close();
 
     // The task page, signed over the user name, the task-page key (setting
     // channelTaskPageKey) and time, which is also sent as logintime. Values in the

@@ -1,6 +1,7 @@
 #include "channel/base/HVJDizNetTool.h"
 
 #include "channel/base/ChannelPaths.h"
+#include "channel/base/ShareVale.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
@@ -79,8 +80,11 @@ void HVJDizNetTool::requestWithURLString(const std::string& url, const base::Val
     const char* logFormat = method == kMethodPost ? "error = %@" : "%@";
     net::UrlLoader::shared().dataTask(
         std::move(request), base::Dispatch::main(),
-        [success = std::move(success), failure = std::move(failure), logFormat](net::Response response) {
-            deliver(response, success, failure, logFormat);
+        [success = std::move(success), failure = std::move(failure), logFormat,
+         login = ShareVale::sharedInstance().login().mark()](net::Response response) {
+            // The login that sent it has ended: nothing of the answer may reach the
+            // next player.
+            if (!login.ended()) deliver(response, success, failure, logFormat);
         });
 }
 

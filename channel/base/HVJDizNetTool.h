@@ -14,7 +14,9 @@
 // plain JSON reply. A reply counts when its status is 2xx and its content type is
 // JSON or "text/html"; its body must then be a JSON object or array (an empty body
 // gives success with no value). Anything else reaches failure, which is also
-// logged. Both blocks run on the main queue. One shared instance for the process.
+// logged. Both blocks run on the main queue. A request belongs to the channel login
+// it was sent under (ShareVale::login): an answer that comes after that login ended
+// reaches neither block. One shared instance for the process.
 class HVJDizNetTool {
 public:
     using Success = std::function<void(const std::optional<base::Value>& reply)>;

@@ -24,9 +24,10 @@ void put(base::Value& params, const char* key, const Text& value) {
     RequestFields::setObjectForOPField(params, value, key);
 }
 
+// login: the current one when none is given.
 void post(const char* path, const base::Value& params, NetWorkManager::Success success,
-          NetWorkManager::Failure failure) {
-    NetWorkManager::sharedInstance().PostCouponURL(path, params, std::move(success), std::move(failure));
+          NetWorkManager::Failure failure, std::optional<LoginLife::Mark> login = std::nullopt) {
+    NetWorkManager::sharedInstance().PostCouponURL(path, params, std::move(success), std::move(failure), login);
 }
 
 // The queries post to the full address themselves and send missing values as "".
@@ -263,6 +264,7 @@ void JVPayAPI::doGetSdkInfo(std::function<void(const Data& data)> success, Reply
     put(params, "v", ChannelPaths::kProtocolVersion);
     put(params, "g", state().gameID());
     put(params, "f", state().chanelid());
+    // The update check belongs to no login: a logout meanwhile does not drop it.
     post(
         ChannelPaths::kServiceGetkefu, params,
         [success](const Reply& reply) {
@@ -270,7 +272,7 @@ void JVPayAPI::doGetSdkInfo(std::function<void(const Data& data)> success, Reply
             const base::Value* data = ReplyEnvelope::field(reply, "data");
             success(data ? Data(*data) : std::nullopt);
         },
-        failWith(failed));
+        failWith(failed), LoginLife::Mark());
 }
 
 void JVPayAPI::GetMyPtbMoneyWithsuccess(std::function<void(const GetMyPtbResult&)> success,

@@ -2,6 +2,7 @@
 
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/DecodeGzipBase64.h"
+#include "channel/base/ShareVale.h"
 #include "platform/base/Dispatch.h"
 #include "platform/net/UrlLoader.h"
 #include "platform/base/Registry.h"
@@ -11,11 +12,12 @@ NetWorkManager& NetWorkManager::sharedInstance() {
 }
 
 void NetWorkManager::PostCouponURL(std::string_view path, const base::Value& parameters, Success success,
-                                   Failure failure) {
-    POST(ChannelPaths::url(path), parameters, std::move(success), std::move(failure));
+                                   Failure failure, std::optional<LoginLife::Mark> login) {
+    POST(ChannelPaths::url(path), parameters, std::move(success), std::move(failure), login);
 }
 
-void NetWorkManager::POST(const std::string& url, const base::Value& parameters, Success success, Failure failure) {
+void NetWorkManager::POST(const std::string& url, const base::Value& parameters, Success success, Failure failure,
+                          std::optional<LoginLife::Mark> login) {
     net::Request request;
     request.url = url;
     request.method = "POST";
@@ -25,7 +27,11 @@ void NetWorkManager::POST(const std::string& url, const base::Value& parameters,
 
     net::UrlLoader::shared().dataTask(
         std::move(request), base::Dispatch::main(),
-        [success = std::move(success), failure = std::move(failure)](net::Response response) {
+        [success = std::move(success), failure = std::move(failure),
+         login = login.value_or(ShareVale::sharedInstance().login().mark())](net::Response response) {
+            // The login that sent it has ended: its screens have closed, and nothing
+            // of the answer may reach the next player.
+            if (login.ended()) return;
             if (!response.ok()) {
                 if (failure) failure(ChannelError::fromResponse(response));
             } else if (response.body.empty()) {

@@ -78,6 +78,11 @@ ShareVale& ShareVale::sharedInstance() {
 
 void ShareVale::distroyInstance() { base::Registry::replace<ShareVale>(nullptr); }
 
+void ShareVale::endLogin() {
+    loggedIn_ = false;
+    login_.end();
+}
+
 std::optional<base::Value> ShareVale::getJVPlist() const {
     std::optional<std::filesystem::path> path = base::Bundle::main().pathForResource("JV", "plist");
     if (!path) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/Value.h"
+#include "sdkkit/LoginLife.h"
 
 // The channel SDK's one store of who is playing and where the SDK runs: the
 // configuration of JV.plist and the application, device facts, and the login
@@ -93,6 +94,19 @@ public:
     bool isHideSuspend() const { return isHideSuspend_; }
     void setIsHideSuspend(bool value) { isHideSuspend_ = value; }
 
+    // The channel login of this process: every request of the channel's transports
+    // carries its mark, and what the login shows keeps its closing there (the pay
+    // centre with its pages and notice, the account centre, the login window, the
+    // play-time upload). It is one from the channel server's acceptance of a login
+    // (beginLogin) to its end (endLogin): the game's logout, the account centre's
+    // logout, or a login window opened for the next login while it is in place.
+    LoginLife& login() { return login_; }
+    bool isLoggedIn() const { return loggedIn_; }
+    void beginLogin() { loggedIn_ = true; }
+    // Every request sent so far reaches no block when it is answered, and every
+    // screen of the login closes, without a report to the game.
+    void endLogin();
+
 private:
     ShareVale() = default;
 
@@ -112,4 +126,6 @@ private:
     std::optional<std::string> xiaohao_nickName_;
     bool isHideSuspend_ = false;
     uint64_t userNameWrites_ = 0;
+    LoginLife login_;
+    bool loggedIn_ = false;
 };

@@ -6,6 +6,7 @@
 #include "channel/base/HVJWindowManager.h"
 #include "channel/base/JVImage.h"
 #include "channel/base/JVLoginAPI.h"
+#include "channel/base/ShareVale.h"
 #include "channel/login/JVGameOverView.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Log.h"
@@ -202,12 +203,21 @@ void HVJHelperBtn::doShowHelperVC() {
     centre->logoutBlock = [weak] {
         auto self = weak.lock();
         if (!self) return;
+        // The login ends in the channel before the game hears of it: its screens
+        // close and its answers still on the way reach nothing.
+        ShareVale::sharedInstance().endLogin();
         if (self->FailedBlock) self->FailedBlock(kLogoutMessage, kLogoutCode);
         self->stopTimer();
     };
     auto window = HVJWindowManager::topWindow();
     auto root = window ? window->rootViewController() : nullptr;
-    if (root) root->presentViewController(centre, true);
+    if (!root) return;
+    root->presentViewController(centre, true);
+    // The centre shows the account of this login: its end closes it.
+    std::weak_ptr<JVSuTabBarVC> closing = centre;
+    ShareVale::sharedInstance().login().closeAtEnd(centre, [closing] {
+        if (auto shown = closing.lock()) shown->close();
+    });
 }
 
 void HVJHelperBtn::startTimer() {
@@ -234,6 +244,10 @@ void HVJHelperBtn::startTimer() {
     source->schedule(0, kUploadInterval);
     source->resume();
     timer = source;
+    // The upload is of this login: its end stops it.
+    ShareVale::sharedInstance().login().closeAtEnd(source, [weakTimer] {
+        if (auto running = weakTimer.lock()) running->cancel();
+    });
 }
 
 void HVJHelperBtn::stopTimer() {

@@ -53,6 +53,10 @@ std::shared_ptr<JVLoginVC> JVLoginVC::loadAlterLoginVCResultSuccess(LoginSuccess
     // One login window at a time: a second request while one is open (the game asks
     // again past its own guard) leaves the open one, whose blocks report the login.
     if (auto open = openController()) return open;
+    // A login window opened while a login is in place is the next player's: the
+    // login before it ends here, its screens close and its answers reach nothing.
+    ShareVale& state = ShareVale::sharedInstance();
+    if (state.isLoggedIn()) state.endLogin();
     JVLoginNibs::install();
     HVJHelperBtn::hide();
     auto controller = ui::SceneFactory::instantiate<JVLoginVC>("JVUserShow", "JVLoginVC");
@@ -70,6 +74,12 @@ std::shared_ptr<JVLoginVC> JVLoginVC::loadAlterLoginVCResultSuccess(LoginSuccess
     std::weak_ptr<ui::Window> weakWindow = window;
     ui::View::animate(0.5, [weakWindow] {
         if (auto shown = weakWindow.lock()) shown->setBackgroundColor(ui::Color::black(0.5));
+    });
+    // The end of the login the window is for (a logout before it reported one)
+    // closes it: nothing it does afterwards reaches the game.
+    std::weak_ptr<JVLoginVC> closing = controller;
+    state.login().closeAtEnd(controller, [closing] {
+        if (auto shown = closing.lock()) shown->close();
     });
     return controller;
 }
@@ -236,6 +246,7 @@ void JVLoginVC::quickLogin() {
 
 void JVLoginVC::loginAccepted(const LoginResult& result) {
     ShareVale& state = ShareVale::sharedInstance();
+    state.beginLogin();
     state.setUserName(result.userName);
     state.setPassWord(result.urserPwd);
     state.setSid(result.sid);
@@ -471,13 +482,23 @@ void JVLoginVC::goBackToPreviousWindow() {
             if (auto window = self ? self->keyWindow.lock() : nullptr) window->setBackgroundColor(ui::Color::clear());
         },
         [weak](bool) {
-            auto self = weak.lock();
-            auto window = self ? self->keyWindow.lock() : nullptr;
-            if (!window) return;
-            self->keyWindow.reset();
-            window->setHidden(true);
-            // The window owns this controller through its root: let both go after
-            // the current block, not inside a member function of the controller.
-            base::Dispatch::main().async([window] {});
+            if (auto self = weak.lock()) self->closeWindow();
         });
+}
+
+void JVLoginVC::close() {
+    SuccessBlock = nullptr;
+    FailedBlock = nullptr;
+    loginData.reset();
+    closeWindow();
+}
+
+void JVLoginVC::closeWindow() {
+    auto window = keyWindow.lock();
+    if (!window) return;
+    keyWindow.reset();
+    window->setHidden(true);
+    // The window owns this controller through its root: let both go after the
+    // current block, not inside a member function of the controller.
+    base::Dispatch::main().async([window] {});
 }

@@ -33,7 +33,10 @@ class JVSubViewModel;
 // a login it runs the real-name step (when the reply asks for it), the notice and
 // the sub-account picker, hands the chosen sub-account's login time, user name and
 // sign to the success block and closes. Failures reach the failure block while the
-// window stays open. Storyboard "JVUserShow", identifier "JVLoginVC"; main queue.
+// window stays open. Opening it while a channel login is in place ends that login
+// (the next player logs in); the end of a login before the window reported one
+// (the game's logout) closes it. Storyboard "JVUserShow", identifier "JVLoginVC";
+// main queue.
 class JVLoginVC : public JVBaseVC, public ui::ScrollViewDelegate {
 public:
     // Login time, user name, sign, real-name status.
@@ -81,6 +84,9 @@ public:
     void loginSuccessLogintime(const std::string& loginTime, const std::string& userName, const std::string& sign,
                                const LoginResult& loginData);
     void goBackToPreviousWindow();
+    // Closes the window at once, its blocks dropped: the end of the login it was
+    // opened for, before it reported one.
+    void close();
     // A refused or lost login or registration: the overlay goes, the message shows
     // over the panel and reaches the failed block; a missing or blank message says
     // "服务器错误" in both.
@@ -121,6 +127,8 @@ private:
     void loginAccepted(const LoginResult& result);
     void image(const std::string& error);
     void showPanel(bool shown);
+    // Hides the window and lets it go.
+    void closeWindow();
     // The progress overlay over the panel while a login or registration runs; one
     // that already covers it (a registration's, for the login that follows) stays.
     void coverPanel();

@@ -3,16 +3,18 @@
 #include <string>
 
 #include "channel/pay/JVPayValues.h"
+#include "sdkkit/LoginLife.h"
 
 // The report of one payment to the game: the first outcome runs the order's success
 // or failure block with the order amount, any later one is dropped. It holds the
 // blocks itself, so an answer that arrives after the player closed the pay centre
-// (and the centre is gone) still reaches the game. A failure always tells the game
-// why: a message that is empty or blank goes as "服务器错误". Main queue.
+// (and the centre is gone) still reaches the game; once the channel login it was
+// made under has ended, no outcome does. A failure always tells the game why: a
+// message that is empty or blank goes as "服务器错误". Main queue.
 class JVPayReport {
 public:
-    explicit JVPayReport(const JVPayValues& values)
-        : success_(values.success), failure_(values.failure), amount_(values.orderAmount) {}
+    // A payment of the current channel login.
+    explicit JVPayReport(const JVPayValues& values);
 
     void succeeded(const std::string& message);
     void failed(const std::string& message, const std::string& code);
@@ -21,5 +23,6 @@ private:
     JVPayValues::Success success_;
     JVPayValues::Failure failure_;
     std::string amount_;
+    LoginLife::Mark login_;
     bool reported_ = false;
 };

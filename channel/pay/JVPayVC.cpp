@@ -127,6 +127,11 @@ void JVPayVC::loadToPayVCWithroleid(const std::string& roleId, const std::string
     navigation->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
     openCentreSlot() = centre;
     root->presentViewController(navigation, true);
+    // The centre pays for an order of this login: its end closes it unreported.
+    std::weak_ptr<JVPayVC> closing = centre;
+    ShareVale::sharedInstance().login().closeAtEnd(centre, [closing] {
+        if (auto shown = closing.lock()) shown->close();
+    });
 }
 
 std::shared_ptr<JVPayVC> JVPayVC::openCentre() {
@@ -695,6 +700,17 @@ void JVPayVC::popAction() {
     pause();
     closed = true;
     JVBaseVC::popAction();
+}
+
+void JVPayVC::close() {
+    pause();
+    closed = true;
+    payValues.clearChoice();
+    if (coverView_) coverView_->removeFromSuperview();
+    auto navigation = navigationController();
+    if (auto presenter = navigation ? navigation->presentingViewController() : nullptr) {
+        presenter->dismissViewControllerAnimated(false);
+    }
 }
 
 std::shared_ptr<JVPayReport> JVPayVC::startPayment() {

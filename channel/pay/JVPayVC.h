@@ -31,7 +31,9 @@ class JVCouponsModel;
 // holds its order's pay values, and an order that arrives while a centre is open
 // is refused. Every payment reports at most once; closing the centre stops its
 // status poll and reports nothing itself, but a balance payment answered or an
-// Alipay result returned after the close still reports. Main queue.
+// Alipay result returned after the close still reports. The end of the channel
+// login closes the centre, and after it nothing of its payments reports (the
+// answers of its requests reach no block). Main queue.
 class JVPayVC : public JVBaseVC, public ui::TableViewDataSource, public ui::TableViewDelegate {
 public:
     static constexpr char kTitle[] = "充值中心";
@@ -72,6 +74,10 @@ public:
     // The pay button: one channel order per tap, by the selected way.
     void doPay();
     void popAction() override;
+    // Closes the centre with its pages, picker and notice at once, reporting
+    // nothing and leaving the floating button as it is: the end of the login the
+    // order belongs to.
+    void close();
 
     // The status poll of a WeChat payment; pause() stops it.
     void loadTimer();

@@ -88,6 +88,9 @@ void JVtaSDK::loadToPayVCWithroleid(const std::string& roleid, const std::string
 }
 
 void JVtaSDK::LoginOut() {
+    // The login's screens close and its answers still on the way reach nothing,
+    // before the channel server hears of the logout.
+    ShareVale::sharedInstance().endLogin();
     HVJHelperBtn::hide();
     HVJHelperBtn::shared()->stopTimer();
     JVLoginAPI::LonginOutSendToService();

@@ -41,8 +41,10 @@ public:
     static void loadToPayVCWithroleid(const std::string& roleid, const std::string& money, const std::string& serverid,
                                       const std::string& productName, const std::string& productDesc,
                                       const std::string& attach, PaySuccess success, PayFailure faild);
-    // Ends the channel login: tells the channel server and marks the stored login
-    // as ended, so that the next login window does not log in by itself.
+    // Ends the channel login: every screen of the login closes (the pay centre, the
+    // account centre, the login window) and the answers of its requests reach
+    // nothing; tells the channel server and marks the stored login as ended, so
+    // that the next login window does not log in by itself.
     static void LoginOut();
     // The three open-address events (JVReturnAddress); the sending application
     // decides whether a return address is believed, so handleOpenURL, which does

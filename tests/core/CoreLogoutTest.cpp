@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CoreOverlay.h"
+#include "core/VZJHPayView.h"
 #include "core/VZJHUUID.h"
 #include "core/VZUserProtocolAlerView.h"
 #include "core/ZOVCoreEntity.h"
@@ -22,7 +23,10 @@
 
 using base::Value;
 
-class CoreLogoutTest : public testsupport::CoreEntityTest {};
+class CoreLogoutTest : public testsupport::CoreEntityTest {
+protected:
+    static constexpr char kOrderJson[] = R"({"good_id":"10","good_name":"G","money":"6","game_order_sn":"X1"})";
+};
 
 TEST_F(CoreLogoutTest, AccountCentreLogoutLogsTheGameOut) {
     launch();
@@ -80,6 +84,81 @@ TEST_F(CoreLogoutTest, PageLogoutEndsCoreChannelPageThenProps) {
     advance(2);
     watch(coreMessageOverlay());
     core().vzjh_superOrder(R"({"good_id":"10","good_name":"G","money":"6","game_order_sn":"X1"})");
+    drain();
+    EXPECT_EQ(messagesOf(coreMessageOverlay()), std::vector<std::string>{"role_id为空"});
+    EXPECT_TRUE(requestsTo("/order/index").empty());
+}
+
+// Player 9002 logs in over 9001 without a logout: 9001's login ends as a logout
+// ends it (its role, its web-pay sheet, the props SDK's role and screens), but the
+// page, which asked for the new login, is not logged out. An order before 9002
+// reports a role stops at the check instead of going out with 9001's role.
+TEST_F(CoreLogoutTest, AnotherPlayersLoginEndsTheOneBeforeAsALogoutDoes) {
+    launch();
+    logIn();
+    reportRole(kRoleJson, {{"code", 200}, {"data", {{"role_id", "55"}}}});
+    advance(1);
+    core().vzjh_superOrder(kOrderJson);
+    loader().respond(requestsTo("/order/index").back(),
+                     jsonResponse({{"code", 200}, {"data", {{"order_id", "S9"}, {"extend_status", "1"}}}}));
+    drain();
+    const auto sheets = window_->subviewsOfType<VZJHPayView>();
+    ASSERT_EQ(sheets.size(), 1u);
+    listener_->callbacks.clear();
+    props_->calls.clear();
+
+    advance(3);
+    loader().respond(logInThroughTheChannel(),
+                     jsonResponse({{"code", 200}, {"data", {{"super_user_id", "9002"}, {"token", "ghijkl"}}}}));
+    drain();
+    EXPECT_EQ(core().super_user_id(), "9002");
+    EXPECT_EQ(callbackNames(), std::vector<std::string>{"login"});
+    EXPECT_EQ(props_->lastCall(), "props_logout");
+    EXPECT_EQ(props_->calls.size(), 1u);
+    EXPECT_FALSE(sheets[0]->superview());
+
+    advance(1);
+    watch(coreMessageOverlay());
+    core().vzjh_superOrder(kOrderJson);
+    drain();
+    EXPECT_EQ(messagesOf(coreMessageOverlay()), std::vector<std::string>{"role_id为空"});
+    EXPECT_EQ(requestsTo("/order/index").size(), 1u);
+
+    // The same player logging in again keeps the login.
+    reportRole(kRoleJson, {{"code", 200}, {"data", {{"role_id", "56"}}}});
+    props_->calls.clear();
+    advance(3);
+    loader().respond(logInThroughTheChannel(),
+                     jsonResponse({{"code", 200}, {"data", {{"super_user_id", "9002"}, {"token", "ghijkl"}}}}));
+    drain();
+    EXPECT_TRUE(props_->calls.empty());
+    advance(1);
+    core().vzjh_superOrder(kOrderJson);
+    EXPECT_EQ(requestsTo("/order/index").size(), 2u);
+}
+
+// The role report of 9001 is answered only after 9002 has logged in: the role is
+// no one's, and neither the page, the props SDK nor the channel hears of it.
+TEST_F(CoreLogoutTest, ARoleOfTheLoginBeforeAnsweredAfterAnotherPlayersLoginIsNoOnesRole) {
+    launch();
+    logIn();
+    core().vzjh_superRoleUpdate(kRoleJson);
+    const size_t report = requestsTo("/role/index").back();
+    advance(3);
+    loader().respond(logInThroughTheChannel(),
+                     jsonResponse({{"code", 200}, {"data", {{"super_user_id", "9002"}, {"token", "ghijkl"}}}}));
+    drain();
+    listener_->callbacks.clear();
+    props_->calls.clear();
+    const size_t channelRoles = channel_->count("SetUserInfoDataWithRoleId");
+
+    loader().respond(report, jsonResponse({{"code", 200}, {"data", {{"role_id", "55"}}}}));
+    advance(1);
+    EXPECT_TRUE(listener_->callbacks.empty());
+    EXPECT_TRUE(props_->calls.empty());
+    EXPECT_EQ(channel_->count("SetUserInfoDataWithRoleId"), channelRoles);
+    watch(coreMessageOverlay());
+    core().vzjh_superOrder(kOrderJson);
     drain();
     EXPECT_EQ(messagesOf(coreMessageOverlay()), std::vector<std::string>{"role_id为空"});
     EXPECT_TRUE(requestsTo("/order/index").empty());

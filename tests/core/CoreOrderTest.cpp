@@ -342,6 +342,91 @@ TEST_F(CoreOrderTest, ALogoutTakesTheWebPaySheetAndItsOutcomes) {
     }
 }
 
+// Two orders go to web payment while the first one's reply is slow, and both
+// replies come before the first sheet opens: each sheet answers for its own order,
+// whichever reply came last.
+TEST_F(CoreOrderTest, EachWebPaySheetReportsTheIdsOfItsOwnOrder) {
+    core().vzjh_superOrder(kOrderJson);
+    advance(1.1);
+    core().vzjh_superOrder(R"({"good_id":"11","good_name":"H","money":"648","game_order_sn":"X2","role_level":"99"})");
+    const std::vector<size_t> orders = requestsTo("/order/index");
+    ASSERT_EQ(orders.size(), 2u);
+    // Both replies come before the first one's sheet opens.
+    loader().respond(orders[0], jsonResponse(accepted("1")));
+    Value second = accepted("1");
+    second["data"]["order_id"] = "S10";
+    loader().respond(orders[1], jsonResponse(second));
+    drain();
+    const auto sheets = window_->subviewsOfType<VZJHPayView>();
+    ASSERT_EQ(sheets.size(), 2u);
+    ASSERT_EQ(sheets[0]->order_id(), "S9");
+
+    sheets[0]->checkOrderWithOrderID(sheets[0]->order_id());
+    loader().respondJson({{"code", 200}, {"msg", "支付成功"}});
+    advance(1);
+    ASSERT_EQ(callbackNames(), std::vector<std::string>{"paySuccess"});
+    EXPECT_EQ(listener_->callbacks[0].argument, Value({{"order_id", "S9"}, {"cpOrder", "X1"}}));
+}
+
+// An accepted order without a usable order id cannot be paid nor told apart: it
+// fails to the page as a refused one does, and neither the pay centre nor a sheet
+// opens for it.
+TEST_F(CoreOrderTest, AnAcceptedOrderWithoutAnOrderIdFails) {
+    // No value: the reply leaves the order id out.
+    const std::optional<Value> ids[] = {std::nullopt, Value(), "", "  ", Value::object(), Value::array({"S9"}), true};
+    for (const char* extendStatus : {"0", "1"}) {
+        for (const std::optional<Value>& id : ids) {
+            advance(1);
+            listener_->callbacks.clear();
+            watch(coreMessageOverlay());
+            Value reply = accepted(extendStatus);
+            if (id) reply["data"]["order_id"] = *id;
+            else reply["data"].erase("order_id");
+            order(reply);
+            advance(1);
+            const std::string name = std::string(extendStatus) + " " + reply.dump();
+            ASSERT_EQ(callbackNames(), std::vector<std::string>{"payFail"}) << name;
+            EXPECT_EQ(listener_->callbacks[0].argument, Value({{"order_id", ""}, {"cpOrder", "X1"}})) << name;
+            EXPECT_EQ(messagesOf(coreMessageOverlay()), std::vector<std::string>{"服务器错误"}) << name;
+            EXPECT_FALSE(sheet()) << name;
+        }
+    }
+    EXPECT_EQ(channel_->count("loadToPayVCWithroleid"), 0u);
+}
+
+// Every web-pay sheet of a login goes with it, not only the last one opened.
+TEST_F(CoreOrderTest, ALogoutTakesEveryWebPaySheetOfItsLogin) {
+    order(accepted("1"));
+    advance(1.1);
+    Value second = accepted("1");
+    second["data"]["order_id"] = "S10";
+    order(second);
+    const auto sheets = window_->subviewsOfType<VZJHPayView>();
+    ASSERT_EQ(sheets.size(), 2u);
+    core().vzjh_logout();
+    drain();
+    EXPECT_FALSE(sheets[0]->superview());
+    EXPECT_FALSE(sheets[1]->superview());
+    EXPECT_FALSE(sheet());
+}
+
+// The sheet's paid check is answered, and the player logs out while the outcome
+// is on its way to the page: neither the page nor the props SDK hears of it.
+TEST_F(CoreOrderTest, AWebPayOutcomeOnItsWayWhenItsLoginEndsReachesNoOne) {
+    order(accepted("1"));
+    ASSERT_TRUE(sheet());
+    sheet()->checkOrderWithOrderID(sheet()->order_id());
+    listener_->callbacks.clear();
+    props_->calls.clear();
+    loader().respondJson({{"code", 200}, {"msg", "支付成功"}});
+    // The check's answer runs first; the logout comes two turns of the main queue
+    // later, while the outcome hops to the page.
+    base::Dispatch::main().async([] { base::Dispatch::main().async([] { core().vzjh_logout(); }); });
+    advance(1);
+    EXPECT_EQ(callbackNames(), std::vector<std::string>{"logout"});
+    for (const auto& call : props_->calls) EXPECT_NE(call.name, "postOrderNotification");
+}
+
 TEST_F(CoreOrderTest, ADoubleTapSendsOneOrder) {
     core().vzjh_superOrder(kOrderJson);
     advance(0.3);
@@ -389,11 +474,15 @@ protected:
     void SetUp() override {
         CoreOrderTest::SetUp();
         state_->platform_id = CoreOrder::kTestPlatformId;
-        state_->super_user_id = "9001";
+        state_->listener = listener_;
+        logInWithRole();
+    }
+    // Player 9001 with an accepted role.
+    void logInWithRole() {
+        state_->beginLogin("9001");
         state_->roleModel = VZJSuperRoleModel::fromJsonText(
             R"({"role_id":"r1","superrole_id":"55","game_id":"1001","platform_id":"1","role_name":"勇者",)"
             R"("service_id":"s1","service_name":"一区","power_value":"8800"})");
-        state_->listener = listener_;
     }
     std::shared_ptr<ui::AlertController> chooser() const {
         auto alert = ui::AlertController::topAlert();
@@ -466,6 +555,37 @@ TEST_F(CoreOrderTestPathTest, ThePageLogoutClearsThePassMark) {
     state_->isTestSuccess = true;
     CoreLogout(state_).channelLoggedOut("success");
     EXPECT_TRUE(state_->isTestSuccess) << "a channel-side logout keeps it";
+}
+
+// The chooser belongs to the login it opened under: each way that login can end
+// closes it, and the page hears nothing of its order. (The assembled host runs on
+// the product's platform id, where no chooser opens: its own table of the ends of
+// a login leaves this row to this one.)
+TEST_F(CoreOrderTestPathTest, EveryEndOfTheLoginClosesTheChooserUnanswered) {
+    struct Way {
+        const char* name;
+        std::function<void(const std::shared_ptr<CoreState>&)> end;
+    };
+    const Way ways[] = {
+        {"the page's logout", [](const auto& state) { CoreLogout(state).vzjh_logout(); }},
+        {"the account centre's logout", [](const auto& state) { CoreLogout(state).channelLoggedOut("success"); }},
+        {"another player's login", [](const auto& state) { state->beginLogin("9002"); }},
+    };
+    for (const Way& way : ways) {
+        logInWithRole();
+        listener_->callbacks.clear();
+        road_->vzjh_superOrder(kOrderJson);
+        drain();
+        ASSERT_TRUE(chooser()) << way.name;
+        std::weak_ptr<ui::Window> window = state_->keyWindow;
+        way.end(state_);
+        advance(1);
+        EXPECT_FALSE(chooser()) << way.name;
+        EXPECT_FALSE(state_->keyWindow) << way.name;
+        EXPECT_FALSE(window.lock() && window.lock()->isVisible()) << way.name;
+        for (const auto& callback : listener_->callbacks) EXPECT_NE(callback.name, "payFail") << way.name;
+        EXPECT_TRUE(requestsTo("/order/index").empty()) << way.name;
+    }
 }
 
 TEST_F(CoreOrderTest, OrdersOnTheProductsPlatformMeetNoChooser) {

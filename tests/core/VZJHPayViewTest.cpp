@@ -384,6 +384,7 @@ TEST_F(VZJHPayViewTest, ClosingTheSheetTakesItsQuestionsWithIt) {
         {"the check closes it, the second return on its way", checkAnswersPaid, false, {"1"}},
         // Closing reports nothing, and the check still on its way reports nothing more.
         {"the close button", [](VZJHPayView& sheet) { sheet.dissmiss(); }, true, {}},
+        {"the close button, the second return on its way", [](VZJHPayView& sheet) { sheet.dissmiss(); }, false, {}},
     };
     for (const Case& c : cases) {
         paid_.clear();

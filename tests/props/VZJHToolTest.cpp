@@ -420,6 +420,27 @@ TEST_F(VZJHToolTest, ALostOrRefusedFirstBootLetsTheNextRoleReportArmTheLogin) {
     }
 }
 
+// The first role report's boot is lost, and the player opens a store, whose boot
+// brings the menus: the logout forgets those too, so the next account starts
+// without the menus of the one that left.
+TEST_F(VZJHToolTest, MenusAStoresBootBroughtAreForgottenAtTheLogout) {
+    answerSamples(BootSamples::bootReply(), "/report/boot");
+    VZPropsSDK::sharedInstance().props_roleUpdateWithRoleModel(role());
+    drain();
+    loader().timeOut();
+    drain();
+    VZPropsSDK::sharedInstance().props_openPropsShop();
+    drain();
+    loader().respond(json(BootSamples::bootReply()));
+    drain();
+    ASSERT_FALSE(tool().mDict().empty());
+    VZPropsSDK::sharedInstance().props_logout();
+    drain();
+    EXPECT_TRUE(tool().mDict().empty());
+    EXPECT_TRUE(tool().kmemuArray().empty());
+    EXPECT_TRUE(base::UserDefaults::standard().object(VZJHTool::kExtraMenuArray)->empty());
+}
+
 TEST_F(VZJHToolTest, AnOnlineReportAnsweredAfterALogoutQueuesNothing) {
     struct Case {
         const char* held;  // the request still waiting at the logout

@@ -4,6 +4,7 @@
 
 #include "app/ViewController.h"
 #include "channel/base/ShareVale.h"
+#include "channel/login/JVLoginRzView.h"
 #include "channel/login/JVLoginVC.h"
 #include "channel/login/JVPwdLoginView.h"
 #include "channel/login/JVSubView.h"
@@ -131,17 +132,22 @@ bool MainRoad::openLoginWindow() {
     return true;
 }
 
-bool MainRoad::logInInTheWindow() {
+bool MainRoad::logInInTheWindow(const std::string& user, const std::string& password) {
     const size_t before = engine().scripts().size();
     const auto windows = loginWindows();
     if (windows.empty()) return fail("no login window");
     auto login = windows[0];
     tap(findByText("账号登录"));
     auto page = login->pwdView();
-    page->nameF->setText("demo01");
-    page->pwdF->setText("pass1234");
+    page->nameF->setText(user);
+    page->pwdF->setText(password);
     if (!page->protocolBtn->isSelected()) tap(page->protocolBtn);
     if (!tap(findByText("登录", page))) return fail("no login button");
+    // An account that is not real-named meets the real-name form first: put off.
+    if (!waitUntil([&login] { return findByText("我知道了") != nullptr || login->rzView()->superview(); })) {
+        return fail("no notice");
+    }
+    if (login->rzView()->superview()) login->rzView()->doClose();
     if (!waitUntil([] { return findByText("我知道了") != nullptr; })) return fail("no notice");
     tap(findByText("我知道了"));
     auto picker = login->subNameView();

@@ -56,9 +56,11 @@ public:
     // The steps.
     // The page's "login" up to the open login window.
     bool openLoginWindow();
-    // Password login with the sample account in the open window, the notice, the
-    // first sub-account, up to the page's "loginNotify" and the window's close.
-    bool logInInTheWindow();
+    // Password login with an account of the channel server in the open window (the
+    // sample account unless told), its real-name form put off when it shows, the
+    // notice, the first sub-account, up to the page's "loginNotify" and the window's
+    // close.
+    bool logInInTheWindow(const std::string& user = "demo01", const std::string& password = "pass1234");
     bool logIn() { return openLoginWindow() && logInInTheWindow(); }
     bool reportRole();
     // The page's order, up to the channel pay centre with its pay ways.

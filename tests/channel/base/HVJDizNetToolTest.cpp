@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "channel/base/HVJDizNetTool.h"
+#include "channel/base/ShareVale.h"
 #include "platform/net/UrlError.h"
 #include "tests/channel/support/ChannelTest.h"
 #include "tests/channel/support/Outcomes.h"
@@ -99,4 +100,26 @@ TEST_F(HVJDizNetToolTest, ReplyHandling) {
     drain();
     ASSERT_TRUE(offline.error);
     EXPECT_EQ(offline.error->code, net::UrlError::kNotConnectedToInternet);
+}
+
+// An answer after the channel login the request was sent under ended reaches
+// neither block; a request sent after the end is answered as usual.
+TEST_F(HVJDizNetToolTest, AnAnswerAfterItsLoginEndedReachesNoBlock) {
+    for (bool answered : {true, false}) {
+        Outcome ofTheLogin;
+        HVJDizNetTool::sharedTool().PostWithURLString("Sdkhome/yzm", Value::object(), succeed(ofTheLogin),
+                                                      fail(ofTheLogin));
+        ShareVale::sharedInstance().endLogin();
+        Outcome afterTheEnd;
+        HVJDizNetTool::sharedTool().PostWithURLString("Sdkhome/yzm", Value::object(), succeed(afterTheEnd),
+                                                      fail(afterTheEnd));
+        for (int request = 0; request < 2; ++request) {
+            if (answered) loader().respondJson({{"a", 1}});
+            else loader().fail(net::UrlError::kTimedOut);
+        }
+        drain();
+        EXPECT_EQ(ofTheLogin.successes, 0) << answered;
+        EXPECT_FALSE(ofTheLogin.error) << answered;
+        EXPECT_EQ(afterTheEnd.successes + (afterTheEnd.error ? 1 : 0), 1) << answered;
+    }
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "channel/base/NetWorkManager.h"
+#include "channel/base/ShareVale.h"
 #include "platform/net/UrlError.h"
 #include "tests/channel/support/ChannelTest.h"
 #include "tests/channel/support/Outcomes.h"
@@ -99,4 +100,30 @@ TEST_F(NetWorkManagerTest, MissingBlocksAreSkipped) {
     NetWorkManager::sharedInstance().PostCouponURL("login/logout", Value::object(), nullptr, nullptr);
     loader().timeOut();
     drain();
+}
+
+// A request belongs to the channel login it was sent under: an answer after that
+// login ended reaches neither block, whatever it is. A request of no login (the
+// update check) and one sent after the end are answered as usual.
+TEST_F(NetWorkManagerTest, AnAnswerAfterItsLoginEndedReachesNoBlock) {
+    for (bool answered : {true, false}) {
+        Outcome ofTheLogin;
+        Outcome ofNoLogin;
+        post(ofTheLogin);
+        NetWorkManager::sharedInstance().PostCouponURL("service/getkefu", Value::object(),
+                                                       testsupport::succeed(ofNoLogin), testsupport::fail(ofNoLogin),
+                                                       LoginLife::Mark());
+        ShareVale::sharedInstance().endLogin();
+        Outcome afterTheEnd;
+        post(afterTheEnd);
+        for (int request = 0; request < 3; ++request) {
+            if (answered) respondCoded({{"z", 1}});
+            else loader().fail(net::UrlError::kTimedOut);
+        }
+        drain();
+        EXPECT_EQ(ofTheLogin.successes, 0) << answered;
+        EXPECT_FALSE(ofTheLogin.error) << answered;
+        EXPECT_EQ(ofNoLogin.successes + (ofNoLogin.error ? 1 : 0), 1) << answered;
+        EXPECT_EQ(afterTheEnd.successes + (afterTheEnd.error ? 1 : 0), 1) << answered;
+    }
 }

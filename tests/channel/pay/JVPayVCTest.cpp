@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "channel/base/ChannelPaths.h"
+#include "channel/base/ShareVale.h"
 #include "channel/login/HVJHelperBtn.h"
 #include "channel/pay/JVCouponsCell.h"
 #include "channel/pay/JVCouponsModel.h"
@@ -259,6 +260,50 @@ TEST_F(JVPayVCTest, AnAlipayResultAfterThePlayerClosedTheCentreStillReports) {
         EXPECT_EQ(reports, std::vector<Report>{c.expected}) << c.status;
         EXPECT_FALSE(testsupport::findByText(c.expected.message)) << "no notice for a closed centre";
     }
+}
+
+// The channel login ends while the payment app pays: the centre closes at once,
+// and the app's result, paid or not, reaches no one.
+TEST_F(JVPayVCTest, TheLoginsEndClosesTheCentreAndItsAlipayResultReportsNothing) {
+    for (const char* status : {"9000", "6001"}) {
+        reports.clear();
+        auto centre = open("6");
+        choose(*centre, 5);
+        centre->doPay();
+        replyTo(ChannelPaths::kAlipayappBillionApppay, {{"z", 1}, {"c", "app_id=1&sign=x"}});
+        advance(1);
+        ShareVale::sharedInstance().endLogin();
+        EXPECT_FALSE(shownCentre()) << status;
+        EXPECT_TRUE(HVJHelperBtn::shared()->isHidden()) << "the end does not bring the floating button back";
+        centre.reset();
+        JVPayPlug::sharedInstance().setAlipayResultDic({{"resultStatus", status}});
+        advance(1);
+        EXPECT_TRUE(reports.empty()) << status;
+        EXPECT_FALSE(testsupport::findByText("充值成功")) << status;
+    }
+}
+
+// Another screen covers the WeChat page while the player pays in WeChat: the page
+// stays on the centre's stack, so the return from WeChat still reaches the centre,
+// which shows the notice and starts the status poll.
+TEST_F(JVPayVCTest, AReturnWhileTheWeChatPageIsCoveredStillStartsThePoll) {
+    auto centre = open("6");
+    choose(*centre, 6);
+    centre->doPay();
+    replyTo(ChannelPaths::kWxh5BillionH5pay, {{"code", 1}, {"data", "http://pay.test/wx/1"}});
+    advance(1);
+    auto navigation = centre->navigationController();
+    ASSERT_TRUE(std::dynamic_pointer_cast<JVWebPayVC>(navigation->topViewController()));
+    navigation->presentViewController(std::make_shared<ui::ViewController>(), false);
+    advance(1);
+    navigation->dismissViewControllerAnimated(false);
+    advance(1);
+    const size_t before = polls();
+    ui::Application::shared().enterBackground();
+    ui::Application::shared().enterForeground();
+    drain();
+    EXPECT_EQ(polls(), before + 1);
+    EXPECT_TRUE(centre->isPolling());
 }
 
 TEST_F(JVPayVCTest, ASecondOrderWhileACentreIsOpenIsRefusedAndTheOpenCentreKeepsItsOrder) {
