@@ -1,4 +1,5 @@
-# What keeps the builds quick: unity builds and precompiled headers.
+# What keeps the builds quick: unity builds, precompiled headers, lld, and line
+# tables only where full debug information is not wanted.
 #
 # Every target compiles its sources in batches of eight files, one translation unit
 # a batch, so that the headers they share (the platform's, the standard library's,
@@ -27,3 +28,21 @@ set(GAMEHOST_COMMON_HEADERS <algorithm> <cstdint> <functional> <map> <memory> <o
 function(gamehost_precompile_headers target)
   target_precompile_headers(${target} PRIVATE ${GAMEHOST_COMMON_HEADERS})
 endfunction()
+
+# lld (scripts/install-deps installs it) links the test programs, with their debug
+# information, several times faster than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld GAMEHOST_LINKER_LLD)
+if(GAMEHOST_LINKER_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# Line tables only (-g1) for all code, instead of the build type's full debug
+# information: file and line in backtraces, test failures and sanitizer reports, no
+# variables; a third less compiling. CI's builds take it (GAMEHOST_LINE_TABLES=ON
+# in .ci/run, passed on by scripts/build); test code and the sanitizer build have it
+# anyway.
+option(GAMEHOST_LINE_TABLES "Debug information of line tables only (-g1)" OFF)
+if(GAMEHOST_LINE_TABLES)
+  add_compile_options(-g1)
+endif()
