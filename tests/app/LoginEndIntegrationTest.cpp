@@ -193,16 +193,6 @@ protected:
         HVJHelperBtn::shared()->doShowHelperVC();
         ASSERT_TRUE(waitUntil([this] { return accountCentre() != nullptr; }));
     }
-    void chooseWay(long code) {
-        auto centre = payCentre();
-        for (size_t row = 0; row < centre->dataSource.size(); ++row) {
-            if (base::integerValue(centre->dataSource[row]["z"]) != code) continue;
-            const ui::IndexPath way{0, static_cast<long>(row)};
-            centre->tableView->selectRowAtIndexPath(way, false, ui::TableView::ScrollPosition::None);
-            centre->didSelectRowAtIndexPath(*centre->tableView, way);
-        }
-        ASSERT_EQ(centre->payStyle, code);
-    }
 
     std::optional<Held> held_;
 };
@@ -212,6 +202,7 @@ void LoginEndIntegrationTest::open(Screen screen) {
     if (const PayWay* way = payWayOf(screen)) {
         ASSERT_TRUE(road().orderToThePayCentre()) << road().failure();
         chooseWay(way->code);
+        ASSERT_EQ(payCentre()->payStyle, way->code);
         hold({Server::Channel, way->path});
         ASSERT_TRUE(testsupport::tap(payCentre()->payBtn));
         ASSERT_TRUE(waitUntil([this] { return loader_->sent() > 0; }));
@@ -221,6 +212,7 @@ void LoginEndIntegrationTest::open(Screen screen) {
     case Screen::WeChatPage: {
         ASSERT_TRUE(road().orderToThePayCentre()) << road().failure();
         chooseWay(6);
+        ASSERT_EQ(payCentre()->payStyle, 6);
         ASSERT_TRUE(testsupport::tap(payCentre()->payBtn));
         auto centre = payCentre();
         ASSERT_TRUE(waitUntil([&centre] {

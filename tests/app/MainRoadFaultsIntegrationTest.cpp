@@ -229,16 +229,6 @@ protected:
         return state.userName() == std::string(kUser) && state.passWord() == std::string(kPassword);
     }
 
-    // The player picks the pay way of the code in the pay centre's list.
-    void chooseWay(long code) {
-        auto centre = payCentre();
-        for (size_t row = 0; row < centre->dataSource.size(); ++row) {
-            if (base::integerValue(centre->dataSource[row]["z"]) != code) continue;
-            const ui::IndexPath way{0, static_cast<long>(row)};
-            centre->tableView->selectRowAtIndexPath(way, false, ui::TableView::ScrollPosition::None);
-            centre->didSelectRowAtIndexPath(*centre->tableView, way);
-        }
-    }
     // Starts the step's request the way the road does.
     void start(Step step);
     // Whether the step's request has done its work.

@@ -107,4 +107,14 @@ std::shared_ptr<JVPayVC> MainRoadTest::payCentre() const {
     return std::dynamic_pointer_cast<JVPayVC>(navigation->viewControllers().front());
 }
 
+void MainRoadTest::chooseWay(long code) {
+    auto centre = payCentre();
+    for (size_t row = 0; row < centre->dataSource.size(); ++row) {
+        if (base::integerValue(centre->dataSource[row]["z"]) != code) continue;
+        const ui::IndexPath way{0, static_cast<long>(row)};
+        centre->tableView->selectRowAtIndexPath(way, false, ui::TableView::ScrollPosition::None);
+        centre->didSelectRowAtIndexPath(*centre->tableView, way);
+    }
+}
+
 }  // namespace testsupport

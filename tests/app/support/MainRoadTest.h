@@ -55,6 +55,8 @@ protected:
     static std::shared_ptr<JVLoginVC> loginWindow();
     // The channel pay centre while the game presents it.
     std::shared_ptr<JVPayVC> payCentre() const;
+    // The player picks the pay way of the code in the pay centre's list.
+    void chooseWay(long code);
 
     AggregationServer aggregation_{kCipherKey, kCipherIV};
     GameServiceServer gameService_{kCipherKey, kCipherIV};

@@ -46,6 +46,15 @@ protected:
         return centre;
     }
     size_t polls() { return requestsTo(ChannelPaths::kPayGetUserSuccess).size(); }
+    // Pays 6 yuan with Alipay: the order's answer hands it to the payment app.
+    std::shared_ptr<JVPayVC> handAnAlipayOrderToTheApp() {
+        auto centre = open("6");
+        choose(*centre, 5);
+        centre->doPay();
+        replyTo(ChannelPaths::kAlipayappBillionApppay, {{"z", 1}, {"c", "app_id=1&sign=x"}});
+        advance(1);
+        return centre;
+    }
 };
 
 TEST_F(JVPayVCTest, AmountsFollowTheWayAndTheDiscount) {
@@ -336,11 +345,7 @@ TEST_F(JVPayVCTest, AnAlipayResultAfterThePlayerClosedTheCentreStillReports) {
     const Case cases[] = {{"9000", {true, "充值成功", "", "6"}}, {"6001", {false, "取消充值", "1", "6"}}};
     for (const Case& c : cases) {
         reports.clear();
-        auto centre = open("6");
-        choose(*centre, 5);
-        centre->doPay();
-        replyTo(ChannelPaths::kAlipayappBillionApppay, {{"z", 1}, {"c", "app_id=1&sign=x"}});
-        advance(1);
+        auto centre = handAnAlipayOrderToTheApp();
         centre->popAction();
         centre.reset();
         advance(1);
@@ -356,11 +361,7 @@ TEST_F(JVPayVCTest, AnAlipayResultAfterThePlayerClosedTheCentreStillReports) {
 TEST_F(JVPayVCTest, TheLoginsEndClosesTheCentreAndItsAlipayResultReportsNothing) {
     for (const char* status : {"9000", "6001"}) {
         reports.clear();
-        auto centre = open("6");
-        choose(*centre, 5);
-        centre->doPay();
-        replyTo(ChannelPaths::kAlipayappBillionApppay, {{"z", 1}, {"c", "app_id=1&sign=x"}});
-        advance(1);
+        auto centre = handAnAlipayOrderToTheApp();
         ShareVale::sharedInstance().endLogin();
         EXPECT_FALSE(shownCentre()) << status;
         EXPECT_TRUE(HVJHelperBtn::shared()->isHidden()) << "the end does not bring the floating button back";
@@ -497,11 +498,7 @@ TEST_F(JVPayVCTest, AlipayHandsTheOrderToThePaymentAppAndTheNoticeReports) {
 }
 
 TEST_F(JVPayVCTest, AnAlipayCancelReportsFailureWithCodeOne) {
-    auto centre = open("6");
-    choose(*centre, 5);
-    centre->doPay();
-    replyTo(ChannelPaths::kAlipayappBillionApppay, {{"z", 1}, {"c", "app_id=1&sign=x"}});
-    advance(1);
+    auto centre = handAnAlipayOrderToTheApp();
     JVPayPlug::sharedInstance().setAlipayResultDic({{"resultStatus", "6001"}});
     advance(1);
     testsupport::tap(centre->noticeView()->gameBtn);
