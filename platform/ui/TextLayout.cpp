@@ -203,6 +203,20 @@ struct TextLayout::Impl {
         double width = 0;    // its widest line, first-line indent included
         mutable PangoLayout* layout = nullptr;  // made when needed; a piece of many may let it go
         mutable uint64_t used = 0;              // when it was last needed
+        // Where its layout's shown runs are, found at its first drawing (Pango
+        // finds them by walking every line and glyph); gone with the layout.
+        struct PlacedRun {
+            PangoLayoutRun* run;
+            double x, right, top, bottom, baseline;  // logical run, its line's top and bottom
+        };
+        mutable std::optional<std::vector<PlacedRun>> placed;
+        mutable guint placedSerial = 0;  // the layout's serial they were found at
+
+        void dropLayout() const {
+            if (layout) g_object_unref(layout);
+            layout = nullptr;
+            placed.reset();
+        }
 
         // The Pango text's offset of the piece's byte offset.
         size_t textOffset(size_t local) const {
@@ -245,16 +259,16 @@ struct TextLayout::Impl {
     mutable bool pieceByPiece = false;  // a long text laid out in pieces as far as needed
     mutable size_t nextPiece = 0;       // where the next piece starts; the text's size once all are made
     mutable uint64_t uses = 0;
+    mutable std::optional<Size> measured;  // exactSize of a text laid out in one piece
 
     Impl(AttributedString t, const Font& f, const Color& c) : text(std::move(t)), font(f), color(c) {}
     ~Impl() { invalidate(); }
 
     void invalidate() {
-        for (const Piece& piece : pieces) {
-            if (piece.layout) g_object_unref(piece.layout);
-        }
+        for (const Piece& piece : pieces) piece.dropLayout();
         pieces.clear();
         built = false;
+        measured.reset();
     }
 
     ParagraphStyle paragraph() const {
@@ -653,8 +667,7 @@ struct TextLayout::Impl {
             for (const Piece& p : pieces) {
                 if (p.layout && (!oldest || p.used < oldest->used)) oldest = &p;
             }
-            g_object_unref(oldest->layout);
-            oldest->layout = nullptr;
+            oldest->dropLayout();
             --live;
         }
     }
@@ -705,8 +718,12 @@ struct TextLayout::Impl {
         if (text.empty()) return {};
         layOutAll();
         if (!pieceByPiece) {
-            PangoLayout* l = layoutOf(pieces.front());
-            return measure(l, visibleLines(l), true);
+            // Measuring walks every line: a kept layout measures once.
+            if (!measured) {
+                PangoLayout* l = layoutOf(pieces.front());
+                measured = measure(l, visibleLines(l), true);
+            }
+            return *measured;
         }
         double w = 0;
         for (const Piece& piece : pieces) w = std::max(w, piece.width);
@@ -811,8 +828,26 @@ struct TextLayout::Impl {
     }
 
     // Draws the piece's lines with its layout's (0, 0) at the current origin.
-    void drawPiece(cairo_t* cr, const Piece& piece) const {
+    // Draws what of a piece's shown lines reaches into area (the piece's own
+    // coordinates): the lines, and of a line far wider, the glyphs; a glyph's ink
+    // may reach two line heights beyond its place.
+    void drawPiece(cairo_t* cr, const Piece& piece, const Rect& area) const {
+        for (const Piece::PlacedRun& placed : placedRuns(piece)) {
+            const double reach = 2 * (placed.bottom - placed.top);
+            if (placed.top - reach >= area.maxY()) break;
+            if (placed.bottom + reach <= area.y() || placed.right + reach <= area.x() ||
+                placed.x - reach >= area.maxX()) {
+                continue;
+            }
+            drawRunPart(cr, piece, placed.run, placed.x, placed.baseline, area.x() - reach, area.maxX() + reach);
+        }
+    }
+
+    // The runs of a piece's shown lines, in order, with their places.
+    const std::vector<Piece::PlacedRun>& placedRuns(const Piece& piece) const {
         PangoLayout* layout = layoutOf(piece);
+        if (piece.placed && piece.placedSerial == pango_layout_get_serial(layout)) return *piece.placed;
+        std::vector<Piece::PlacedRun> found;
         const int shown = shownLines(piece);
         PangoLayoutIter* iter = pango_layout_get_iter(layout);
         int line = 0;
@@ -825,11 +860,46 @@ struct TextLayout::Impl {
             }
             PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
             if (!run) continue;  // the end of a line
+            int lineTop = 0, lineBottom = 0;
+            pango_layout_iter_get_line_yrange(iter, &lineTop, &lineBottom);
             PangoRectangle logical;
             pango_layout_iter_get_run_extents(iter, nullptr, &logical);
-            drawRun(cr, piece, run, units(logical.x), units(pango_layout_iter_get_baseline(iter)));
+            found.push_back({run, units(logical.x), units(logical.x + logical.width), units(lineTop),
+                             units(lineBottom), units(pango_layout_iter_get_baseline(iter))});
         } while (pango_layout_iter_next_run(iter));
         pango_layout_iter_free(iter);
+        piece.placed = std::move(found);
+        piece.placedSerial = pango_layout_get_serial(layout);
+        return *piece.placed;
+    }
+
+    // Draws the glyphs of a run placed at x that reach from left to right.
+    void drawRunPart(cairo_t* cr, const Piece& piece, PangoLayoutRun* run, double x, double baseline, double left,
+                     double right) const {
+        const PangoGlyphString* glyphs = run->glyphs;
+        int first = 0, last = glyphs->num_glyphs;
+        double skipped = 0, at = x;
+        for (int i = 0; i < glyphs->num_glyphs; ++i) {
+            const double advance = units(glyphs->glyphs[i].geometry.width);
+            if (at + advance <= left) {
+                first = i + 1;
+                skipped += advance;
+            } else if (at >= right) {
+                last = i;
+                break;
+            }
+            at += advance;
+        }
+        if (first == 0 && last == glyphs->num_glyphs) return drawRun(cr, piece, run, x, baseline);
+        if (first >= last) return;
+        PangoGlyphString* part = pango_glyph_string_new();
+        pango_glyph_string_set_size(part, last - first);
+        std::copy(glyphs->glyphs + first, glyphs->glyphs + last, part->glyphs);
+        std::copy(glyphs->log_clusters + first, glyphs->log_clusters + last, part->log_clusters);
+        PangoLayoutRun shown = *run;
+        shown.glyphs = part;
+        drawRun(cr, piece, &shown, x + skipped, baseline);
+        pango_glyph_string_free(part);
     }
 
     // The placed extents of a piece's line index.
@@ -905,7 +975,7 @@ void TextLayout::draw(cairo_t* cr, Point origin) const {
         if (piece.top >= bottom && i > 0) break;
         cairo_save(cr);
         cairo_translate(cr, 0, piece.top);
-        impl_->drawPiece(cr, piece);
+        impl_->drawPiece(cr, piece, {left, top - piece.top, right - left, bottom - top});
         cairo_restore(cr);
         if (i + 1 == impl_->pieces.size() && !impl_->allLaidOut() && piece.top + piece.height < bottom) {
             impl_->addPiece();

@@ -33,8 +33,11 @@ namespace ui {
 // hit testing reaches them, each ending its lines where the whole text would. Its
 // cost grows with its length, and a drawing lays out only the pieces down to the
 // bottom of the area drawn. The pieces keep their measures; only the last few
-// drawn keep their Pango layouts. An owner that shows a long text keeps its
-// TextLayout while it shows it (Label, TextView).
+// drawn keep their Pango layouts. A drawing draws only the lines, and of a line
+// far wider than the area drawn only the glyphs, that reach into that area; a
+// layout kept keeps its size and where its runs are, so that drawing it again
+// costs what shows of it. An owner that shows a long text keeps its TextLayout
+// while it shows it (Label, TextView).
 class TextLayout {
 public:
     static constexpr size_t kLongTextBytes = 4096;

@@ -199,6 +199,32 @@ TEST(TextLayoutTest, ALongTextLaidOutInPiecesIsTheWholeTextLaidOutAtOnce) {
     }
 }
 
+// A line far wider than the area drawn draws there what it draws whole: only its
+// glyphs near the area are drawn, each where the whole line puts it (runs of
+// other scripts and directions, underlines and shadows included).
+TEST(TextLayoutTest, ALineWiderThanTheAreaDrawnDrawsThereWhatItDrawsWhole) {
+    AttributedString text(words(1500) + "مرحبا بالعالم" + words(1500));
+    TextAttributes marked;
+    marked.underline = true;
+    marked.shadow = ui::TextShadow{Color::rgb(255, 0, 0), {2, 2}, 1};
+    text.addAttributes(marked, {500, 300});
+    const TextLayout line(text, kFont);
+    const Size size = line.size();
+    const int height = int(size.height) + 4;
+    auto whole = drawn(int(size.width), height, [&](cairo_t* cr) { line.draw(cr, {0, 0}); });
+    const int shownWidth = 300;
+    for (const double x : {0.0, std::floor(size.width / 3), std::floor(size.width / 2) - 150, size.width - shownWidth}) {
+        auto part = drawn(shownWidth, height, [&](cairo_t* cr) { line.draw(cr, {-x, 0}); });
+        const auto row = [](const testsupport::Surface& s, int y, int from, int width) {
+            const unsigned char* data = cairo_image_surface_get_data(s.get()) + y * cairo_image_surface_get_stride(s.get());
+            return std::string(reinterpret_cast<const char*>(data) + 4 * from, size_t(4 * width));
+        };
+        int differing = 0;
+        for (int y = 0; y < height; ++y) differing += row(whole, y, int(x), shownWidth) != row(part, y, 0, shownWidth);
+        EXPECT_EQ(differing, 0) << "rows differing at " << x;
+    }
+}
+
 TEST(TextLayoutTest, TruncationKeepsOneLineInsideTheWidth) {
     const std::string text = "abcdefghijklmnopqrstuvwxyz0123456789";
     const Size full = TextLayout::sizeOfLine(text, kFont);
