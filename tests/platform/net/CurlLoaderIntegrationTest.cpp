@@ -438,7 +438,21 @@ TEST_F(CurlLoaderIntegrationTest, RepliesAreBoundedAndDecodedOnTheLoadersThread)
     server_.get("/whole", LoopbackServer::reply(200, whole, "application/json"));
     server_.get("/longer", LoopbackServer::reply(200, longer, "application/json"));
     server_.get("/picture", LoopbackServer::reply(200, longer, "image/png"));
-    server_.get("/late", server_.delayed(0.3, LoopbackServer::reply(200, "[1]", "application/json")));
+    // The late reply is held until the others have come (shared with the handler,
+    // which may still wait when a failed check ends the test).
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+    };
+    auto gate = std::make_shared<Gate>();
+    server_.get("/late", [gate](const httplib::Request& request, httplib::Response& response) {
+        {
+            std::unique_lock lock(gate->mutex);
+            gate->opened.wait_for(lock, std::chrono::seconds(30), [&] { return gate->open; });
+        }
+        LoopbackServer::reply(200, "[1]", "application/json")(request, response);
+    });
     ASSERT_TRUE(server_.start());
     const std::thread::id main = std::this_thread::get_id();
     auto decodedOn = std::make_shared<std::vector<std::thread::id>>();
@@ -456,10 +470,17 @@ TEST_F(CurlLoaderIntegrationTest, RepliesAreBoundedAndDecodedOnTheLoadersThread)
             ASSERT_TRUE(clock().runUntil([&] { return server_.requests().size() == 1; }));
         }
     }
+    const bool othersFirst = clock().runUntil([&] { return answers.size() == 3; }, kCompletionWait);
+    {
+        std::lock_guard lock(gate->mutex);
+        gate->open = true;
+    }
+    gate->opened.notify_all();
+    ASSERT_TRUE(othersFirst) << "a late reply holds up no other";
     ASSERT_TRUE(clock().runUntil([&] { return answers.size() == 4; }, kCompletionWait));
     std::vector<std::string> order;
     for (const auto& [path, response] : answers) order.push_back(path);
-    EXPECT_EQ(order.back(), "/late") << "a late reply holds up no other";
+    EXPECT_EQ(order.back(), "/late");
     for (const auto& [path, response] : answers) {
         ASSERT_TRUE(response.ok()) << path;
         if (path == "/whole" || path == "/late") {
