@@ -48,10 +48,14 @@ Value BootEndpoints::boot(const Recorded& request) {
     return BootSamples::bootReply();
 }
 
-Value BootEndpoints::online(const Recorded& request) const {
+Value BootEndpoints::online(const Recorded& request) {
     if (auto refused = checkSign(request, {"game_id", "role_id", "server_id", "super_user_id"})) return *refused;
     Value reply = BootSamples::onlineReply();
-    if (!offersOnlinePopUps_) reply["data"] = Value::array();
+    // This reply takes one of the offers left, if they are counted.
+    int left = onlinePopUpOffers_.load();
+    while (left > 0 && !onlinePopUpOffers_.compare_exchange_weak(left, left - 1)) {
+    }
+    if (left == 0) reply["data"] = Value::array();
     return reply;
 }
 

@@ -31,8 +31,8 @@ public:
     // why) when it cannot start.
     static std::unique_ptr<GameServiceServer> startFromSettings();
 
-    // Whether the online report offers its pop-ups (BootEndpoints); it does at first.
-    void setOffersOnlinePopUps(bool offers) { boot_.setOffersOnlinePopUps(offers); }
+    // How many online reports offer their pop-ups (BootEndpoints); every one at first.
+    void setOnlinePopUpOffers(int count) { boot_.setOnlinePopUpOffers(count); }
     // "scheme://host:port" that serves the sample replacement images.
     void setImageBaseUrl(std::string url) { periphery_.setImageBaseUrl(std::move(url)); }
 

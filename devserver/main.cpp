@@ -3,7 +3,7 @@
 // Prints one line per server and runs until SIGINT or SIGTERM.
 //
 //   devserver [--order-extend-status=S] [--orders-paid] [--wechat-paid-after-polls=N]
-//             [--no-online-pop-ups]
+//             [--no-online-pop-ups | --online-pop-ups-once]
 //
 // --order-extend-status sets the extend_status of the aggregation server's order
 // replies ("1" sends orders to the web-pay sheet; "0", the default, to the channel
@@ -11,7 +11,9 @@
 // --wechat-paid-after-polls makes the channel server's WeChat orders paid at the
 // N-th status poll of the pay centre; --no-online-pop-ups makes the game-service
 // server's online report offer no pop-ups (a walk that must not meet them at a time
-// it cannot know).
+// it cannot know), --online-pop-ups-once only its first (a walk that meets them at
+// a step of its own, and never again: the screen on menu 20 comes back with every
+// report that offers it).
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
@@ -40,7 +42,9 @@ bool applyOptions(int argc, char** argv, AggregationServer& aggregation, Channel
         } else if (argument == "--orders-paid") {
             aggregation.setOrdersPaid(true);
         } else if (argument == "--no-online-pop-ups") {
-            if (gameService) gameService->setOffersOnlinePopUps(false);
+            if (gameService) gameService->setOnlinePopUpOffers(0);
+        } else if (argument == "--online-pop-ups-once") {
+            if (gameService) gameService->setOnlinePopUpOffers(1);
         } else {
             std::fprintf(stderr, "devserver: unknown argument %s\n", argv[i]);
             return false;

@@ -13,9 +13,11 @@
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/host/InputRouter.h"
+#include "platform/host/Sight.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/KeyInput.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
@@ -38,37 +40,22 @@ std::vector<std::shared_ptr<web::WebView>> shownWebViews() {
     return pages;
 }
 
-// The part of the view that shows, in its window's coordinates: inside its window
-// and every ancestor that clips (a page scrolled out of a pager is not on screen);
-// empty when none of it shows. A button docked half off the screen edge shows its
-// inner half.
-ui::Rect shownRect(const ui::View& view) {
-    ui::Rect shown = view.convertRectToView(view.bounds(), nullptr);
-    for (const ui::View* ancestor = view.superviewPointer(); ancestor; ancestor = ancestor->superviewPointer()) {
-        const bool root = ancestor->superviewPointer() == nullptr;
-        if (!root && !ancestor->clipsToBounds()) continue;
-        shown = shown.intersection(ancestor->convertRectToView(ancestor->bounds(), nullptr));
-        if (shown.isEmpty()) return {};
-    }
-    return shown;
-}
-
-// The frontmost view reading text (its label or identifier) that shows, or with
-// onScreen off that is merely not hidden.
+// The frontmost view reading text (its label or identifier) that shows and for
+// which accept holds, or with onScreen off the frontmost that is merely not hidden.
 std::shared_ptr<ui::View> viewReading(const std::shared_ptr<ui::View>& view, const std::string& text,
-                                      bool onScreen = true) {
+                                      bool onScreen = true,
+                                      const std::function<bool(const ui::View&)>& accept = nullptr) {
     if (!view || view->isHidden()) return nullptr;
     // A view still fading in (or faded out) shows nothing a player could tap.
     if (onScreen && view->alpha() < 0.01) return nullptr;
     // Front to back: later subviews lie above earlier ones.
     const auto& subs = view->subviews();
     for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
-        if (auto hit = viewReading(*it, text, onScreen)) return hit;
+        if (auto hit = viewReading(*it, text, onScreen, accept)) return hit;
     }
-    return (view->accessibilityLabel() == text || view->accessibilityIdentifier() == text) &&
-                   (!onScreen || !shownRect(*view).isEmpty())
-               ? view
-               : nullptr;
+    if (view->accessibilityLabel() != text && view->accessibilityIdentifier() != text) return nullptr;
+    if (onScreen && Sight::shownRect(*view).isEmpty()) return nullptr;
+    return !accept || accept(*view) ? view : nullptr;
 }
 
 // Whether view's tree, hidden parts left out, holds a view reading name, named so
@@ -79,38 +66,6 @@ bool holdsView(const ui::View& view, const std::string& name) {
         return true;
     const auto& subs = view.subviews();
     return std::any_of(subs.begin(), subs.end(), [&name](const auto& sub) { return holdsView(*sub, name); });
-}
-
-// Whether view lies in front of target, over it where they overlap: in a window
-// above target's, or later in the tree of the same window without holding target or
-// being held by it. A view in front that takes a touch keeps it from target; one
-// behind (or holding it) gets only touches that target lets through, as a label
-// lets them through to its button or row.
-bool liesInFront(const ui::View& view, const ui::View& target) {
-    if (&view == &target || view.isDescendantOf(&target) || target.isDescendantOf(&view)) return false;
-    const ui::Window* viewWindow = view.window();
-    const ui::Window* targetWindow = target.window();
-    if (viewWindow != targetWindow) {
-        for (const auto& window : ui::Window::windows()) {  // back to front
-            if (window.get() == targetWindow) return true;  // target's window lies behind
-            if (window.get() == viewWindow) return false;
-        }
-        return false;
-    }
-    // Below their nearest common ancestor, the later of the two branches lies in front.
-    const ui::View* viewBranch = &view;
-    while (viewBranch->superviewPointer() && !target.isDescendantOf(viewBranch->superviewPointer())) {
-        viewBranch = viewBranch->superviewPointer();
-    }
-    const ui::View* common = viewBranch->superviewPointer();
-    if (!common) return false;
-    const ui::View* targetBranch = &target;
-    while (targetBranch->superviewPointer() != common) targetBranch = targetBranch->superviewPointer();
-    for (const auto& sub : common->subviews()) {  // back to front
-        if (sub.get() == targetBranch) return true;
-        if (sub.get() == viewBranch) return false;
-    }
-    return false;
 }
 
 // What a touch on view is meant for: view itself or the nearest view holding it
@@ -140,6 +95,85 @@ double offsetShowing(double offset, double size, double start, double end) {
     return start < offset ? start : offset;
 }
 
+// A script function of the page that adds to shown the part of a rectangle
+// (viewport coordinates) that the player sees of an element's content: inside the
+// viewport and every element around it that clips (overflow other than visible),
+// nothing of an element made invisible.
+constexpr char kShownPart[] = R"(function shownPart(rect, element, shown) {
+  if (getComputedStyle(element).visibility !== 'visible') return;
+  var left = Math.max(rect.left, 0), top = Math.max(rect.top, 0);
+  var right = Math.min(rect.right, window.innerWidth), bottom = Math.min(rect.bottom, window.innerHeight);
+  for (var e = element; e && e !== document.documentElement; e = e.parentElement) {
+    var style = getComputedStyle(e);
+    if (style.overflowX === 'visible' && style.overflowY === 'visible') continue;
+    var box = e.getBoundingClientRect();
+    left = Math.max(left, box.left); top = Math.max(top, box.top);
+    right = Math.min(right, box.right); bottom = Math.min(bottom, box.bottom);
+  }
+  if (right > left && bottom > top) shown.push([left, top, right - left, bottom - top]);
+})";
+
+// The script that answers where the page shows text, written whole in one of its
+// texts: the part the player sees of each place, an array of [x, y, width, height]
+// in the page's points (empty when every place is out of sight); null when no text
+// of the page holds it.
+std::string textPlacesScript(const std::string& text) {
+    // The text goes into the script as a JSON string literal, so it stays a text.
+    return std::string("(function (text) {\n") + kShownPart +
+           "\nvar shown = [], found = false;"
+           "\nvar walker = document.createTreeWalker(document.body || document.documentElement, NodeFilter.SHOW_TEXT);"
+           "\nfor (var node = walker.nextNode(); node; node = walker.nextNode()) {"
+           "\n  for (var at = node.data.indexOf(text); at >= 0; at = node.data.indexOf(text, at + 1)) {"
+           "\n    found = true;"
+           "\n    var range = document.createRange();"
+           "\n    range.setStart(node, at);"
+           "\n    range.setEnd(node, at + text.length);"
+           "\n    shownPart(range.getBoundingClientRect(), node.parentElement, shown);"
+           "\n  }"
+           "\n}"
+           "\nreturn found ? shown : null;"
+           "\n})(" + base::Json::writeCompact(base::Value(text)) + ")";
+}
+
+// The script that answers the part the player sees of the element of that id (as
+// textPlacesScript does, one place at most), or null when the page has none.
+std::string elementPlaceScript(const std::string& id) {
+    return std::string("(function (id) {\n") + kShownPart +
+           "\nvar element = document.getElementById(id);"
+           "\nif (!element) return null;"
+           "\nvar shown = [];"
+           "\nshownPart(element.getBoundingClientRect(), element, shown);"
+           "\nreturn shown;"
+           "\n})(" + base::Json::writeCompact(base::Value(id)) + ")";
+}
+
+std::string clickScript(const std::string& id) {
+    return "(function () { var element = document.getElementById(" + base::Json::writeCompact(base::Value(id)) +
+           "); if (!element) return false; element.click(); return true; })()";
+}
+
+// The places of a page's answer, in the window's coordinates, each cut by the part
+// of the page that shows.
+std::vector<ui::Rect> placesInWindow(const web::WebView& page, const base::Value& answer) {
+    std::vector<ui::Rect> places;
+    if (!answer.is_array()) return places;
+    const ui::Rect pageShown = Sight::shownRect(page);
+    for (const auto& place : answer) {
+        if (!place.is_array() || place.size() != 4) continue;
+        double numbers[4];
+        bool numeric = true;
+        for (size_t i = 0; i < 4; ++i) {
+            numeric = numeric && place[i].is_number();
+            numbers[i] = numeric ? place[i].get<double>() : 0;
+        }
+        if (!numeric) continue;
+        const ui::Rect inWindow =
+            page.convertRectToView({numbers[0], numbers[1], numbers[2], numbers[3]}, nullptr).intersection(pageShown);
+        if (!inWindow.isEmpty()) places.push_back(inWindow);
+    }
+    return places;
+}
+
 }  // namespace
 
 std::optional<std::vector<DemoWalk::Step>> DemoWalk::parse(const std::string& text, std::string& error) {
@@ -154,7 +188,7 @@ std::optional<std::vector<DemoWalk::Step>> DemoWalk::parse(const std::string& te
         const bool takesSeconds = step.verb == "wait" || step.verb == "page-loaded" || step.verb == "timeout";
         const bool needsArgument = takesSeconds || step.verb == "page" || step.verb == "page-shows" ||
                                    step.verb == "tap" || step.verb == "see" || step.verb == "gone" ||
-                                   step.verb == "type" ||
+                                   step.verb == "shows" || step.verb == "shows-page" || step.verb == "type" ||
                                    step.verb == "scroll" || step.verb == "screenshot" || step.verb == "log" ||
                                    step.verb == "scheme" || step.verb == "moving";
         const bool takesNone = step.verb == "exit" || step.verb == "background" || step.verb == "foreground";
@@ -175,6 +209,16 @@ std::optional<std::vector<DemoWalk::Step>> DemoWalk::parse(const std::string& te
             }
         }
         steps.push_back(std::move(step));
+    }
+    // What a screenshot shows is named before it.
+    int unshot = 0;
+    for (const Step& step : steps) {
+        if (step.verb == "screenshot") unshot = 0;
+        else if (!unshot && (step.verb == "shows" || step.verb == "shows-page")) unshot = step.line;
+    }
+    if (unshot) {
+        error = "line " + std::to_string(unshot) + ": no screenshot follows to show it";
+        return std::nullopt;
     }
     return steps;
 }
@@ -198,39 +242,74 @@ void DemoWalk::runNext() {
     const Step step = steps_[next_++];
     const bool waits = step.verb == "wait" || step.verb == "page-loaded" || step.verb == "page-shows" ||
                        step.verb == "see" || step.verb == "gone";
-    if (!waits && step.verb != "timeout" && step.verb != "log" && step.verb != "moving") {
+    const bool names = step.verb == "shows" || step.verb == "shows-page";
+    if (!waits && !names && step.verb != "timeout" && step.verb != "log" && step.verb != "moving") {
         acted_.push_back({step, base::Dispatch::dispatcher()->monotonicNow()});
     }
     if (step.verb == "type") base::logf("walk: type (%zu characters)", base::utf16Length(step.argument));
     else base::logf("walk: %@ %@", step.verb, step.argument);
     const double now = base::Dispatch::dispatcher()->monotonicNow();
+    const auto acted = [this, step] {
+        markActed(step);
+        base::Dispatch::main().async([this] { runNext(); });
+    };
     if (step.verb == "wait") {
         base::Dispatch::main().after(std::strtod(step.argument.c_str(), nullptr), [this] { runNext(); });
         return;
     }
     if (step.verb == "timeout") timeout_ = std::strtod(step.argument.c_str(), nullptr);
-    if (step.verb == "page-loaded" || step.verb == "tap" || step.verb == "see" || step.verb == "gone" ||
-        step.verb == "scroll" || step.verb == "type") {
-        attempt(step, now + (step.verb == "page-loaded" ? std::strtod(step.argument.c_str(), nullptr) : timeout_));
+    const double deadline = now + (step.verb == "page-loaded" ? std::strtod(step.argument.c_str(), nullptr) : timeout_);
+    const std::string& argument = step.argument;
+    if (step.verb == "page-loaded") {
+        waitFor(step, deadline, [this](const Answer& answer) {
+            answer(pageHasLoaded(), "no web page finished loading in time");
+        }, acted);
         return;
     }
-    if (step.verb == "page" || step.verb == "page-shows") {
-        askPage(step, now + timeout_);
+    if (step.verb == "tap") {
+        waitFor(step, deadline, [this, argument](const Answer& answer) {
+            const bool tapped = tapNativeText(argument);
+            answer(tapped, refused_.empty() ? "nothing on screen reads \"" + argument + "\"" : refused_);
+        }, acted);
+        return;
+    }
+    if (step.verb == "see") {
+        waitFor(step, deadline, [this, argument](const Answer& answer) { seeNative(argument, answer); }, acted);
+        return;
+    }
+    if (step.verb == "gone") {
+        waitFor(step, deadline, [this, argument](const Answer& answer) {
+            answer(!holdsNative(argument), "\"" + argument + "\" has not left its window");
+        }, acted);
+        return;
+    }
+    if (step.verb == "scroll") {
+        waitFor(step, deadline, [this, argument](const Answer& answer) {
+            answer(scrollToNativeText(argument), "nothing in a scrolling view reads \"" + argument + "\"");
+        }, acted);
+        return;
+    }
+    if (step.verb == "type") {
+        waitFor(step, deadline, [this, argument](const Answer& answer) {
+            answer(typeText(argument), "nothing is being edited");
+        }, acted);
+        return;
+    }
+    if (step.verb == "page") {
+        waitFor(step, deadline, [this, argument](const Answer& answer) { clickPage(argument, answer); }, acted);
+        return;
+    }
+    if (step.verb == "page-shows") {
+        waitFor(step, deadline, [this, argument](const Answer& answer) { seePageText(argument, answer); }, acted);
         return;
     }
     if (step.verb == "screenshot") {
-        const std::string moving = std::exchange(moving_, {});
-        screenshot_(step.argument, moving, [this, step](bool written, std::string difference) {
-            base::logf(written ? "screenshot written: %@" : "screenshot failed: %@", step.argument);
-            markActed(step);
-            if (!difference.empty()) {
-                fail(step, difference);
-                return;
-            }
-            runNext();
-        });
+        auto named = std::make_shared<std::vector<Step>>(std::exchange(named_, {}));
+        waitFor(step, deadline, [this, named](const Answer& answer) { seeNamed(named, 0, answer); },
+                [this, step] { takeScreenshot(step); });
         return;
     }
+    if (names) named_.push_back(step);
     if (step.verb == "moving") moving_ = step.argument;
     if (step.verb == "exit") {
         underWay_ = false;
@@ -243,33 +322,34 @@ void DemoWalk::runNext() {
     base::Dispatch::main().async([this] { runNext(); });
 }
 
-void DemoWalk::attempt(const Step& step, double deadline) {
+void DemoWalk::waitFor(const Step& step, double deadline, Check check, std::function<void()> then) {
     if (ended_) return;
-    if (tryStep(step)) {
-        markActed(step);
-        base::Dispatch::main().async([this] { runNext(); });
-        return;
-    }
-    if (base::Dispatch::dispatcher()->monotonicNow() >= deadline) {
-        if (step.verb == "page-loaded") fail(step, "no web page finished loading in time");
-        else if (step.verb == "tap" && !refused_.empty()) fail(step, refused_);
-        else if (step.verb == "tap" || step.verb == "see")
-            fail(step, "nothing on screen reads \"" + step.argument + "\"");
-        else if (step.verb == "gone") fail(step, "\"" + step.argument + "\" has not left its window");
-        else if (step.verb == "scroll") fail(step, "nothing in a scrolling view reads \"" + step.argument + "\"");
-        else fail(step, "nothing is being edited");
-        return;
-    }
-    base::Dispatch::main().after(0.1, [this, step, deadline] { attempt(step, deadline); });
+    auto answer = [this, step, deadline, check, then](bool met, const std::string& why) {
+        if (ended_) return;
+        if (met) {
+            then();
+            return;
+        }
+        if (base::Dispatch::dispatcher()->monotonicNow() >= deadline) {
+            fail(step, why);
+            return;
+        }
+        base::Dispatch::main().after(0.1, [this, step, deadline, check, then] { waitFor(step, deadline, check, then); });
+    };
+    check(answer);
 }
 
-bool DemoWalk::tryStep(const Step& step) {
-    if (step.verb == "page-loaded") return pageHasLoaded();
-    if (step.verb == "tap") return tapNativeText(step.argument);
-    if (step.verb == "see") return seesNativeText(step.argument);
-    if (step.verb == "gone") return !holdsNative(step.argument);
-    if (step.verb == "scroll") return scrollToNativeText(step.argument);
-    return typeText(step.argument);
+void DemoWalk::takeScreenshot(const Step& step) {
+    const std::string moving = std::exchange(moving_, {});
+    screenshot_(step.argument, moving, [this, step](bool written, std::string difference) {
+        base::logf(written ? "screenshot written: %@" : "screenshot failed: %@", step.argument);
+        markActed(step);
+        if (!difference.empty()) {
+            end(step, difference);
+            return;
+        }
+        runNext();
+    });
 }
 
 bool DemoWalk::pageHasLoaded() const {
@@ -282,38 +362,87 @@ bool DemoWalk::pageHasLoaded() const {
     return some;
 }
 
-void DemoWalk::askPage(const Step& step, double deadline) {
-    if (ended_) return;
+std::shared_ptr<web::WebView> DemoWalk::gamePage() {
     const auto pages = shownWebViews();
-    const std::shared_ptr<web::WebView> page = pages.empty() ? nullptr : pages.front();
-    const auto retry = [this, step, deadline](const std::string& why) {
-        if (base::Dispatch::dispatcher()->monotonicNow() >= deadline) {
-            fail(step, why);
-            return;
-        }
-        base::Dispatch::main().after(0.1, [this, step, deadline] { askPage(step, deadline); });
-    };
+    return pages.empty() ? nullptr : pages.front();
+}
+
+void DemoWalk::seePageText(const std::string& text, const Answer& answer) {
+    const auto page = gamePage();
     if (!page) {
-        retry("no web page is shown");
+        answer(false, "no web page is shown");
         return;
     }
-    // The argument goes into the script as a JSON string literal, so it stays a text.
-    const std::string argument = base::Json::writeCompact(base::Value(step.argument));
-    const bool click = step.verb == "page";
-    const std::string script =
-        click ? "(function () { var element = document.getElementById(" + argument +
-                    "); if (!element) return false; element.click(); return true; })()"
-              : "(function () { return !!document.body && document.body.innerText.indexOf(" + argument +
-                    ") >= 0; })()";
-    page->evaluateJavaScript(script, [this, retry, step, click](base::Value answer, std::optional<web::WebError>) {
-        if (!answer.is_boolean() || !answer.get<bool>()) {
-            retry(click ? "the page has no element \"" + step.argument + "\""
-                        : "the page does not show \"" + step.argument + "\"");
+    page->evaluateJavaScript(textPlacesScript(text), [answer, page, text](base::Value places,
+                                                                          std::optional<web::WebError>) {
+        if (!places.is_array()) {
+            answer(false, "the page does not show \"" + text + "\"");
             return;
         }
-        markActed(step);
-        runNext();
+        std::shared_ptr<ui::View> cover;
+        for (const ui::Rect& place : placesInWindow(*page, places)) {
+            cover = Sight::coverOver(*page, place);
+            if (!cover) {
+                answer(true, {});
+                return;
+            }
+        }
+        answer(false, cover ? "\"" + text + "\" on the page is covered by " + describe(*cover)
+                            : "\"" + text + "\" on the page lies out of sight");
     });
+}
+
+void DemoWalk::clickPage(const std::string& id, const Answer& answer) {
+    const auto page = gamePage();
+    if (!page) {
+        answer(false, "no web page is shown");
+        return;
+    }
+    // The click goes where a press on the element's middle would go: to the page,
+    // not to a native view over it.
+    page->evaluateJavaScript(elementPlaceScript(id), [answer, page, id](base::Value place,
+                                                                        std::optional<web::WebError>) {
+        if (!place.is_array()) {
+            answer(false, "the page has no element \"" + id + "\"");
+            return;
+        }
+        const auto places = placesInWindow(*page, place);
+        if (places.empty()) {
+            answer(false, "the page's element \"" + id + "\" lies out of sight");
+            return;
+        }
+        const ui::Window* window = page->window();
+        const ui::Point middle = places.front().center();
+        const ui::Rect frame = window->frame();
+        const auto hit = InputRouter::viewAt(
+            {middle.x + frame.x() - window->bounds().x(), middle.y + frame.y() - window->bounds().y()});
+        if (hit != page) {
+            answer(false, "a click on the page's element \"" + id + "\" goes to " + (hit ? describe(*hit) : "nothing"));
+            return;
+        }
+        page->evaluateJavaScript(clickScript(id), [answer, id](base::Value clicked, std::optional<web::WebError>) {
+            answer(clicked.is_boolean() && clicked.get<bool>(), "the page has no element \"" + id + "\"");
+        });
+    });
+}
+
+void DemoWalk::seeNamed(const std::shared_ptr<std::vector<Step>>& named, size_t index, const Answer& answer) {
+    if (index == named->size()) {
+        // And the pictures in view have come.
+        const auto image = Sight::imageOnItsWay();
+        answer(!image, image ? "the picture " + image->imageURL() + " in view is still on its way" : "");
+        return;
+    }
+    const Step name = (*named)[index];
+    const Answer next = [this, named, index, answer, name](bool met, const std::string& why) {
+        if (!met) {
+            answer(false, name.verb + " " + name.argument + " (line " + std::to_string(name.line) + "): " + why);
+            return;
+        }
+        seeNamed(named, index + 1, answer);
+    };
+    if (name.verb == "shows") seeNative(name.argument, next);
+    else seePageText(name.argument, next);
 }
 
 bool DemoWalk::tapNativeText(const std::string& text) {
@@ -323,14 +452,14 @@ bool DemoWalk::tapNativeText(const std::string& text) {
         auto view = viewReading(*it, text);
         if (!view) continue;
         ui::Window* window = view->window();
-        const ui::Point inWindow = shownRect(*view).center();
+        const ui::Point inWindow = Sight::shownRect(*view).center();
         const ui::Rect frame = window->frame();
         const ui::Point onScreen{inWindow.x + frame.x() - window->bounds().x(), inWindow.y + frame.y() - window->bounds().y()};
         // The touch goes where a click there would go: not to a view in front, and
         // to what acts on touches for the target, enabled (a card that takes no
         // touch yet lets it through to its overlay, which may close on it).
         const auto hit = InputRouter::viewAt(onScreen);
-        if (hit && liesInFront(*hit, *view)) {
+        if (hit && Sight::liesInFront(*hit, *view)) {
             refused_ = describe(*hit) + " in front of \"" + text + "\" takes the touch";
             return false;
         }
@@ -352,11 +481,23 @@ bool DemoWalk::tapNativeText(const std::string& text) {
     return false;
 }
 
-bool DemoWalk::seesNativeText(const std::string& text) const {
-    for (const auto& window : ui::Window::windows()) {
-        if (viewReading(window, text)) return true;
+void DemoWalk::seeNative(const std::string& text, const Answer& answer) const {
+    // The cover of the frontmost view reading text that shows.
+    std::shared_ptr<ui::View> cover;
+    const auto uncovered = [&cover](const ui::View& view) {
+        auto over = Sight::coverOver(view, Sight::shownRect(view));
+        if (!cover) cover = over;
+        return !over;
+    };
+    const auto windows = ui::Window::windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (viewReading(*it, text, true, uncovered)) {
+            answer(true, {});
+            return;
+        }
     }
-    return false;
+    answer(false, cover ? "\"" + text + "\" is covered by " + describe(*cover)
+                        : "nothing on screen reads \"" + text + "\"");
 }
 
 bool DemoWalk::holdsNative(const std::string& name) const {
@@ -395,12 +536,6 @@ bool DemoWalk::typeText(const std::string& text) {
 }
 
 void DemoWalk::fail(const Step& step, const std::string& why) {
-    // A screenshot fails on what it found, the other steps on a target that did not
-    // show in their time.
-    if (step.verb == "screenshot") {
-        end(step, why);
-        return;
-    }
     const double seconds = step.verb == "page-loaded" ? std::strtod(step.argument.c_str(), nullptr) : timeout_;
     end(step, why + base::format(" within %@ s", base::Value(seconds)));
 }

@@ -17,6 +17,7 @@ ImageView::ImageView(std::shared_ptr<const Image> image)
 
 void ImageView::setImage(std::shared_ptr<const Image> image) {
     setNeedsDisplay();
+    loading_ = false;
     image_ = std::move(image);
     imageSetAt_ = base::Dispatch::dispatcher()->monotonicNow();
     animatesContentChanged();
@@ -39,11 +40,13 @@ void ImageView::setImageURL(const std::string& url, std::shared_ptr<const Image>
         return;
     }
     setImage(std::move(placeholder));
+    loading_ = true;
     std::weak_ptr<View> weak = weak_from_this();
     load_ = cache.loadImage(url, [weak, url](std::shared_ptr<const Image> image) {
         auto self = std::static_pointer_cast<ImageView>(weak.lock());
-        if (!self || !image || self->imageURL_ != url) return;
-        self->setImage(std::move(image));
+        if (!self || self->imageURL_ != url) return;
+        self->loading_ = false;
+        if (image) self->setImage(std::move(image));
     });
 }
 

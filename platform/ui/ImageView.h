@@ -35,6 +35,9 @@ public:
     void setImageURL(const std::string& url, std::shared_ptr<const Image> placeholder = nullptr);
     // The URL last asked for, "" when none.
     const std::string& imageURL() const { return imageURL_; }
+    // Whether the image of the URL last asked for is still on its way: the
+    // placeholder shows meanwhile. False once it came or failed, and after setImage.
+    bool isLoadingImage() const { return loading_; }
 
     // The frame of an animated image showing now (0 for a still image).
     size_t currentFrame() const;
@@ -48,6 +51,7 @@ private:
     Color tintColor_ = Color::rgb(0, 122, 255);
     std::string imageURL_;
     base::Cancellable load_;
+    bool loading_ = false;
     double imageSetAt_ = 0;  // loop time, for animated images
 };
 

@@ -93,6 +93,7 @@ void InfiniteRecharge<Base>::drawIt() {
     progressBg_ = imageView("gifts/Infinite_processimg", s(f.progressBg));
     this->addSubview(progressBg_);
     progressImg_ = imageView("gifts/Infinite_process", s({0, 0, 0, 20}));
+    progressImg_->setAccessibilityIdentifier("InfiniteRecharge.progressImg");
     progressBg_->addSubview(progressImg_);
     ruleBtn_ = std::make_shared<ui::Button>(s(f.ruleBtn));
     ruleBtn_->setBackgroundImage(image(f.ruleImage));
@@ -102,6 +103,7 @@ void InfiniteRecharge<Base>::drawIt() {
     propView_->setUserInteractionEnabled(true);
     this->addSubview(propView_);
     startImg_ = imageView(nullptr, s(f.startImg));
+    startImg_->setAccessibilityIdentifier("InfiniteRecharge.startImg");
     startImg_->setHidden(true);
     this->addSubview(startImg_);
     tipsImg_ = imageView("gifts/Infinite_chooseimage", s(f.tipsImg));

@@ -88,16 +88,30 @@ TEST_F(PropsEndpointsIntegrationTest, EveryMenuKindIsServed) {
     EXPECT_EQ(dots["data"]["list"].size(), MenuSamples::menuIds().size());
 }
 
-TEST_F(PropsEndpointsIntegrationTest, TheOnlineReportOffersItsPopUpsUnlessToldNot) {
+// Every online report offers the pop-ups, or as many as the server is told (the
+// demo's landscape walk: one), or none; a refused report takes no offer.
+TEST_F(PropsEndpointsIntegrationTest, TheOnlineReportOffersItsPopUpsAsOftenAsToldTo) {
     base::Value params = {{"game_id", "1001"}, {"role_id", "R77"}, {"server_id", "1"}, {"super_user_id", "9001"}};
     PropsSignedRequest::addRandomAndSign(params, {"1001", "R77", "1", "9001"});
-    const Value offered = get("/report/online", params);
-    ASSERT_EQ(offered["code"], 200) << offered.dump();
-    EXPECT_EQ(offered["data"], BootSamples::onlineReply()["data"]);
-    server_.setOffersOnlinePopUps(false);
-    const Value none = get("/report/online", params);
-    ASSERT_EQ(none["code"], 200) << none.dump();
-    EXPECT_EQ(none["data"], Value::array());
+    const auto offers = [&](int reports) {
+        std::string seen;
+        for (int i = 0; i < reports; ++i) {
+            const Value reply = get("/report/online", params);
+            EXPECT_EQ(reply["code"], 200) << reply.dump();
+            seen += reply["data"] == BootSamples::onlineReply()["data"] ? "y" : reply["data"].empty() ? "n" : "?";
+        }
+        return seen;
+    };
+    EXPECT_EQ(offers(3), "yyy");
+    server_.setOnlinePopUpOffers(1);
+    base::Value forged = params;
+    forged["sign"] = "0";
+    EXPECT_EQ(get("/report/online", forged)["code"], 403);
+    EXPECT_EQ(offers(3), "ynn");
+    server_.setOnlinePopUpOffers(0);
+    EXPECT_EQ(offers(2), "nn");
+    server_.setOnlinePopUpOffers(BootEndpoints::kEveryOnlineReport);
+    EXPECT_EQ(offers(2), "yy");
 }
 
 // Items, prizes, wheel sectors, mall cabinets, game cards and pop-up gifts: every

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -9,6 +11,8 @@
 
 #include "platform/base/Dispatch.h"
 #include "platform/base/Process.h"
+#include "platform/base/Value.h"
+#include "platform/net/UrlError.h"
 #include "platform/host/DemoWalk.h"
 #include "platform/net/Request.h"
 #include "platform/web/ScriptedEngine.h"
@@ -16,9 +20,12 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
+#include "tests/platform/ui/TestImages.h"
 #include "tests/support/UiTest.h"
 
 using host::DemoWalk;
@@ -27,10 +34,11 @@ TEST(DemoWalkTest, ParsesStepsAndSkipsCommentsAndBlankLines) {
     std::string error;
     auto steps = DemoWalk::parse(
         "# the walk\r\nwait 1.5\n\npage login\ntap 同意\nscreenshot out/a b.png\nexit\nscheme weixin\nbackground\n"
-        "foreground\ntype demo01\npage-loaded 30\nscroll 我的预约\nmoving the wheel turns\n",
+        "foreground\ntype demo01\npage-loaded 30\nscroll 我的预约\nmoving the wheel turns\nshows 一键领取\n"
+        "shows-page 支付成功 Paid\nscreenshot out/c.png\n",
         error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 12u);
+    ASSERT_EQ(steps->size(), 15u);
     EXPECT_EQ((*steps)[8].verb, "type");
     EXPECT_EQ((*steps)[8].argument, "demo01");
     EXPECT_EQ((*steps)[0].verb, "wait");
@@ -47,6 +55,9 @@ TEST(DemoWalkTest, ParsesStepsAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ((*steps)[10].argument, "我的预约");
     EXPECT_EQ((*steps)[11].verb, "moving");
     EXPECT_EQ((*steps)[11].argument, "the wheel turns");
+    EXPECT_EQ((*steps)[12].verb, "shows");
+    EXPECT_EQ((*steps)[13].verb, "shows-page");
+    EXPECT_EQ((*steps)[13].argument, "支付成功 Paid");
     // Each step knows its line of the file, comments and blank lines counted.
     EXPECT_EQ((*steps)[0].line, 2);
     EXPECT_EQ((*steps)[1].line, 4);
@@ -72,6 +83,10 @@ TEST(DemoWalkTest, RefusesUnknownStepsMissingArgumentsAndBadWaits) {
         {"page-loaded soon", "line 1: \"page-loaded\" needs a number of seconds"},
         {"timeout", "line 1: \"timeout\" needs an argument"},
         {"timeout -2", "line 1: \"timeout\" needs a number of seconds"},
+        {"shows", "line 1: \"shows\" needs an argument"},
+        {"shows-page", "line 1: \"shows-page\" needs an argument"},
+        // What a screenshot shows is named before it, and a screenshot follows.
+        {"screenshot out/a.png\nshows 一键领取\nwait 1\nshows-page 已登录\n", "line 2: no screenshot follows to show it"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -201,11 +216,11 @@ TEST_F(DemoWalkRunTest, AStepWhoseTargetNeverShowsFailsNamingItsLine) {
         const char* logged;
     };
     const Case cases[] = {
-        {"log start\n# the claim button\ntap VZJHLuckyGiftView.getBtn\nscreenshot out/x.png\n", 10,
-         "walk: failed at line 3: tap VZJHLuckyGiftView.getBtn: nothing on screen reads \"VZJHLuckyGiftView.getBtn\" within 10 s"},
+        {"log start\n# the claim button\ntap VZJHLuckyGiftView.getBtn\nscreenshot out/x.png\n", 60,
+         "walk: failed at line 3: tap VZJHLuckyGiftView.getBtn: nothing on screen reads \"VZJHLuckyGiftView.getBtn\" within 60 s"},
         {"timeout 2\nscroll 消息中心\n", 2,
          "walk: failed at line 2: scroll 消息中心: nothing in a scrolling view reads \"消息中心\" within 2 s"},
-        {"wait 1\ntype pass1234\n", 11, "walk: failed at line 2: type (8 characters): nothing is being edited within 10 s"},
+        {"wait 1\ntype pass1234\n", 61, "walk: failed at line 2: type (8 characters): nothing is being edited within 60 s"},
         {"page-loaded 3\n", 3, "walk: failed at line 1: page-loaded 3: no web page finished loading in time within 3 s"},
         {"timeout 2\ngone ui::Window\n", 2, "walk: failed at line 2: gone ui::Window: \"ui::Window\" has not left its window within 2 s"},
         {"timeout 1\npage login\n", 1, "walk: failed at line 2: page login: no web page is shown within 1 s"},
@@ -223,7 +238,7 @@ TEST_F(DemoWalkRunTest, AStepWhoseTargetNeverShowsFailsNamingItsLine) {
         EXPECT_NE(log.find(c.logged), std::string::npos) << log;
         EXPECT_TRUE(shots_.empty()) << c.walk;
         // The walk stops there.
-        advance(20);
+        advance(70);
         EXPECT_TRUE(shots_.empty()) << c.walk;
     }
 }
@@ -467,24 +482,322 @@ TEST_F(DemoWalkRunTest, ATapWaitsUntilItsTargetItselfWouldTakeTheTouch) {
     }
 }
 
-// A page-shows step asks the game page for its text every tenth of a second until
-// the text holds what it waits for (as a JSON string in the script, so it stays a
-// text), touching nothing; then the walk goes on.
-TEST_F(DemoWalkRunTest, APageShowsStepWaitsUntilThePageShowsItsText) {
+// A page-shows step asks the game page every tenth of a second where it shows its
+// text (the text goes into the script as a JSON string, so it stays a text),
+// touching nothing, until the player sees it in one of those places: inside the
+// page's part of the window and not covered by a native view in front of the page.
+TEST_F(DemoWalkRunTest, APageShowsStepWaitsUntilThePlayerSeesThePagesText) {
+    struct Case {
+        const char* name;
+        base::Value places;               // the page's answer: where it shows the text
+        std::shared_ptr<ui::View> cover;  // in front of the page
+        const char* logged;               // "" when the player sees it
+    };
+    const auto tinted = [](ui::Rect frame) {
+        auto view = std::make_shared<ui::View>(frame);
+        view->setBackgroundColor(ui::Color::black(0.3));
+        return view;
+    };
+    auto clear = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 200});
+    clear->setBackgroundColor(ui::Color::clear());
+    const base::Value status = base::Value::array({base::Value::array({10, 10, 80, 12})});
+    const Case cases[] = {
+        {"shown", status, nullptr, ""},
+        {"the second place shown", base::Value::array({base::Value::array({10, 250, 80, 12}), status[0]}), nullptr, ""},
+        {"under a clear view", status, clear, ""},
+        {"under a dimming screen", status, tinted({0, 0, 300, 200}),
+         "walk: failed at line 2: page-shows 已登录 \"9001\": \"已登录 \"9001\"\" on the page is covered by ui::View "
+         "within 2 s"},
+        {"partly under a panel", status, tinted({50, 0, 100, 100}),
+         "\"已登录 \"9001\"\" on the page is covered by ui::View within 2 s"},
+        {"below the page's part of the window", base::Value::array({base::Value::array({10, 250, 80, 12})}), nullptr,
+         "walk: failed at line 2: page-shows 已登录 \"9001\": \"已登录 \"9001\"\" on the page lies out of sight "
+         "within 2 s"},
+        {"scrolled out of sight in the page", base::Value::array(), nullptr,
+         "\"已登录 \"9001\"\" on the page lies out of sight within 2 s"},
+        {"nowhere", base::Value(), nullptr,
+         "walk: failed at line 2: page-shows 已登录 \"9001\": the page does not show \"已登录 \"9001\"\" within 2 s"},
+    };
+    for (const Case& c : cases) {
+        exitStatus_.reset();
+        shots_.clear();
+        auto page = std::make_shared<web::WebView>(ui::Rect(0, 0, 300, 200), web::WebViewConfiguration());
+        window_->addSubview(page);
+        if (c.cover) window_->addSubview(c.cover);
+        auto& engine = dynamic_cast<web::ScriptedEngine&>(page->engine());
+        startWalk("timeout 2\npage-shows 已登录 \"9001\"\nscreenshot out/logged-in.png\n");
+        for (int i = 0; i < 25 && !exitStatus_; ++i) {
+            advance(0.1);
+            if (engine.pendingEvaluations() == 0) continue;
+            EXPECT_NE(engine.scripts().back().find(R"("已登录 \"9001\"")"), std::string::npos) << c.name;
+            engine.answerEvaluation(c.places);
+        }
+        advance(0.1);
+        const std::string log = stopCapture();
+        const bool seen = std::string(c.logged).empty();
+        EXPECT_EQ(shots_.size(), seen ? 1u : 0u) << c.name;
+        EXPECT_EQ(exitStatus_.value_or(0), seen ? 0 : 1) << c.name;
+        if (!seen) {
+            EXPECT_NE(log.find(c.logged), std::string::npos) << c.name << "\n" << log;
+        }
+        if (c.cover) c.cover->removeFromSuperview();
+        page->removeFromSuperview();
+    }
+}
+
+// A page step clicks an element only once a press on its middle would reach the
+// page: the element shows inside the window, and no native view in front takes the
+// press there.
+TEST_F(DemoWalkRunTest, APageStepClicksOnlyWhereAPressWouldReachThePage) {
     auto page = std::make_shared<web::WebView>(ui::Rect(0, 0, 300, 200), web::WebViewConfiguration());
     window_->addSubview(page);
+    auto cover = std::make_shared<ui::View>(ui::Rect{0, 0, 100, 100});
+    window_->addSubview(cover);
     auto& engine = dynamic_cast<web::ScriptedEngine&>(page->engine());
-    startWalk("page-shows 已登录 \"9001\"\nscreenshot out/logged-in.png\n");
-    for (int i = 0; i < 3; ++i) {
+    startWalk("timeout 3\npage pay\nexit\n");
+    const base::Value button = base::Value::array({base::Value::array({10, 40, 60, 20})});
+    for (int i = 0; i < 10; ++i) {
         advance(0.1);
-        ASSERT_EQ(engine.pendingEvaluations(), 1u);
-        EXPECT_NE(engine.scripts().back().find(R"("已登录 \"9001\"")"), std::string::npos) << engine.scripts().back();
-        engine.answerEvaluation(base::Value(false));
+        if (engine.pendingEvaluations()) engine.answerEvaluation(button);
     }
-    advance(0.1);
-    EXPECT_TRUE(shots_.empty());
-    engine.answerEvaluation(base::Value(true));
+    EXPECT_EQ(engine.scripts().back().find("click()"), std::string::npos) << "clicked under the cover";
+    EXPECT_EQ(walk_->currentLine(), 2);
+    cover->removeFromSuperview();
+    bool clicked = false;
+    for (int i = 0; i < 5 && !clicked; ++i) {
+        advance(0.1);
+        if (!engine.pendingEvaluations()) continue;
+        clicked = engine.scripts().back().find("click()") != std::string::npos;
+        if (clicked) {
+            EXPECT_NE(engine.scripts().back().find("getElementById(\"pay\")"), std::string::npos);
+        }
+        engine.answerEvaluation(clicked ? base::Value(true) : button);
+    }
+    EXPECT_TRUE(clicked);
     advance(0.1);
     stopCapture();
-    EXPECT_EQ(shots_, std::vector<std::string>{"out/logged-in.png"});
+    EXPECT_EQ(exitStatus_, 0);
+
+    // A cover that stays: the step fails naming what takes the press.
+    exitStatus_.reset();
+    window_->addSubview(cover);
+    startWalk("timeout 1\npage pay\n");
+    for (int i = 0; i < 15; ++i) {
+        advance(0.1);
+        if (engine.pendingEvaluations()) engine.answerEvaluation(button);
+    }
+    const std::string log = stopCapture();
+    EXPECT_EQ(exitStatus_, 1);
+    EXPECT_NE(log.find("walk: failed at line 2: page pay: a click on the page's element \"pay\" goes to ui::View "
+                       "within 1 s"),
+              std::string::npos)
+        << log;
+}
+
+// A see step counts a view only when the player sees it: on screen and not
+// covered by what lies in front of it (a dimming screen, a panel, a window above);
+// a clear view in front, a view behind and a speck over a corner leave it seen.
+// The step waits for the cover to go, then fails naming it.
+TEST_F(DemoWalkRunTest, ASeeStepCountsOnlyAViewThePlayerSees) {
+    const auto view = [](ui::Rect frame, ui::Color colour) {
+        auto v = std::make_shared<ui::View>(frame);
+        v->setBackgroundColor(colour);
+        return v;
+    };
+    auto above = std::make_shared<ui::Window>(ui::Rect{0, 0, 300, 300});
+    above->setBackgroundColor(ui::Color::white());
+    enum Place { kInFront, kBehind, kAbove, kClipper };
+    struct Case {
+        const char* name;
+        std::shared_ptr<ui::View> other;
+        Place place;
+        const char* logged;  // "" when the player sees the button
+    };
+    auto clipper = view({200, 0, 10, 10}, ui::Color::clear());
+    clipper->setClipsToBounds(true);
+    const Case cases[] = {
+        {"a dimming screen in front", view({0, 0, 400, 400}, ui::Color::black(0.3)), kInFront,
+         "walk: failed at line 2: see 立即前往: \"立即前往\" is covered by ui::View within 2 s"},
+        {"a panel over half of it", view({20, 20, 60, 40}, ui::Color::white()), kInFront,
+         "\"立即前往\" is covered by ui::View within 2 s"},
+        {"a window above", above, kAbove, "\"立即前往\" is covered by ui::Window within 2 s"},
+        {"outside the view that clips it", clipper, kClipper,
+         "walk: failed at line 2: see 立即前往: nothing on screen reads \"立即前往\" within 2 s"},
+        {"a clear view in front", view({0, 0, 400, 400}, ui::Color::clear()), kInFront, ""},
+        {"a speck over a corner", view({20, 20, 3, 3}, ui::Color::white()), kInFront, ""},
+        {"a panel behind", view({0, 0, 400, 400}, ui::Color::white()), kBehind, ""},
+    };
+    for (const Case& c : cases) {
+        exitStatus_.reset();
+        shots_.clear();
+        int taps = 0;
+        auto button = addButton("立即前往", &taps);
+        switch (c.place) {
+        case kInFront: window_->addSubview(c.other); break;
+        case kBehind: window_->insertSubviewAt(c.other, 0); break;
+        case kAbove: std::static_pointer_cast<ui::Window>(c.other)->makeKeyAndVisible(); break;
+        case kClipper:
+            window_->addSubview(c.other);
+            c.other->addSubview(button);  // at (20, 20), outside the clipper's 10 x 10
+            break;
+        }
+        startWalk("timeout 2\nsee 立即前往\nscreenshot out/pop-up.png\n");
+        advance(1.5);
+        const bool endedEarly = exitStatus_.has_value() && exitStatus_ != 0;
+        advance(1);
+        const std::string log = stopCapture();
+        const bool seen = std::string(c.logged).empty();
+        EXPECT_FALSE(endedEarly) << c.name;
+        EXPECT_EQ(shots_.size(), seen ? 1u : 0u) << c.name;
+        EXPECT_EQ(exitStatus_.value_or(0), seen ? 0 : 1) << c.name;
+        if (!seen) {
+            EXPECT_NE(log.find(c.logged), std::string::npos) << c.name << "\n" << log;
+        }
+        EXPECT_EQ(taps, 0) << c.name;
+        if (c.place == kAbove) c.other->setHidden(true);
+        c.other->removeFromSuperview();
+        button->removeFromSuperview();
+        window_->makeKeyAndVisible();
+    }
+
+    // A cover that goes: the step goes on then.
+    int taps = 0;
+    auto button = addButton("立即前往", &taps);
+    auto screen = view({0, 0, 400, 400}, ui::Color::black(0.3));
+    window_->addSubview(screen);
+    shots_.clear();
+    startWalk("see 立即前往\nscreenshot out/pop-up.png\n");
+    advance(5);
+    EXPECT_TRUE(shots_.empty());
+    screen->removeFromSuperview();
+    advance(0.2);
+    stopCapture();
+    EXPECT_EQ(shots_, std::vector<std::string>{"out/pop-up.png"});
+}
+
+// A screenshot waits until the pictures in view have come: an image view that
+// shows and still loads its image holds it (a hidden one, or one scrolled out of
+// sight, does not); a picture that failed shows its placeholder and holds nothing.
+TEST_F(DemoWalkRunTest, AScreenshotWaitsForThePicturesInView) {
+    auto icon = std::make_shared<ui::ImageView>(ui::Rect{10, 10, 40, 40});
+    icon->setImageURL("http://cdn.example.com/icon.png", ui::Image::withColor(ui::Color::gray()));
+    window_->addSubview(icon);
+    auto failing = std::make_shared<ui::ImageView>(ui::Rect{110, 10, 40, 40});
+    failing->setImageURL("http://cdn.example.com/failing.png");
+    window_->addSubview(failing);
+    auto hidden = std::make_shared<ui::ImageView>(ui::Rect{60, 10, 40, 40});
+    hidden->setImageURL("http://cdn.example.com/hidden.png");
+    hidden->setHidden(true);
+    window_->addSubview(hidden);
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 100, 100, 100});
+    scroll->setContentSize({100, 1000});
+    auto below = std::make_shared<ui::ImageView>(ui::Rect{0, 600, 40, 40});
+    below->setImageURL("http://cdn.example.com/below.png");
+    scroll->addSubview(below);
+    window_->addSubview(scroll);
+    startWalk("screenshot out/icons.png\nexit\n");
+    drain();
+    ASSERT_EQ(loader().pendingCount(), 4u);
+    advance(3);
+    EXPECT_TRUE(shots_.empty()) << "taken before the icon came";
+    loader().respond(0, testsupport::replyWith(testsupport::pngOf(ui::Color::red())));
+    advance(3);
+    EXPECT_TRUE(shots_.empty()) << "taken while a picture in view is on its way";
+    ASSERT_EQ(loader().requests()[1].url, "http://cdn.example.com/failing.png");
+    loader().fail(net::UrlError::kCannotConnectToHost);
+    advance(0.2);
+    stopCapture();
+    EXPECT_EQ(shots_, std::vector<std::string>{"out/icons.png"});
+    EXPECT_EQ(exitStatus_, 0);
+}
+
+// A screenshot names what it shows (shows: a native view, shows-page: the game
+// page's text); it is taken once the player sees all of it, and fails the walk at
+// its line, naming the line of what is covered or missing, when that does not
+// come in the step's time.
+TEST_F(DemoWalkRunTest, AScreenshotFailsWhenItsNamedContentIsCoveredOrMissing) {
+    int taps = 0;
+    auto claim = addButton("一键领取", &taps);
+    auto page = std::make_shared<web::WebView>(ui::Rect(0, 100, 300, 200), web::WebViewConfiguration());
+    window_->insertSubviewAt(page, 0);
+    auto& engine = dynamic_cast<web::ScriptedEngine&>(page->engine());
+    const base::Value status = base::Value::array({base::Value::array({10, 10, 80, 12})});
+    struct Case {
+        const char* name;
+        std::function<void()> before, after;
+        const char* logged;  // "" when the screenshot is taken
+    };
+    auto pop = std::make_shared<ui::View>(ui::Rect{0, 0, 200, 200});
+    pop->setBackgroundColor(ui::Color::white());
+    const Case cases[] = {
+        {"all of it seen", [] {}, [] {}, ""},
+        {"the pop-up's button covered", [&] { window_->addSubview(pop); }, [&] { pop->removeFromSuperview(); },
+         "walk: failed at line 5: screenshot out/prizes.png: shows 一键领取 (line 2): \"一键领取\" is covered by "
+         "ui::View within 2 s"},
+        {"the pop-up's button missing", [&] { claim->setHidden(true); }, [&] { claim->setHidden(false); },
+         "walk: failed at line 5: screenshot out/prizes.png: shows 一键领取 (line 2): nothing on screen reads "
+         "\"一键领取\" within 2 s"},
+        {"the page's text covered", [&] { window_->addSubview(pop); pop->setFrame({0, 100, 200, 40}); },
+         [&] { pop->removeFromSuperview(); pop->setFrame({0, 0, 200, 200}); },
+         "walk: failed at line 5: screenshot out/prizes.png: shows-page 已登录 (line 3): \"已登录\" on the page is "
+         "covered by ui::View within 2 s"},
+    };
+    for (const Case& c : cases) {
+        exitStatus_.reset();
+        shots_.clear();
+        c.before();
+        startWalk("timeout 2\nshows 一键领取\nshows-page 已登录\nwait 0.5\nscreenshot out/prizes.png\n");
+        for (int i = 0; i < 30 && !exitStatus_; ++i) {
+            advance(0.1);
+            if (engine.pendingEvaluations()) engine.answerEvaluation(status);
+        }
+        const std::string log = stopCapture();
+        const bool taken = std::string(c.logged).empty();
+        EXPECT_EQ(shots_.size(), taken ? 1u : 0u) << c.name;
+        EXPECT_EQ(exitStatus_.value_or(0), taken ? 0 : 1) << c.name;
+        if (!taken) {
+            EXPECT_NE(log.find(c.logged), std::string::npos) << c.name << "\n" << log;
+        }
+        c.after();
+    }
+    EXPECT_EQ(taps, 0);
+}
+
+// The default limit of a step that waits is a minute (a loaded machine's first page
+// or tab has taken more than ten seconds); what comes within it is met.
+TEST_F(DemoWalkRunTest, AStepWaitsUpToAMinuteForItsTarget) {
+    int taps = 0;
+    auto button = addButton("客服", &taps);
+    button->setHidden(true);
+    startWalk("tap 客服\nexit\n");
+    advance(50);
+    EXPECT_EQ(exitStatus_, std::nullopt);
+    button->setHidden(false);
+    advance(0.2);
+    stopCapture();
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(exitStatus_, 0);
+}
+
+// Each screenshot of the demo's walks names what it must show, so that a picture
+// whose content is covered or missing fails the walk in CI instead of reaching the
+// gallery.
+TEST(DemoWalkTest, EveryScreenshotOfTheDemoWalksNamesWhatItShows) {
+    for (const char* file : {"scripts/demo-walk.txt", "scripts/demo-walk-portrait.txt", "scripts/demo-walk-x.txt"}) {
+        std::ifstream in(file);
+        ASSERT_TRUE(in) << file;
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        const auto steps = DemoWalk::parse(text, error);
+        ASSERT_TRUE(steps) << file << ": " << error;
+        size_t named = 0, shots = 0;
+        for (const auto& step : *steps) {
+            if (step.verb == "shows" || step.verb == "shows-page") ++named;
+            if (step.verb != "screenshot") continue;
+            ++shots;
+            EXPECT_GT(named, 0u) << file << " line " << step.line << ": " << step.argument << " names nothing";
+            named = 0;
+        }
+        EXPECT_GT(shots, 0u) << file;
+    }
 }

@@ -27,6 +27,7 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/Json.h"
 #include "platform/base/Process.h"
+#include "platform/host/DemoWalk.h"
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/HostDispatcher.h"
 #include "platform/host/HostWindow.h"
@@ -641,6 +642,68 @@ TEST_F(HostGuiTest, ClicksReachThePageUnlessANativeViewIsOnTop) {
     ASSERT_TRUE(runUntil([this] { return recorder_->messages.size() >= 2; }));
     EXPECT_EQ(recorder_->messages.size(), 2u);
     EXPECT_EQ(recorder_->messages[1].body, R"({"action":"logout"})");
+}
+
+// The demo walk's page steps in the real engine count only what the player sees
+// of the page: the status under a native screen is not seen until the screen goes,
+// nor a line scrolled out of its list; a button under a native view is not
+// clicked until nothing native takes the press there.
+TEST_F(HostGuiTest, AWalkCountsOnlyThePageTextAndButtonsThePlayerSees) {
+    ASSERT_TRUE(openPage());
+    ASSERT_TRUE(pageShown());
+    evaluate("CallbackFromIOS('{\"action\":\"loginNotify\",\"data\":{\"super_user_id\":\"42\"}}')");
+    // A list of a few rows' height, scrolled to its last row.
+    evaluate("document.getElementById('sent').style.flex = 'none';"
+             "document.getElementById('sent').style.height = '60px';"
+             "for (var i = 0; i < 80; i++) addLine('sent', 'row ' + i + ';'); true");
+    auto screen = std::make_shared<ui::View>(ui::Rect(0, 0, 667, 375));
+    screen->setBackgroundColor(ui::Color::black(0.5));
+    screen_->addSubview(screen);
+    std::optional<int> ended;
+    base::Process::setExitHook([&ended](int status) { ended = status; });
+    std::vector<std::string> shots;
+    const auto run = [&](const std::string& text) {
+        std::string error;
+        auto steps = host::DemoWalk::parse(text, error);
+        EXPECT_TRUE(steps) << error;
+        return std::make_unique<host::DemoWalk>(
+            std::move(*steps), [&shots](const std::string& path, const std::string&,
+                                        std::function<void(bool, std::string)> done) {
+                shots.push_back(path);
+                done(true, {});
+            });
+    };
+    auto walk = run("page-shows 已登录\nscreenshot out/logged-in.png\npage login\n"
+                    "page-shows row 79;\nscreenshot out/last-row.png\n");
+    walk->start();
+    runUntil([] { return false; }, 2);
+    EXPECT_TRUE(shots.empty()) << "the status under the native screen counted as seen";
+    EXPECT_EQ(walk->currentLine(), 1);
+    // A panel over the login button keeps the click from the page.
+    const ui::Point login = centreOf("login");
+    screen->setFrame({login.x - 40, login.y - 12, 80, 24});
+    ASSERT_TRUE(runUntil([&shots] { return shots.size() == 1; }));
+    runUntil([] { return false; }, 1);
+    EXPECT_TRUE(recorder_->messages.empty()) << "clicked under the native panel";
+    EXPECT_EQ(walk->currentLine(), 3);
+    screen->removeFromSuperview();
+    ASSERT_TRUE(runUntil([this] { return !recorder_->messages.empty(); }));
+    EXPECT_EQ(recorder_->messages[0].body, R"({"action":"login"})");
+    ASSERT_TRUE(runUntil([&shots] { return shots.size() == 2; }));
+
+    // The list's first row has scrolled out of sight: never seen.
+    walk = run("timeout 2\npage-shows row 0;\nscreenshot out/first-row.png\n");
+    testing::internal::CaptureStderr();
+    walk->start();
+    ASSERT_TRUE(runUntil([&ended] { return ended.has_value(); }));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ended, 1);
+    EXPECT_NE(log.find("walk: failed at line 2: page-shows row 0;: \"row 0;\" on the page lies out of sight"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(shots.size(), 2u);
+    walk.reset();
+    base::Process::resetExitHook();
 }
 
 TEST_F(HostGuiTest, KeysTypeIntoTheNativeFirstResponder) {

@@ -131,8 +131,9 @@ protected:
 };
 
 // A whole game: the confirmation, the start, a count-down of six images in which
-// taps do nothing (even after the start's reload binds the page again), a window
-// of five seconds in which every tap counts, one end request with the count, the
+// taps do nothing (even after the start's reload binds the page again; the demo
+// walk waits for the count-down's image, found by its name, to go), a window of
+// five seconds in which every tap counts and fills the bar (named for the walk too), one end request with the count, the
 // win pop-up with the amount times the multiplier, and the reset when it closes.
 TEST_P(InfiniteRechargeTest, AGameCountsTapsOnlyInItsWindowAndEndsOnce) {
     Page page = openPage();
@@ -144,6 +145,7 @@ TEST_P(InfiniteRechargeTest, AGameCountsTapsOnlyInItsWindowAndEndsOnce) {
     ASSERT_EQ(events_.size(), 1u);
     EXPECT_EQ(events_[0], (std::pair<long, std::string>{PropsEventReload, "20"}));
     EXPECT_FALSE(page.startImg()->isHidden());
+    EXPECT_EQ(testsupport::findByAccessibilityId("InfiniteRecharge.startImg"), page.startImg());
     EXPECT_EQ(page.startImg()->image()->name(), "VADUVIVO.bundle/gifts/Infinite_start6");
     bind("20", data(1));  // the start's reload
     EXPECT_TRUE(page.targetOn()) << "a new target starts on";
@@ -157,7 +159,10 @@ TEST_P(InfiniteRechargeTest, AGameCountsTapsOnlyInItsWindowAndEndsOnce) {
     advance(1);
     EXPECT_TRUE(page.startImg()->isHidden());
     EXPECT_EQ(page.step(), 2);
+    EXPECT_EQ(testsupport::findByAccessibilityId("InfiniteRecharge.progressImg"), page.progressImg());
+    EXPECT_EQ(page.progressImg()->width(), 0);
     for (int i = 0; i < 17; ++i) page.tap();
+    EXPECT_GT(page.progressImg()->width(), 0);
     EXPECT_EQ(page.step(), 3);
     EXPECT_EQ(page.process(), 17);
     advance(5);

@@ -45,13 +45,16 @@ TEST_F(ImageViewTest, DrawsTheImageByItsContentMode) {
 TEST_F(ImageViewTest, RemoteImageReplacesThePlaceholderWhenItArrives) {
     auto view = std::make_shared<ImageView>();
     const std::string url = "https://cdn.example.com/a.png";
+    EXPECT_FALSE(view->isLoadingImage());
     view->setImageURL(url, placeholder_);
     EXPECT_EQ(view->image(), placeholder_);
     EXPECT_EQ(view->imageURL(), url);
+    EXPECT_TRUE(view->isLoadingImage());
     drain();
     ASSERT_EQ(loader().pendingCount(), 1u);
     loader().respond(replyWith(pngOf(Color::red())));
     drain();
+    EXPECT_FALSE(view->isLoadingImage());
     ASSERT_TRUE(view->image());
     EXPECT_NE(view->image(), placeholder_);
     EXPECT_TRUE(testsupport::pixelAt(view->image()->surface(), 0, 0).near(Color::red()));
@@ -60,6 +63,7 @@ TEST_F(ImageViewTest, RemoteImageReplacesThePlaceholderWhenItArrives) {
     auto other = std::make_shared<ImageView>();
     other->setImageURL(url, placeholder_);
     EXPECT_EQ(other->image(), view->image());
+    EXPECT_FALSE(other->isLoadingImage());
     EXPECT_EQ(loader().requests().size(), 1u);
 }
 
@@ -75,6 +79,7 @@ TEST_F(ImageViewTest, TextsThatNameNoLoadableImageShowThePlaceholderInsteadOfThe
         view->setImageURL(text, placeholder_);
         drain();
         EXPECT_EQ(view->image(), placeholder_) << text;
+        EXPECT_FALSE(view->isLoadingImage()) << text;
         EXPECT_EQ(view->imageURL(), "") << text;
         view->setImageURL(text);
         EXPECT_EQ(view->image(), nullptr) << text;
@@ -102,9 +107,11 @@ TEST_F(ImageViewTest, FailedLoadKeepsThePlaceholderAndAGoneViewIsLeftAlone) {
     auto view = std::make_shared<ImageView>();
     view->setImageURL("http://e.com/a.png", placeholder_);
     drain();
+    EXPECT_TRUE(view->isLoadingImage());
     loader().fail(net::UrlError::kCannotConnectToHost);
     drain();
     EXPECT_EQ(view->image(), placeholder_);
+    EXPECT_FALSE(view->isLoadingImage()) << "a failed load is over";
 
     view->setImageURL("http://e.com/b.png", placeholder_);
     drain();
