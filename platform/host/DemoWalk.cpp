@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <utility>
 
 #include "platform/base/Dispatch.h"
@@ -87,6 +88,13 @@ std::string describe(const ui::View& view) {
     const std::string reads =
         !view.accessibilityLabel().empty() ? view.accessibilityLabel() : view.accessibilityIdentifier();
     return reads.empty() ? view.typeName() : view.typeName() + " \"" + reads + "\"";
+}
+
+// What covers a view, as a failure names it: the cover and where it shows.
+std::string describeCover(const ui::View& cover) {
+    std::ostringstream text;
+    text << describe(cover) << " at " << Sight::shownRect(cover);
+    return text.str();
 }
 
 // The offset along one axis that brings [start, end) into [offset, offset + size).
@@ -387,7 +395,7 @@ void DemoWalk::seePageText(const std::string& text, const Answer& answer) {
                 return;
             }
         }
-        answer(false, cover ? "\"" + text + "\" on the page is covered by " + describe(*cover)
+        answer(false, cover ? "\"" + text + "\" on the page is covered by " + describeCover(*cover)
                             : "\"" + text + "\" on the page lies out of sight");
     });
 }
@@ -496,7 +504,7 @@ void DemoWalk::seeNative(const std::string& text, const Answer& answer) const {
             return;
         }
     }
-    answer(false, cover ? "\"" + text + "\" is covered by " + describe(*cover)
+    answer(false, cover ? "\"" + text + "\" is covered by " + describeCover(*cover)
                         : "nothing on screen reads \"" + text + "\"");
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
+#include "platform/web/WebView.h"
 
 namespace host {
 namespace {
@@ -19,19 +20,27 @@ namespace {
 // fringe does not.
 constexpr int kPaintedAlpha = 26;
 
-// The pixels of surface that something painted over, by their opacity.
-long paintedPixels(cairo_surface_t* surface) {
-    cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    long painted = 0;
+// Whether a pixel of an ARGB surface is painted, at a tenth of opacity or more.
+bool painted(const unsigned char* data, int stride, int x, int y) {
+    return int(reinterpret_cast<const uint32_t*>(data + long(y) * stride)[x] >> 24) >= kPaintedAlpha;
+}
+
+// The pixels of over painted where mask is painted, or everywhere when mask paints
+// nothing (a clear target, a page's text).
+long paintedOver(cairo_surface_t* over, cairo_surface_t* mask, bool wholeArea) {
+    cairo_surface_flush(over);
+    const unsigned char* overData = cairo_image_surface_get_data(over);
+    const unsigned char* maskData = cairo_image_surface_get_data(mask);
+    const int stride = cairo_image_surface_get_stride(over);
+    const int width = cairo_image_surface_get_width(over);
+    const int height = cairo_image_surface_get_height(over);
+    long count = 0;
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + long(y) * stride);
-        for (int x = 0; x < width; ++x) painted += int(row[x] >> 24) >= kPaintedAlpha;
+        for (int x = 0; x < width; ++x) {
+            count += painted(overData, stride, x, y) && (wholeArea || painted(maskData, stride, x, y));
+        }
     }
-    return painted;
+    return count;
 }
 
 void applyTransform(cairo_t* cr, const ui::AffineTransform& t) {
@@ -126,31 +135,44 @@ std::shared_ptr<ui::View> Sight::coverOver(const ui::View& target, const ui::Rec
     }
     if (front.empty()) return nullptr;
 
-    // Paint it all over a clear surface of area, one by one, counting the pixels
-    // each paints over that were clear.
+    // What target paints of area, over a clear surface: the cover is measured where
+    // it paints over that (a label's glyphs, not the rest of its frame that a
+    // neighbour's separator crosses), or over all of area when target paints
+    // nothing there. Then what lies in front, one by one over another clear
+    // surface, counting the pixels of target's each paints over.
+    // A page that shows in its own widget counts by its view's background alone.
+    web::WebView::PaintingUnderPages pagesLeftOut;
     const ui::Rect onScreen = toScreen(*window, *window).apply(area);
     const int width = std::max(1, int(std::ceil(onScreen.width())));
     const int height = std::max(1, int(std::ceil(onScreen.height())));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    std::shared_ptr<ui::View> most;
-    long mostPixels = 0, painted = 0;
-    for (const auto& [view, parent] : front) {
-        cairo_save(cr);
+    const auto paintOn = [&onScreen, window](cairo_surface_t* surface, const ui::View& view, const ui::View* parent) {
+        cairo_t* cr = cairo_create(surface);
         cairo_translate(cr, -onScreen.x(), -onScreen.y());
         if (parent) applyTransform(cr, toScreen(*parent, *window));
-        gfx::Painter::paint(cr, *view);
-        cairo_restore(cr);
-        const long now = paintedPixels(surface);
-        if (now - painted > mostPixels) {
+        gfx::Painter::paint(cr, view);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+    };
+    cairo_surface_t* own = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    paintOn(own, target, target.superviewPointer());
+    const long ownPixels = paintedOver(own, own, false);
+    const bool wholeArea = ownPixels == 0;
+    const long measured = wholeArea ? long(width) * height : ownPixels;
+    cairo_surface_t* over = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    std::shared_ptr<ui::View> most;
+    long mostPixels = 0, covered = 0;
+    for (const auto& [view, parent] : front) {
+        paintOn(over, *view, parent);
+        const long now = paintedOver(over, own, wholeArea);
+        if (now - covered > mostPixels) {
             most = view;
-            mostPixels = now - painted;
+            mostPixels = now - covered;
         }
-        painted = now;
+        covered = now;
     }
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    return painted > kCoveredShare * width * height ? most : nullptr;
+    cairo_surface_destroy(over);
+    cairo_surface_destroy(own);
+    return covered > kCoveredShare * measured ? most : nullptr;
 }
 
 std::shared_ptr<ui::ImageView> Sight::imageOnItsWay() {

@@ -18,8 +18,8 @@ namespace host {
 // queue only.
 class Sight {
 public:
-    // Of a part of a view, the share that may be painted over by what lies in front
-    // and still count as uncovered: the anti-aliased edge of a neighbour.
+    // Of what a view paints, the share that may be painted over by what lies in
+    // front and still count as uncovered: the anti-aliased edge of a neighbour.
     static constexpr double kCoveredShare = 0.02;
 
     // The part of the view that shows, in its window's coordinates: inside its
@@ -33,10 +33,12 @@ public:
     static bool liesInFront(const ui::View& view, const ui::View& target);
     // What covers area (in target's window coordinates, inside target's shown part):
     // when the views in front of target (the later subviews of each of its
-    // ancestors, and the windows above its own) paint over more than kCoveredShare
-    // of area, as they are shown now, the one of them that paints over the most of
-    // it; else nullptr. A clear view in front paints nothing and covers nothing; a
-    // tinted one (a dimming cover) does.
+    // ancestors, and the windows above its own), as they are shown now, paint over
+    // more than kCoveredShare of what target itself paints in area (a label's
+    // glyphs; all of area when target paints nothing there, as a page whose own
+    // widget draws it), the one of them that paints over the most of it; else
+    // nullptr. A clear view in front paints nothing and covers nothing; a tinted
+    // one (a dimming cover) does; a page in front counts by its background.
     static std::shared_ptr<ui::View> coverOver(const ui::View& target, const ui::Rect& area);
     // An image view of a visible window that shows and is still loading its image
     // (the placeholder stands in for it meanwhile); nullptr when none is.

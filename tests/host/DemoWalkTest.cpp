@@ -506,10 +506,10 @@ TEST_F(DemoWalkRunTest, APageShowsStepWaitsUntilThePlayerSeesThePagesText) {
         {"the second place shown", base::Value::array({base::Value::array({10, 250, 80, 12}), status[0]}), nullptr, ""},
         {"under a clear view", status, clear, ""},
         {"under a dimming screen", status, tinted({0, 0, 300, 200}),
-         "walk: failed at line 2: page-shows 已登录 \"9001\": \"已登录 \"9001\"\" on the page is covered by ui::View "
-         "within 2 s"},
+         "walk: failed at line 2: page-shows 已登录 \"9001\": \"已登录 \"9001\"\" on the page is covered by ui::View at "
+         "[(0, 0) (300 x 200)] within 2 s"},
         {"partly under a panel", status, tinted({50, 0, 100, 100}),
-         "\"已登录 \"9001\"\" on the page is covered by ui::View within 2 s"},
+         "\"已登录 \"9001\"\" on the page is covered by ui::View at [(50, 0) (100 x 100)] within 2 s"},
         {"below the page's part of the window", base::Value::array({base::Value::array({10, 250, 80, 12})}), nullptr,
          "walk: failed at line 2: page-shows 已登录 \"9001\": \"已登录 \"9001\"\" on the page lies out of sight "
          "within 2 s"},
@@ -616,11 +616,11 @@ TEST_F(DemoWalkRunTest, ASeeStepCountsOnlyAViewThePlayerSees) {
     auto clipper = view({200, 0, 10, 10}, ui::Color::clear());
     clipper->setClipsToBounds(true);
     const Case cases[] = {
-        {"a dimming screen in front", view({0, 0, 400, 400}, ui::Color::black(0.3)), kInFront,
-         "walk: failed at line 2: see 立即前往: \"立即前往\" is covered by ui::View within 2 s"},
+        {"a dimming screen in front", view({0, 0, 300, 300}, ui::Color::black(0.3)), kInFront,
+         "walk: failed at line 2: see 立即前往: \"立即前往\" is covered by ui::View at [(0, 0) (300 x 300)] within 2 s"},
         {"a panel over half of it", view({20, 20, 60, 40}, ui::Color::white()), kInFront,
-         "\"立即前往\" is covered by ui::View within 2 s"},
-        {"a window above", above, kAbove, "\"立即前往\" is covered by ui::Window within 2 s"},
+         "\"立即前往\" is covered by ui::View at [(20, 20) (60 x 40)] within 2 s"},
+        {"a window above", above, kAbove, "\"立即前往\" is covered by ui::Window at [(0, 0) (300 x 300)] within 2 s"},
         {"outside the view that clips it", clipper, kClipper,
          "walk: failed at line 2: see 立即前往: nothing on screen reads \"立即前往\" within 2 s"},
         {"a clear view in front", view({0, 0, 400, 400}, ui::Color::clear()), kInFront, ""},
@@ -733,14 +733,14 @@ TEST_F(DemoWalkRunTest, AScreenshotFailsWhenItsNamedContentIsCoveredOrMissing) {
         {"all of it seen", [] {}, [] {}, ""},
         {"the pop-up's button covered", [&] { window_->addSubview(pop); }, [&] { pop->removeFromSuperview(); },
          "walk: failed at line 5: screenshot out/prizes.png: shows 一键领取 (line 2): \"一键领取\" is covered by "
-         "ui::View within 2 s"},
+         "ui::View at [(0, 0) (200 x 200)] within 2 s"},
         {"the pop-up's button missing", [&] { claim->setHidden(true); }, [&] { claim->setHidden(false); },
          "walk: failed at line 5: screenshot out/prizes.png: shows 一键领取 (line 2): nothing on screen reads "
          "\"一键领取\" within 2 s"},
         {"the page's text covered", [&] { window_->addSubview(pop); pop->setFrame({0, 100, 200, 40}); },
          [&] { pop->removeFromSuperview(); pop->setFrame({0, 0, 200, 200}); },
          "walk: failed at line 5: screenshot out/prizes.png: shows-page 已登录 (line 3): \"已登录\" on the page is "
-         "covered by ui::View within 2 s"},
+         "covered by ui::View at [(0, 100) (200 x 40)] within 2 s"},
     };
     for (const Case& c : cases) {
         exitStatus_.reset();
