@@ -596,7 +596,8 @@ TEST_F(DemoWalkRunTest, APageStepClicksOnlyWhereAPressWouldReachThePage) {
 
 // A see step counts a view only when the player sees it: on screen and not
 // covered by what lies in front of it (a dimming screen, a panel, a window above);
-// a clear view in front, a view behind and a speck over a corner leave it seen.
+// a clear view in front, a view behind, a speck over a corner and a line across
+// its frame but not its text leave it seen.
 // The step waits for the cover to go, then fails naming it.
 TEST_F(DemoWalkRunTest, ASeeStepCountsOnlyAViewThePlayerSees) {
     const auto view = [](ui::Rect frame, ui::Color colour) {
@@ -659,6 +660,26 @@ TEST_F(DemoWalkRunTest, ASeeStepCountsOnlyAViewThePlayerSees) {
         button->removeFromSuperview();
         window_->makeKeyAndVisible();
     }
+
+    // A cover counts where it paints over what the target paints: a separator
+    // across a label's frame below its text leaves the text seen, a band across
+    // the text does not.
+    auto label = std::make_shared<ui::Label>(ui::Rect{20, 100, 200, 60});
+    label->setText("共2张");
+    window_->addSubview(label);
+    for (const bool acrossText : {false, true}) {
+        exitStatus_.reset();
+        shots_.clear();
+        auto line = view(acrossText ? ui::Rect{0, 127, 300, 4} : ui::Rect{0, 155, 300, 1}, ui::Color::gray());
+        window_->addSubview(line);
+        startWalk("timeout 1\nsee 共2张\nscreenshot out/cards.png\n");
+        advance(1.5);
+        const std::string log = stopCapture();
+        EXPECT_EQ(shots_.size(), acrossText ? 0u : 1u) << log;
+        EXPECT_EQ(exitStatus_.value_or(0), acrossText ? 1 : 0) << log;
+        line->removeFromSuperview();
+    }
+    label->removeFromSuperview();
 
     // A cover that goes: the step goes on then.
     int taps = 0;
