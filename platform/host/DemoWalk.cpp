@@ -41,11 +41,11 @@ std::vector<std::shared_ptr<web::WebView>> shownWebViews() {
     return pages;
 }
 
-// The frontmost view reading text (its label or identifier) that shows and for
-// which accept holds, or with onScreen off the frontmost that is merely not hidden.
+// The frontmost view reading text (its label or identifier) for which accept
+// holds, in the tree without its hidden parts and, with onScreen, without those
+// faded out.
 std::shared_ptr<ui::View> viewReading(const std::shared_ptr<ui::View>& view, const std::string& text,
-                                      bool onScreen = true,
-                                      const std::function<bool(const ui::View&)>& accept = nullptr) {
+                                      bool onScreen, const std::function<bool(const ui::View&)>& accept) {
     if (!view || view->isHidden()) return nullptr;
     // A view still fading in (or faded out) shows nothing a player could tap.
     if (onScreen && view->alpha() < 0.01) return nullptr;
@@ -55,7 +55,6 @@ std::shared_ptr<ui::View> viewReading(const std::shared_ptr<ui::View>& view, con
         if (auto hit = viewReading(*it, text, onScreen, accept)) return hit;
     }
     if (view->accessibilityLabel() != text && view->accessibilityIdentifier() != text) return nullptr;
-    if (onScreen && Sight::shownRect(*view).isEmpty()) return nullptr;
     return !accept || accept(*view) ? view : nullptr;
 }
 
@@ -457,7 +456,7 @@ bool DemoWalk::tapNativeText(const std::string& text) {
     refused_.clear();
     const auto windows = ui::Window::windows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        auto view = viewReading(*it, text);
+        auto view = viewReading(*it, text, true, [](const ui::View& v) { return !Sight::shownRect(v).isEmpty(); });
         if (!view) continue;
         ui::Window* window = view->window();
         const ui::Point inWindow = Sight::shownRect(*view).center();
@@ -490,10 +489,12 @@ bool DemoWalk::tapNativeText(const std::string& text) {
 }
 
 void DemoWalk::seeNative(const std::string& text, const Answer& answer) const {
-    // The cover of the frontmost view reading text that shows.
+    // The cover of the frontmost view reading text that the player would see.
     std::shared_ptr<ui::View> cover;
     const auto uncovered = [&cover](const ui::View& view) {
-        auto over = Sight::coverOver(view, Sight::shownRect(view));
+        const ui::Rect seen = Sight::seenRect(view);
+        if (seen.isEmpty()) return false;
+        auto over = Sight::coverOver(view, seen);
         if (!cover) cover = over;
         return !over;
     };
@@ -516,7 +517,7 @@ bool DemoWalk::holdsNative(const std::string& name) const {
 bool DemoWalk::scrollToNativeText(const std::string& text) {
     const auto windows = ui::Window::windows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        auto view = viewReading(*it, text, false);
+        auto view = viewReading(*it, text, false, nullptr);
         if (!view) continue;
         for (ui::View* ancestor = view->superviewPointer(); ancestor; ancestor = ancestor->superviewPointer()) {
             auto* scroll = dynamic_cast<ui::ScrollView*>(ancestor);

@@ -9,6 +9,8 @@
 
 #include "platform/gfx/Painter.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Layer.h"
+#include "platform/ui/Presentation.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebView.h"
@@ -65,7 +67,7 @@ ui::AffineTransform toScreen(const ui::View& view, const ui::Window& window) {
 std::shared_ptr<ui::ImageView> imageOnItsWayIn(const std::shared_ptr<ui::View>& view) {
     if (view->isHidden() || view->alpha() < 0.01) return nullptr;
     if (auto image = std::dynamic_pointer_cast<ui::ImageView>(view);
-        image && image->isLoadingImage() && !Sight::shownRect(*image).isEmpty()) {
+        image && image->isLoadingImage() && !Sight::seenRect(*image).isEmpty()) {
         return image;
     }
     for (const auto& sub : view->subviews()) {
@@ -85,6 +87,22 @@ ui::Rect Sight::shownRect(const ui::View& view) {
         if (shown.isEmpty()) return {};
     }
     return shown;
+}
+
+ui::Rect Sight::seenRect(const ui::View& view) {
+    ui::Presentation shown = ui::Presentation::of(view);
+    if (shown.alpha < 0.01) return {};
+    ui::Rect seen = shown.bounds;
+    for (const ui::View* v = &view; v->superviewPointer(); v = v->superviewPointer()) {
+        seen = shown.transformToSuperview(v->layer().anchorPoint).apply(seen);
+        const ui::View* parent = v->superviewPointer();
+        shown = ui::Presentation::of(*parent);
+        if (shown.alpha < 0.01) return {};
+        // The window's own coordinates are those of its bounds.
+        if (!parent->superviewPointer() || parent->clipsToBounds()) seen = seen.intersection(shown.bounds);
+        if (seen.isEmpty()) return {};
+    }
+    return seen;
 }
 
 bool Sight::liesInFront(const ui::View& view, const ui::View& target) {

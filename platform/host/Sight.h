@@ -25,8 +25,13 @@ public:
     // The part of the view that shows, in its window's coordinates: inside its
     // window and every ancestor that clips (a page scrolled out of a pager is not on
     // screen); empty when none of it shows. A button docked half off the screen
-    // edge shows its inner half.
+    // edge shows its inner half. By the model values, as touches go.
     static ui::Rect shownRect(const ui::View& view);
+    // The same part as the player sees it now: by what the view and its ancestors
+    // show, their running animations applied (a coin falling from its start to the
+    // place its model already holds, a pop-up sliding in), as the painter draws
+    // them; empty too while the view or an ancestor shows as good as transparent.
+    static ui::Rect seenRect(const ui::View& view);
     // Whether view lies in front of target, over it where they overlap: in a window
     // above target's, or later in the tree of the same window without holding target
     // or being held by it.

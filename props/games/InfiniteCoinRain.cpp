@@ -62,6 +62,7 @@ void InfiniteCoinRain::creatRedRain() {
         coin = std::make_shared<ui::ImageView>(ui::Image::named(
             base::format("VADUVIVO.bundle/gifts/jinbi_rain_%lld.png", (long long)(imageNumber_ % kPictures))));
         coin->setTag(int(imageNumber_));
+        coin->setAccessibilityIdentifier("InfiniteCoinRain.coin");
         coin->setUserInteractionEnabled(false);
     }
     animationWithImageView(coin, seconds);

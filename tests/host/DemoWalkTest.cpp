@@ -22,6 +22,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Layer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
@@ -694,6 +695,38 @@ TEST_F(DemoWalkRunTest, ASeeStepCountsOnlyAViewThePlayerSees) {
     advance(0.2);
     stopCapture();
     EXPECT_EQ(shots_, std::vector<std::string>{"out/pop-up.png"});
+}
+
+// What the player sees of a view is where it shows now, its running animations
+// applied: a coin falling through the window from a start above its place below
+// the window is seen, a pop-up still on its way in from below is not.
+TEST_F(DemoWalkRunTest, ASeeStepCountsAViewWhereItShowsNow) {
+    const auto moving = [this](const char* text, ui::Rect frame, ui::Point from, ui::Point to) {
+        auto label = std::make_shared<ui::Label>(frame);
+        label->setText(text);
+        window_->addSubview(label);
+        ui::LayerAnimation move;
+        move.keyPath = "position";
+        move.fromValue = {from.x, from.y};
+        move.toValue = {to.x, to.y};
+        move.duration = 10;
+        label->layer().addAnimation(move, "move");
+        return label;
+    };
+    // Its place is below the window; it falls from the top.
+    auto coin = moving("金币", {20, 1000, 60, 20}, {50, 30}, {50, 1010});
+    // Its place is at the top; it comes up from far below.
+    auto popUp = moving("立即前往", {20, 20, 120, 40}, {80, 3000}, {80, 40});
+    startWalk("timeout 3\nsee 金币\nsee 立即前往\nscreenshot out/rain.png\n");
+    advance(1);
+    EXPECT_EQ(walk_->currentLine(), 3) << "the falling coin was not seen";
+    advance(3);
+    const std::string log = stopCapture();
+    EXPECT_TRUE(shots_.empty()) << "the pop-up was seen on its way in";
+    EXPECT_EQ(exitStatus_, 1);
+    EXPECT_NE(log.find("walk: failed at line 3: see 立即前往: nothing on screen reads \"立即前往\" within 3 s"),
+              std::string::npos)
+        << log;
 }
 
 // A screenshot waits until the pictures in view have come: an image view that
