@@ -68,6 +68,13 @@ public:
     // The size of the shown lines, each side rounded up to a whole point; (0, 0)
     // for an empty text.
     Size size() const;
+    // The bottom of the lines laid out, rounded up to a whole point, once the text
+    // is laid out down to y: the text's height (size().height) when it ends above
+    // y; else a height below y. A long text laid out in pieces is laid out no
+    // further than the piece that reaches below y, unless drawing, hit testing or
+    // measuring went further, so that a view tells whether its text reaches below
+    // what it shows at the cost of what it shows.
+    double heightDownTo(double y) const;
     int lineCount() const;
     // Draws the shown lines with the layout's (0, 0) at origin.
     void draw(cairo_t* cr, Point origin) const;
