@@ -166,6 +166,13 @@ size_t characterStart(const std::string& text, size_t offset) {
     return offset;
 }
 
+// The end of the UTF-8 character that starts at offset.
+size_t characterEnd(const std::string& text, size_t offset) {
+    ++offset;
+    while (offset < text.size() && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) ++offset;
+    return std::min(offset, text.size());
+}
+
 // Whether a paragraph starts at offset: the text's start, or right after a
 // paragraph separator (line feed, carriage return, U+2029).
 bool startsParagraph(const std::string& text, size_t offset) {
@@ -548,8 +555,9 @@ struct TextLayout::Impl {
     // The part of a long text that does not wrap which its lines show: the lines
     // it has (the paragraphs up to the last one shown), and of a single line in a
     // view, only what the view's width shows: its start (cut at the tail, or
-    // clipped and aligned to the left), its end (cut at the head, or aligned to the
-    // right) or both (cut in the middle), each as far as runs beyond the width.
+    // clipped and aligned to the left), its end (cut at the head, led by the first
+    // character, or aligned to the right) or both (cut in the middle), each as far
+    // as runs beyond the width.
     std::vector<Span> shownLinePart(const LineRules& rules) const {
         const size_t lineEnd = paragraphEnd(textBytes, 0).first;
         size_t end = lines == 1 ? lineEnd : 0;
@@ -573,7 +581,12 @@ struct TextLayout::Impl {
             if (fromStart && !spansOverflow(start, {head})) continue;
             if (fromEnd && !spansOverflow(finish, {tail})) continue;
             if (fromStart && fromEnd) return {head, tail};
-            return {fromStart ? head : tail};
+            if (fromStart) return {head};
+            // A line cut at its head is cut from its first character on: led by it,
+            // the end's ellipsis takes that character's font and looks, as the whole
+            // line's does.
+            if (rules.ellipsize == PANGO_ELLIPSIZE_START) return {{0, characterEnd(textBytes, 0)}, tail};
+            return {tail};
         }
         return {{0, lineEnd}};
     }

@@ -118,12 +118,14 @@ std::string pixelsOf(const TextLayout& layout, int width, int height, double top
 }
 
 // A long text laid out only as far as a view shows it (its height and number of
-// lines, a line's width) looks as a text short enough to be laid out whole that
-// shows the same: its start, its end, or both, as the line is cut. The lines a
+// lines, a line's width) looks as the text laid out whole: one line as Pango cuts
+// the whole line, lines as a text short enough to be laid out whole that shows
+// the same (its start, or its start and end, as the last line is cut). The lines a
 // number of lines shows are drawn whole, also where the view's height cuts
 // through the last of them.
 TEST(TextLayoutTest, ALongTextShowsInAViewWhatTheWholeTextShows) {
-    const std::string longText = words(1 << 20);
+    // Its start and end unlike its middle (the words repeat).
+    const std::string longText = "公告开始：" + words(24000) + "，公告结束。";
     const size_t part = 1500;
     const std::string start = longText.substr(0, longText.find(' ', part));
     const std::string end = longText.substr(longText.rfind(' ', longText.size() - part));
@@ -134,14 +136,14 @@ TEST(TextLayoutTest, ALongTextShowsInAViewWhatTheWholeTextShows) {
         LineBreakMode mode;
         TextAlignment alignment;
         double width, height;
-        std::string same;  // a short text that shows the same
+        std::string same;  // a short text that shows the same; none: the whole text laid out at once
     };
     const Case cases[] = {
-        {"line cut at its tail", 1, LineBreakMode::TruncatingTail, TextAlignment::Left, 300, 24, start},
-        {"line cut at its head", 1, LineBreakMode::TruncatingHead, TextAlignment::Left, 300, 24, end},
-        {"line cut in its middle", 1, LineBreakMode::TruncatingMiddle, TextAlignment::Center, 300, 24, start + end},
-        {"clipped line on the left", 1, LineBreakMode::Clipping, TextAlignment::Left, 300, 24, start},
-        {"clipped line on the right", 1, LineBreakMode::Clipping, TextAlignment::Right, 300, 24, end},
+        {"line cut at its tail", 1, LineBreakMode::TruncatingTail, TextAlignment::Left, 300, 24, ""},
+        {"line cut at its head", 1, LineBreakMode::TruncatingHead, TextAlignment::Left, 300, 24, ""},
+        {"line cut in its middle", 1, LineBreakMode::TruncatingMiddle, TextAlignment::Center, 300, 24, ""},
+        {"clipped line on the left", 1, LineBreakMode::Clipping, TextAlignment::Left, 300, 24, ""},
+        {"clipped line on the right", 1, LineBreakMode::Clipping, TextAlignment::Right, 300, 24, ""},
         {"three lines cut at the tail", 3, LineBreakMode::TruncatingTail, TextAlignment::Left, 200, 80, start},
         {"three lines, the view's height through the last", 3, LineBreakMode::TruncatingTail, TextAlignment::Left,
          200, 50, start},
@@ -152,19 +154,21 @@ TEST(TextLayoutTest, ALongTextShowsInAViewWhatTheWholeTextShows) {
         {"characters as high as the view", 0, LineBreakMode::CharWrapping, TextAlignment::Left, 200, 100, start},
     };
     for (const Case& c : cases) {
-        auto layoutOf = [&](const std::string& text) {
+        auto layoutOf = [&](const std::string& text, double shownHeight) {
             TextLayout layout(text, kFont);
             layout.setWidth(c.width);
             layout.setNumberOfLines(c.lines);
             layout.setLineBreakMode(c.mode);
             layout.setAlignment(c.alignment);
-            layout.setShownHeight(c.height);
+            layout.setShownHeight(shownHeight);
             return layout;
         };
-        const TextLayout shown = layoutOf(longText);
-        const TextLayout same = layoutOf(c.same);
+        const TextLayout shown = layoutOf(longText, c.height);
+        // One line with no height shown is laid out whole.
+        const TextLayout same = c.same.empty() ? layoutOf(longText, 0) : layoutOf(c.same, c.height);
         const int height = int(c.height) + (c.lines > 0 ? 40 : 0);
-        EXPECT_EQ(pixelsOf(shown, int(c.width), height), pixelsOf(same, int(c.width), height)) << c.name;
+        // Compared whole, not printed: a picture is many bytes.
+        EXPECT_TRUE(pixelsOf(shown, int(c.width), height) == pixelsOf(same, int(c.width), height)) << c.name;
         // Lines cut short measure as the whole text's; a clipped line measures as far
         // as it is laid out, beyond the view, and lines as high as the view as far as
         // the first one below it.
@@ -258,8 +262,8 @@ TEST(TextLayoutTest, ALongTextDrawnInPartDrawsThereWhatTheWholeTextDraws) {
         const double top = std::floor(height * fraction);
         TextLayout scrolled(notice, small);
         scrolled.setWidth(width);
-        EXPECT_EQ(pixelsOf(scrolled, int(width), 300, top), pixelsOf(whole, int(width), 300, top))
-            << "scrolled to " << top << " of " << height;
+        EXPECT_TRUE(pixelsOf(scrolled, int(width), 300, top) == pixelsOf(whole, int(width), 300, top))
+            << "drawn scrolled to " << top << " of " << height << " differs from the whole text drawn there";
     }
     // Repainted in bands of 3 points between lines: below one, a shadow cast down
     // from it; above one, a shadow cast up from it. One font, so lines are as high
@@ -328,7 +332,7 @@ TEST(TextLayoutTest, ALayoutChangedAfterUseIsTheLayoutMadeWithTheChange) {
             EXPECT_EQ(used.size(), fresh.size());
             EXPECT_EQ(used.lineCount(), fresh.lineCount());
             EXPECT_EQ(used.characterIndexAt({100, 30}), fresh.characterIndexAt({100, 30}));
-            EXPECT_EQ(pixelsOf(used, 250, 100), pixelsOf(fresh, 250, 100));
+            EXPECT_TRUE(pixelsOf(used, 250, 100) == pixelsOf(fresh, 250, 100)) << "drawings differ";
         }
     }
 }
