@@ -142,7 +142,7 @@ TEST_F(LabelTest, ALongTextIsLaidOutNoFurtherThanTheLabelShowsIt) {
     // The shown part draws the pixels of a short text that shows the same lines.
     auto shortOne = lightLabel({0, 0, 300, 100}, 0, lines.substr(0, lines.find("\n第30行")));
     EXPECT_GT(inked(*label), 2000);
-    EXPECT_EQ(pixels(*label), pixels(*shortOne));
+    EXPECT_TRUE(pixels(*label) == pixels(*shortOne));
 
     std::string word;
     while (word.size() < (1u << 20)) word += "维护公告：本周四凌晨停服维护。";
@@ -151,7 +151,7 @@ TEST_F(LabelTest, ALongTextIsLaidOutNoFurtherThanTheLabelShowsIt) {
         << "the characters laid out for a line of 300 points";
     shortOne = lightLabel({0, 0, 300, 24}, 1, word.substr(0, 3000));
     EXPECT_GT(inked(*label), 2000);
-    EXPECT_EQ(pixels(*label), pixels(*shortOne));
+    EXPECT_TRUE(pixels(*label) == pixels(*shortOne));
 }
 
 // A label's size for a long text is the whole text's, whatever part of it the
