@@ -38,6 +38,12 @@ namespace ui {
 // layout kept keeps its size and where its runs are, so that drawing it again
 // costs what shows of it. An owner that shows a long text keeps its TextLayout
 // while it shows it (Label, TextView).
+//
+// Settings may change at any time: the layout is then what a layout made with
+// them from the start is. A change that leaves the lines laid out as they are
+// keeps them: a long text's single line laid out whole (aligned within the
+// width here) given a width that still holds it, or any height shown; a long
+// text in pieces given a height shown that holds all of it.
 class TextLayout {
 public:
     static constexpr size_t kLongTextBytes = 4096;
