@@ -426,9 +426,10 @@ void JVPayVC::goToCoupons() {
 }
 
 void JVPayVC::chooseCoupon(const JVCouponsModel& model) {
-    // A value that is no amount (missing, null, "5元") takes nothing off: the voucher
-    // is not chosen and the amount stays as it was.
-    if (!model.hasPlainValue()) return;
+    // A voucher the picker would not offer (not marked usable, a value that is no
+    // amount, an id that cannot be sent) is not chosen: the amount stays as it was
+    // and the order goes without a voucher.
+    if (!model.isUsable()) return;
     JVPayValues& shared = payValues;
     shared.voucherId = model.cid;
     couponBtn->setTitle(base::format("满%@减%@", model.pay_money, model.coupon_money));

@@ -68,8 +68,8 @@ public:
     void setLinePrice(const std::string& text);
     void doBillionBtnClick();
     void goToCoupons();
-    // A voucher chosen in the picker; one whose value is not a plain amount is not
-    // taken and changes nothing.
+    // A voucher chosen in the picker; one that cannot be chosen
+    // (JVCouponsModel::isUsable) is not taken and changes nothing.
     void chooseCoupon(const JVCouponsModel& model);
     // The pay button: one channel order per tap, by the selected way.
     void doPay();
