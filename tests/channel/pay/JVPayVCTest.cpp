@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "channel/accountcentre/JVSuTabBarVC.h"
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/ShareVale.h"
 #include "channel/login/HVJHelperBtn.h"
@@ -443,23 +444,28 @@ TEST_F(JVPayVCTest, ASecondOrderWhileACentreIsOpenIsRefusedAndTheOpenCentreKeeps
 }
 
 TEST_F(JVPayVCTest, AnOrderTheCentreCannotOpenForAnswersOnceWithAFailure) {
-    // Neither an amount the centre refuses nor a window without a root screen may
-    // leave the game waiting for its answer, or the floating button hidden.
+    // Neither an amount the centre refuses nor a window that cannot show the centre
+    // (no root screen, a root screen the window does not show, so that the platform
+    // refuses to present from it) may leave the game waiting for its answer, or the
+    // floating button hidden.
+    enum class Root { Shown, None, NotShown };
     struct Case {
         const char* name;
         const char* amount;
-        bool rootScreen;
+        Root root;
         Report report;
         const char* toast;  // nullptr: none
     };
     const Case cases[] = {
-        {"not a decimal", "6.0.1", true, {false, "金额格式异常", "3", "6.0.1"}, "金额格式异常"},
-        {"empty", "", true, {false, "金额格式异常", "3", ""}, "金额格式异常"},
-        {"no root screen", "6", false, {false, "无法通知服务器", "3", "6"}, nullptr},
+        {"not a decimal", "6.0.1", Root::Shown, {false, "金额格式异常", "3", "6.0.1"}, "金额格式异常"},
+        {"empty", "", Root::Shown, {false, "金额格式异常", "3", ""}, "金额格式异常"},
+        {"no root screen", "6", Root::None, {false, "无法通知服务器", "3", "6"}, nullptr},
+        {"a root screen not shown", "6", Root::NotShown, {false, "无法通知服务器", "3", "6"}, nullptr},
     };
     for (const Case& c : cases) {
         reports.clear();
-        gameWindow->setRootViewController(c.rootScreen ? std::make_shared<ui::ViewController>() : nullptr);
+        gameWindow->setHidden(c.root == Root::NotShown);
+        gameWindow->setRootViewController(c.root == Root::None ? nullptr : std::make_shared<ui::ViewController>());
         HVJHelperBtn::show();
         ASSERT_FALSE(HVJHelperBtn::shared()->isHidden()) << c.name;
         EXPECT_FALSE(open(c.amount, base::Value())) << c.name;
@@ -473,8 +479,32 @@ TEST_F(JVPayVCTest, AnOrderTheCentreCannotOpenForAnswersOnceWithAFailure) {
         advance(5);
     }
     // The next order opens its centre as usual.
+    gameWindow->setHidden(false);
     gameWindow->setRootViewController(std::make_shared<ui::ViewController>());
     EXPECT_TRUE(open("6"));
+}
+
+// An order that comes while the player has the account centre open: its centre
+// shows over the account centre, its payment reports once, and its close leaves
+// the account centre as it was.
+TEST_F(JVPayVCTest, AnOrderWhileTheAccountCentreIsOpenIsPaidOverIt) {
+    HVJHelperBtn::shared()->doShowHelperVC();
+    advance(1);
+    auto accountCentre =
+        std::dynamic_pointer_cast<JVSuTabBarVC>(gameWindow->rootViewController()->presentedViewController());
+    ASSERT_TRUE(accountCentre);
+    open("6");
+    auto centre = JVPayVC::openCentre();
+    ASSERT_TRUE(centre) << "no centre; the game heard " << testing::PrintToString(reports);
+    EXPECT_EQ(centre->navigationController()->presentingViewController(), accountCentre);
+    EXPECT_TRUE(centre->view()->window());
+    EXPECT_EQ(centre->realMoneyL->text(), "54平台币");
+    centre->doPay();
+    replyTo(ChannelPaths::kTtbpayBillionTtbnew, {{"z", 1}, {"c", "支付成功"}});
+    advance(1);
+    EXPECT_EQ(reports, (std::vector<Report>{{true, "支付成功", "", "6"}}));
+    EXPECT_FALSE(accountCentre->presentedViewController()) << "the pay centre closed";
+    EXPECT_EQ(gameWindow->rootViewController()->presentedViewController(), accountCentre);
 }
 
 TEST_F(JVPayVCTest, AlipayHandsTheOrderToThePaymentAppAndTheNoticeReports) {
