@@ -57,6 +57,7 @@ TEST(ReplyValueTest, EachKindReadsEveryShape) {
         {{"decimal text", Value("0.85")}, "0.85", 0.85, "0.85", double(0.85f), 0},
         {{"real", Value(0.9)}, "0.9", 0.9, "0.9", double(0.9f), 0},
         {{"real with a whole part", Value(7.6)}, "7.6", 7.6, "7.6", noDiscount, 7},
+        {{"decimal text with a whole part", Value("2.5")}, "2.5", 2.5, "2.5", noDiscount, 0},
         {{"negative text", Value("-0.3")}, "-0.3", -0.3, "", noDiscount, 0},
         {{"negative number", Value(-5)}, "-5", -5, "", noDiscount, 0},
         {{"negative zero", Value(-0.0)}, "0", -0.0, "0", noDiscount, 0},
