@@ -445,8 +445,8 @@ TEST_F(JVPayVCTest, ASecondOrderWhileACentreIsOpenIsRefusedAndTheOpenCentreKeeps
 
 TEST_F(JVPayVCTest, AnOrderTheCentreCannotOpenForAnswersOnceWithAFailure) {
     // Neither an amount the centre refuses nor a window that cannot show the centre
-    // (no root screen, a root screen the window does not show, so that the platform
-    // refuses to present from it) may leave the game waiting for its answer, or the
+    // (no root screen; a key window not shown, whose root screen the platform
+    // refuses to present from) may leave the game waiting for its answer, or the
     // floating button hidden.
     enum class Root { Shown, None, NotShown };
     struct Case {
@@ -460,11 +460,12 @@ TEST_F(JVPayVCTest, AnOrderTheCentreCannotOpenForAnswersOnceWithAFailure) {
         {"not a decimal", "6.0.1", Root::Shown, {false, "金额格式异常", "3", "6.0.1"}, "金额格式异常"},
         {"empty", "", Root::Shown, {false, "金额格式异常", "3", ""}, "金额格式异常"},
         {"no root screen", "6", Root::None, {false, "无法通知服务器", "3", "6"}, nullptr},
-        {"a root screen not shown", "6", Root::NotShown, {false, "无法通知服务器", "3", "6"}, nullptr},
+        {"a key window not shown", "6", Root::NotShown, {false, "无法通知服务器", "3", "6"}, nullptr},
     };
     for (const Case& c : cases) {
         reports.clear();
         gameWindow->setHidden(c.root == Root::NotShown);
+        gameWindow->makeKeyWindow();
         gameWindow->setRootViewController(c.root == Root::None ? nullptr : std::make_shared<ui::ViewController>());
         HVJHelperBtn::show();
         ASSERT_FALSE(HVJHelperBtn::shared()->isHidden()) << c.name;
@@ -479,7 +480,7 @@ TEST_F(JVPayVCTest, AnOrderTheCentreCannotOpenForAnswersOnceWithAFailure) {
         advance(5);
     }
     // The next order opens its centre as usual.
-    gameWindow->setHidden(false);
+    gameWindow->makeKeyAndVisible();
     gameWindow->setRootViewController(std::make_shared<ui::ViewController>());
     EXPECT_TRUE(open("6"));
 }
@@ -839,7 +840,7 @@ TEST_F(JVPayVCTest, AVoucherWithoutAUsableIdOrValueCannotBeChosenOnAnyWay) {
             centre->doPay();
             ASSERT_FALSE(requestsTo(way.path).empty()) << name;
             const base::Value sent = requestsTo(way.path).back();
-            EXPECT_EQ(sent["b"], v.sentId ? way.voucherMoney : way.realMoney) << name;
+            EXPECT_EQ(sent["b"], std::string(v.sentId ? way.voucherMoney : way.realMoney)) << name;
             if (v.sentId) {
                 EXPECT_EQ(sent["cid"], v.sentId) << name;
             } else {
