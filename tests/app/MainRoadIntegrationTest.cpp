@@ -40,6 +40,15 @@ protected:
     bool everyReplyArrived() {
         return road().waitUntil([this] { return loader_->inFlight() == 0; });
     }
+    // Logs in, reports the role and has the page order; the aggregation server holds
+    // the order's reply until its fault is lifted.
+    void orderOnItsWay() {
+        ASSERT_TRUE(road().logIn()) << road().failure();
+        ASSERT_TRUE(road().reportRole()) << road().failure();
+        aggregation_.setFault("/order/index", ApiServer::Fault::Hold);
+        ASSERT_TRUE(road().post("pay", testsupport::MainRoad::sampleOrder()));
+        ASSERT_TRUE(road().waitUntil([this] { return countPath(aggregation_.requests(), "/order/index") == 1; }));
+    }
 };
 
 TEST_F(MainRoadIntegrationTest, TheRoadWalkedTwiceAnswersThePageEachTime) {
@@ -92,11 +101,7 @@ TEST_F(MainRoadIntegrationTest, ASecondLoginWhileTheLoginWindowIsOpenOpensNoSeco
 }
 
 TEST_F(MainRoadIntegrationTest, ALogoutWhileTheOrderIsInFlightOpensNoPayCentreAfterIt) {
-    ASSERT_TRUE(road().logIn()) << road().failure();
-    ASSERT_TRUE(road().reportRole()) << road().failure();
-    aggregation_.setFault("/order/index", ApiServer::Fault::Hold);
-    ASSERT_TRUE(road().post("pay", testsupport::MainRoad::sampleOrder()));
-    ASSERT_TRUE(road().waitUntil([this] { return countPath(aggregation_.requests(), "/order/index") == 1; }));
+    ASSERT_NO_FATAL_FAILURE(orderOnItsWay());
     ASSERT_TRUE(road().logOut()) << road().failure();
     aggregation_.setFault("/order/index", ApiServer::Fault::None);
     ASSERT_TRUE(everyReplyArrived());
@@ -109,11 +114,7 @@ TEST_F(MainRoadIntegrationTest, ALogoutWhileTheOrderIsInFlightOpensNoPayCentreAf
 // the order is on its way: the pay centre shows over the account centre, its
 // payment reports to the page once, and the account centre is still there after.
 TEST_F(MainRoadIntegrationTest, AnOrderThatArrivesWhileTheAccountCentreIsOpenIsPaidOverIt) {
-    ASSERT_TRUE(road().logIn()) << road().failure();
-    ASSERT_TRUE(road().reportRole()) << road().failure();
-    aggregation_.setFault("/order/index", ApiServer::Fault::Hold);
-    ASSERT_TRUE(road().post("pay", testsupport::MainRoad::sampleOrder()));
-    ASSERT_TRUE(road().waitUntil([this] { return countPath(aggregation_.requests(), "/order/index") == 1; }));
+    ASSERT_NO_FATAL_FAILURE(orderOnItsWay());
     HVJHelperBtn::shared()->doShowHelperVC();
     auto accountCentre = std::dynamic_pointer_cast<JVSuTabBarVC>(controller_->presentedViewController());
     ASSERT_TRUE(accountCentre);
