@@ -241,6 +241,7 @@ TEST_F(JVtaSDKTest, EveryEndOfTheLoginReachesItsListenerAtOnceBeforeItsScreensCl
         ASSERT_TRUE(shownLoginWindow());
         shownLoginWindow()->loginSuccessLogintime("1700000100", "demo01_1", "subsign", LoginResult());
         advance(1);
+        ASSERT_TRUE(HVJHelperBtn::shared()->isTimerRunning());
         state().beginLogin();
         auto screen = std::make_shared<int>(0);
         screenClosed = false;
@@ -256,6 +257,7 @@ TEST_F(JVtaSDKTest, EveryEndOfTheLoginReachesItsListenerAtOnceBeforeItsScreensCl
         EXPECT_FALSE(heard[0].screenClosed) << "heard before the login's screens close";
         EXPECT_EQ(heard[0].codes, 0u) << "heard before the game is told";
         EXPECT_TRUE(screenClosed);
+        EXPECT_FALSE(HVJHelperBtn::shared()->isTimerRunning()) << "the login's play-time upload stops with it";
         advance(1);
         EXPECT_EQ(codes, c.codes);
         EXPECT_EQ(heard.size(), 1u) << "one end, heard once";
