@@ -82,9 +82,12 @@ std::vector<std::shared_ptr<JVLoginVC>> MainRoad::loginWindows() {
 }
 
 std::shared_ptr<JVPayVC> MainRoad::payCentre() const {
-    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(controller_->presentedViewController());
-    if (!navigation || navigation->viewControllers().empty()) return nullptr;
-    return std::dynamic_pointer_cast<JVPayVC>(navigation->viewControllers().front());
+    for (auto shown = controller_->presentedViewController(); shown; shown = shown->presentedViewController()) {
+        auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(shown);
+        if (!navigation || navigation->viewControllers().empty()) continue;
+        if (auto centre = std::dynamic_pointer_cast<JVPayVC>(navigation->viewControllers().front())) return centre;
+    }
+    return nullptr;
 }
 
 std::vector<std::shared_ptr<PropsScreenContainer>> MainRoad::propsScreens() {

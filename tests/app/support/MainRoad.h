@@ -46,7 +46,8 @@ public:
 
     // The open login windows' controllers, oldest first.
     static std::vector<std::shared_ptr<JVLoginVC>> loginWindows();
-    // The pay centre presented over the game, if any.
+    // The pay centre presented over the game, or over what the game presents (the
+    // account centre), if any.
     std::shared_ptr<JVPayVC> payCentre() const;
     static std::vector<std::shared_ptr<PropsScreenContainer>> propsScreens();
     // Takes the props pop-ups that came due over the game (claims the lucky gift,
