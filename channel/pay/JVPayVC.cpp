@@ -86,7 +86,13 @@ void JVPayVC::loadToPayVCWithroleid(const std::string& roleId, const std::string
                                     const std::string& productName, const std::string& productDesc,
                                     JVPayValues::Success success, JVPayValues::Failure faild) {
     // An order the centre cannot take is answered as one the channel did not
-    // create, so that the game never waits for an answer that cannot come.
+    // create, so that the game never waits for an answer that cannot come. An
+    // order of a login the channel no longer holds is no one's to pay here.
+    if (!ShareVale::sharedInstance().isLoggedIn()) {
+        base::log("no channel login: the order is refused");
+        if (faild) faild(kNotNotified, kOrderNotCreated, aliPayMoney);
+        return;
+    }
     if (!JVPayAmounts::isPlainAmount(aliPayMoney)) {
         HVJMessage::showMessage(std::string(kBadAmount));
         if (faild) faild(kBadAmount, kOrderNotCreated, aliPayMoney);
@@ -110,6 +116,7 @@ void JVPayVC::loadToPayVCWithroleid(const std::string& roleId, const std::string
     values.productDesc = productDesc;
     values.success = std::move(success);
     values.failure = std::move(faild);
+    values.login = ShareVale::sharedInstance().login().mark();
     auto navigation = std::make_shared<JVBaseNav>();
     navigation->initWithRootViewController(centre);
     navigation->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);

@@ -137,6 +137,11 @@ bool MainRoad::openLoginWindow() {
 
 bool MainRoad::logInInTheWindow(const std::string& user, const std::string& password) {
     const size_t before = engine().scripts().size();
+    return chooseAccountInTheWindow(user, password) && answered(before, "loginNotify") &&
+           (waitUntil([] { return loginWindows().empty(); }) || fail("the login window stays"));
+}
+
+bool MainRoad::chooseAccountInTheWindow(const std::string& user, const std::string& password) {
     const auto windows = loginWindows();
     if (windows.empty()) return fail("no login window");
     auto login = windows[0];
@@ -156,8 +161,7 @@ bool MainRoad::logInInTheWindow(const std::string& user, const std::string& pass
     auto picker = login->subNameView();
     if (!waitUntil([&picker] { return !picker->dataSource.empty(); })) return fail("no sub-accounts");
     selectRow(*picker->tableView, {0, 0});
-    return answered(before, "loginNotify") &&
-           (waitUntil([] { return loginWindows().empty(); }) || fail("the login window stays"));
+    return true;
 }
 
 bool MainRoad::reportRole() {

@@ -59,8 +59,9 @@ public:
     bool openLoginWindow();
     // Password login with an account of the channel server in the open window (the
     // sample account unless told), its real-name form put off when it shows, the
-    // notice, the first sub-account, up to the page's "loginNotify" and the window's
-    // close.
+    // notice, up to the choice of the first sub-account.
+    bool chooseAccountInTheWindow(const std::string& user = "demo01", const std::string& password = "pass1234");
+    // The same, then up to the page's "loginNotify" and the window's close.
     bool logInInTheWindow(const std::string& user = "demo01", const std::string& password = "pass1234");
     bool logIn() { return openLoginWindow() && logInInTheWindow(); }
     bool reportRole();

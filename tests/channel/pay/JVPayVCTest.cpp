@@ -362,6 +362,7 @@ TEST_F(JVPayVCTest, AnAlipayResultAfterThePlayerClosedTheCentreStillReports) {
 TEST_F(JVPayVCTest, TheLoginsEndClosesTheCentreAndItsAlipayResultReportsNothing) {
     for (const char* status : {"9000", "6001"}) {
         reports.clear();
+        state().beginLogin();
         auto centre = handAnAlipayOrderToTheApp();
         ShareVale::sharedInstance().endLogin();
         EXPECT_FALSE(shownCentre()) << status;
@@ -371,6 +372,66 @@ TEST_F(JVPayVCTest, TheLoginsEndClosesTheCentreAndItsAlipayResultReportsNothing)
         advance(1);
         EXPECT_TRUE(reports.empty()) << status;
         EXPECT_FALSE(testsupport::findByText("充值成功")) << status;
+    }
+}
+
+// An order that comes while the channel holds no login (its login ended while the
+// order was on its way, or there was none) is no one's to pay here: no centre opens,
+// nothing is asked of the server, the floating button stays, and the game hears once
+// that the order was not created.
+TEST_F(JVPayVCTest, AnOrderWhileTheChannelHoldsNoLoginOpensNoCentre) {
+    state().endLogin();
+    HVJHelperBtn::show();
+    EXPECT_FALSE(open("6", base::Value()));
+    advance(1);
+    EXPECT_TRUE(requestsTo(ChannelPaths::kPayBillionGetPayWayios).empty());
+    EXPECT_FALSE(HVJHelperBtn::shared()->isHidden());
+    EXPECT_EQ(reports, (std::vector<Report>{{false, "无法通知服务器", "3", "6"}}));
+}
+
+// The payment app answers for the payment handed to it last. The return of a payment
+// whose centre has closed (the player closed it, or its login ended) that comes
+// before the next order's payment was handed over is that payment's alone: the next
+// order's centre shows nothing of it and reports nothing, and its own return still
+// reaches it.
+TEST_F(JVPayVCTest, AnAlipayReturnForAClosedCentreNeverReachesTheNextOrdersCentre) {
+    struct Case {
+        const char* name;
+        bool loginEnds;
+        std::vector<Report> firstReports;
+    };
+    const Case cases[] = {{"closed by the player", false, {{true, "充值成功", "", "6"}}},
+                          {"closed by the end of its login", true, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports.clear();
+        auto first = handAnAlipayOrderToTheApp();
+        if (c.loginEnds) {
+            state().endLogin();
+            state().beginLogin();
+        } else {
+            first->popAction();
+        }
+        first.reset();
+        advance(1);
+        auto next = open("6");
+        ASSERT_TRUE(next);
+        JVPayPlug::sharedInstance().setAlipayResultDic({{"resultStatus", "9000"}});
+        advance(1);
+        EXPECT_EQ(reports, c.firstReports);
+        EXPECT_FALSE(testsupport::findByText("充值成功")) << "no notice in the next order's centre";
+        EXPECT_EQ(shownCentre(), next);
+
+        choose(*next, 5);
+        next->doPay();
+        replyTo(ChannelPaths::kAlipayappBillionApppay, {{"z", 1}, {"c", "app_id=1&sign=y"}});
+        advance(1);
+        JVPayPlug::sharedInstance().setAlipayResultDic({{"resultStatus", "9000"}});
+        advance(1);
+        EXPECT_TRUE(testsupport::findByText("充值成功")) << "its own return reaches it";
+        EXPECT_EQ(reports, c.firstReports);
+        next->close();
+        advance(1);
     }
 }
 
