@@ -65,12 +65,13 @@ using Fault = FaultSwitch::Fault;
 enum class Way { PageLogout, AccountCentreLogout, AnotherPlayer, RefusedExchange, SameAccount };
 
 enum class Screen {
-    // Coins stand for the three balance ways (coins, vouchers, star coins), which
-    // pay by one road.
     PayCentreCoins,
+    PayCentreVouchers,
+    PayCentreStarCoins,
     PayCentreAlipay,
     PayCentreWeChat,
     WeChatPage,
+    WebPaySheets,
     AccountCentre,
     LoginWindow,
     PropsScreen,
@@ -91,12 +92,19 @@ void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 const Row kRows[] = {
     {"PayCentreCoinsPageLogout", Screen::PayCentreCoins, Way::PageLogout},
     {"PayCentreCoinsAnotherPlayer", Screen::PayCentreCoins, Way::AnotherPlayer},
+    {"PayCentreVouchersPageLogout", Screen::PayCentreVouchers, Way::PageLogout},
+    {"PayCentreVouchersAnotherPlayer", Screen::PayCentreVouchers, Way::AnotherPlayer},
+    {"PayCentreStarCoinsPageLogout", Screen::PayCentreStarCoins, Way::PageLogout},
+    {"PayCentreStarCoinsAnotherPlayer", Screen::PayCentreStarCoins, Way::AnotherPlayer},
     {"PayCentreAlipayPageLogout", Screen::PayCentreAlipay, Way::PageLogout},
     {"PayCentreAlipayAnotherPlayer", Screen::PayCentreAlipay, Way::AnotherPlayer},
     {"PayCentreWeChatPageLogout", Screen::PayCentreWeChat, Way::PageLogout},
     {"PayCentreWeChatAnotherPlayer", Screen::PayCentreWeChat, Way::AnotherPlayer},
     {"WeChatPagePageLogout", Screen::WeChatPage, Way::PageLogout},
     {"WeChatPageAnotherPlayer", Screen::WeChatPage, Way::AnotherPlayer},
+    {"WebPaySheetsPageLogout", Screen::WebPaySheets, Way::PageLogout},
+    {"WebPaySheetsAccountCentreLogout", Screen::WebPaySheets, Way::AccountCentreLogout},
+    {"WebPaySheetsAnotherPlayer", Screen::WebPaySheets, Way::AnotherPlayer},
     {"AccountCentrePageLogout", Screen::AccountCentre, Way::PageLogout},
     {"AccountCentreAccountCentreLogout", Screen::AccountCentre, Way::AccountCentreLogout},
     {"AccountCentreAnotherPlayer", Screen::AccountCentre, Way::AnotherPlayer},
@@ -126,26 +134,24 @@ constexpr Held kStillActing[] = {{Server::Aggregation, "/checkorder/index"},
                                  {Server::Aggregation, "/order/index"},
                                  {Server::Aggregation, "/role/index"}};
 
-// The pay centre's pay ways and the request that creates each one's payment.
+// The pay way of each pay-centre row and the request that creates its payment.
 struct PayWay {
+    Screen screen;
     long code;
     const char* path;
 };
 
 constexpr PayWay kPayWays[] = {
-    {1, ChannelPaths::kTtbpayBillionTtbnew},     {4, ChannelPaths::kTtbpayBillionDjqpay},
-    {10, ChannelPaths::kTtbpayBillionStarcoinpay}, {5, ChannelPaths::kAlipayappBillionApppay},
-    {6, ChannelPaths::kWxh5BillionH5pay},
+    {Screen::PayCentreCoins, 1, ChannelPaths::kTtbpayBillionTtbnew},
+    {Screen::PayCentreVouchers, 4, ChannelPaths::kTtbpayBillionDjqpay},
+    {Screen::PayCentreStarCoins, 10, ChannelPaths::kTtbpayBillionStarcoinpay},
+    {Screen::PayCentreAlipay, 5, ChannelPaths::kAlipayappBillionApppay},
+    {Screen::PayCentreWeChat, 6, ChannelPaths::kWxh5BillionH5pay},
 };
 
-// The pay way of a pay-centre row.
 const PayWay* payWayOf(Screen screen) {
-    const long code = screen == Screen::PayCentreCoins    ? 1
-                      : screen == Screen::PayCentreAlipay ? 5
-                      : screen == Screen::PayCentreWeChat ? 6
-                                                          : 0;
     for (const PayWay& way : kPayWays) {
-        if (way.code == code) return &way;
+        if (way.screen == screen) return &way;
     }
     return nullptr;
 }
@@ -267,6 +273,20 @@ void LoginEndIntegrationTest::open(Screen screen) {
             return std::dynamic_pointer_cast<JVWebPayVC>(centre->navigationController()->topViewController()) !=
                    nullptr;
         }));
+        break;
+    }
+    case Screen::WebPaySheets: {
+        aggregation_.setOrderExtendStatus("1");
+        order("first");
+        ASSERT_TRUE(waitUntil([this] { return window_->subviewsOfType<VZJHPayView>().size() == 1; }));
+        advance(1.1);
+        order("second");
+        ASSERT_TRUE(waitUntil([this] { return window_->subviewsOfType<VZJHPayView>().size() == 2; }));
+        // The player says the first one is paid; its check is held.
+        hold({{Server::Aggregation, "/checkorder/index"}});
+        auto first = window_->subviewsOfType<VZJHPayView>()[0];
+        first->checkOrderWithOrderID(first->order_id());
+        ASSERT_TRUE(waitUntil([this] { return loader_->sent() > 0; }));
         break;
     }
     case Screen::AccountCentre:
