@@ -64,6 +64,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 #include "props/core/VZJHPropsGiftsViewModel.h"
 #include "props/screens/PropsContentPane.h"
@@ -71,6 +72,7 @@
 #include "tests/fuzz/CentreFixture.h"
 #include "tests/props/support/PropsWidgetTest.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/UiTest.h"
 #include "bench/TurnedDevice.h"
 
 namespace {
@@ -419,16 +421,19 @@ void openPanel(benchmark::State& state, const Value& data) {
     probe.finish(state);
 }
 
+// The start-up notice's reply.
+Value startUpNotice(const std::string& content, const std::string& title = "维护公告") {
+    return {{"code", 200},
+            {"msg", "ok"},
+            {"data",
+             {{"extend_status", "0"},
+              {"notice_data", {{"notice_title", title}, {"notice_type", "1"}, {"notice_content", content}}}}}};
+}
+
 void openStartUpNotice(benchmark::State& state, bool hostile, bool longTitle) {
     const std::string content = hostile && !longTitle ? lengthened(kParagraph, kLongText) : kParagraph;
     const std::string title = hostile && longTitle ? lengthened("维护公告", kLongText) : "维护公告";
-    const Value reply = {{"code", 200},
-                         {"msg", "ok"},
-                         {"data",
-                          {{"extend_status", "0"},
-                           {"notice_data",
-                            {{"notice_title", title}, {"notice_type", "1"}, {"notice_content", content}}}}}};
-    openPanel<VZJHInitNoticeView>(state, reply);
+    openPanel<VZJHInitNoticeView>(state, startUpNotice(content, title));
 }
 
 void BM_StartUpNoticeText(benchmark::State& state) {
@@ -485,6 +490,91 @@ void BM_SubAccountName(benchmark::State& state) {
         });
         probe.finish(state);
     }
+}
+
+// ---------------------------------------------------------------------------
+// Drags of long texts, shown before the row's measurement starts: a row's opening
+// is the first drag (the text 100 points up, in the steps a finger takes) and the
+// frame after it.
+
+constexpr size_t kNoticeBytes = 900'000;  // a notice that fits in a reply with room to spare
+
+// A text of letters, each under two combining marks, in words.
+std::string markedLetters(size_t bytes) { return lengthened("e\u0301\u0323a\u0301\u0323o\u0301\u0323 ", bytes); }
+
+// Drags the text view's middle 100 points up through the window's touch routing.
+void dragUp(const ui::TextView& view) {
+    const ui::Point middle = view.convertPointToView(view.bounds().center(), nullptr);
+    testsupport::pan(middle, {middle.x, middle.y - 100});
+}
+
+// The panel bound with data and shown, its text view then dragged.
+template <class Panel>
+void dragPanelText(benchmark::State& state, const Value& data) {
+    Panels panels;
+    auto panel = std::make_shared<Panel>();
+    panel->binData(data);
+    panel->show();
+    panels.drain();
+    paintFrame();
+    Probe probe;
+    probe.install();
+    probe.begin();
+    probe.run([&] {
+        dragUp(*panel->textView());
+        panels.drain();
+    });
+    probe.finish(state);
+}
+
+void BM_DragStartUpNotice(benchmark::State& state) {
+    for (auto _ : state) {
+        dragPanelText<VZJHInitNoticeView>(
+            state, startUpNotice(state.range(0) != 0 ? lengthened(kParagraph, kNoticeBytes) : kParagraph));
+    }
+}
+
+void BM_DragStartUpNoticeCombiningMarks(benchmark::State& state) {
+    for (auto _ : state) {
+        dragPanelText<VZJHInitNoticeView>(
+            state, startUpNotice(state.range(0) != 0 ? markedLetters(kNoticeBytes) : kParagraph));
+    }
+}
+
+void BM_DragBadgeNotice(benchmark::State& state) {
+    for (auto _ : state) {
+        const bool hostile = state.range(0) != 0;
+        dragPanelText<VZJHNoticeView>(
+            state, {{"title", "游戏公告"}, {"content", hostile ? lengthened(kParagraph, kNoticeBytes) : kParagraph}});
+    }
+}
+
+// A text view of the notices' size on a plain window, given the text, shown and
+// then dragged.
+void dragTextView(benchmark::State& state, const std::string& text) {
+    LabelScreen screen;
+    screen.window = std::make_shared<ui::Window>();
+    screen.window->setFrame(ui::Screen::bounds());
+    screen.window->makeKeyAndVisible();
+    auto view = std::make_shared<ui::TextView>(ui::Rect{20, 20, 320, 255});
+    view->setEditable(false);
+    view->setFont(ui::Font::systemFont(16));
+    view->setText(text);
+    screen.window->addSubview(view);
+    paintFrame();
+    Probe probe;
+    probe.install();
+    probe.begin();
+    probe.run([&] { dragUp(*view); });
+    probe.finish(state);
+}
+
+void BM_DragTextViewLines(benchmark::State& state) {
+    for (auto _ : state) dragTextView(state, state.range(0) != 0 ? shortLines(100'000) : kParagraph);
+}
+
+void BM_DragTextViewWord(benchmark::State& state) {
+    for (auto _ : state) dragTextView(state, state.range(0) != 0 ? word(kNoticeBytes) : kParagraph);
 }
 
 // ---------------------------------------------------------------------------
@@ -985,6 +1075,12 @@ HOSTILE_ROW(BM_PrivilegePortraitLongText);
 HOSTILE_ROW(BM_TotalChargePortraitLongText);
 HOSTILE_ROW(BM_TimeLimitedLongNamesLandscape);
 HOSTILE_ROW(BM_TimeLimitedLongNamesPortrait);
+// Drags of long texts.
+HOSTILE_ROW(BM_DragStartUpNotice);
+HOSTILE_ROW(BM_DragStartUpNoticeCombiningMarks);
+HOSTILE_ROW(BM_DragBadgeNotice);
+HOSTILE_ROW(BM_DragTextViewLines);
+HOSTILE_ROW(BM_DragTextViewWord);
 // Strips, grids and rule lists of 10,000 entries.
 HOSTILE_ROW(BM_TimeLimitedFixedGifts);
 HOSTILE_ROW(BM_TotalChargeTierPrizes);
