@@ -1,6 +1,5 @@
 #include "app/ViewController.h"
 
-#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -8,12 +7,12 @@
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
-#include "platform/net/Url.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextField.h"
+#include "platform/web/AllowedOrigins.h"
 #include "platform/web/ScriptString.h"
 #include "platform/web/UserContentController.h"
 #include "platform/web/WebView.h"
@@ -23,38 +22,23 @@ namespace {
 constexpr char kGamePageSetting[] = "gamePageURL";
 constexpr char kAllowedOriginsSetting[] = "allowedPageOrigins";
 
-// The origin of an address; no value for a text that is no absolute address with a host.
-std::optional<std::string> originOf(std::string_view address) {
-    std::optional<net::Url> url = net::Url::parse(address);
-    return url ? url->origin() : std::nullopt;
-}
-
 // The origins of the pages that may talk with the core: the allowedPageOrigins
 // setting, else the game page's own. Messages from the page and calls into it are
 // held to the same list.
-std::vector<std::string> allowedOrigins() {
-    std::vector<std::string> allowed;
+web::AllowedOrigins allowedOrigins() {
+    std::vector<std::string> listed;
     if (std::optional<base::Value> list = base::Settings::value(kAllowedOriginsSetting); list && list->is_array()) {
         for (const base::Value& entry : *list) {
-            if (!entry.is_string()) continue;
-            if (std::optional<std::string> normalized = originOf(entry.get<std::string>())) allowed.push_back(*normalized);
+            if (entry.is_string()) listed.push_back(entry.get<std::string>());
         }
     }
-    if (allowed.empty()) {
-        if (std::optional<std::string> page = originOf(base::Settings::stringOr(kGamePageSetting, ""))) {
-            allowed.push_back(*page);
-        }
-    }
-    return allowed;
+    web::AllowedOrigins allowed(listed);
+    if (!allowed.empty()) return allowed;
+    return web::AllowedOrigins(std::vector<std::string>{base::Settings::stringOr(kGamePageSetting, "")});
 }
 
 // Whether the page at this address (or of this origin) may talk with the core.
-bool isAllowedOrigin(std::string_view address) {
-    const std::optional<std::string> origin = originOf(address);
-    if (!origin) return false;
-    const std::vector<std::string> allowed = allowedOrigins();
-    return std::ranges::find(allowed, *origin) != allowed.end();
-}
+bool isAllowedOrigin(std::string_view address) { return allowedOrigins().allows(address); }
 
 // The script that hands json to the page's CallbackFromIOS. WebKit runs a script in
 // whatever document is committed when it gets to it, which may be a page of another
@@ -64,7 +48,8 @@ bool isAllowedOrigin(std::string_view address) {
 // escaped string literals: no setting or text can change what the script does.
 std::string pageCallScript(const std::string& json) {
     std::string guard;
-    for (const std::string& origin : allowedOrigins()) {
+    const web::AllowedOrigins allowed = allowedOrigins();
+    for (const std::string& origin : allowed.origins()) {
         if (!guard.empty()) guard += " || ";
         guard += "location.origin === '" + web::escapeForSingleQuotes(origin) + "'";
     }
@@ -300,7 +285,7 @@ void ViewController::callJS(const base::Value& dic) {
         const std::string address = self->wkWebView_->url();
         if (!isAllowedOrigin(address)) {
             base::logf("ViewController: dropped the page call \"%@\" for the origin \"%@\"", action,
-                       originOf(address).value_or("none"));
+                       web::AllowedOrigins::originOf(address).value_or("none"));
             return;
         }
         self->wkWebView_->evaluateJavaScript(pageCallScript(json),

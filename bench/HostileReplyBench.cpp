@@ -4,8 +4,9 @@
 // one line or many, 10,000 short lines, the core's panels, the props pages, the
 // account centre's screens with every text lengthened to 1 MB, or as far as a reply
 // of a mebibyte, the most a client reads, holds them), prize strips, grids and
-// rule lists of 10,000 entries, item texts of 10,000 lines, and large bodies read
-// by the clients from a real loader (libcurl from a loopback server).
+// rule lists of 10,000 entries, item texts of 10,000 lines, large bodies read
+// by the clients from a real loader (libcurl from a loopback server), and pictures
+// loaded through the image cache and the same loader.
 //
 // One row per page and reply, run as one process per row (scripts/bench runs each
 // row apart, so that every opening is the first, cold one, and alternates a row's
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -46,6 +48,7 @@
 #include "core/VZJHInitNoticeView.h"
 #include "core/VZJHNoticeView.h"
 #include "devserver/MenuSamples.h"
+#include "devserver/SamplePicture.h"
 #include "platform/base/Base64.h"
 #include "platform/base/Device.h"
 #include "platform/base/Dispatch.h"
@@ -56,9 +59,12 @@
 #include "platform/net/FakeLoader.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DesignScale.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 #include "props/core/VZJHPropsGiftsViewModel.h"
 #include "props/screens/PropsContentPane.h"
@@ -66,6 +72,7 @@
 #include "tests/fuzz/CentreFixture.h"
 #include "tests/props/support/PropsWidgetTest.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/UiTest.h"
 #include "bench/TurnedDevice.h"
 
 namespace {
@@ -414,16 +421,19 @@ void openPanel(benchmark::State& state, const Value& data) {
     probe.finish(state);
 }
 
+// The start-up notice's reply.
+Value startUpNotice(const std::string& content, const std::string& title = "维护公告") {
+    return {{"code", 200},
+            {"msg", "ok"},
+            {"data",
+             {{"extend_status", "0"},
+              {"notice_data", {{"notice_title", title}, {"notice_type", "1"}, {"notice_content", content}}}}}};
+}
+
 void openStartUpNotice(benchmark::State& state, bool hostile, bool longTitle) {
     const std::string content = hostile && !longTitle ? lengthened(kParagraph, kLongText) : kParagraph;
     const std::string title = hostile && longTitle ? lengthened("维护公告", kLongText) : "维护公告";
-    const Value reply = {{"code", 200},
-                         {"msg", "ok"},
-                         {"data",
-                          {{"extend_status", "0"},
-                           {"notice_data",
-                            {{"notice_title", title}, {"notice_type", "1"}, {"notice_content", content}}}}}};
-    openPanel<VZJHInitNoticeView>(state, reply);
+    openPanel<VZJHInitNoticeView>(state, startUpNotice(content, title));
 }
 
 void BM_StartUpNoticeText(benchmark::State& state) {
@@ -480,6 +490,91 @@ void BM_SubAccountName(benchmark::State& state) {
         });
         probe.finish(state);
     }
+}
+
+// ---------------------------------------------------------------------------
+// Drags of long texts, shown before the row's measurement starts: a row's opening
+// is the first drag (the text 100 points up, in the steps a finger takes) and the
+// frame after it.
+
+constexpr size_t kNoticeBytes = 900'000;  // a notice that fits in a reply with room to spare
+
+// A text of letters, each under two combining marks, in words.
+std::string markedLetters(size_t bytes) { return lengthened("e\u0301\u0323a\u0301\u0323o\u0301\u0323 ", bytes); }
+
+// Drags the text view's middle 100 points up through the window's touch routing.
+void dragUp(const ui::TextView& view) {
+    const ui::Point middle = view.convertPointToView(view.bounds().center(), nullptr);
+    testsupport::pan(middle, {middle.x, middle.y - 100});
+}
+
+// The panel bound with data and shown, its text view then dragged.
+template <class Panel>
+void dragPanelText(benchmark::State& state, const Value& data) {
+    Panels panels;
+    auto panel = std::make_shared<Panel>();
+    panel->binData(data);
+    panel->show();
+    panels.drain();
+    paintFrame();
+    Probe probe;
+    probe.install();
+    probe.begin();
+    probe.run([&] {
+        dragUp(*panel->textView());
+        panels.drain();
+    });
+    probe.finish(state);
+}
+
+void BM_DragStartUpNotice(benchmark::State& state) {
+    for (auto _ : state) {
+        dragPanelText<VZJHInitNoticeView>(
+            state, startUpNotice(state.range(0) != 0 ? lengthened(kParagraph, kNoticeBytes) : kParagraph));
+    }
+}
+
+void BM_DragStartUpNoticeCombiningMarks(benchmark::State& state) {
+    for (auto _ : state) {
+        dragPanelText<VZJHInitNoticeView>(
+            state, startUpNotice(state.range(0) != 0 ? markedLetters(kNoticeBytes) : kParagraph));
+    }
+}
+
+void BM_DragBadgeNotice(benchmark::State& state) {
+    for (auto _ : state) {
+        const bool hostile = state.range(0) != 0;
+        dragPanelText<VZJHNoticeView>(
+            state, {{"title", "游戏公告"}, {"content", hostile ? lengthened(kParagraph, kNoticeBytes) : kParagraph}});
+    }
+}
+
+// A text view of the notices' size on a plain window, given the text, shown and
+// then dragged.
+void dragTextView(benchmark::State& state, const std::string& text) {
+    LabelScreen screen;
+    screen.window = std::make_shared<ui::Window>();
+    screen.window->setFrame(ui::Screen::bounds());
+    screen.window->makeKeyAndVisible();
+    auto view = std::make_shared<ui::TextView>(ui::Rect{20, 20, 320, 255});
+    view->setEditable(false);
+    view->setFont(ui::Font::systemFont(16));
+    view->setText(text);
+    screen.window->addSubview(view);
+    paintFrame();
+    Probe probe;
+    probe.install();
+    probe.begin();
+    probe.run([&] { dragUp(*view); });
+    probe.finish(state);
+}
+
+void BM_DragTextViewLines(benchmark::State& state) {
+    for (auto _ : state) dragTextView(state, state.range(0) != 0 ? shortLines(100'000) : kParagraph);
+}
+
+void BM_DragTextViewWord(benchmark::State& state) {
+    for (auto _ : state) dragTextView(state, state.range(0) != 0 ? word(kNoticeBytes) : kParagraph);
 }
 
 // ---------------------------------------------------------------------------
@@ -886,6 +981,84 @@ const bool kCentreRows = [] {
     return true;
 }();
 
+// ---------------------------------------------------------------------------
+// Pictures, as every prize, shop and item picture is shown: an image view given
+// the picture's address, loaded through the image cache (the real loader from a
+// loopback server, the disk cache in the test's data folder).
+
+class PictureScreen : public testsupport::UiTest {
+public:
+    PictureScreen() { SetUp(); }
+    ~PictureScreen() override { TearDown(); }
+    void TestBody() override {}
+};
+
+// The sample: a prize item's picture as the game-service server hands it.
+std::string samplePicture() { return SamplePicture::png(SamplePicture::Kind::Item, 3001); }
+
+// The picture's opening: from the address given to the view until the first frame
+// that shows it.
+void openPicture(benchmark::State& state, const std::string& bytes) {
+    PictureScreen screen;
+    auto window = std::make_shared<ui::Window>();
+    window->setFrame(ui::Screen::bounds());
+    window->makeKeyAndVisible();
+    auto view = std::make_shared<ui::ImageView>(ui::Rect{20, 20, 64, 64});
+    window->addSubview(view);
+    paintFrame();
+    net::Response reply;
+    reply.status = 200;
+    reply.headers = {{"Content-Type", "image/png"}};
+    reply.body = bytes;
+    ServedReplies served([&reply](const std::string&) { return reply; });
+    Probe probe;
+    probe.install();
+    probe.begin();
+    probe.run([&] { view->setImageURL(served.baseUrl() + "/static/props/3001.png"); });
+    if (!probe.waitFor([&] { return served.settled(); })) {
+        probe.fail(state, "the picture did not come");
+        return;
+    }
+    state.counters["bound"] = view->image() ? 1 : 0;
+    probe.finish(state);
+}
+
+// A picture of 4096 x 2048 pixels, the most a picture may have, of noise (so that
+// its PNG is as large as such a picture gets).
+std::string pictureAtThePixelBudget() {
+    constexpr int kWidth = 4096, kHeight = 2048;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    uint32_t seed = 12345;
+    for (int y = 0; y < kHeight; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
+        for (int x = 0; x < kWidth; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            row[x] = 0xFF000000u | (seed >> 8);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    const std::string png = ui::Image::fromSurface(surface, 1)->pngData();
+    cairo_surface_destroy(surface);
+    return png;
+}
+
+void BM_PictureAtThePixelBudget(benchmark::State& state) {
+    for (auto _ : state) openPicture(state, state.range(0) != 0 ? pictureAtThePixelBudget() : samplePicture());
+}
+
+// The sample picture padded after its end to 60 MB, under the 64 MiB bound of a
+// body: little to decode, much to write to the disk cache.
+void BM_PicturePaddedToSixtyMegabytes(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string bytes = samplePicture();
+        if (state.range(0) != 0) bytes.resize(size_t(60'000'000), '\0');
+        openPicture(state, bytes);
+    }
+}
+
 }  // namespace
 
 #define HOSTILE_ROW(name) BENCHMARK(name)->ArgName("hostile")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
@@ -902,6 +1075,12 @@ HOSTILE_ROW(BM_PrivilegePortraitLongText);
 HOSTILE_ROW(BM_TotalChargePortraitLongText);
 HOSTILE_ROW(BM_TimeLimitedLongNamesLandscape);
 HOSTILE_ROW(BM_TimeLimitedLongNamesPortrait);
+// Drags of long texts.
+HOSTILE_ROW(BM_DragStartUpNotice);
+HOSTILE_ROW(BM_DragStartUpNoticeCombiningMarks);
+HOSTILE_ROW(BM_DragBadgeNotice);
+HOSTILE_ROW(BM_DragTextViewLines);
+HOSTILE_ROW(BM_DragTextViewWord);
 // Strips, grids and rule lists of 10,000 entries.
 HOSTILE_ROW(BM_TimeLimitedFixedGifts);
 HOSTILE_ROW(BM_TotalChargeTierPrizes);
@@ -918,3 +1097,7 @@ HOSTILE_ROW(BM_ResourceCabinetLandscapeItemLines);
 HOSTILE_ROW(BM_TotalChargeActivities);
 HOSTILE_ROW(BM_OnlineTimeRows);
 HOSTILE_ROW(BM_SubAccountChooser);
+
+// Pictures through the image cache and the real loader.
+HOSTILE_ROW(BM_PictureAtThePixelBudget);
+HOSTILE_ROW(BM_PicturePaddedToSixtyMegabytes);

@@ -24,18 +24,26 @@ public:
     using PaySuccess = std::function<void(const std::string& message, const std::string& amount)>;
     // Message, code and order amount.
     using PayFailure = std::function<void(const std::string& message, long code, const std::string& amount)>;
+    using LoginEnd = std::function<void()>;
 
     virtual ~ChannelSDK() = default;
 
+    // What hears every end of the channel's login, whichever way it ends (the
+    // game's logout, the account centre's logout before its -9, a login window
+    // opened over a login): at once, inside the end, so that the core's login ends
+    // in the same turn as the channel's.
+    virtual void setLoginEndListener(LoginEnd listener) = 0;
     virtual void didFinishLaunching() = 0;
     // Opens the channel login window.
     virtual void loadLoginViewResultSuccess(LoginSuccess success, LoginFailure failed) = 0;
-    // Reports the player's role to the channel server.
+    // Reports the player's role to the channel server; nothing while the channel
+    // holds no login.
     virtual void SetUserInfoDataWithRoleId(const std::string& roleId, const std::string& roleName,
                                            const std::string& roleLevel, const std::string& zoneId,
                                            const std::string& zoneName, const std::string& attach,
                                            RoleBlock block) = 0;
-    // Opens the pay centre for one order.
+    // Opens the pay centre for one order; an order that comes while the channel
+    // holds no login fails at once.
     virtual void loadToPayVCWithroleid(const std::string& roleid, const std::string& money,
                                        const std::string& serverid, const std::string& productName,
                                        const std::string& productDesc, const std::string& attach, PaySuccess success,

@@ -66,9 +66,9 @@ void CoreRoleReport::vzjh_superRoleUpdate(const std::string& roleJson) {
 
 void CoreRoleReport::handleReply(VZJSuperRoleModel role, const base::Value& params, unsigned report,
                                  const CoreLoginMark& login, const std::optional<base::Value>& reply) {
-    // The game has reported another role since: that one is in play, whatever
-    // this late reply says.
-    if (report != reports_) return;
+    // A role reported after this one has been accepted since: that one is in play,
+    // whatever this late reply says.
+    if (report < accepted_) return;
     state_->rolesurperdic = reply.value_or(base::Value());
     if (base::describeKey(state_->rolesurperdic, "code") != "200") return;
     // Without the platform's role id the role cannot be paid for nor reported.
@@ -76,6 +76,7 @@ void CoreRoleReport::handleReply(VZJSuperRoleModel role, const base::Value& para
     const std::optional<std::string> roleId = CoreState::textOf(data, "role_id");
     if (!roleId) return;
     role.superrole_id = roleId;
+    accepted_ = report;
     state_->roleModel = role;
     if (state_->props) state_->props->props_roleUpdateWithRoleModel(role);
 

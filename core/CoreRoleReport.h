@@ -14,10 +14,12 @@
 // makes the role, with that id, the core's current role (the source of every
 // order's role fields), hands it to the props SDK and reports it to the channel
 // through the channel adapter, whose confirmation answers the page; any other
-// outcome ends silently. Only the reply to the latest report counts: a reply to an
-// earlier one, and a reply that comes after a logout or another login, changes
-// nothing. The report starts on the main queue; its reply is handled on the URL
-// loader's queue.
+// outcome ends silently and leaves the role accepted before in place. Replies may
+// come in any order: a reply to a report older than the last accepted one, and a
+// reply that comes after a logout or another login, changes nothing; any other
+// reply is handled, so a later report that is refused or lost never costs the
+// role an earlier one had accepted. The report starts on the main queue; its reply
+// is handled on the URL loader's queue.
 class CoreRoleReport : public std::enable_shared_from_this<CoreRoleReport> {
 public:
     static constexpr double kRoleGuardSeconds = 1;
@@ -37,4 +39,6 @@ private:
     std::shared_ptr<CoreState> state_;
     // The reports sent so far; the latest one's number.
     unsigned reports_ = 0;
+    // The number of the last report whose role was accepted; 0 before one.
+    unsigned accepted_ = 0;
 };

@@ -68,12 +68,18 @@ struct CoreState {
         login_.closeAtEnd(std::move(owner), std::move(close));
     }
     // A login of user is accepted: user becomes the platform user id. Another
-    // player's login ends the one before as a logout does, the props SDK told, but
-    // the page, which asked for the new login, is not.
+    // player's login in place of one that has not ended (the sub-account entry,
+    // which has no channel login) ends the one before as a logout does, the props
+    // SDK told, but the page, which asked for the new login, is not.
     void beginLogin(const std::string& user);
-    // Ends the current login: every mark made under it has ended from now on, the
-    // user, the role and every web-pay sheet and test-pay chooser of the login go.
-    void endLogin();
+    // The one end of the core's login, whichever layer starts it (the page's
+    // logout, any end of the channel's login, another player's login): every mark
+    // made under it has ended from now on, the user, the role and every web-pay
+    // sheet and test-pay chooser of the login go, and the props SDK logs out, all
+    // in this call. alsoEnding runs inside the end before the props SDK is told:
+    // the page's logout ends the channel's login there, whose end, heard back while
+    // this one runs, is this same end.
+    void endLogin(const std::function<void()>& alsoEnding = nullptr);
 
     // The member key of a reply object; null when the reply or the member is missing.
     static base::Value member(const base::Value& object, std::string_view key) {
@@ -94,4 +100,5 @@ struct CoreState {
 
 private:
     LoginLife login_;
+    bool ending_ = false;  // set while endLogin runs
 };

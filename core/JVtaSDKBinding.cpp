@@ -4,6 +4,8 @@
 
 #include "channel/sdk/JVtaSDK.h"
 
+void JVtaSDKBinding::setLoginEndListener(LoginEnd listener) { JVtaSDK::setLoginEndListener(std::move(listener)); }
+
 void JVtaSDKBinding::didFinishLaunching() { JVtaSDK::didFinishLaunching(); }
 
 void JVtaSDKBinding::loadLoginViewResultSuccess(LoginSuccess success, LoginFailure failed) {

@@ -6,6 +6,7 @@
 // class operation of the same name.
 class JVtaSDKBinding : public ChannelSDK {
 public:
+    void setLoginEndListener(LoginEnd listener) override;
     void didFinishLaunching() override;
     void loadLoginViewResultSuccess(LoginSuccess success, LoginFailure failed) override;
     void SetUserInfoDataWithRoleId(const std::string& roleId, const std::string& roleName,

@@ -106,6 +106,7 @@ void VZJHInitNoticeView::binData(const base::Value& reply) {
     const base::Value notice = found ? *found : base::Value();
 
     titleLabel_->setText(text(notice, "notice_title"));
+    pageOrigin_ = web::AllowedOrigins();
     textView_->setHidden(true);
     wkWebView_->setHidden(true);
     keyTextView_->setHidden(true);
@@ -121,6 +122,7 @@ void VZJHInitNoticeView::binData(const base::Value& reply) {
             base::logf("VZJHInitNoticeView: not loading \"%@\": only http and https pages load", url);
             return;
         }
+        pageOrigin_ = web::AllowedOrigins(std::vector<std::string>{url});
         net::Request request;
         request.url = url;
         wkWebView_->loadRequest(request);
@@ -183,9 +185,14 @@ void VZJHInitNoticeView::dissmiss() {
 void VZJHInitNoticeView::didReceiveScriptMessage(web::UserContentController&, const web::ScriptMessage& message) {
     if (message.name != kMessageName) return;
     // Only the notice page itself may ask; a frame inside it (an advert, an
-    // embedded site) may not.
+    // embedded site) may not, nor a document of another origin the page went to.
     if (!message.frameInfo.isMainFrame) {
         base::logf("VZJHInitNoticeView: dropped a message from a sub-frame of \"%@\"",
+                   message.frameInfo.securityOrigin);
+        return;
+    }
+    if (!pageOrigin_.allows(message.frameInfo.securityOrigin)) {
+        base::logf("VZJHInitNoticeView: dropped a message from the origin \"%@\", not the notice page's",
                    message.frameInfo.securityOrigin);
         return;
     }

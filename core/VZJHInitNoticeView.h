@@ -6,6 +6,7 @@
 #include "platform/base/Value.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/View.h"
+#include "platform/web/AllowedOrigins.h"
 #include "platform/web/ScriptMessageHandler.h"
 #include "platform/web/UIDelegate.h"
 
@@ -29,8 +30,10 @@ class WebView;
 // the body empty); addresses opened from the notice (the page's "openurl"
 // messages, the link of kind "3") go to the system browser only when they are http
 // or https, and a page message counts only when it comes from the page's main
-// frame. The panel reports nothing to anyone. A plain view laid on the key window;
-// main queue only.
+// frame while that frame shows a document of the origin of the page the notice
+// loaded (the page may follow a link, a redirect or an advert elsewhere, and that
+// document may not open addresses). The panel reports nothing to anyone. A plain
+// view laid on the key window; main queue only.
 class VZJHInitNoticeView : public ui::View,
                            public ui::TextViewDelegate,
                            public web::ScriptMessageHandler,
@@ -97,5 +100,7 @@ private:
     std::shared_ptr<ui::TextView> keyTextView_;
     std::string contentStr_;
     std::string contentUrl_;
+    // The origin of the page of kind "2" the panel loaded; none before it loads one.
+    web::AllowedOrigins pageOrigin_;
     bool attached_ = false;
 };

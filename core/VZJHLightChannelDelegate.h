@@ -21,4 +21,8 @@ public:
     virtual void vzjhChannel_getPayFailCallBack(const base::Value& result) = 0;
     // The channel login ended (page logout or the account centre's): "success".
     virtual void vzjhChannel_logOutCallBack(const std::string& message) = 0;
+    // The channel's login ended, whichever way (a logout, or a login window opened
+    // over a login): at once, inside the channel's end, before any other callback
+    // of the end (the logout's) and before anything of the channel's login closes.
+    virtual void vzjhChannel_loginEnded() = 0;
 };

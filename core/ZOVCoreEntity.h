@@ -76,6 +76,7 @@ public:
     void vzjhChannel_getPaySuccessCallBack(const base::Value& result) override { order_->paySucceeded(result); }
     void vzjhChannel_getPayFailCallBack(const base::Value& result) override { order_->payFailed(result); }
     void vzjhChannel_logOutCallBack(const std::string& message) override { logout_->channelLoggedOut(message); }
+    void vzjhChannel_loginEnded() override { logout_->channelLoginEnded(); }
 
     // The props SDK's requests: an order takes the order road; a recharge request
     // reaches the listener as "openChargeView".

@@ -23,6 +23,15 @@ ChannelSDK* libVZJHLightChannel::sdk() const {
     return sdk_.get();
 }
 
+void libVZJHLightChannel::setChannelSDK(std::shared_ptr<ChannelSDK> sdk) {
+    sdk_ = std::move(sdk);
+    if (!sdk_) return;
+    sdk_->setLoginEndListener([] {
+        // The delegate is looked up when the login ends, as for every outcome.
+        if (auto delegate = sharedInstance().delegate()) delegate->vzjhChannel_loginEnded();
+    });
+}
+
 std::string libVZJHLightChannel::loginUrl() const { return SVZJHNetworkManager::aggregationURL("/login/index"); }
 
 std::string libVZJHLightChannel::orderUrl() const { return SVZJHNetworkManager::aggregationURL("/order/index"); }

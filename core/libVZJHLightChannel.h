@@ -17,8 +17,10 @@
 // main queue after a hop through the global queue (the logout directly). The
 // outcomes of a role or an order whose login has ended by then are dropped.
 // Channel login failures are dropped, except -9, the account centre's logout,
-// which reaches the delegate as a logout. One instance for the process; main queue
-// only.
+// which reaches the delegate as a logout. Every end of the channel's login reaches
+// the delegate at once, inside the end (vzjhChannel_loginEnded), so that the core's
+// login ends with it in the same turn, whichever way it ended. One instance for
+// the process; main queue only.
 class libVZJHLightChannel : public ui::ApplicationDelegate {
 public:
     static constexpr char kPlatformId[] = "256";
@@ -33,8 +35,9 @@ public:
     std::string loginUrl() const;
     std::string orderUrl() const;
 
-    // The channel SDK it hands the core's requests to; none: requests are dropped.
-    void setChannelSDK(std::shared_ptr<ChannelSDK> sdk) { sdk_ = std::move(sdk); }
+    // The channel SDK it hands the core's requests to, and whose login ends it
+    // hands on to the delegate; none: requests are dropped.
+    void setChannelSDK(std::shared_ptr<ChannelSDK> sdk);
 
     std::shared_ptr<VZJHLightChannelDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<VZJHLightChannelDelegate> delegate) { delegate_ = std::move(delegate); }

@@ -12,8 +12,9 @@
 // on, so an answer that comes later reaches no block, and everything it keeps
 // closes, the newest first; the next login starts with nothing. A default mark
 // belongs to no login and never ends (a request that outlives logins: start-up,
-// update checks). Each layer keeps its own (the core's, the channel's). Main queue
-// only.
+// update checks). Each layer keeps its own (the core's, the channel's, the props
+// SDK's); a layer whose login another layer's end must end as well hears that end
+// as it happens (the core hears the channel's). Main queue only.
 class LoginLife {
 public:
     class Mark {
@@ -37,8 +38,13 @@ public:
     // timer that close takes away) has gone by then.
     void closeAtEnd(std::weak_ptr<const void> owner, std::function<void()> close);
     // Ends the current login and starts the next: every mark made so far has ended,
-    // and the closes of the owners still there run, the newest first.
+    // the end listener hears of it, and then the closes of the owners still there
+    // run, the newest first.
     void end();
+    // What hears every end from now on, after its marks have ended and before
+    // anything of it closes: the end of another layer's login that must end with
+    // this one, in the same turn.
+    void setEndListener(std::function<void()> listener) { endListener_ = std::move(listener); }
 
 private:
     struct Closing {
@@ -50,4 +56,5 @@ private:
     };
 
     std::shared_ptr<Term> term_ = std::make_shared<Term>();
+    std::function<void()> endListener_;
 };

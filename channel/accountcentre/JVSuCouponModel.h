@@ -8,8 +8,10 @@
 
 // One voucher of the account centre: a row of the claim list and of the player's
 // own vouchers. Every field is the text form of the reply's value under the key of
-// its name; a missing value reads as the empty text. Rows are shared, so that a
-// claim marks the row the list shows.
+// its name; a missing value reads as the empty text. The two amounts are read as
+// ReplyValue::amountText: one that is no amount or below zero is the empty text,
+// so a card shows it as it shows a missing one. Rows are shared, so that a claim
+// marks the row the list shows.
 class JVSuCouponModel {
 public:
     static std::shared_ptr<JVSuCouponModel> initWithDictionary(const base::Value& dic);

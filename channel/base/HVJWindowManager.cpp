@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
 namespace {
@@ -23,4 +24,11 @@ std::shared_ptr<ui::Window> HVJWindowManager::topWindow() {
         if (qualifies(**it)) return *it;
     }
     return key;
+}
+
+std::shared_ptr<ui::ViewController> HVJWindowManager::frontScreen() {
+    auto window = topWindow();
+    auto front = window ? window->rootViewController() : nullptr;
+    while (front && front->presentedViewController()) front = front->presentedViewController();
+    return front;
 }

@@ -1,9 +1,7 @@
 #include "channel/base/JVShowLabel.h"
 
+#include <algorithm>
 #include <cmath>
-
-#include "platform/ui/AttributedString.h"
-#include "platform/ui/TextLayout.h"
 
 void JVShowLabel::setFrame(ui::Rect frame) {
     x_ = frame.x();
@@ -18,7 +16,9 @@ void JVShowLabel::setText(const std::string& text) {
     ui::Label::setText(text);
     const double line = font().lineHeight();
     ui::Label::setFrame({x_, y_, width_, line});
-    const double height = text.empty() ? 0 : ui::TextLayout::boundingSize(ui::AttributedString(text), std::max(0.0, w), font()).height;
+    // Measured by the label, which keeps what it measured of a long text: drawn at
+    // that width, the text is not laid out again.
+    const double height = text.empty() ? 0 : sizeThatFits({std::max(0.0, w), 0}).height;
     maxHeight = static_cast<int>(std::ceil(height));
     rows = line > 0 ? static_cast<int>(maxHeight / line) : 0;
 }

@@ -44,9 +44,11 @@ std::optional<double> ReplyValue::amount(const base::Value& dict, std::string_vi
 }
 
 std::string ReplyValue::amountText(const base::Value* value) {
+    const std::optional<double> number = amount(value);
+    if (!number || *number < 0) return "";
     // A number that only exponent notation writes (1e-50) has no plain text to show.
-    std::string shown = text(value);
-    return amount(value) && base::Decimal::parse(shown) ? shown : "";
+    const std::optional<base::Decimal> decimal = base::Decimal::parse(text(value));
+    return decimal ? decimal->text() : "";
 }
 
 std::string ReplyValue::amountText(const base::Value& dict, std::string_view key) {

@@ -29,8 +29,11 @@ public:
     // anything else ("5元", "1e39", a number out of range, NaN).
     static std::optional<double> amount(const base::Value* value);
     static std::optional<double> amount(const base::Value& dict, std::string_view key);
-    // The amount as the reply wrote it: a text as it stands, a number in decimal;
-    // "" when the value is no amount or its decimal text needs an exponent.
+    // An amount a player reads on a card: its plain decimal text without a sign,
+    // leading zeros or trailing zeros ("-0" and "-0.00" are "0", "+5" and "05.50"
+    // are "5" and "5.5"); "" when the value is no amount, is below zero or its
+    // decimal text needs an exponent, so that a card shows such a value as it
+    // shows a missing one.
     static std::string amountText(const base::Value* value);
     static std::string amountText(const base::Value& dict, std::string_view key);
     // An amount rounded to a whole number, as "%.f" writes it, but never "-0": a

@@ -103,8 +103,10 @@ public:
     LoginLife& login() { return login_; }
     bool isLoggedIn() const { return loggedIn_; }
     void beginLogin() { loggedIn_ = true; }
-    // Every request sent so far reaches no block when it is answered, and every
-    // screen of the login closes, without a report to the game.
+    // The one end of the channel's login: every request sent so far reaches no block
+    // when it is answered, the login's end listener (the core, through the SDK
+    // entry) ends its own login with it, and every screen of the login closes,
+    // without a report to the game.
     void endLogin();
 
 private:

@@ -1,13 +1,12 @@
 #include "channel/pay/JVPayReport.h"
 
 #include "channel/base/ReplyEnvelope.h"
-#include "channel/base/ShareVale.h"
 
 JVPayReport::JVPayReport(const JVPayValues& values)
     : success_(values.success),
       failure_(values.failure),
       amount_(values.orderAmount),
-      login_(ShareVale::sharedInstance().login().mark()) {}
+      login_(values.login) {}
 
 void JVPayReport::succeeded(const std::string& message) {
     if (reported_ || login_.ended()) return;

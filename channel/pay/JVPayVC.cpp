@@ -86,7 +86,13 @@ void JVPayVC::loadToPayVCWithroleid(const std::string& roleId, const std::string
                                     const std::string& productName, const std::string& productDesc,
                                     JVPayValues::Success success, JVPayValues::Failure faild) {
     // An order the centre cannot take is answered as one the channel did not
-    // create, so that the game never waits for an answer that cannot come.
+    // create, so that the game never waits for an answer that cannot come. An
+    // order of a login the channel no longer holds is no one's to pay here.
+    if (!ShareVale::sharedInstance().isLoggedIn()) {
+        base::log("no channel login: the order is refused");
+        if (faild) faild(kNotNotified, kOrderNotCreated, aliPayMoney);
+        return;
+    }
     if (!JVPayAmounts::isPlainAmount(aliPayMoney)) {
         HVJMessage::showMessage(std::string(kBadAmount));
         if (faild) faild(kBadAmount, kOrderNotCreated, aliPayMoney);
@@ -95,13 +101,6 @@ void JVPayVC::loadToPayVCWithroleid(const std::string& roleId, const std::string
     if (openCentre()) {
         // The open centre keeps its own order; this one is not created.
         base::log("a pay centre is open: the new order is refused");
-        if (faild) faild(kNotNotified, kOrderNotCreated, aliPayMoney);
-        return;
-    }
-    auto window = HVJWindowManager::topWindow();
-    auto root = window ? window->rootViewController() : nullptr;
-    if (!root) {
-        base::log("no screen to present the pay centre from: the order is refused");
         if (faild) faild(kNotNotified, kOrderNotCreated, aliPayMoney);
         return;
     }
@@ -117,12 +116,22 @@ void JVPayVC::loadToPayVCWithroleid(const std::string& roleId, const std::string
     values.productDesc = productDesc;
     values.success = std::move(success);
     values.failure = std::move(faild);
-    HVJHelperBtn::hide();
+    values.login = ShareVale::sharedInstance().login().mark();
     auto navigation = std::make_shared<JVBaseNav>();
     navigation->initWithRootViewController(centre);
     navigation->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
     openCentreSlot() = centre;
-    root->presentViewController(navigation, true);
+    // The centre goes over whatever shows (the account centre, an alert). One the
+    // window cannot show (no root screen, a presentation the platform refuses)
+    // would never answer: the order is refused instead.
+    if (auto presenter = HVJWindowManager::frontScreen()) presenter->presentViewController(navigation, true);
+    if (!navigation->presentingViewController()) {
+        base::log("no screen to present the pay centre from: the order is refused");
+        openCentreSlot().reset();
+        if (values.failure) values.failure(kNotNotified, kOrderNotCreated, aliPayMoney);
+        return;
+    }
+    HVJHelperBtn::hide();
     // The centre pays for an order of this login: its end closes it unreported.
     std::weak_ptr<JVPayVC> closing = centre;
     ShareVale::sharedInstance().login().closeAtEnd(centre, [closing] {
@@ -426,9 +435,10 @@ void JVPayVC::goToCoupons() {
 }
 
 void JVPayVC::chooseCoupon(const JVCouponsModel& model) {
-    // A value that is no amount (missing, null, "5元") takes nothing off: the voucher
-    // is not chosen and the amount stays as it was.
-    if (!model.hasPlainValue()) return;
+    // A voucher the picker would not offer (not marked usable, a value that is no
+    // amount, an id that cannot be sent) is not chosen: the amount stays as it was
+    // and the order goes without a voucher.
+    if (!model.isUsable()) return;
     JVPayValues& shared = payValues;
     shared.voucherId = model.cid;
     couponBtn->setTitle(base::format("满%@减%@", model.pay_money, model.coupon_money));

@@ -43,13 +43,17 @@ public:
     static constexpr char kNotNotified[] = "无法通知服务器";
     static constexpr char kOrderNotCreated[] = "3";
 
-    // Opens the centre for one order (amount in yuan as a decimal text). An order
-    // the centre cannot take is refused as one the channel could not create, before
-    // anything is asked of the server or the floating button hides: an amount that
-    // is not a plain decimal with a toast and the failure block's kBadAmount and
-    // kOrderNotCreated; one that comes while another centre is open (which stays as
-    // it is) or with no root screen to present from with kNotNotified and
-    // kOrderNotCreated.
+    // Opens the centre for one order (amount in yuan as a decimal text) of the
+    // channel login in place, which its end closes. An order the centre cannot take
+    // is refused as one the channel could not create, before anything is asked of
+    // the server or the floating button hides: an amount that is not a plain
+    // decimal with a toast and the failure block's kBadAmount and kOrderNotCreated;
+    // one that comes while no channel login is in place (its login has ended),
+    // while another centre is open (which stays as it is) or that the top window
+    // cannot show a centre for (no root screen, a presentation the platform
+    // refuses) with kNotNotified and kOrderNotCreated. The centre is presented over
+    // whatever the top window shows in front (HVJWindowManager::frontScreen), the
+    // account centre included.
     static void loadToPayVCWithroleid(const std::string& roleId, const std::string& serviceId,
                                       const std::string& aliPayMoney, const std::string& cpExtend,
                                       const std::string& productName, const std::string& productDesc,
@@ -68,8 +72,8 @@ public:
     void setLinePrice(const std::string& text);
     void doBillionBtnClick();
     void goToCoupons();
-    // A voucher chosen in the picker; one whose value is not a plain amount is not
-    // taken and changes nothing.
+    // A voucher chosen in the picker; one that cannot be chosen
+    // (JVCouponsModel::isUsable) is not taken and changes nothing.
     void chooseCoupon(const JVCouponsModel& model);
     // The pay button: one channel order per tap, by the selected way.
     void doPay();

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "sdkkit/LoginLife.h"
+
 // The pay values of one pay centre's order: the entry fills them before the centre
 // shows, and the centre's steps read and change them. They belong to that centre
 // alone, so a later order cannot change what an open centre shows or charges.
@@ -30,4 +32,6 @@ public:
     Success success;
     Failure failure;
     std::optional<std::string> voucherId;
+    // The channel login the order belongs to: its payments report only while it lasts.
+    LoginLife::Mark login;
 };

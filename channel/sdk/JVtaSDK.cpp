@@ -34,6 +34,10 @@ std::optional<std::string> sourceOf(const base::Value& options) {
 
 }  // namespace
 
+void JVtaSDK::setLoginEndListener(std::function<void()> listener) {
+    ShareVale::sharedInstance().login().setEndListener(std::move(listener));
+}
+
 void JVtaSDK::didFinishLaunching() { VEVuzInitUtil::sharedInstance().initDidFinishLaunchingWithOptions(); }
 
 void JVtaSDK::loadLoginViewResultSuccess(LoginSuccess success, LoginFailure failed) {
@@ -56,6 +60,11 @@ void JVtaSDK::loadLoginViewResultSuccess(LoginSuccess success, LoginFailure fail
 void JVtaSDK::SetUserInfoDataWithRoleId(const std::string& roleId, const std::string& roleName,
                                         const std::string& roleLevel, const std::string& zoneId,
                                         const std::string& zoneName, const std::string& attach, RoleBlock block) {
+    // Without a login the channel would report the role as the account stored last.
+    if (!ShareVale::sharedInstance().isLoggedIn()) {
+        if (block) block(0);
+        return;
+    }
     for (const std::string* field : {&roleId, &roleName, &roleLevel, &zoneId, &zoneName}) {
         if (field->empty()) {
             if (block) block(2);

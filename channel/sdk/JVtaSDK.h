@@ -26,18 +26,25 @@ public:
     // Message, code and order amount.
     using PayFailure = std::function<void(const std::string& message, long code, const std::string& amount)>;
 
+    // What hears every end of the channel login, whichever way it ends (the game's
+    // logout, the account centre's logout before its -9, a login window opened over
+    // a login): at once, inside the end, after the login's requests have ended and
+    // before its screens close.
+    static void setLoginEndListener(std::function<void()> listener);
     // The channel SDK's start-up: the update check (VEVuzInitUtil).
     static void didFinishLaunching();
     // Opens the channel login window; while an update is required, fails with -10
     // "SDK需要更新" and shows another update view instead.
     static void loadLoginViewResultSuccess(LoginSuccess success, LoginFailure failed);
     // Reports the player's role to the channel server; block receives 1 (accepted),
-    // 0 (refused or failed) or 2 (a required text was empty).
+    // 0 (refused or failed, or no channel login is in place: the role is no
+    // player's of this channel) or 2 (a required text was empty).
     static void SetUserInfoDataWithRoleId(const std::string& roleId, const std::string& roleName,
                                           const std::string& roleLevel, const std::string& zoneId,
                                           const std::string& zoneName, const std::string& attach, RoleBlock block);
     // Opens the pay centre for one order (JVPayVC); an amount that is not a plain
-    // decimal is refused with a toast and no answer.
+    // decimal is refused with a toast, an order that comes while no channel login is
+    // in place is refused.
     static void loadToPayVCWithroleid(const std::string& roleid, const std::string& money, const std::string& serverid,
                                       const std::string& productName, const std::string& productDesc,
                                       const std::string& attach, PaySuccess success, PayFailure faild);

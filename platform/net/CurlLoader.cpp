@@ -143,15 +143,15 @@ size_t Exchange::onBody(char* data, size_t size, size_t count, void* self) {
     auto* exchange = static_cast<Exchange*>(self);
     std::string& body = exchange->response_.body;
     const size_t bytes = size * count;
-    // One byte beyond the bound tells a longer body; the transfer stops there.
-    const size_t room = exchange->request_.maxBodyBytes() + 1 - body.size();
-    if (bytes > room) {
-        body.append(data, room);
-        exchange->cut_ = true;
-        return 0;
-    }
-    body.append(data, bytes);
-    return bytes;
+    // One byte beyond the bound tells a longer body: the transfer stops at that
+    // byte, which closes its connection, so that the cut reply waits for nothing
+    // more the server sends (or holds back).
+    const size_t bound = exchange->request_.maxBodyBytes();
+    const size_t taken = std::min(bytes, bound + 1 - body.size());
+    body.append(data, taken);
+    if (body.size() <= bound) return bytes;
+    exchange->cut_ = true;
+    return 0;
 }
 
 size_t Exchange::onHeader(char* data, size_t size, size_t count, void* self) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "platform/base/Value.h"
 #include "platform/net/Headers.h"
+#include "platform/net/Response.h"
 
 namespace net {
 
@@ -37,6 +39,13 @@ struct Request {
     // Response::decoded. It runs on another thread: it must use nothing but what
     // it holds (no settings, no shared instances).
     std::function<std::optional<base::Value>(std::string_view body)> decode;
+    // Reads a reply that is no value (a picture) where the loader receives it, as
+    // decode does and under the same rule (another thread; nothing but what it
+    // holds); it may keep what it read there (a cache file), so that nothing of
+    // the reply is left for the main queue. What it gives arrives as
+    // Response::decodedObject. It is given a reply of any status whose body is
+    // whole (within maxBodyBytes()), never a failure or a cut body.
+    std::function<std::any(const Response& reply)> decodeObject;
 
     // Sets the header, replacing one of the same name (names compare without case).
     void setHeader(std::string_view name, std::string value) { setHeaderValue(headers, name, std::move(value)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,9 @@ struct Response {
     // What the request's decode read of the body: none without a decode, for a
     // body it could not read and for a body cut at the bound, which it is not given.
     std::optional<base::Value> decoded;
+    // What the request's decodeObject read of the reply: empty without one, and
+    // for a body cut at the bound, which it is not given.
+    std::any decodedObject;
 
     bool ok() const { return errorCode == 0; }
     // The header's value (names compare without case; repeated fields joined by ", ").

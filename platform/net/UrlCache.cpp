@@ -71,7 +71,12 @@ void UrlCache::storeCachedResponse(const Request& request, const Response& respo
     if (!cacheable(request) || response.errorCode != 0 || response.status != 200) return;
     const std::optional<double> seconds = freshFor(response);
     if (!seconds) return;
-    const Entry entry{response, base::Dispatch::now() + *seconds};
+    // The reply's bytes are kept, not what its request read of them (a decoded
+    // picture would hold memory the capacity does not count): a hit is read again
+    // as the request that finds it asks.
+    Entry entry{response, base::Dispatch::now() + *seconds};
+    entry.response.decoded.reset();
+    entry.response.decodedObject.reset();
     keepInMemory(request.url, entry);
     writeDisk(request.url, entry);
 }

@@ -55,6 +55,7 @@ Response UrlLoader::received(const Request& request, Response response) {
         return response;
     }
     if (request.decode) response.decoded = request.decode(response.body);
+    if (request.decodeObject) response.decodedObject = request.decodeObject(response);
     return response;
 }
 

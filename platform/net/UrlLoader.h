@@ -23,7 +23,8 @@ public:
     // through the completion like any other.
     virtual void dataTask(Request request, base::Queue& completionQueue, std::function<void(Response)> completion) = 0;
     // Blocks the calling thread until the reply or failure is in: for small
-    // resources such as images.
+    // resources such as images. The reply is bound and decoded as dataTask's is,
+    // on the calling thread.
     virtual Response fetchSync(Request request) = 0;
 
     // The process's loader: the one last given to setShared(), else a CurlLoader
@@ -39,7 +40,8 @@ protected:
     static std::optional<Response> refusalFor(const Request& request);
     // The reply as the request takes it, where the loader receives it: a body
     // longer than the request's bound cut there, a whole body decoded when the
-    // request asks for it. Thread-safe (the request's decode is).
+    // request asks for it (decode, decodeObject). Thread-safe (the request's
+    // decoders are).
     static Response received(const Request& request, Response response);
     // Posts completion(response) to queue. Thread-safe.
     static void deliver(base::Queue& queue, std::function<void(Response)> completion, Response response);

@@ -1,6 +1,7 @@
 #include "platform/ui/ImageCache.h"
 
 #include <algorithm>
+#include <any>
 #include <system_error>
 
 #include "platform/base/AppData.h"
@@ -72,15 +73,22 @@ void ImageCache::startLoad(const std::string& url) {
         }
         net::Request request;
         request.url = url;
+        // The picture is decoded and written to the disk where the loader receives
+        // it, off the main queue, from what the request holds; the completion only
+        // keeps the image in memory and hands it on.
+        request.decodeObject = [file = self->folder() / fileName(url), diskLimit = self->diskLimit_,
+                                scale = scaleOfUrl(url)](const net::Response& reply) -> std::any {
+            if (reply.status < 200 || reply.status >= 300) return {};
+            std::shared_ptr<const Image> image = Image::fromBytes(reply.body, scale);
+            if (image) store(file, reply.body, diskLimit);
+            return image;
+        };
         net::UrlLoader::shared().dataTask(request, base::Dispatch::main(), [weak, url](net::Response r) {
             auto self = weak.lock();
             if (!self) return;
             std::shared_ptr<const Image> image;
-            if (r.ok() && r.status >= 200 && r.status < 300) image = Image::fromBytes(r.body, scaleOfUrl(url));
-            if (image) {
-                self->remember(url, image);
-                self->store(url, r.body);
-            }
+            if (const auto* decoded = std::any_cast<std::shared_ptr<const Image>>(&r.decodedObject)) image = *decoded;
+            if (image) self->remember(url, image);
             self->finish(url, image);
         });
     });
@@ -148,12 +156,12 @@ void ImageCache::evictOverLimit() {
     }
 }
 
-void ImageCache::store(const std::string& url, const std::string& bytes) {
-    if (bytes.size() > diskLimit_) return;
-    if (base::Files::writeAtomically(folder() / fileName(url), bytes)) trimDisk();
+void ImageCache::store(const std::filesystem::path& file, const std::string& bytes, size_t diskLimit) {
+    if (bytes.size() > diskLimit) return;
+    if (base::Files::writeAtomically(file, bytes)) trimDisk(file.parent_path(), diskLimit);
 }
 
-void ImageCache::trimDisk() {
+void ImageCache::trimDisk(const std::filesystem::path& dir, size_t diskLimit) {
     struct File {
         std::filesystem::path path;
         std::filesystem::file_time_type time;
@@ -161,7 +169,6 @@ void ImageCache::trimDisk() {
     };
     std::vector<File> files;
     uintmax_t total = 0;
-    const auto dir = folder();
     for (const auto& name : base::Files::listFolder(dir)) {
         std::error_code ec;
         const auto path = dir / name;
@@ -172,10 +179,10 @@ void ImageCache::trimDisk() {
         files.push_back({path, time, size});
         total += size;
     }
-    if (total <= diskLimit_) return;
+    if (total <= diskLimit) return;
     std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.time < b.time; });
     for (const auto& f : files) {
-        if (total <= diskLimit_) break;
+        if (total <= diskLimit) break;
         if (base::Files::removeItem(f.path)) total -= f.size;
     }
 }

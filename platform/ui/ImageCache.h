@@ -21,7 +21,10 @@ namespace ui {
 // URL; the oldest files go once the folder is over its limit). Only http and https
 // URLs load, and only bodies that decode as images are kept: a picture over the
 // pixel budget (Image::kMaxPixels) is refused from its header and kept nowhere.
-// Used on the main queue.
+// Used on the main queue; a download is decoded and written to the disk where the
+// loader receives it (net::Request::decodeObject: CurlLoader's I/O thread, in the
+// order the replies came), so that the main queue only keeps the decoded image in
+// memory and hands it on.
 class ImageCache : public std::enable_shared_from_this<ImageCache> {
 public:
     using Completion = std::function<void(std::shared_ptr<const Image>)>;
@@ -67,8 +70,10 @@ private:
     std::shared_ptr<const Image> diskImage(const std::string& url);
     void remember(const std::string& url, std::shared_ptr<const Image> image);
     void evictOverLimit();
-    void store(const std::string& url, const std::string& bytes);
-    void trimDisk();
+    // Writes a downloaded picture's bytes to its file and trims the folder to the
+    // limit. Touches only the files: it runs where the loader receives the picture.
+    static void store(const std::filesystem::path& file, const std::string& bytes, size_t diskLimit);
+    static void trimDisk(const std::filesystem::path& folder, size_t diskLimit);
     void startLoad(const std::string& url);
     void finish(const std::string& url, const std::shared_ptr<const Image>& image);
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Label.h"
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -47,15 +49,16 @@ TextLayout Label::wholeLayout(double width) const {
 }
 
 Size Label::sizeThatFits(Size size) const {
-    return wholeLayout(numberOfLines_ == 1 ? 0 : std::max(0.0, size.width)).size();
+    const double width = numberOfLines_ == 1 ? 0 : std::max(0.0, size.width);
+    if (text_.size() > TextLayout::kLongTextBytes) return longLayout(width, 0).size();
+    return wholeLayout(width).size();
 }
 
-const TextLayout& Label::keptLayout(Size size) const {
-    if (!shown_ || !(shownSize_ == size)) {
-        shown_ = textLayout(size.width);
-        shownSize_ = size;
-    }
-    return *shown_;
+const TextLayout& Label::longLayout(double width, double shownHeight) const {
+    if (!long_) long_ = wholeLayout(width);
+    long_->setWidth(width);
+    long_->setShownHeight(shownHeight);
+    return *long_;
 }
 
 void Label::draw(cairo_t* cr) const {
@@ -65,8 +68,8 @@ void Label::draw(cairo_t* cr) const {
         // A short text is laid out again (the text layout cache keeps it); a long
         // one's layout, only as far as the label shows it, is kept.
         std::optional<TextLayout> fresh;
-        const TextLayout& layout =
-            text_.size() > TextLayout::kLongTextBytes ? keptLayout(b.size) : fresh.emplace(textLayout(b.width()));
+        const TextLayout& layout = text_.size() > TextLayout::kLongTextBytes ? longLayout(b.width(), b.height())
+                                                                             : fresh.emplace(textLayout(b.width()));
         const Size used = layout.size();
         // Centred vertically; a text taller than the label starts at its top.
         const double y = used.height < b.height() ? b.y() + (b.height() - used.height) / 2 : b.y();

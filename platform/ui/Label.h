@@ -18,8 +18,11 @@ namespace ui {
 //
 // A long text (over TextLayout::kLongTextBytes) is laid out only as far as the
 // label shows it (TextLayout::setShownHeight: no more lines than its height holds,
-// a single line no longer than its width holds, cut as the whole text would be),
-// and that layout is kept until the text, a look or the label's size changes.
+// a single line no longer than its width holds, cut as the whole text would be).
+// The label keeps one layout of it, measured and drawn, until the text or a look
+// changes; a size that changes its lines lays it out again, one that does not
+// keeps it: a line measured (sizeThatFits) and drawn in a label of its whole width
+// is shaped once, and so is a text drawn in a label of its whole height.
 class Label : public View {
 public:
     explicit Label(Rect frame = {});
@@ -69,15 +72,16 @@ private:
     void assign(T& property, const T& value) {
         if (!(property == value)) {
             raster_.clear();
-            shown_.reset();
+            long_.reset();
         }
         property = value;
         setNeedsDisplay();
     }
     // The whole text laid out as the label sets it, lines wrapping at width.
     TextLayout wholeLayout(double width) const;
-    // The layout of a long text drawn in a label of size, kept while the size is.
-    const TextLayout& keptLayout(Size size) const;
+    // The kept layout of a long text, set to wrap at width (0: one line as long as
+    // it is) and show shownHeight of it (0: all of it).
+    const TextLayout& longLayout(double width, double shownHeight) const;
 
     std::string text_;
     std::optional<AttributedString> attributedText_;
@@ -88,9 +92,8 @@ private:
     int numberOfLines_ = 1;
     // Text with shadows, outlines or a pattern fill, kept drawn.
     mutable TextRaster raster_;
-    // The layout of a long text last drawn, and the size it was laid out for.
-    mutable std::optional<TextLayout> shown_;
-    mutable Size shownSize_;
+    // The layout of a long text, last measured or drawn.
+    mutable std::optional<TextLayout> long_;
 };
 
 }  // namespace ui

@@ -166,6 +166,13 @@ size_t characterStart(const std::string& text, size_t offset) {
     return offset;
 }
 
+// The end of the UTF-8 character that starts at offset.
+size_t characterEnd(const std::string& text, size_t offset) {
+    ++offset;
+    while (offset < text.size() && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) ++offset;
+    return std::min(offset, text.size());
+}
+
 // Whether a paragraph starts at offset: the text's start, or right after a
 // paragraph separator (line feed, carriage return, U+2029).
 bool startsParagraph(const std::string& text, size_t offset) {
@@ -257,9 +264,15 @@ struct TextLayout::Impl {
     mutable bool pangoAligns = false;  // Pango has the width and aligns the lines itself
     mutable std::vector<Piece> pieces;
     mutable bool pieceByPiece = false;  // a long text laid out in pieces as far as needed
+    // A long text's one line laid out whole without a width (aligned within the
+    // width here): a width that holds it, or any height shown, leaves it as it is.
+    mutable bool wholeLine = false;
     mutable size_t nextPiece = 0;       // where the next piece starts; the text's size once all are made
     mutable uint64_t uses = 0;
     mutable std::optional<Size> measured;  // exactSize of a text laid out in one piece
+    // How far beyond its line a glyph's ink may reach (drawPiece): two of the
+    // tallest line's heights of the pieces laid out.
+    mutable double inkReach = 0;
 
     Impl(AttributedString t, const Font& f, const Color& c) : text(std::move(t)), font(f), color(c) {}
     ~Impl() { invalidate(); }
@@ -268,7 +281,9 @@ struct TextLayout::Impl {
         for (const Piece& piece : pieces) piece.dropLayout();
         pieces.clear();
         built = false;
+        wholeLine = false;
         measured.reset();
+        inkReach = 0;
     }
 
     ParagraphStyle paragraph() const {
@@ -345,6 +360,12 @@ struct TextLayout::Impl {
             LineRules rules = *this;
             rules.ellipsize = PANGO_ELLIPSIZE_NONE;
             rules.height = -1;
+            return rules;
+        }
+        // Lines as long as they are, with no width.
+        LineRules unbounded() const {
+            LineRules rules = plain();
+            rules.width = -1;
             return rules;
         }
     };
@@ -461,7 +482,12 @@ struct TextLayout::Impl {
         if (shownHeight > 0 || lines > 0) {
             Piece piece;
             piece.spans = rules.wraps ? shownWrappedPart(rules) : shownLinePart(rules);
-            piece.layout = makeLayout(rules, piece.spans);
+            const size_t lineEnd = paragraphEnd(textBytes, 0).first;
+            if (lines == 1 && piece.spans.size() == 1 && piece.spans.front().end == lineEnd) {
+                piece.layout = wholeLineLayout(rules, piece.spans);
+            } else {
+                piece.layout = makeLayout(rules, piece.spans);
+            }
             pieces.push_back(std::move(piece));
             return;
         }
@@ -474,6 +500,38 @@ struct TextLayout::Impl {
         }
         pieceByPiece = true;
         nextPiece = 0;
+    }
+
+    // The layout of a long text's whole first line, shown alone: laid out without a
+    // width, and kept so when the width holds it (wholeLine; pangoAligns is false,
+    // the line is aligned within the width here), so that a width or height set
+    // afterwards that still shows the whole line keeps it: a line a view is sized
+    // to is shaped once, to measure and to draw. A line that runs beyond the width
+    // is laid out again, cut as the line rules cut it.
+    PangoLayout* wholeLineLayout(const LineRules& rules, const std::vector<Span>& spans) const {
+        PangoLayout* line = makeLayout(rules.unbounded(), spans);
+        if (width <= 0 || !overflows(line)) {
+            pangoAligns = false;
+            wholeLine = true;
+            return line;
+        }
+        if (rules.width < 0) return line;
+        g_object_unref(line);
+        return makeLayout(rules, spans);
+    }
+
+    // Whether the lines laid out are those of the present width: a whole line that
+    // the width holds.
+    bool keepsLinesAtWidth() const { return built && wholeLine && (width <= 0 || !overflows(pieces.front().layout)); }
+
+    // Whether the lines laid out are those of the present height shown: a whole
+    // line (any height shows it whole), or the pieces of a text of any number of
+    // lines when no height is shown or the text, all of it laid out, is within it
+    // (it shows every line).
+    bool keepsLinesAtShownHeight() const {
+        if (!built || wholeLine) return true;
+        if (!pieceByPiece) return false;
+        return shownHeight <= 0 || (allLaidOut() && pieces.back().top + pieces.back().height <= shownHeight);
     }
 
     // Whether the layout of a part of the text holds lines ending beyond the
@@ -497,13 +555,14 @@ struct TextLayout::Impl {
     // The part of a long text that does not wrap which its lines show: the lines
     // it has (the paragraphs up to the last one shown), and of a single line in a
     // view, only what the view's width shows: its start (cut at the tail, or
-    // clipped and aligned to the left), its end (cut at the head, or aligned to the
-    // right) or both (cut in the middle), each as far as runs beyond the width.
+    // clipped and aligned to the left), its end (cut at the head, led by the first
+    // character, or aligned to the right) or both (cut in the middle), each as far
+    // as runs beyond the width.
     std::vector<Span> shownLinePart(const LineRules& rules) const {
-        size_t end = 0;
-        for (int i = 0; i < std::max(lines, 1) && end < textBytes.size(); ++i) end = paragraphEnd(textBytes, end).second;
-        if (lines == 0) end = textBytes.size();
         const size_t lineEnd = paragraphEnd(textBytes, 0).first;
+        size_t end = lines == 1 ? lineEnd : 0;
+        for (int i = 0; i < lines && lines > 1 && end < textBytes.size(); ++i) end = paragraphEnd(textBytes, end).second;
+        if (lines == 0) end = textBytes.size();
         if (lines != 1 || width <= 0 || shownHeight <= 0 || lineEnd <= kLongTextBytes) return {{0, end}};
         const bool fromStart = rules.ellipsize == PANGO_ELLIPSIZE_END || rules.ellipsize == PANGO_ELLIPSIZE_MIDDLE ||
                                (rules.ellipsize == PANGO_ELLIPSIZE_NONE && rules.alignment == PANGO_ALIGN_LEFT);
@@ -522,7 +581,12 @@ struct TextLayout::Impl {
             if (fromStart && !spansOverflow(start, {head})) continue;
             if (fromEnd && !spansOverflow(finish, {tail})) continue;
             if (fromStart && fromEnd) return {head, tail};
-            return {fromStart ? head : tail};
+            if (fromStart) return {head};
+            // A line cut at its head is cut from its first character on: led by it,
+            // the end's ellipsis takes that character's font and looks, as the whole
+            // line's does.
+            if (rules.ellipsize == PANGO_ELLIPSIZE_START) return {{0, characterEnd(textBytes, 0)}, tail};
+            return {tail};
         }
         return {{0, lineEnd}};
     }
@@ -610,7 +674,9 @@ struct TextLayout::Impl {
             piece.spans = {span};
             piece.layout = layout;
             piece.lines = last ? count : count - 2;
-            const Size kept = measure(layout, piece.lines, last);
+            double tallest = 0;
+            const Size kept = measure(layout, piece.lines, last, &tallest);
+            inkReach = std::max(inkReach, 2 * tallest);
             piece.width = kept.width;
             piece.height = kept.height;
             nextPiece = last ? span.end : from + size_t(pango_layout_get_line_readonly(layout, piece.lines)->start_index);
@@ -680,10 +746,11 @@ struct TextLayout::Impl {
     }
 
     // Width of the first count lines of layout, and their height: to the top of the
-    // next line, or, for the text's last lines (whole), to the last one's bottom.
-    static Size measure(PangoLayout* l, int count, bool whole) {
+    // next line, or, for the text's last lines (whole), to the last one's bottom;
+    // the tallest line's height in tallest.
+    static Size measure(PangoLayout* l, int count, bool whole, double* tallest = nullptr) {
         const double indent = units(pango_layout_get_indent(l));
-        double w = 0, bottom = 0;
+        double w = 0, bottom = 0, highest = 0;
         PangoLayoutIter* iter = pango_layout_get_iter(l);
         for (int i = 0; i < count; ++i) {
             PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
@@ -692,6 +759,7 @@ struct TextLayout::Impl {
             pango_layout_iter_get_line_extents(iter, nullptr, &placed);
             w = std::max(w, units(lineLogical.width) + (line->is_paragraph_start ? std::max(0.0, indent) : 0));
             bottom = units(placed.y + placed.height);
+            highest = std::max(highest, units(placed.height));
             if (!pango_layout_iter_next_line(iter)) break;
         }
         if (!whole && count > 0) {
@@ -700,6 +768,7 @@ struct TextLayout::Impl {
             bottom = units(next.y);
         }
         pango_layout_iter_free(iter);
+        if (tallest) *tallest = highest;
         return {w, bottom};
     }
 
@@ -927,26 +996,34 @@ TextLayout& TextLayout::operator=(TextLayout&&) noexcept = default;
 double TextLayout::width() const { return impl_->width; }
 
 void TextLayout::setWidth(double width) {
-    impl_->width = std::max(0.0, width);
-    impl_->invalidate();
+    width = std::max(0.0, width);
+    if (width == impl_->width) return;
+    impl_->width = width;
+    if (!impl_->keepsLinesAtWidth()) impl_->invalidate();
 }
 
 void TextLayout::setNumberOfLines(int lines) {
-    impl_->lines = std::max(0, lines);
+    lines = std::max(0, lines);
+    if (lines == impl_->lines) return;
+    impl_->lines = lines;
     impl_->invalidate();
 }
 
 void TextLayout::setShownHeight(double height) {
-    impl_->shownHeight = std::max(0.0, height);
-    impl_->invalidate();
+    height = std::max(0.0, height);
+    if (height == impl_->shownHeight) return;
+    impl_->shownHeight = height;
+    if (!impl_->keepsLinesAtShownHeight()) impl_->invalidate();
 }
 
 void TextLayout::setAlignment(TextAlignment alignment) {
+    if (alignment == impl_->alignment) return;
     impl_->alignment = alignment;
     impl_->invalidate();
 }
 
 void TextLayout::setLineBreakMode(LineBreakMode mode) {
+    if (mode == impl_->lineBreakMode) return;
     impl_->lineBreakMode = mode;
     impl_->invalidate();
 }
@@ -961,23 +1038,35 @@ Size TextLayout::size() const {
     return {std::ceil(exact.width), std::ceil(exact.height)};
 }
 
+double TextLayout::heightDownTo(double y) const {
+    if (impl_->text.empty()) return 0;
+    impl_->pieceAt(y);  // of a text laid out in pieces, those down to y
+    if (!impl_->pieceByPiece) return std::ceil(impl_->exactSize().height);
+    const Impl::Piece& last = impl_->pieces.back();
+    return std::ceil(last.top + last.height);
+}
+
 int TextLayout::lineCount() const { return impl_->text.empty() ? 0 : impl_->lineCount(); }
 
 void TextLayout::draw(cairo_t* cr, Point origin) const {
     if (impl_->text.empty()) return;
     cairo_save(cr);
     cairo_translate(cr, origin.x + impl_->alignmentOffset(), origin.y);
-    // Only the pieces in the area drawn: a long text costs what shows of it.
+    // Only the pieces whose lines' ink reaches the area drawn: a long text costs
+    // what shows of it.
     double left = 0, top = 0, right = 0, bottom = 0;
     cairo_clip_extents(cr, &left, &top, &right, &bottom);
-    for (size_t i = impl_->pieceAt(top); i < impl_->pieces.size(); ++i) {
-        const Impl::Piece& piece = impl_->pieces[i];
-        if (piece.top >= bottom && i > 0) break;
+    const auto& pieces = impl_->pieces;
+    size_t first = impl_->pieceAt(top);
+    while (first > 0 && pieces[first - 1].top + pieces[first - 1].height + impl_->inkReach > top) --first;
+    for (size_t i = first; i < pieces.size(); ++i) {
+        const Impl::Piece& piece = pieces[i];
+        if (piece.top - impl_->inkReach >= bottom && i > 0) break;
         cairo_save(cr);
         cairo_translate(cr, 0, piece.top);
         impl_->drawPiece(cr, piece, {left, top - piece.top, right - left, bottom - top});
         cairo_restore(cr);
-        if (i + 1 == impl_->pieces.size() && !impl_->allLaidOut() && piece.top + piece.height < bottom) {
+        if (i + 1 == pieces.size() && !impl_->allLaidOut() && piece.top + piece.height - impl_->inkReach < bottom) {
             impl_->addPiece();
         }
     }

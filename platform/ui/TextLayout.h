@@ -38,6 +38,12 @@ namespace ui {
 // layout kept keeps its size and where its runs are, so that drawing it again
 // costs what shows of it. An owner that shows a long text keeps its TextLayout
 // while it shows it (Label, TextView).
+//
+// Settings may change at any time: the layout is then what a layout made with
+// them from the start is. A change that leaves the lines laid out as they are
+// keeps them: a long text's single line laid out whole (aligned within the
+// width here) given a width that still holds it, or any height shown; a long
+// text in pieces given a height shown that holds all of it.
 class TextLayout {
 public:
     static constexpr size_t kLongTextBytes = 4096;
@@ -68,6 +74,13 @@ public:
     // The size of the shown lines, each side rounded up to a whole point; (0, 0)
     // for an empty text.
     Size size() const;
+    // The bottom of the lines laid out, rounded up to a whole point, once the text
+    // is laid out down to y: the text's height (size().height) when it ends above
+    // y; else a height below y. A long text laid out in pieces is laid out no
+    // further than the piece that reaches below y, unless drawing, hit testing or
+    // measuring went further, so that a view tells whether its text reaches below
+    // what it shows at the cost of what it shows.
+    double heightDownTo(double y) const;
     int lineCount() const;
     // Draws the shown lines with the layout's (0, 0) at origin.
     void draw(cairo_t* cr, Point origin) const;

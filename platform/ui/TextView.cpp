@@ -97,10 +97,11 @@ Point TextView::textOrigin() const {
             b.y() + textContainerInset_.top - contentOffset_.y};
 }
 
-Size TextView::contentSize() const {
-    const double textHeight = std::max(textLayout().size().height, font_.lineHeight());
-    return {bounds().width(), std::ceil(textHeight) + textContainerInset_.top + textContainerInset_.bottom};
+double TextView::contentHeight(double textHeight) const {
+    return std::ceil(std::max(textHeight, font_.lineHeight())) + textContainerInset_.top + textContainerInset_.bottom;
 }
+
+Size TextView::contentSize() const { return {bounds().width(), contentHeight(textLayout().size().height)}; }
 
 void TextView::setContentOffset(Point offset) {
     setNeedsDisplay();
@@ -111,8 +112,13 @@ void TextView::setContentOffset(Point offset) {
         contentOffset_ = {0, 0};
         return;
     }
-    const double maxY = std::max(0.0, contentSize().height - bounds().height());
-    contentOffset_ = {0, std::clamp(offset.y, 0.0, maxY)};
+    // The text is laid out down to the bottom of what the offset shows, no further:
+    // a text that reaches below it needs no limit there, and one that ends above it
+    // is laid out whole, its height known. Scrolling a long text costs what shows.
+    const EdgeInsets& i = textContainerInset_;
+    const double shownBottom = offset.y + bounds().height() - i.top - i.bottom;
+    const double maxY = std::max(0.0, contentHeight(textLayout().heightDownTo(shownBottom)) - bounds().height());
+    contentOffset_ = {0, std::min(offset.y, maxY)};
 }
 
 size_t TextView::closestPosition(Point point) const {

@@ -97,7 +97,8 @@ public:
     std::shared_ptr<TextViewDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<TextViewDelegate> delegate) { delegate_ = std::move(delegate); }
 
-    // The text's size with its insets; the offset is kept within it.
+    // The text's size with its insets (all of it laid out); the offset is kept
+    // within it, the text laid out only down to what the offset shows.
     Size contentSize() const;
     Point contentOffset() const { return contentOffset_; }
     void setContentOffset(Point offset);
@@ -178,6 +179,8 @@ private:
     void replace(TextRange range, const std::string& replacement, bool askDelegate = true,
                  bool markReplacement = false);
     void drawPlaceholder(cairo_t* cr) const;
+    // The content's height for a text of textHeight: at least a line, with the insets.
+    double contentHeight(double textHeight) const;
     // Drops the kept layout and repaints.
     void textChanged();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,9 +9,11 @@
 // sits above them: the texts it was set up with, which every props request carries;
 // the host, which takes the order of a purchase made in a screen; the pop-up
 // scheduler, which runs again after some screens close; and the count of logouts,
-// by which a reply tells that the role it was asked for has gone. The entry installs its side
-// when it is set up. Before that the current entry is this class itself: no texts, an
-// order goes nowhere, no scheduler runs. Main queue only.
+// by which a reply tells that the role it was asked for has gone; and the login's
+// end, which takes what the login shows outside any screen off the window. The entry
+// installs its side when it is set up. Before that the current entry is this class
+// itself: no texts, an order goes nowhere, no scheduler runs, nothing is closed at a
+// logout. Main queue only.
 class PropsEntry {
 public:
     // Posted by the screen containers as they show ({"isopen": "1"}) and close
@@ -35,4 +38,7 @@ public:
     // How many logouts there have been so far; from any queue (a reply on the URL
     // loader's queue may ask).
     virtual unsigned logouts() const { return 0; }
+    // close runs at the next logout, unless owner (a view the login shows outside
+    // any screen) has gone by then.
+    virtual void closeAtLogout(std::weak_ptr<const void> /*owner*/, std::function<void()> /*close*/) {}
 };

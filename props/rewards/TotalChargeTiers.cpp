@@ -23,9 +23,9 @@ std::shared_ptr<TotalChargeTiers> TotalChargeTiers::make(ui::View& parent, ui::R
     return tiers;
 }
 
-void TotalChargeTiers::show(const std::shared_ptr<const VZTotalChargeModel>& model, const std::optional<TCList>& activity) {
+void TotalChargeTiers::show(const std::shared_ptr<const VZTotalChargeModel>& model, const TCList* activity) {
     model_ = model;
-    selectList_ = activity;
+    activityId_ = activity ? activity->ID.value_or("") : "";
     listArray_.clear();
     if (activity && activity->list) {
         for (TCSBList tier : *activity->list) {
@@ -36,11 +36,10 @@ void TotalChargeTiers::show(const std::shared_ptr<const VZTotalChargeModel>& mod
     tableView_->reloadData();
 }
 
-void TotalChargeTiers::claim(const TCSBList& tier) {
+void TotalChargeTiers::claim(const std::string& tierId) {
     auto owner = owner_.lock();
     if (!owner || !model_) return;
-    claim_->send(owner, {model_->menu_id.value_or(""), tier.full_id.value_or(""),
-                         selectList_ ? selectList_->ID.value_or("") : "", kClaimPath});
+    claim_->send(owner, {model_->menu_id.value_or(""), tierId, activityId_, kClaimPath});
 }
 
 long TotalChargeTiers::numberOfRowsInSection(ui::TableView&, long) { return static_cast<long>(listArray_.size()); }
@@ -51,8 +50,11 @@ std::shared_ptr<ui::TableViewCell> TotalChargeTiers::cellForRowAtIndexPath(ui::T
     const size_t index = static_cast<size_t>(indexPath.row);
     if (index >= listArray_.size()) return row;
     row->binData(listArray_[index]);
-    row->setEventHandlerBlock([weak = weak_from_this(), tier = listArray_[index]](long, const std::any&) {
-        if (auto tiers = weak.lock()) tiers->claim(tier);
+    // The tier's id, not the tier: a copy of its prizes for each row bound would
+    // cost as much as the prizes are many.
+    row->setEventHandlerBlock([weak = weak_from_this(), tierId = listArray_[index].full_id.value_or("")](
+                                  long, const std::any&) {
+        if (auto tiers = weak.lock()) tiers->claim(tierId);
     });
     return row;
 }

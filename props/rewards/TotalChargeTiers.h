@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/ui/Geometry.h"
@@ -31,13 +31,15 @@ public:
     static std::shared_ptr<TotalChargeTiers> make(ui::View& parent, ui::Rect frame, double rowHeight,
                                                   const std::shared_ptr<PropsPageCell>& owner);
 
-    // Shows the tiers of the activity (none without one).
-    void show(const std::shared_ptr<const VZTotalChargeModel>& model, const std::optional<TCList>& activity);
-    // Claims the tier for the activity shown; nothing while a claim is on its way.
-    void claim(const TCSBList& tier);
+    // Shows the tiers of the activity (none without one), which it does not keep.
+    void show(const std::shared_ptr<const VZTotalChargeModel>& model, const TCList* activity);
+    // Claims the tier of the full id for the activity shown; nothing while a claim
+    // is on its way.
+    void claim(const std::string& tierId);
 
     const std::vector<TCSBList>& listArray() const { return listArray_; }
-    const std::optional<TCList>& selectList() const { return selectList_; }
+    // The id of the activity shown ("" without one).
+    const std::string& activityId() const { return activityId_; }
     const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
 
     long numberOfRowsInSection(ui::TableView&, long) override;
@@ -49,7 +51,7 @@ private:
 
     std::weak_ptr<PropsPageCell> owner_;
     std::shared_ptr<const VZTotalChargeModel> model_;
-    std::optional<TCList> selectList_;
+    std::string activityId_;
     std::vector<TCSBList> listArray_;
     std::shared_ptr<ui::TableView> tableView_;
     std::shared_ptr<PropsRewardClaim> claim_ = std::make_shared<PropsRewardClaim>();

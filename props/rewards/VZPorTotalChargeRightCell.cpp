@@ -22,5 +22,5 @@ void VZPorTotalChargeRightCell::bindViewWithPropsModel(const std::shared_ptr<con
         const bool inside = index >= 0 && static_cast<size_t>(index) < activities->size();
         listobj_ = (*activities)[inside ? static_cast<size_t>(index) : 0];
     }
-    tiers_->show(tcmodel_, listobj_);
+    tiers_->show(tcmodel_, listobj_ ? &*listobj_ : nullptr);
 }

@@ -74,7 +74,7 @@ void VZTotalChargeCell::tapTCPropsView(const VZTCMenuBtn& button) {
     if (!button.model()) return;
     const TCList& activity = *button.model();
     ruleLabel()->setText(activity.content.value_or(""));
-    tiers_->show(tcmodel_, activity);
+    tiers_->show(tcmodel_, &activity);
     lines_->show(kMenuId, activity);
 }
 

@@ -215,7 +215,9 @@ void PropsMenuScreen::wireChildren() {
                 auto self = weak.lock();
                 if (!self) return;
                 self->lastindex_ = row;
-                self->loadDataSourcesWithItem(self->actingItem(), row, true);
+                // The switch is the page's own: it loads the page's entry, whatever
+                // menu has been tapped since.
+                self->loadDataSourcesWithItem(self->boundItem(), row, true);
             });
         }
     }
@@ -225,10 +227,14 @@ std::shared_ptr<VZJHMenuItem> PropsMenuScreen::itemAt(long index) const {
     return index >= 0 && index < static_cast<long>(menus_.size()) ? menus_[static_cast<size_t>(index)] : nullptr;
 }
 
-std::shared_ptr<VZJHMenuItem> PropsMenuScreen::actingItem() const {
-    if (currentItem_) return currentItem_;
+std::shared_ptr<VZJHMenuItem> PropsMenuScreen::boundItem() const {
     if (lastMenu_) return lastMenu_;
     return itemAt(index_);
+}
+
+std::shared_ptr<VZJHMenuItem> PropsMenuScreen::selectedItem() const {
+    if (currentItem_) return currentItem_;
+    return boundItem();
 }
 
 void PropsMenuScreen::showWithIndex(size_t index, size_t subIndex) {
@@ -350,10 +356,8 @@ void PropsMenuScreen::bindViewWithItem(const std::shared_ptr<VZJHMenuItem>& item
         }
     }
 
-    // The page bound last stops its countdowns as its page is bound again or
-    // another takes its place; before any bind there is none. Until then it counts
-    // on, also when the load fails.
-    if (lastMenu_ && lastMenu_->menu_id) removeTimeKeyWith(*lastMenu_->menu_id + "-");
+    // Until the answer comes the page bound last counts on, also when the load fails.
+    stopBoundPagesCountdowns();
     if (kind() == Kind::Mall) {
         pane_->bindViewWithEvent(key, data);
     } else {
@@ -394,9 +398,17 @@ void PropsMenuScreen::removeSubMenuFrame() {
 
 void PropsMenuScreen::subMenuSelected(long row) {
     lastindex_ = row;
-    auto item = actingItem();
-    if (!item) return;
-    pane_->bindViewWithEvent(item->menu_id.value_or(""), boundData_, row);
+    // The rows are those of the entry whose answer bound them, and its data is held:
+    // a menu tapped since may still be loading, or its load failed. That entry's page
+    // is the one bound from now on, also when another page of no rows showed.
+    if (!subMenuItem_) return;
+    if (!sameMenu(lastMenu_, subMenuItem_)) stopBoundPagesCountdowns();
+    pane_->bindViewWithEvent(subMenuItem_->menu_id.value_or(""), boundData_, row);
+    lastMenu_ = subMenuItem_;
+}
+
+void PropsMenuScreen::stopBoundPagesCountdowns() {
+    if (lastMenu_ && lastMenu_->menu_id) removeTimeKeyWith(*lastMenu_->menu_id + "-");
 }
 
 void PropsMenuScreen::showTitleAndTip(int64_t menuId, const MenuModels& data, const std::string& key) {
@@ -420,7 +432,7 @@ void PropsMenuScreen::removeTimeKeyWith(const std::string& prefix) {
     for (const std::string& key : keys) countdown.cancelTimer(key);
 }
 
-void PropsMenuScreen::refreshData() { loadDataSourcesWithItem(actingItem(), lastindex_); }
+void PropsMenuScreen::refreshData() { loadDataSourcesWithItem(selectedItem(), lastindex_); }
 
 void PropsMenuScreen::handleSubviewEvenType(long code, const std::any& datum) {
     if (closed_) return;
@@ -444,7 +456,7 @@ void PropsMenuScreen::handleSubviewEvenType(long code, const std::any& datum) {
 }
 
 void PropsMenuScreen::reload() {
-    loadDataSourcesWithItem(actingItem(), lastindex_);
+    loadDataSourcesWithItem(selectedItem(), lastindex_);
     auto weak = std::weak_ptr<PropsMenuScreen>(std::static_pointer_cast<PropsMenuScreen>(shared_from_this()));
     base::Dispatch::main().after(kRebindDelay, [weak] {
         auto self = weak.lock();
@@ -453,7 +465,8 @@ void PropsMenuScreen::reload() {
 }
 
 void PropsMenuScreen::buy(long code, const std::any& datum) {
-    auto item = actingItem();
+    // Under the entry of the page that raised the buy, not a menu tapped since.
+    auto item = boundItem();
     if (!item || orderInFlight_) return;
     const std::string menuId = item->menu_id.value_or("");
     if (code == PropsEventMallBuy) {

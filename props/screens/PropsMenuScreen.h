@@ -41,7 +41,12 @@ class VZJHMenuSubView;
 // Each bind cancels the countdowns of the page bound last (keys "<menu id>-...");
 // the page restarts its own as it binds again, and a load that fails leaves them
 // counting. Pages report through the pane: reload (1), buy (0, 8; the mall 7),
-// close for the recharge page (9). A buy creates the order at "/neworder/index"
+// close for the recharge page (9). What the player does on the page that shows acts
+// for that page's entry, also while a menu tapped since is loading or after its
+// load failed (no overlay covers the page meanwhile): a buy is ordered under the
+// entry whose page is bound, a sub-menu row switches within the entry whose rows it
+// lists, and the portrait day switch loads the page's own entry; reloads load the
+// entry the menu shows. A buy creates the order at "/neworder/index"
 // and hands the order JSON to the host through the props entry (PropsEntry's
 // props_order) on the queue the reply came on; one order at a time is in flight,
 // one answered after a logout is dropped (VZJHNetworkManager), and one that fails
@@ -158,9 +163,12 @@ private:
     // The blocks of the menu, pane and sub-menu, which hold the container weakly.
     void wireChildren();
     std::shared_ptr<VZJHMenuItem> itemAt(long index) const;
-    // The entry events and reloads act on: the one the menu reported last, else
-    // the one bound last, else the one the screen opened at.
-    std::shared_ptr<VZJHMenuItem> actingItem() const;
+    // The entry whose page the pane shows, which the page's buys and switches act
+    // for: the one bound last; before the first bind, the one the menu shows.
+    std::shared_ptr<VZJHMenuItem> boundItem() const;
+    // The entry the menu shows, which reloads load: the one it reported last, else
+    // the bound one.
+    std::shared_ptr<VZJHMenuItem> selectedItem() const;
 
     void menuSelected(const std::shared_ptr<VZJHMenuItem>& item, long index);
     // playerAsked: a tap of the player's asked for the load (a menu entry, the day
@@ -172,6 +180,9 @@ private:
     // Takes the sub-menu frame off the screen and forgets the sub-menu's menu and row.
     void removeSubMenuFrame();
     void subMenuSelected(long row);
+    // Cancels the countdowns of the page bound last (keys "<menu id>-..."), as a
+    // fresh bind of it or another page takes its place.
+    void stopBoundPagesCountdowns();
     void showTitleAndTip(int64_t menuId, const MenuModels& data, const std::string& key);
     // Cancels the countdowns whose keys begin with prefix (every one for ""), but
     // never the pop-up scheduler's (VZJHCountdown::isSchedulerKey), which outlive
@@ -201,7 +212,10 @@ private:
     Menus menus_;
     PropsCloseBlock propsCloseBlock_;
     CloseBlock closeBlock_;
+    // The entry the menu reported last; its load may not have answered, or failed.
     std::shared_ptr<VZJHMenuItem> currentItem_;
+    // The entry whose page the pane shows (an opening past the first entry of a
+    // gift screen presets it).
     std::shared_ptr<VZJHMenuItem> lastMenu_;
     // The entry whose rows the sub-menu shows.
     std::shared_ptr<VZJHMenuItem> subMenuItem_;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
+#include "props/core/PropsEntry.h"
 #include "props/core/PropsMainWindow.h"
 #include "props/screens/VZJHPorPropsGiftsView.h"
 #include "props/screens/VZJHPropsDiscountView.h"
@@ -51,9 +52,13 @@ void PropsScreenContainer::putOnWindowOf(const std::shared_ptr<PropsScreenContai
                                          const std::shared_ptr<ui::View>& view) {
     if (screen) {
         screen->putOnWindow(window, view);
-    } else {
-        window.addSubview(view);
+        return;
     }
+    window.addSubview(view);
+    // Without a screen to leave with, it leaves with the login it shows for.
+    PropsEntry::current().closeAtLogout(view, [weak = std::weak_ptr<ui::View>(view)] {
+        if (auto shown = weak.lock()) shown->removeFromSuperview();
+    });
 }
 
 void PropsScreenContainer::removeViewsOnWindows() {

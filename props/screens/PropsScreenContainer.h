@@ -59,8 +59,9 @@ public:
     // Adds view to window, in front of what is there, as a part of this screen that
     // lies outside it (a page's pop-up on the key window): it leaves with the screen.
     void putOnWindow(ui::View& window, const std::shared_ptr<ui::View>& view);
-    // putOnWindow of screen; a plain subview of window when there is no screen (none
-    // was open, or it has closed).
+    // putOnWindow of screen; when there is no screen (none was open, or it has
+    // closed) a subview of window in front that the login's end takes off
+    // (PropsEntry::closeAtLogout).
     static void putOnWindowOf(const std::shared_ptr<PropsScreenContainer>& screen, ui::View& window,
                               const std::shared_ptr<ui::View>& view);
 

@@ -22,3 +22,7 @@ void PropsEntryBinding::popLogic() {
 unsigned PropsEntryBinding::logouts() const {
     return VZPropsSDK::sharedInstance().logouts();
 }
+
+void PropsEntryBinding::closeAtLogout(std::weak_ptr<const void> owner, std::function<void()> close) {
+    VZPropsSDK::sharedInstance().closeAtLogout(std::move(owner), std::move(close));
+}

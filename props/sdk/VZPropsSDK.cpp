@@ -104,6 +104,7 @@ void VZPropsSDK::props_logout() {
     removeVzSubviews();
     VZJHTool::storePopQueue({});
     base::NotificationCenter::defaultCenter().post(kLogoutNotification, base::Value{{"islogout", "1"}});
+    login_.end();
 }
 
 void VZPropsSDK::removeTimeKey() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "props/core/VZDetectParam.h"
 #include "props/core/VZJHMenuItem.h"
 #include "props/core/VZPropsSDKDelegate.h"
+#include "sdkkit/LoginLife.h"
 #include "sdkkit/VZJSuperRoleModel.h"
 
 // The props SDK's entry: one instance for the process, set up by the aggregation
@@ -57,9 +59,14 @@ public:
     void postOrderNotification();
     // Cancels every countdown, closes the props screens, empties the pop-up queue
     // and posts kLogoutNotification, on which the scheduler takes its pop-up away
-    // and forgets the login's menus. The role goes (the crash reports keep it); the
-    // set-up texts and the delegate stay.
+    // and forgets the login's menus; then whatever else the login shows closes
+    // (closeAtLogout: a pop-up put on a window without its screen). The role goes
+    // (the crash reports keep it); the set-up texts and the delegate stay.
     void props_logout();
+    // close runs at the next logout, unless owner has gone by then.
+    void closeAtLogout(std::weak_ptr<const void> owner, std::function<void()> close) {
+        login_.closeAtEnd(std::move(owner), std::move(close));
+    }
     // The gift-pack screen, the mall and the discount screen, on no particular menu;
     // a second call for the same type within kOpenGuardSeconds is dropped.
     void props_openPropsShop();
@@ -116,4 +123,6 @@ private:
     bool isOpenGiftProps_ = false;
     bool isOpenHallProps_ = false;
     bool isOpenDiscountProps_ = false;
+    // What the current login shows outside the screens, closed at its logout.
+    LoginLife login_;
 };

@@ -1,6 +1,7 @@
 // The start-up notice's web page in the real host: WebKit shows the devserver's
 // notice page inside the panel; its own link asks the app to open an address, and
-// the same request from a frame embedded in the page is ignored.
+// the same request from a frame embedded in the page, or from a page of another
+// origin the notice went to, is ignored.
 #include <gtest/gtest.h>
 
 #include "core/VZJHInitNoticeView.h"
@@ -15,6 +16,7 @@ protected:
     void SetUp() override {
         PanelTest::SetUp();
         ASSERT_TRUE(pages_.start());
+        ASSERT_TRUE(otherPages_.start());
     }
     void TearDown() override {
         host_.close();
@@ -56,10 +58,11 @@ protected:
     const std::vector<std::string>& opened() { return ui::Application::shared().openedURLs(); }
 
     PageServer pages_;
+    PageServer otherPages_;  // another port: another origin
     testsupport::HostSession host_;
 };
 
-TEST_F(InitNoticeGuiTest, ThePageOpensItsLinkAndAnEmbeddedFrameCannot) {
+TEST_F(InitNoticeGuiTest, ThePageOpensItsLinkAndNeitherAnEmbeddedFrameNorAPageOfAnotherOriginCan) {
     auto panel = showOn("default");
     if (!panel) GTEST_SKIP() << "no display: run under xvfb-run";
     EXPECT_EQ(evaluate(*panel,
@@ -73,6 +76,18 @@ TEST_F(InitNoticeGuiTest, ThePageOpensItsLinkAndAnEmbeddedFrameCannot) {
     EXPECT_TRUE(host_.runUntil([&] { return !opened().empty(); }, 10));
     EXPECT_EQ(opened(), std::vector<std::string>{expected});
     EXPECT_TRUE(host_.screenshot("init_notice_web_gui_landscape"));
+
+    // The notice page goes to a page of another origin, which asks as it did.
+    const std::string other = otherPages_.baseUrl();
+    evaluate(*panel, "location.href = '" + other + "/notice.html'; 'going'");
+    EXPECT_TRUE(host_.runUntil(
+        [&] {
+            return evaluate(*panel, "location.origin + ' ' + typeof openLink") == base::Value(other + " function");
+        },
+        30));
+    EXPECT_EQ(evaluate(*panel, "document.getElementById('openurl').click(); 'clicked'"), base::Value("clicked"));
+    host_.runFor(0.5);
+    EXPECT_EQ(opened(), std::vector<std::string>{expected}) << "nothing opened for the page of another origin";
 }
 
 TEST_F(InitNoticeGuiTest, PortraitScreenshot) {

@@ -1,17 +1,25 @@
 // The end of a login, each way it can end (the game page's logout, the account
-// centre's logout, another player's login), over each screen of the login that can
-// be open when it ends, in the whole host against the devserver's three servers
-// over loopback: afterwards nothing of the old login is on screen, and a request of
-// the old login that its server answers only after the end does nothing (no
-// payment app, no page, no payment, no toast, no report to the game). A combination
-// a player cannot reach is left out: while the pay centre shows, the floating
-// button that leads to the account centre is hidden, and the login window covers
-// the whole game until it has logged a player in.
+// centre's logout, a login window opened over a login, after which another player
+// logs in, the exchange is refused, or the same account logs in again), in the whole
+// host against the devserver's three servers over loopback. Every layer ends the
+// login at once (the core forgets the user, the channel its login, the props SDK
+// its role, the play-time upload stops); afterwards nothing of the old login is on
+// screen, and a request of the old login that its server answers only after the end
+// does nothing (no payment app, no page, no payment, no toast, no report to the
+// game). Two kinds of row: a screen of the login open when it ends, and everything
+// of the login that could still act at once (an order, a role reply, a pay report,
+// a web-pay sheet, a props pop-up shown without its screen). A combination a player
+// cannot reach is left out: while the pay centre, the account centre or a props
+// screen shows, the floating button that leads to the account centre is hidden and
+// the game cannot ask for a login, and the login window covers the whole game until
+// it has logged a player in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/ViewController.h"
 #include "channel/accountcentre/JVSuTabBarVC.h"
@@ -35,10 +43,12 @@
 #include "platform/web/ScriptedEngine.h"
 #include "props/core/VZJHLuckyGiftView.h"
 #include "props/core/VZJHProgressView.h"
+#include "props/games/VZJHInfiniteSuccessView.h"
 #include "props/gifts/VZJHLimitBuyPopView.h"
 #include "props/gifts/VZJHLimitTimePopView.h"
 #include "props/privilege/VZJHQuestionPopView.h"
 #include "props/screens/PropsScreenContainer.h"
+#include "props/sdk/VZPropsSDK.h"
 #include "tests/app/support/MainRoadTest.h"
 #include "tests/support/UiTest.h"
 
@@ -49,7 +59,10 @@ namespace loginend {
 using base::Value;
 using Fault = FaultSwitch::Fault;
 
-enum class Way { PageLogout, AccountCentreLogout, AnotherPlayer };
+// The ways a login ends. The last three open a login window over the login, which
+// ends it; the window then logs another player in, or the same account again, or
+// its exchange is refused.
+enum class Way { PageLogout, AccountCentreLogout, AnotherPlayer, RefusedExchange, SameAccount };
 
 enum class Screen {
     PayCentreCoins,
@@ -62,6 +75,10 @@ enum class Screen {
     AccountCentre,
     LoginWindow,
     PropsScreen,
+    // Over the game at once: a web-pay sheet whose check is on its way, a balance
+    // payment on its way after the player closed its centre, an order and a role
+    // report on their way, and a props pop-up shown without its screen.
+    WhatCouldStillAct,
 };
 
 struct Row {
@@ -95,15 +112,27 @@ const Row kRows[] = {
     {"PropsScreenPageLogout", Screen::PropsScreen, Way::PageLogout},
     {"PropsScreenAccountCentreLogout", Screen::PropsScreen, Way::AccountCentreLogout},
     {"PropsScreenAnotherPlayer", Screen::PropsScreen, Way::AnotherPlayer},
+    {"WhatCouldStillActPageLogout", Screen::WhatCouldStillAct, Way::PageLogout},
+    {"WhatCouldStillActAccountCentreLogout", Screen::WhatCouldStillAct, Way::AccountCentreLogout},
+    {"WhatCouldStillActAnotherPlayer", Screen::WhatCouldStillAct, Way::AnotherPlayer},
+    {"WhatCouldStillActRefusedExchange", Screen::WhatCouldStillAct, Way::RefusedExchange},
+    {"WhatCouldStillActSameAccount", Screen::WhatCouldStillAct, Way::SameAccount},
 };
 
 enum class Server { Aggregation, GameService, Channel };
 
-// The request of the screen that its server holds until the login has ended.
+// A request of the old login that its server holds until the login has ended.
 struct Held {
     Server server;
     const char* path;
 };
+
+// The requests WhatCouldStillAct holds: the web-pay sheet's check, the balance
+// payment, the order and the role report.
+constexpr Held kStillActing[] = {{Server::Aggregation, "/checkorder/index"},
+                                 {Server::Channel, ChannelPaths::kTtbpayBillionTtbnew},
+                                 {Server::Aggregation, "/order/index"},
+                                 {Server::Aggregation, "/role/index"}};
 
 // The pay way of each pay-centre row and the request that creates its payment.
 struct PayWay {
@@ -153,18 +182,27 @@ protected:
         aggregation_.setOrdersPaid(true);
     }
 
-    // Opens the row's screen on the sample account's login, with its request held
-    // by its server when it has one.
+    // Opens the row's screen on the sample account's login, with its requests held
+    // by their servers.
     void open(Screen screen);
-    // Ends the login the row's way.
+    // Everything of the login that could still act, at once (WhatCouldStillAct).
+    void setUpWhatCouldStillAct();
+    // Ends the login the row's way, and checks that every layer ended it at once.
     void end(Way way);
     // What of the old login is still on screen ("" for nothing).
     std::string oldLoginOnScreen() const;
+    // What of the old login still holds in a layer ("" for nothing), right after
+    // the step that ends it.
+    std::string oldLoginStillHeld() const;
 
-    void hold(const Held& held) {
-        held_ = held;
-        loader_->watch(held.path);
-        setFault(held, Fault::Hold);
+    void hold(std::vector<Held> held) {
+        std::vector<std::string> paths;
+        for (const Held& request : held) {
+            paths.push_back(request.path);
+            setFault(request, Fault::Hold);
+        }
+        loader_->watch(std::move(paths));
+        held_ = std::move(held);
     }
     void setFault(const Held& held, Fault fault) {
         switch (held.server) {
@@ -173,9 +211,17 @@ protected:
         case Server::Channel: channelServer_.setFault(held.path, fault); break;
         }
     }
+    bool isHeld(const std::string& path) const {
+        return std::any_of(held_.begin(), held_.end(), [&path](const Held& held) { return path == held.path; });
+    }
     size_t channelRequestsTo(const std::string& path) const {
         size_t count = 0;
         for (const auto& request : channelServer_.requests()) count += request.path == path;
+        return count;
+    }
+    size_t aggregationRequestsTo(const std::string& path) const {
+        size_t count = 0;
+        for (const auto& request : aggregation_.requests()) count += request.path == path;
         return count;
     }
     // The account centre over the game, opened from the floating button.
@@ -193,17 +239,25 @@ protected:
         HVJHelperBtn::shared()->doShowHelperVC();
         ASSERT_TRUE(waitUntil([this] { return accountCentre() != nullptr; }));
     }
+    // The page's order of the sample goods under its own number.
+    void order(const std::string& number) {
+        Value data = testsupport::MainRoad::sampleOrder();
+        data["game_order_sn"] = number;
+        post("pay", data);
+    }
 
-    std::optional<Held> held_;
+    std::vector<Held> held_;
 };
 
 void LoginEndIntegrationTest::open(Screen screen) {
     ASSERT_TRUE(road().logIn() && road().reportRole()) << road().failure();
+    // The channel server has the role before anything is counted.
+    ASSERT_TRUE(waitUntil([this] { return channelRequestsTo(ChannelPaths::kUserSetRole) > 0; }));
     if (const PayWay* way = payWayOf(screen)) {
         ASSERT_TRUE(road().orderToThePayCentre()) << road().failure();
         chooseWay(way->code);
         ASSERT_EQ(payCentre()->payStyle, way->code);
-        hold({Server::Channel, way->path});
+        hold({{Server::Channel, way->path}});
         ASSERT_TRUE(testsupport::tap(payCentre()->payBtn));
         ASSERT_TRUE(waitUntil([this] { return loader_->sent() > 0; }));
         return;
@@ -223,29 +277,27 @@ void LoginEndIntegrationTest::open(Screen screen) {
     }
     case Screen::WebPaySheets: {
         aggregation_.setOrderExtendStatus("1");
-        post("pay", testsupport::MainRoad::sampleOrder());
+        order("first");
         ASSERT_TRUE(waitUntil([this] { return window_->subviewsOfType<VZJHPayView>().size() == 1; }));
         advance(1.1);
-        Value second = testsupport::MainRoad::sampleOrder();
-        second["game_order_sn"] = "demo2";
-        post("pay", second);
+        order("second");
         ASSERT_TRUE(waitUntil([this] { return window_->subviewsOfType<VZJHPayView>().size() == 2; }));
         // The player says the first one is paid; its check is held.
-        hold({Server::Aggregation, "/checkorder/index"});
+        hold({{Server::Aggregation, "/checkorder/index"}});
         auto first = window_->subviewsOfType<VZJHPayView>()[0];
         first->checkOrderWithOrderID(first->order_id());
         ASSERT_TRUE(waitUntil([this] { return loader_->sent() > 0; }));
         break;
     }
     case Screen::AccountCentre:
-        hold({Server::Channel, ChannelPaths::kSdkhomexiaoIndex});
+        hold({{Server::Channel, ChannelPaths::kSdkhomexiaoIndex}});
         openAccountCentre();
         ASSERT_TRUE(waitUntil([this] { return loader_->sent() > 0; }));
         break;
     case Screen::LoginWindow:
         // The game asks for a login again: the stored account logs in by itself,
         // and the server holds that login.
-        hold({Server::Channel, ChannelPaths::kLoginDologin});
+        hold({{Server::Channel, ChannelPaths::kLoginDologin}});
         advance(3);
         ASSERT_TRUE(road().openLoginWindow()) << road().failure();
         ASSERT_TRUE(waitUntil([this] { return loader_->sent() > 0; }));
@@ -254,39 +306,96 @@ void LoginEndIntegrationTest::open(Screen screen) {
         ASSERT_TRUE(road().openPropsScreen("openStore")) << road().failure();
         testsupport::MainRoad::takePopUps();
         // The player asks for the mall too; its boot is held.
-        hold({Server::GameService, "/report/boot"});
+        hold({{Server::GameService, "/report/boot"}});
         ASSERT_TRUE(road().openPropsScreen("openResourseStore") || loader_->sent() > 0);
         ASSERT_TRUE(waitUntil([this] { return loader_->sent() > 0; }));
         break;
+    case Screen::WhatCouldStillAct: setUpWhatCouldStillAct(); break;
     default: break;
     }
 }
 
+void LoginEndIntegrationTest::setUpWhatCouldStillAct() {
+    // A web-pay sheet, then the pay centre, each for an order of its own.
+    aggregation_.setOrderExtendStatus("1");
+    order("sheet");
+    ASSERT_TRUE(waitUntil([this] { return window_->subviewsOfType<VZJHPayView>().size() == 1; }));
+    aggregation_.setOrderExtendStatus("0");
+    advance(1.1);
+    ASSERT_TRUE(road().orderToThePayCentre()) << road().failure();
+    hold({std::begin(kStillActing), std::end(kStillActing)});
+    // The player says the sheet's order is paid: its check is held.
+    auto sheet = window_->subviewsOfType<VZJHPayView>()[0];
+    sheet->checkOrderWithOrderID(sheet->order_id());
+    // The player pays with platform coins and leaves the centre while the payment
+    // is held: its answer would still report to the game.
+    ASSERT_TRUE(testsupport::tap(payCentre()->payBtn));
+    ASSERT_TRUE(waitUntil([this] { return loader_->sent() == 2; }));
+    payCentre()->popAction();
+    ASSERT_TRUE(waitUntil([this] { return !payCentre(); }));
+    // Another order and another role report.
+    advance(1.1);
+    order("held");
+    Value role = testsupport::MainRoad::sampleRole();
+    role["role_id"] = "10002";
+    post("uploadGameRoleInfo", role);
+    ASSERT_TRUE(waitUntil([this] { return loader_->sent() == static_cast<int>(std::size(kStillActing)); }));
+    // The win of a game whose end was answered after its screen closed: on the
+    // window, with no screen to leave with.
+    auto win = std::make_shared<VZJHInfiniteSuccessView>();
+    win->bindModel("204");
+    win->show();
+    ASSERT_TRUE(win->superview());
+}
+
 void LoginEndIntegrationTest::end(Way way) {
     const size_t before = page().scripts().size();
+    const char* answer = "clientlogout";
     switch (way) {
-    case Way::PageLogout: post("logout"); break;
+    case Way::PageLogout:
+        post("logout");
+        ASSERT_TRUE(waitUntil([&] { return base::contains(pageAnswersFrom(before), answer); }));
+        EXPECT_EQ(oldLoginStillHeld(), "");
+        break;
     case Way::AccountCentreLogout: {
         if (!accountCentre()) openAccountCentre();
-        // The Mine tab's logout button.
+        // The Mine tab's logout button: every layer has ended the login when it returns.
         auto tab = std::dynamic_pointer_cast<ui::NavigationController>(accountCentre()->viewControllers().front());
         auto mine = tab ? std::dynamic_pointer_cast<JVSuUserVC>(tab->viewControllers().front()) : nullptr;
         ASSERT_TRUE(mine);
         mine->doLogout();
+        EXPECT_EQ(oldLoginStillHeld(), "");
         break;
     }
     case Way::AnotherPlayer:
+    case Way::RefusedExchange:
+    case Way::SameAccount: {
         // The player switched automatic login off, so the window waits for the next
         // player instead of logging the stored account in again.
         ShareVale::sharedInstance().setIsNotAutoLogin(true);
         advance(3);
         ASSERT_TRUE(road().openLoginWindow()) << road().failure();
-        ASSERT_TRUE(road().logInInTheWindow("demo02", "pass5678")) << road().failure();
+        EXPECT_EQ(oldLoginStillHeld(), "") << "the login window is the next login's";
+        if (way == Way::RefusedExchange) {
+            aggregation_.setLoginRefusal(AggregationServer::Refusal{500, "账号已被封禁"});
+            ASSERT_TRUE(road().chooseAccountInTheWindow("demo02", "pass5678")) << road().failure();
+            ASSERT_TRUE(waitUntil([] { return ui::AlertController::topAlert() != nullptr; }));
+            auto refusal = ui::AlertController::topAlert();
+            EXPECT_EQ(refusal->message(), "账号已被封禁");
+            EXPECT_TRUE(refusal->tapActionWithTitle("取消"));
+            aggregation_.setLoginRefusal(std::nullopt);
+            answer = "";
+            break;
+        }
+        const bool same = way == Way::SameAccount;
+        ASSERT_TRUE(road().logInInTheWindow(same ? "demo01" : "demo02", same ? "pass1234" : "pass5678"))
+            << road().failure();
         EXPECT_NE(base::describeKey(road().pageCalls().back()["data"], "super_user_id"), "")
-            << "the next player has a login of their own";
+            << "the next login has a user of its own";
+        answer = "loginNotify";
         break;
     }
-    const char* answer = way == Way::AnotherPlayer ? "loginNotify" : "clientlogout";
+    }
     ASSERT_TRUE(waitUntil([&] { return base::contains(pageAnswersFrom(before), answer); }));
     EXPECT_EQ(pageAnswersFrom(before), answer);
 }
@@ -303,11 +412,21 @@ std::string LoginEndIntegrationTest::oldLoginOnScreen() const {
         if (testsupport::findView<VZJHPayView>(window)) shown.push_back("a web-pay sheet");
         if (testsupport::findView<JVPayNoticeView>(window)) shown.push_back("the pay notice");
         if (testsupport::findView<VZJHLuckyGiftView>(window) || testsupport::findView<VZJHQuestionPopView>(window) ||
-            testsupport::findView<VZJHLimitBuyPopView>(window) || testsupport::findView<VZJHLimitTimePopView>(window)) {
+            testsupport::findView<VZJHLimitBuyPopView>(window) || testsupport::findView<VZJHLimitTimePopView>(window) ||
+            testsupport::findView<VZJHInfiniteSuccessView>(window)) {
             shown.push_back("a props pop-up");
         }
     }
     return base::join(shown, ", ");
+}
+
+std::string LoginEndIntegrationTest::oldLoginStillHeld() const {
+    std::vector<std::string> held;
+    if (core().super_user_id()) held.push_back("the core's user " + *core().super_user_id());
+    if (ShareVale::sharedInstance().isLoggedIn()) held.push_back("the channel's login");
+    if (VZPropsSDK::sharedInstance().roleModel()) held.push_back("the props SDK's role");
+    if (HVJHelperBtn::shared()->isTimerRunning()) held.push_back("the play-time upload");
+    return base::join(held, ", ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, LoginEndIntegrationTest, ::testing::ValuesIn(kRows),
@@ -319,6 +438,7 @@ TEST_P(LoginEndIntegrationTest, NothingOfTheOldLoginStaysOrAnswersLate) {
     if (HasFatalFailure()) return;
     const size_t openedUrls = ui::Application::shared().openedURLs().size();
     const size_t polls = channelRequestsTo(ChannelPaths::kPayGetUserSuccess);
+    const size_t channelRoles = channelRequestsTo(ChannelPaths::kUserSetRole);
     std::vector<size_t> payments;
     for (const PayWay& way : kPayWays) payments.push_back(channelRequestsTo(way.path));
     end(row.way);
@@ -327,13 +447,13 @@ TEST_P(LoginEndIntegrationTest, NothingOfTheOldLoginStaysOrAnswersLate) {
     advance(1);
     EXPECT_EQ(oldLoginOnScreen(), "");
 
-    // The held request is answered now; so are the returns from a payment app.
+    // The held requests are answered now; so are the returns from a payment app.
     const size_t answers = page().scripts().size();
     const std::set<std::string> textsBefore = textsOnScreen();
     watch(coreMessageOverlay());
-    if (held_) {
-        setFault(*held_, Fault::None);
-        ASSERT_TRUE(waitUntil([this] { return loader_->completed() > 0; }));
+    if (!held_.empty()) {
+        for (const Held& held : held_) setFault(held, Fault::None);
+        ASSERT_TRUE(waitUntil([this] { return loader_->completed() == static_cast<int>(held_.size()); }));
     }
     ui::Application::shared().enterBackground();
     ui::Application::shared().enterForeground();
@@ -349,11 +469,21 @@ TEST_P(LoginEndIntegrationTest, NothingOfTheOldLoginStaysOrAnswersLate) {
     EXPECT_TRUE(messagesOf(coreMessageOverlay()).empty());
     EXPECT_EQ(ui::Application::shared().openedURLs().size(), openedUrls) << "no payment app, no page";
     EXPECT_EQ(channelRequestsTo(ChannelPaths::kPayGetUserSuccess), polls) << "no status poll of the old order";
-    // The held payment is the only one of its way, whenever its server noted it.
+    // A held payment is the only one of its way, whenever its server noted it.
     for (size_t way = 0; way < std::size(kPayWays); ++way) {
-        const bool heldHere = held_ && std::string(held_->path) == kPayWays[way].path;
-        EXPECT_EQ(channelRequestsTo(kPayWays[way].path), heldHere ? 1 : payments[way])
+        EXPECT_EQ(channelRequestsTo(kPayWays[way].path), isHeld(kPayWays[way].path) ? 1 : payments[way])
             << "no payment sent after the end: " << kPayWays[way].path;
+    }
+    // The old role reached neither the channel nor the props SDK.
+    EXPECT_EQ(channelRequestsTo(ChannelPaths::kUserSetRole), channelRoles) << "no role reported to the channel";
+    EXPECT_FALSE(VZPropsSDK::sharedInstance().roleModel()) << "no role for the props SDK";
+    if (row.screen == Screen::WhatCouldStillAct) {
+        // Nor did it become the core's: an order now stops at the core's checks.
+        const size_t orders = aggregationRequestsTo("/order/index");
+        order("after");
+        advance(1);
+        EXPECT_EQ(aggregationRequestsTo("/order/index"), orders) << "no order with the old role";
+        EXPECT_FALSE(payCentre());
     }
     // The account that left is not the one the next screens show.
     if (row.way == Way::AnotherPlayer) {

@@ -1,12 +1,15 @@
 // The main road under double taps and races, with every real layer against the
 // devserver's servers over loopback: a double tap makes one order at each server,
 // a second login while the login window is open opens no second window, a logout
-// while a request is in flight leaves no screen opening or reporting after it, and
-// a payment's result racing the close of its screen reports once.
+// while a request is in flight leaves no screen opening or reporting after it, an
+// order that arrives while the account centre is open shows its pay centre over it,
+// and a payment's result racing the close of its screen reports once.
 #include <gtest/gtest.h>
 
 #include "app/ViewController.h"
+#include "channel/accountcentre/JVSuTabBarVC.h"
 #include "channel/base/ChannelPaths.h"
+#include "channel/login/HVJHelperBtn.h"
 #include "channel/login/JVLoginVC.h"
 #include "channel/pay/JVPayVC.h"
 #include "channel/pay/JVWebPayVC.h"
@@ -36,6 +39,15 @@ protected:
     // Runs the main queue until every request sent has its reply handled.
     bool everyReplyArrived() {
         return road().waitUntil([this] { return loader_->inFlight() == 0; });
+    }
+    // Logs in, reports the role and has the page order; the aggregation server holds
+    // the order's reply until its fault is lifted.
+    void orderOnItsWay() {
+        ASSERT_TRUE(road().logIn()) << road().failure();
+        ASSERT_TRUE(road().reportRole()) << road().failure();
+        aggregation_.setFault("/order/index", ApiServer::Fault::Hold);
+        ASSERT_TRUE(road().post("pay", testsupport::MainRoad::sampleOrder()));
+        ASSERT_TRUE(road().waitUntil([this] { return countPath(aggregation_.requests(), "/order/index") == 1; }));
     }
 };
 
@@ -89,17 +101,32 @@ TEST_F(MainRoadIntegrationTest, ASecondLoginWhileTheLoginWindowIsOpenOpensNoSeco
 }
 
 TEST_F(MainRoadIntegrationTest, ALogoutWhileTheOrderIsInFlightOpensNoPayCentreAfterIt) {
-    ASSERT_TRUE(road().logIn()) << road().failure();
-    ASSERT_TRUE(road().reportRole()) << road().failure();
-    aggregation_.setFault("/order/index", ApiServer::Fault::Hold);
-    ASSERT_TRUE(road().post("pay", testsupport::MainRoad::sampleOrder()));
-    ASSERT_TRUE(road().waitUntil([this] { return countPath(aggregation_.requests(), "/order/index") == 1; }));
+    ASSERT_NO_FATAL_FAILURE(orderOnItsWay());
     ASSERT_TRUE(road().logOut()) << road().failure();
     aggregation_.setFault("/order/index", ApiServer::Fault::None);
     ASSERT_TRUE(everyReplyArrived());
     advance(2);
     EXPECT_FALSE(road().payCentre());
     EXPECT_EQ(road().pageActions(), (std::vector<std::string>{"loginNotify", "uploadGameRoleInfo", "clientlogout"}));
+}
+
+// The player taps buy and opens the account centre from the floating button while
+// the order is on its way: the pay centre shows over the account centre, its
+// payment reports to the page once, and the account centre is still there after.
+TEST_F(MainRoadIntegrationTest, AnOrderThatArrivesWhileTheAccountCentreIsOpenIsPaidOverIt) {
+    ASSERT_NO_FATAL_FAILURE(orderOnItsWay());
+    HVJHelperBtn::shared()->doShowHelperVC();
+    auto accountCentre = std::dynamic_pointer_cast<JVSuTabBarVC>(controller_->presentedViewController());
+    ASSERT_TRUE(accountCentre);
+    aggregation_.setFault("/order/index", ApiServer::Fault::None);
+    ASSERT_TRUE(road().waitUntil([this] { return road().payCentre() && road().payCentre()->payStyle == 1; }))
+        << "no pay centre; the page heard: " << testing::PrintToString(road().pageActions());
+    EXPECT_EQ(road().payCentre()->navigationController()->presentingViewController(), accountCentre);
+    ASSERT_TRUE(road().payWithCoins()) << road().failure();
+    ASSERT_TRUE(everyReplyArrived());
+    advance(2);
+    EXPECT_EQ(road().pageActions(), (std::vector<std::string>{"loginNotify", "uploadGameRoleInfo", "payNotify"}));
+    EXPECT_EQ(controller_->presentedViewController(), accountCentre);
 }
 
 TEST_F(MainRoadIntegrationTest, ALogoutWhileAPropsScreenIsLoadingOpensNoScreenAfterIt) {

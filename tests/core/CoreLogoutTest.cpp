@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,20 @@ using base::Value;
 class CoreLogoutTest : public testsupport::CoreEntityTest {
 protected:
     static constexpr char kOrderJson[] = R"({"good_id":"10","good_name":"G","money":"6","game_order_sn":"X1"})";
+
+    // Logs 9001 in with a role and opens the web-pay sheet of an order; the sheet.
+    std::shared_ptr<VZJHPayView> logInWithAWebPaySheet() {
+        logIn();
+        reportRole(kRoleJson, {{"code", 200}, {"data", {{"role_id", "55"}}}});
+        advance(1);
+        core().vzjh_superOrder(kOrderJson);
+        loader().respond(requestsTo("/order/index").back(),
+                         jsonResponse({{"code", 200}, {"data", {{"order_id", "S9"}, {"extend_status", "1"}}}}));
+        drain();
+        const auto sheets = window_->subviewsOfType<VZJHPayView>();
+        EXPECT_EQ(sheets.size(), 1u);
+        return sheets.empty() ? nullptr : sheets.back();
+    }
 };
 
 TEST_F(CoreLogoutTest, AccountCentreLogoutLogsTheGameOut) {
@@ -37,6 +52,8 @@ TEST_F(CoreLogoutTest, AccountCentreLogoutLogsTheGameOut) {
     advance(3);
     core().vzjh_lightLoginStart();
     drain();
+    // The account centre ends the channel's login, then reports -9.
+    channel_->endLogin();
     channel_->failLogin(-9, "注销");
     drain();
     EXPECT_EQ(callbackNames(), (std::vector<std::string>{"login", "logout"}));
@@ -79,6 +96,10 @@ TEST_F(CoreLogoutTest, PageLogoutEndsCoreChannelPageThenProps) {
     EXPECT_TRUE(witness->channelHadLoggedOut);
     EXPECT_FALSE(witness->propsHadLoggedOut);
     EXPECT_EQ(props_->lastCall(), "props_logout");
+    EXPECT_EQ(std::count_if(props_->calls.begin(), props_->calls.end(),
+                            [](const auto& call) { return call.name == "props_logout"; }),
+              1)
+        << "the channel's end that the logout brings is the same end";
 
     // Role and order are gone with the login.
     advance(2);
@@ -95,15 +116,8 @@ TEST_F(CoreLogoutTest, PageLogoutEndsCoreChannelPageThenProps) {
 // reports a role stops at the check instead of going out with 9001's role.
 TEST_F(CoreLogoutTest, AnotherPlayersLoginEndsTheOneBeforeAsALogoutDoes) {
     launch();
-    logIn();
-    reportRole(kRoleJson, {{"code", 200}, {"data", {{"role_id", "55"}}}});
-    advance(1);
-    core().vzjh_superOrder(kOrderJson);
-    loader().respond(requestsTo("/order/index").back(),
-                     jsonResponse({{"code", 200}, {"data", {{"order_id", "S9"}, {"extend_status", "1"}}}}));
-    drain();
-    const auto sheets = window_->subviewsOfType<VZJHPayView>();
-    ASSERT_EQ(sheets.size(), 1u);
+    const auto sheet = logInWithAWebPaySheet();
+    ASSERT_TRUE(sheet);
     listener_->callbacks.clear();
     props_->calls.clear();
 
@@ -115,7 +129,7 @@ TEST_F(CoreLogoutTest, AnotherPlayersLoginEndsTheOneBeforeAsALogoutDoes) {
     EXPECT_EQ(callbackNames(), std::vector<std::string>{"login"});
     EXPECT_EQ(props_->lastCall(), "props_logout");
     EXPECT_EQ(props_->calls.size(), 1u);
-    EXPECT_FALSE(sheets[0]->superview());
+    EXPECT_FALSE(sheet->superview());
 
     advance(1);
     watch(coreMessageOverlay());
@@ -162,4 +176,45 @@ TEST_F(CoreLogoutTest, ARoleOfTheLoginBeforeAnsweredAfterAnotherPlayersLoginIsNo
     drain();
     EXPECT_EQ(messagesOf(coreMessageOverlay()), std::vector<std::string>{"role_id为空"});
     EXPECT_TRUE(requestsTo("/order/index").empty());
+}
+
+// The channel's login ends inside the channel (the account centre's logout before
+// its -9, a login window opened over the login for the next player): the core hears
+// it inside that end and ends its login there, as a logout does, so that nothing of
+// the login acts in the turns that follow: the order answered afterwards opens no
+// pay centre, the web-pay sheet goes, the props SDK logs out once. Only the account
+// centre's logout reaches the page, as a logout, after the channel's hop.
+TEST_F(CoreLogoutTest, EveryEndOfTheChannelsLoginEndsTheCoresInsideIt) {
+    struct Case {
+        const char* name;
+        bool minusNine;
+        std::vector<std::string> pageHears;
+    };
+    const Case cases[] = {{"the account centre's logout", true, {"logout"}},
+                          {"a login window over the login", false, {}}};
+    launch();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        advance(3);
+        const auto sheet = logInWithAWebPaySheet();
+        ASSERT_TRUE(sheet);
+        advance(1);
+        core().vzjh_superOrder(kOrderJson);
+        const size_t order = requestsTo("/order/index").back();
+        listener_->callbacks.clear();
+        props_->calls.clear();
+        const size_t centres = channel_->count("loadToPayVCWithroleid");
+
+        channel_->endLogin();
+        EXPECT_FALSE(core().super_user_id()) << "within the channel's end";
+        ASSERT_EQ(props_->calls.size(), 1u);
+        EXPECT_EQ(props_->lastCall(), "props_logout");
+        if (c.minusNine) channel_->failLogin(-9, "注销");
+        loader().respond(order, jsonResponse({{"code", 200}, {"data", {{"order_id", "S10"}, {"extend_status", "0"}}}}));
+        advance(1);
+        EXPECT_EQ(channel_->count("loadToPayVCWithroleid"), centres) << "no pay centre for the order of the old login";
+        EXPECT_FALSE(sheet->superview());
+        EXPECT_EQ(callbackNames(), c.pageHears);
+        EXPECT_EQ(props_->calls.size(), 1u) << "the props SDK logs out once";
+    }
 }

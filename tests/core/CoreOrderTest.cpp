@@ -553,6 +553,7 @@ TEST_F(CoreOrderTestPathTest, ThePageLogoutClearsThePassMark) {
     CoreLogout(state_).vzjh_logout();
     EXPECT_FALSE(state_->isTestSuccess);
     state_->isTestSuccess = true;
+    CoreLogout(state_).channelLoginEnded();
     CoreLogout(state_).channelLoggedOut("success");
     EXPECT_TRUE(state_->isTestSuccess) << "a channel-side logout keeps it";
 }
@@ -568,7 +569,12 @@ TEST_F(CoreOrderTestPathTest, EveryEndOfTheLoginClosesTheChooserUnanswered) {
     };
     const Way ways[] = {
         {"the page's logout", [](const auto& state) { CoreLogout(state).vzjh_logout(); }},
-        {"the account centre's logout", [](const auto& state) { CoreLogout(state).channelLoggedOut("success"); }},
+        {"the account centre's logout",
+         [](const auto& state) {
+             CoreLogout(state).channelLoginEnded();
+             CoreLogout(state).channelLoggedOut("success");
+         }},
+        {"a login window over the login", [](const auto& state) { CoreLogout(state).channelLoginEnded(); }},
         {"another player's login", [](const auto& state) { state->beginLogin("9002"); }},
     };
     for (const Way& way : ways) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -141,28 +142,106 @@ TEST_F(CoreRoleReportTest, AReplyWithoutARoleIdIsAFailedReport) {
     EXPECT_EQ(formOf(loader().requests()[requestsTo("/order/index")[0]])["service_id"], "s1");
 }
 
-// Role A is reported, then role B; B's reply comes first. Only the latest report
-// sets the role: A's late reply changes nothing.
-TEST_F(CoreRoleReportTest, OnlyTheReplyToTheLatestReportSetsTheRole) {
-    core().vzjh_superRoleUpdate(kRoleJson);
-    const size_t first = requestsTo("/role/index").back();
-    advance(1.1);
-    core().vzjh_superRoleUpdate(
-        R"({"role_id":"r2","role_name":"法师","role_level":"3","service_id":"s2","service_name":"二区"})");
-    const size_t second = requestsTo("/role/index").back();
-    ASSERT_NE(first, second);
-    loader().respond(second, jsonResponse({{"code", 200}, {"data", {{"role_id", "66"}}}}));
-    advance(1);
-    loader().respond(first, jsonResponse({{"code", 200}, {"data", {{"role_id", "55"}}}}));
-    advance(1);
-    ASSERT_EQ(channel_->count("SetUserInfoDataWithRoleId"), 1u);
-    EXPECT_EQ(channel_->calls.back().arguments, (std::vector<std::string>{"66", "法师", "3", "s2", "二区", ""}));
-    EXPECT_EQ(props_->calls.back().argument, "r2 66");
-    EXPECT_EQ(callbackNames(), (std::vector<std::string>{"login", "role"}));
-    core().vzjh_superOrder(R"({"good_id":"10","good_name":"G","money":"6","game_order_sn":"X1"})");
-    ASSERT_EQ(requestsTo("/order/index").size(), 1u);
-    EXPECT_EQ(formOf(loader().requests()[requestsTo("/order/index")[0]])["role_id"], "r2");
-    EXPECT_EQ(formOf(loader().requests()[requestsTo("/order/index")[0]])["service_id"], "s2");
+// The game reports its role, and more than a second later reports again (a
+// level-up, or another role); the two replies come in either order, each accepted,
+// refused or lost. The role in place is the last one accepted: a reply older than
+// it changes nothing, and a refused or lost one leaves it in place. The next
+// purchase, from the page and from the props mall, takes that role; the props SDK
+// and the page hear of each role accepted and of nothing else.
+TEST_F(CoreRoleReportTest, TheRoleInPlaceIsTheLastOneAcceptedWhateverOrderTheRepliesComeIn) {
+    enum class Reply { Accepted, Refused, Lost };
+    struct Case {
+        const char* name;
+        Reply first;
+        Reply second;
+        bool secondRepliesFirst;
+        const char* role;  // the game's role id the purchases carry; "" when they stop for want of one
+        std::vector<std::string> propsHears;  // the roles handed to the props SDK: game's and platform's ids
+        size_t pageHears;                     // the page's "uploadGameRoleInfo" answers
+    };
+    const Case cases[] = {
+        {"first accepted, then the second refused", Reply::Accepted, Reply::Refused, false, "r1", {"r1 55"}, 1},
+        {"first accepted, then the second lost", Reply::Accepted, Reply::Lost, false, "r1", {"r1 55"}, 1},
+        {"second refused, then the first accepted late", Reply::Accepted, Reply::Refused, true, "r1", {"r1 55"}, 1},
+        {"second lost, then the first accepted late", Reply::Accepted, Reply::Lost, true, "r1", {"r1 55"}, 1},
+        {"first accepted, then the second accepted", Reply::Accepted, Reply::Accepted, false, "r2",
+         {"r1 55", "r2 66"}, 2},
+        {"second accepted, then the first accepted late", Reply::Accepted, Reply::Accepted, true, "r2", {"r2 66"}, 1},
+        {"second accepted, then the first refused late", Reply::Refused, Reply::Accepted, true, "r2", {"r2 66"}, 1},
+        {"first refused, then the second accepted", Reply::Refused, Reply::Accepted, false, "r2", {"r2 66"}, 1},
+        {"both refused", Reply::Refused, Reply::Refused, false, "", {}, 0},
+    };
+    const auto answer = [this](size_t request, Reply reply, const char* platformRoleId) {
+        switch (reply) {
+        case Reply::Accepted:
+            loader().respond(request, jsonResponse({{"code", 200}, {"data", {{"role_id", platformRoleId}}}}));
+            break;
+        case Reply::Refused:
+            loader().respond(request, jsonResponse({{"code", 500}, {"msg", "角色不存在"}}));
+            break;
+        case Reply::Lost:
+            loader().respond(request, net::Response::failure(net::UrlError::kTimedOut));
+            break;
+        }
+        advance(1);
+    };
+    // The props mall's order as the props SDK hands it over, with the role it knows.
+    const std::string propsOrder =
+        R"({"super_user_id":"9001","good_id":"113","good_name":"资源柜3","game_order_sn":"P1","money":"90",)"
+        R"("service_id":"s9","service_name":"九区","role_id":"r9","role_name":"旧角色","remark":"113"})";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core().vzjh_logout();  // every case starts a login of its own, with no role
+        advance(3);
+        logIn();
+        advance(1);
+        props_->calls.clear();
+        listener_->callbacks.clear();
+        watch(coreMessageOverlay());
+
+        core().vzjh_superRoleUpdate(kRoleJson);
+        const size_t first = requestsTo("/role/index").back();
+        advance(1.5);
+        core().vzjh_superRoleUpdate(
+            R"({"role_id":"r2","role_name":"法师","role_level":"13","service_id":"s2","service_name":"二区"})");
+        const size_t second = requestsTo("/role/index").back();
+        ASSERT_NE(first, second);
+        if (c.secondRepliesFirst) {
+            answer(second, c.second, "66");
+            answer(first, c.first, "55");
+        } else {
+            answer(first, c.first, "55");
+            answer(second, c.second, "66");
+        }
+
+        std::vector<std::string> propsHears;
+        for (const auto& call : props_->calls) {
+            if (call.name == "props_roleUpdateWithRoleModel") propsHears.push_back(call.argument);
+        }
+        EXPECT_EQ(propsHears, c.propsHears);
+        const std::vector<std::string> names = callbackNames();
+        EXPECT_EQ(static_cast<size_t>(std::count(names.begin(), names.end(), "role")), c.pageHears);
+
+        const size_t ordersBefore = requestsTo("/order/index").size();
+        core().vzjh_superOrder(R"({"good_id":"10","good_name":"G","money":"6","game_order_sn":"X1"})");
+        advance(1);
+        core().props_order(propsOrder);
+        advance(1);
+        const std::vector<size_t> orders = requestsTo("/order/index");
+        const bool hasRole = c.role[0] != '\0';
+        EXPECT_EQ(orders.size(), ordersBefore + (hasRole ? 2 : 0)) << "the page's purchase and the props mall's";
+        for (size_t i = ordersBefore; i < orders.size(); ++i) {
+            const Value form = formOf(loader().requests()[orders[i]]);
+            const char* which = i == ordersBefore ? "the page's" : "the props mall's";
+            EXPECT_EQ(base::describeKey(form, "role_id"), c.role) << which;
+            EXPECT_EQ(base::describeKey(form, "service_id"), std::string(c.role) == "r1" ? "s1" : "s2") << which;
+        }
+        const std::vector<std::string> stopped = {"role_id为空", "role_id为空"};
+        EXPECT_EQ(messagesOf(coreMessageOverlay()), hasRole ? std::vector<std::string>{} : stopped);
+        while (loader().timeOut()) {
+        }
+        advance(1);
+    }
 }
 
 TEST_F(CoreRoleReportTest, ASecondReportWithinOneSecondIsDropped) {

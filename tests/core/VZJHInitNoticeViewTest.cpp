@@ -176,7 +176,9 @@ TEST_F(VZJHInitNoticeViewTest, LinkKindOpensOnlyWebAddresses) {
     for (const auto& run : plain->keyTextView()->attributedText()->runs()) EXPECT_FALSE(run.attributes.link);
 }
 
-TEST_F(VZJHInitNoticeViewTest, PageOpensWebLinksFromItsMainFrameOnly) {
+// Only the page the notice loaded may ask: not a frame inside it, nor a document
+// of another origin its main frame went to (a link, a redirect, an advert).
+TEST_F(VZJHInitNoticeViewTest, PageOpensWebLinksFromItsMainFrameOfItsOwnOriginOnly) {
     auto panel = show({{"notice_title", "活动"}, {"notice_type", "2"}, {"notice_url", "https://notice.test/a.html"}});
     auto& engine = engineOf(*panel);
     auto openurl = [](const char* link) {
@@ -185,27 +187,36 @@ TEST_F(VZJHInitNoticeViewTest, PageOpensWebLinksFromItsMainFrameOnly) {
     struct Case {
         Value body;
         bool mainFrame;
+        const char* origin;  // the frame's document's
         const char* opened;  // "" for nothing
     };
+    const char* page = "https://notice.test";
     const Case cases[] = {
-        {openurl("https://shop.test/item?id=1"), true, "https://shop.test/item?id=1"},
-        {openurl("http://shop.test/"), true, "http://shop.test/"},
-        {openurl("https://ads.test/"), false, ""},  // a frame inside the page
-        {openurl("javascript:alert(1)"), true, ""},
-        {openurl("file:///etc/passwd"), true, ""},
-        {openurl("weixin://dl/business"), true, ""},
-        {Value(Value({{"action", "close"}, {"data", Value({{"link", "https://x.test"}}).dump()}}).dump()), true, ""},
+        {openurl("https://shop.test/item?id=1"), true, page, "https://shop.test/item?id=1"},
+        {openurl("http://shop.test/"), true, page, "http://shop.test/"},
+        {openurl("http://shop.test/"), true, "HTTPS://Notice.test:443", "http://shop.test/"},
+        {openurl("https://ads.test/"), false, page, ""},  // a frame inside the page
+        {openurl("https://shop.test/"), true, "https://elsewhere.test", ""},
+        {openurl("https://shop.test/"), true, "http://notice.test", ""},
+        {openurl("https://shop.test/"), true, "https://notice.test:8443", ""},
+        {openurl("https://shop.test/"), true, "https://ads.notice.test", ""},
+        {openurl("https://shop.test/"), true, "", ""},  // about:blank, data:
+        {openurl("javascript:alert(1)"), true, page, ""},
+        {openurl("file:///etc/passwd"), true, page, ""},
+        {openurl("weixin://dl/business"), true, page, ""},
+        {Value(Value({{"action", "close"}, {"data", Value({{"link", "https://x.test"}}).dump()}}).dump()), true, page,
+         ""},
         // data that is an object, not JSON text
-        {Value(Value({{"action", "openurl"}, {"data", {{"link", "https://x.test"}}}}).dump()), true, ""},
-        {Value("not json"), true, ""},
+        {Value(Value({{"action", "openurl"}, {"data", {{"link", "https://x.test"}}}}).dump()), true, page, ""},
+        {Value("not json"), true, page, ""},
     };
     for (const Case& c : cases) {
         ui::Application::shared().reset();
-        ASSERT_TRUE(engine.postMessage("eventComplete", c.body, {c.mainFrame, "https://notice.test"}));
+        ASSERT_TRUE(engine.postMessage("eventComplete", c.body, {c.mainFrame, c.origin}));
         drain();
         const std::vector<std::string> expected =
             c.opened[0] ? std::vector<std::string>{c.opened} : std::vector<std::string>{};
-        EXPECT_EQ(opened(), expected) << c.body.dump();
+        EXPECT_EQ(opened(), expected) << c.body.dump() << " from " << c.origin;
     }
 }
 

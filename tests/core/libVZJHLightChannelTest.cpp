@@ -20,6 +20,7 @@ public:
     void vzjhChannel_getPaySuccessCallBack(const Value& result) override { add("paySuccess", result); }
     void vzjhChannel_getPayFailCallBack(const Value& result) override { add("payFail", result); }
     void vzjhChannel_logOutCallBack(const std::string& message) override { add("logout", message); }
+    void vzjhChannel_loginEnded() override { add("loginEnded", Value()); }
 
     std::vector<Callback> callbacks;
 
@@ -169,8 +170,24 @@ TEST_F(libVZJHLightChannelTest, OutcomesOfALoginThatEndedAreDropped) {
 TEST_F(libVZJHLightChannelTest, LogoutTellsTheChannelAndTheDelegateAtOnce) {
     adapter().vzjhChannel_logout();
     EXPECT_EQ(channel_->lastCall(), "LoginOut");
-    ASSERT_EQ(names(), std::vector<std::string>{"logout"});
-    EXPECT_EQ(delegate_->callbacks[0].argument, "success");
+    ASSERT_EQ(names(), (std::vector<std::string>{"loginEnded", "logout"}));
+    EXPECT_EQ(delegate_->callbacks[1].argument, "success");
+}
+
+// However the channel's login ends, the delegate hears it inside the end, not after
+// a hop, and it is looked up when the end comes.
+TEST_F(libVZJHLightChannelTest, EveryEndOfTheChannelsLoginReachesTheDelegateAtOnce) {
+    channel_->endLogin();
+    EXPECT_EQ(names(), std::vector<std::string>{"loginEnded"});
+    auto next = std::make_shared<RecordingChannelDelegate>();
+    adapter().setDelegate(next);
+    channel_->endLogin();
+    EXPECT_EQ(names(), std::vector<std::string>{"loginEnded"});
+    EXPECT_EQ(next->callbacks.size(), 1u);
+    adapter().setDelegate(std::weak_ptr<VZJHLightChannelDelegate>());
+    channel_->endLogin();
+    drain();
+    EXPECT_EQ(next->callbacks.size(), 1u);
 }
 
 TEST_F(libVZJHLightChannelTest, ApplicationEvents) {

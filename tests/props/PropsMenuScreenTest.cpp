@@ -40,6 +40,7 @@
 #include "props/sdk/VZJHTool.h"
 #include "props/sdk/VZPropsSDK.h"
 #include "props/screens/VZJHRightBaseController.h"
+#include "props/screens/VZPorContentGiftCell.h"
 #include "props/screens/VZPorContentViewController.h"
 #include "props/screens/VZPorMallContentController.h"
 #include "props/screens/VZPropsMallRightBaseController.h"
@@ -792,6 +793,116 @@ TEST_F(PropsMenuScreenTest, AMallEntryBuyMakesOneOrderForADoubleTapAndHandsOverT
         answerOrder(orderIndices().back(), {{"code", 500}, {"msg", "库存不足"}});
         drain();
         screen->dissmiss();
+        drain();
+    }
+}
+
+// A tapped menu's load shows no overlay: the page on screen takes taps while it is
+// on its way, and stays when it fails. What the player does on that page acts for
+// the page's entry: a buy is ordered under it, a landscape sub-menu row switches
+// within the entry whose rows it lists, the portrait day switch loads the page's
+// own entry.
+TEST_F(PropsMenuScreenTest, WhatThePlayerDoesOnThePageActsForItsEntryNotForAMenuTappedSince) {
+    enum class Load { Pending, Failed, AnsweredWithoutSubRows };  // the tapped menu's
+    enum class Act { Buy, SubMenuRowThenBuy, DaySwitch };
+    const auto privilegeRow = [](const char* menuId) {
+        List row;
+        row.ID = "42";
+        row.title = "黄金特权";
+        row.total_money = "328";
+        return std::map<std::string, List>{{menuId, row}};
+    };
+    RPList entry;
+    entry.ID = "113";
+    entry.title = "资源柜3";
+    entry.money = "90";
+    struct Case {
+        const char* name;
+        const char* type;
+        bool landscape;
+        size_t openAt;
+        long tapped;  // the menu row tapped after the opening's page has come
+        Load load;
+        Act act;
+        long code;
+        std::any datum;
+        const char* shown;  // the pane's menu id and sub index at the end
+        const char* menuId;  // the order's; "" when no order is made
+        const char* goodId;
+    };
+    const Case cases[] = {
+        {"limit-buy page (7) shown, VIP discount (5) tapped", "3", true, 1, 2, Load::Pending, Act::Buy,
+         PropsEventBuy, pack("701", "限购礼包1", "6"), "7/0", "7", "701"},
+        {"the same in portrait", "3", false, 1, 2, Load::Pending, Act::Buy, PropsEventBuy,
+         pack("701", "限购礼包1", "6"), "7/0", "7", "701"},
+        {"VIP page 4 shown, 3 tapped", "1", false, 3, 2, Load::Pending, Act::Buy, PropsEventPrivilegeBuy,
+         privilegeRow("4"), "4/0", "4", "42"},
+        {"resource cabinet (11) shown, sponsor page (14) tapped", "2", true, 0, 3, Load::Pending, Act::Buy,
+         PropsEventMallBuy, entry, "11/0", "11", "113"},
+        {"the same in portrait", "2", false, 0, 3, Load::Pending, Act::Buy, PropsEventMallBuy, entry, "11/0", "11",
+         "113"},
+        {"privilege page 3 shown, 4's load failed, a sub-menu row", "1", true, 2, 3, Load::Failed,
+         Act::SubMenuRowThenBuy, PropsEventPrivilegeBuy, privilegeRow("3"), "3/1", "3", "42"},
+        {"page 4 without sub-rows bound under 3's sub-menu, a row of it", "1", true, 2, 3,
+         Load::AnsweredWithoutSubRows, Act::SubMenuRowThenBuy, PropsEventPrivilegeBuy, privilegeRow("3"), "3/1", "3",
+         "42"},
+        {"portrait day welfare (9) shown, 3's load failed, the day switch", "1", false, 0, 2, Load::Failed,
+         Act::DaySwitch, 0, {}, "9/1", "", ""},
+    };
+    holdMenus(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = open(c.type, c.landscape, c.openAt);
+        drain();
+        for (size_t index : menuLoadIndices()) answerMenu(index);
+        drain();
+        const std::string opened = *screen->menus()[c.openAt]->menu_id;
+        ASSERT_EQ(shownMenu(*screen), opened + "/0");
+
+        tapMenu(*screen, c.tapped);
+        drain();
+        const size_t tappedLoad = menuLoadIndices().back();
+        ASSERT_EQ(menuLoads().back(), screen->menus()[static_cast<size_t>(c.tapped)]->menu_id);
+        if (c.load == Load::Failed) {
+            loader().respond(tappedLoad, net::Response::failure(net::UrlError::kTimedOut));
+        } else if (c.load == Load::AnsweredWithoutSubRows) {
+            base::Value noRows = MenuSamples::data(menuLoads().back());
+            noRows["menu_info"]["list"] = base::Value::array();
+            answerMenu(tappedLoad, noRows);
+        }
+        drain();
+
+        if (c.act == Act::SubMenuRowThenBuy) {
+            ASSERT_TRUE(screen->bgImage()->superview() && !screen->bgImage()->isHidden()) << "the sub-menu shows";
+            screen->subMenuView()->didSelectRowAtIndexPath(*screen->subMenuView(), ui::IndexPath::forRow(1));
+            drain();
+        }
+        if (c.act == Act::DaySwitch) {
+            auto page = std::dynamic_pointer_cast<VZPorContentGiftCell>(
+                screen->pane().tableView()->cellForRowAtIndexPath({0, 0}));
+            ASSERT_TRUE(page && page->day_selectBlock());
+            page->day_selectBlock()(1);
+            drain();
+            answerMenu(menuLoadIndices().back());
+            drain();
+        }
+        EXPECT_EQ(shownMenu(*screen), c.shown);
+
+        const size_t orders = orderIndices().size();
+        if (c.act != Act::DaySwitch) screen->handleSubviewEvenType(c.code, c.datum);
+        if (c.menuId[0]) {
+            ASSERT_EQ(orderIndices().size(), orders + 1);
+            const base::Value form = lastOrderForm();
+            EXPECT_EQ(base::describeKey(form, "menu_id"), c.menuId);
+            EXPECT_EQ(base::describeKey(form, "good_id"), c.goodId);
+            loader().respond(orderIndices().back(), net::Response::failure(net::UrlError::kTimedOut));
+        } else {
+            EXPECT_EQ(orderIndices().size(), orders);
+        }
+        screen->dissmiss();
+        drain();
+        while (loader().timeOut()) {
+        }
         drain();
     }
 }

@@ -6,8 +6,14 @@
 #include <vector>
 
 #include "devserver/MenuSamples.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/DesignScale.h"
+#include "platform/ui/ItemScrollView.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
+#include "props/screens/PropsPrizeButtons.h"
 #include "props/mall/VZBugDescView.h"
 #include "props/screens/VZJHFixButton.h"
 #include "props/screens/VZJHPropsButton.h"
@@ -50,6 +56,19 @@ size_t countOnScreen() {
     for (const auto& window : ui::Window::windows()) count += viewsOf<T>(window).size();
     return count;
 }
+
+void turnTheScreen(bool landscape) {
+    ui::Application::shared().setStatusBarOrientation(landscape ? ui::InterfaceOrientation::LandscapeRight
+                                                                : ui::InterfaceOrientation::Portrait);
+}
+
+// A prize button that knows the orientation it was made in, as a real one lays
+// out its insides for it.
+class MadeButton : public ui::Control {
+public:
+    explicit MadeButton(ui::Rect frame) : ui::Control(frame), landscape(ui::DesignScale::statusBarIsLandscape()) {}
+    const bool landscape;
+};
 
 }  // namespace
 
@@ -113,5 +132,45 @@ TEST_F(PropsPrizeButtonsTest, StripsMakeViewsOnlyForWhatTheyShow) {
         rebind(data);
         EXPECT_LE(c.count(), 40u) << c.name << ": views made for " << kMany << " entries";
         close();
+    }
+}
+
+// Once the screen has turned, a strip shown again has no button made before the
+// turn: neither those it showed nor its spare ones come back, wherever it is
+// scrolled. Both ways round.
+TEST_F(PropsPrizeButtonsTest, AfterTheScreenTurnsNoButtonOfTheOldOrientationComesBack) {
+    constexpr double kWidth = 50;  // of a button; the strip shows four
+    constexpr size_t kPrizes = 40;
+    for (const bool landscape : {true, false}) {
+        const char* turn = landscape ? "turned to portrait" : "turned to landscape";
+        turnTheScreen(landscape);
+        auto window = std::make_shared<ui::Window>();
+        window->setFrame(ui::Screen::bounds());
+        window->makeKeyAndVisible();
+        auto strip = std::make_shared<ui::ItemScrollView>(ui::Rect{0, 0, 4 * kWidth, 60});
+        window->addSubview(strip);
+        PropsPrizeButtons<MadeButton> buttons;
+        const auto show = [&](size_t count) {
+            buttons.show(
+                *strip, count, [] { return std::make_shared<MadeButton>(ui::Rect{}); },
+                [](size_t i) { return ui::Rect{kWidth * double(i), 0, kWidth, 60}; }, [](MadeButton&, size_t) {});
+            strip->setContentSize({kWidth * double(count), 60});
+            strip->layoutIfNeeded();
+        };
+        show(kPrizes);
+        ASSERT_TRUE(strip->viewForItem(3)) << "the strip shows four buttons";
+        show(2);  // two shown, two spare
+        turnTheScreen(!landscape);
+        show(kPrizes);
+        for (size_t first = 0; first < kPrizes; first += 2) {
+            strip->setContentOffset({kWidth * double(first), 0});
+            strip->layoutIfNeeded();
+            for (size_t i = first; i < first + 4 && i < kPrizes; ++i) {
+                const auto button = std::dynamic_pointer_cast<MadeButton>(strip->viewForItem(i));
+                ASSERT_TRUE(button) << turn << ": prize " << i << " has no button";
+                EXPECT_EQ(button->landscape, !landscape) << turn << ": prize " << i << " has a button of before";
+            }
+        }
+        window->setHidden(true);
     }
 }

@@ -304,7 +304,7 @@ TEST_F(RewardPagesTest, ASelectionPastTheListFallsBackToTheFirstActivity) {
     auto landscape = makePage<VZTotalChargeCell>();
     landscape->binDataWithEvent("6", four, 0);
     testsupport::tap(landscape->menuArray()[3]);
-    EXPECT_EQ(landscape->tiers()->selectList()->ID, "64");
+    EXPECT_EQ(landscape->tiers()->activityId(), "64");
     landscape->binDataWithEvent("6", two, 0);
     drain();
     EXPECT_TRUE(landscape->menuArray()[0]->isSelected());

@@ -6,16 +6,20 @@
 #include "platform/base/CrashGuard.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/Text.h"
+#include "platform/ui/Button.h"
 #include "props/core/PropsOverlay.h"
 #include "props/core/VZJHCountdown.h"
 #include "props/core/VZJHNoSetPopView.h"
 #include "props/core/VZJHProgressView.h"
+#include "props/games/VZJHInfiniteSuccessView.h"
+#include "props/screens/VZJHPopTipsView.h"
 #include "props/sdk/VZJHTool.h"
 #include "props/sdk/VZPropsSDK.h"
 #include "tests/props/support/PropsBootTest.h"
 #include "tests/props/support/PropsSignedForms.h"
 #include "tests/props/support/PropsTest.h"
 #include "tests/support/PlatformTest.h"
+#include "tests/support/UiTest.h"
 
 namespace {
 
@@ -257,6 +261,43 @@ TEST_F(VZPropsSDKOpenTest, LogoutCancelsEveryCountdownClosesTheScreensAndEmpties
     reportRole();
     EXPECT_EQ(timerKeys(), (std::vector<std::string>{"luck_time", "online_time_report", "shop_time"}));
     EXPECT_EQ(VZJHTool::sharedInstance().islogout(), "0");
+}
+
+// A page's pop-up shown while no props screen is in front (the win of a game whose
+// end was answered after its screen closed) lies on the window, with its cover over
+// the game. It belongs to the login it showed for: the logout takes it and its cover
+// off, as a screen's close takes the pop-ups shown over the screen.
+TEST_F(VZPropsSDKOpenTest, APopUpShownWithoutItsScreenClosesAtTheLogout) {
+    reportRole();
+    ASSERT_TRUE(containers().empty());
+    auto win = std::make_shared<VZJHInfiniteSuccessView>();
+    win->bindModel("204");
+    win->show();
+    auto tips = std::make_shared<VZJHPopTipsView>();
+    tips->setContentString("确定开始吗？");
+    tips->show();
+    const std::vector<std::shared_ptr<PropsPopUp>> shown = {win, tips};
+    for (const auto& popUp : shown) {
+        ASSERT_TRUE(popUp->superview());
+        ASSERT_TRUE(popUp->coverView()->superview());
+    }
+
+    sdk().props_logout();
+    for (const auto& popUp : shown) {
+        EXPECT_FALSE(popUp->superview());
+        EXPECT_FALSE(popUp->coverView()->superview()) << "the cover swallows no more touches";
+    }
+    EXPECT_FALSE(testsupport::findByText("￥204"));
+
+    // A pop-up of the next login closes at that login's logout.
+    reportRole();
+    auto next = std::make_shared<VZJHInfiniteSuccessView>();
+    next->bindModel("68");
+    next->show();
+    drain();
+    EXPECT_TRUE(next->superview());
+    sdk().props_logout();
+    EXPECT_FALSE(next->superview());
 }
 
 // A screen asked for before a logout and answered after it opens nothing and tells

@@ -56,3 +56,18 @@ TEST(LoginLifeTest, WhatAClosingOpensBelongsToTheNextLogin) {
     EXPECT_EQ(closes, 2);
     EXPECT_TRUE(markDuringTheEnd.ended());
 }
+
+// Another layer whose login ends with this one hears the end inside it: every mark
+// of the login has ended by then, and nothing of it has closed yet.
+TEST(LoginLifeTest, TheEndListenerHearsEachEndAfterItsMarksAndBeforeItsClosings) {
+    LoginLife life;
+    std::vector<std::string> heard;
+    const LoginLife::Mark request = life.mark();
+    auto screen = std::make_shared<int>(1);
+    life.closeAtEnd(screen, [&] { heard.push_back("closed"); });
+    life.setEndListener([&] { heard.push_back(request.ended() ? "heard, its requests ended" : "heard too early"); });
+    life.end();
+    EXPECT_EQ(heard, (std::vector<std::string>{"heard, its requests ended", "closed"}));
+    life.end();
+    EXPECT_EQ(heard.size(), 3u) << "every end is heard";
+}

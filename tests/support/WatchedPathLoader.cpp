@@ -1,5 +1,7 @@
 #include "tests/support/WatchedPathLoader.h"
 
+#include <algorithm>
+
 #include "platform/base/Text.h"
 
 namespace testsupport {
@@ -7,14 +9,20 @@ namespace testsupport {
 WatchedPathLoader::WatchedPathLoader(std::shared_ptr<net::UrlLoader> inner) : inner_(std::move(inner)) {}
 
 void WatchedPathLoader::watch(std::string path, double timeoutSeconds) {
-    path_ = std::move(path);
+    paths_.clear();
+    if (!path.empty()) paths_.push_back(std::move(path));
     timeoutSeconds_ = timeoutSeconds;
 }
 
+void WatchedPathLoader::watch(std::vector<std::string> paths) {
+    paths_ = std::move(paths);
+    timeoutSeconds_ = 0;
+}
+
 bool WatchedPathLoader::watched(const net::Request& request) const {
-    if (path_.empty()) return false;
     const std::string address = request.url.substr(0, request.url.find('?'));
-    return base::hasSuffix(address, path_);
+    return std::any_of(paths_.begin(), paths_.end(),
+                       [&address](const std::string& path) { return !path.empty() && base::hasSuffix(address, path); });
 }
 
 void WatchedPathLoader::dataTask(net::Request request, base::Queue& completionQueue,

@@ -82,9 +82,12 @@ std::vector<std::shared_ptr<JVLoginVC>> MainRoad::loginWindows() {
 }
 
 std::shared_ptr<JVPayVC> MainRoad::payCentre() const {
-    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(controller_->presentedViewController());
-    if (!navigation || navigation->viewControllers().empty()) return nullptr;
-    return std::dynamic_pointer_cast<JVPayVC>(navigation->viewControllers().front());
+    for (auto shown = controller_->presentedViewController(); shown; shown = shown->presentedViewController()) {
+        auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(shown);
+        if (!navigation || navigation->viewControllers().empty()) continue;
+        if (auto centre = std::dynamic_pointer_cast<JVPayVC>(navigation->viewControllers().front())) return centre;
+    }
+    return nullptr;
 }
 
 std::vector<std::shared_ptr<PropsScreenContainer>> MainRoad::propsScreens() {
@@ -134,6 +137,11 @@ bool MainRoad::openLoginWindow() {
 
 bool MainRoad::logInInTheWindow(const std::string& user, const std::string& password) {
     const size_t before = engine().scripts().size();
+    return chooseAccountInTheWindow(user, password) && answered(before, "loginNotify") &&
+           (waitUntil([] { return loginWindows().empty(); }) || fail("the login window stays"));
+}
+
+bool MainRoad::chooseAccountInTheWindow(const std::string& user, const std::string& password) {
     const auto windows = loginWindows();
     if (windows.empty()) return fail("no login window");
     auto login = windows[0];
@@ -153,8 +161,7 @@ bool MainRoad::logInInTheWindow(const std::string& user, const std::string& pass
     auto picker = login->subNameView();
     if (!waitUntil([&picker] { return !picker->dataSource.empty(); })) return fail("no sub-accounts");
     selectRow(*picker->tableView, {0, 0});
-    return answered(before, "loginNotify") &&
-           (waitUntil([] { return loginWindows().empty(); }) || fail("the login window stays"));
+    return true;
 }
 
 bool MainRoad::reportRole() {

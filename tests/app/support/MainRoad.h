@@ -46,7 +46,8 @@ public:
 
     // The open login windows' controllers, oldest first.
     static std::vector<std::shared_ptr<JVLoginVC>> loginWindows();
-    // The pay centre presented over the game, if any.
+    // The pay centre presented over the game, or over what the game presents (the
+    // account centre), if any.
     std::shared_ptr<JVPayVC> payCentre() const;
     static std::vector<std::shared_ptr<PropsScreenContainer>> propsScreens();
     // Takes the props pop-ups that came due over the game (claims the lucky gift,
@@ -58,8 +59,9 @@ public:
     bool openLoginWindow();
     // Password login with an account of the channel server in the open window (the
     // sample account unless told), its real-name form put off when it shows, the
-    // notice, the first sub-account, up to the page's "loginNotify" and the window's
-    // close.
+    // notice, up to the choice of the first sub-account.
+    bool chooseAccountInTheWindow(const std::string& user = "demo01", const std::string& password = "pass1234");
+    // The same, then up to the page's "loginNotify" and the window's close.
     bool logInInTheWindow(const std::string& user = "demo01", const std::string& password = "pass1234");
     bool logIn() { return openLoginWindow() && logInInTheWindow(); }
     bool reportRole();

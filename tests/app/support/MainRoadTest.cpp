@@ -101,11 +101,7 @@ std::shared_ptr<JVLoginVC> MainRoadTest::loginWindow() {
     return nullptr;
 }
 
-std::shared_ptr<JVPayVC> MainRoadTest::payCentre() const {
-    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(controller_->presentedViewController());
-    if (!navigation || navigation->viewControllers().empty()) return nullptr;
-    return std::dynamic_pointer_cast<JVPayVC>(navigation->viewControllers().front());
-}
+std::shared_ptr<JVPayVC> MainRoadTest::payCentre() const { return road_->payCentre(); }
 
 void MainRoadTest::chooseWay(long code) {
     auto centre = payCentre();

@@ -262,6 +262,8 @@ TEST_F(JVRefreshViewControllerTest, AFailedOrNumberlessNextPageAppendsNothingAnd
     const Case cases[] = {
         {"transport failure", Answer::TransportFailure, nullptr, "服务器错误"},
         {"refused without a page", Answer::PlainJson, {{"a", 0}, {"b", "系统繁忙"}}, "系统繁忙"},
+        {"refused with an empty message", Answer::PlainJson, {{"a", 0}, {"b", ""}}, "服务器错误"},
+        {"refused with a blank message", Answer::PlainJson, {{"a", 0}, {"b", " \n "}}, "服务器错误"},
         {"no page number", Answer::PlainJson, page(4, 3, nullptr, 3), "服务器错误"},
         {"does not decode", Answer::Undecodable, nullptr, "服务器错误"},
     };
@@ -278,7 +280,7 @@ TEST_F(JVRefreshViewControllerTest, AFailedOrNumberlessNextPageAppendsNothingAnd
         list->tableView()->setContentOffset({0, 0});
     }
     scrollToEnd();
-    EXPECT_EQ(pageCodes(), (std::vector<std::string>{"1", "2", "2", "2", "2", "2"}));
+    EXPECT_EQ(pageCodes(), (std::vector<std::string>{"1", "2", "2", "2", "2", "2", "2", "2"}));
 }
 
 TEST_F(JVRefreshViewControllerTest, ANextPageIsReadWithoutItsStatus) {

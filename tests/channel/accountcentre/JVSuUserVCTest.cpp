@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "channel/accountcentre/JVSuBangView.h"
 #include "channel/accountcentre/JVSuBillVC.h"
 #include "channel/accountcentre/JVSuCouponVC.h"
@@ -10,6 +12,7 @@
 #include "channel/accountcentre/JVSuSubNameVC.h"
 #include "channel/accountcentre/JVUserMsgVC.h"
 #include "channel/base/ChannelPaths.h"
+#include "channel/base/JVImage.h"
 #include "channel/login/HVJHelperBtn.h"
 #include "channel/login/JVLoginRzView.h"
 #include "channel/login/JVLoginWebView.h"
@@ -17,11 +20,13 @@
 #include "channel/login/JVSuWebVC.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Pasteboard.h"
 #include "tests/channel/support/ChannelCentreTest.h"
+#include "tests/platform/ui/TestImages.h"
 #include "tests/support/UiTest.h"
 
 namespace {
@@ -89,6 +94,37 @@ TEST_F(JVSuUserVCTest, ALongAvatarAddressIsLoaded) {
     EXPECT_EQ(page->nameL->text(), "账号：demo01");
 }
 
+// An avatar that is no address the page can load (empty, missing, a relative path,
+// "null", no text) shows the default picture in place of the picture shown before.
+TEST_F(JVSuUserVCTest, AnAvatarThatIsNoAddressShowsTheDefaultPicture) {
+    constexpr char kAvatar[] = "http://img.test/avatar.png";
+    const std::string placeholder = JVImage::sdkImageNamed("jv_noPic.png")->name();
+    answerProfile({{"avatar", kAvatar}});
+    const auto& sent = loader().requests();
+    const auto image =
+        std::find_if(sent.begin(), sent.end(), [&](const net::Request& r) { return r.url == kAvatar; });
+    ASSERT_NE(image, sent.end());
+    loader().respond(static_cast<size_t>(image - sent.begin()),
+                     testsupport::replyWith(testsupport::pngOf(ui::Color::red())));
+    drain();
+    const auto avatarPicture = page->iconView->image();
+    ASSERT_TRUE(avatarPicture);
+    ASSERT_NE(avatarPicture->name(), placeholder) << "the player's own picture";
+
+    const base::Value avatars[] = {"", "/uploads/a.png", "null", {{"url", kAvatar}}, nullptr};
+    for (const base::Value& avatar : avatars) {
+        page->loadData();
+        answerProfile({{"avatar", kAvatar}});
+        ASSERT_TRUE(page->iconView->image());
+        ASSERT_NE(page->iconView->image()->name(), placeholder) << "the player's picture shows again";
+        page->loadData();
+        answerProfile({{"avatar", avatar}});
+        ASSERT_TRUE(page->iconView->image()) << avatar.dump();
+        EXPECT_EQ(page->iconView->image()->name(), placeholder) << avatar.dump();
+        EXPECT_EQ(page->iconView->imageURL(), "") << avatar.dump();
+    }
+}
+
 TEST_F(JVSuUserVCTest, ReplyValuesThatChangeTheLook) {
     struct Case {
         const char* name;
@@ -99,6 +135,13 @@ TEST_F(JVSuUserVCTest, ReplyValuesThatChangeTheLook) {
     const Case cases[] = {
         {"no unread messages", {{"weidu", 0}}, [](const JVSuUserVC& p) { EXPECT_TRUE(p.msgNumL->isHidden()); }},
         {"unread count missing", {{"weidu", nullptr}}, [](const JVSuUserVC& p) { EXPECT_TRUE(p.msgNumL->isHidden()); }},
+        {"unread count with a fraction", {{"weidu", 3.7}},
+         [](const JVSuUserVC& p) {
+             EXPECT_FALSE(p.msgNumL->isHidden());
+             EXPECT_EQ(p.msgNumL->text(), "3") << "the count's whole part";
+         }},
+        {"unread count written with a fraction", {{"weidu", "3.7"}},
+         [](const JVSuUserVC& p) { EXPECT_TRUE(p.msgNumL->isHidden()) << "no count"; }},
         {"no VIP badge", {{"vippic", ""}},
          [](const JVSuUserVC& p) {
              EXPECT_TRUE(p.vipPic->isHidden());

@@ -154,8 +154,12 @@ TEST_F(HVJHelperBtnTest, TheCentreDropsDismissalsItDidNotAskFor) {
 
 TEST_F(HVJHelperBtnTest, LogoutInTheCentreReportsMinusNineStopsTheUploadAndKeepsTheButtonHidden) {
     std::string reported;
-    button->setFailedBlock([&reported](const std::string& message, const std::string& code) {
+    // The channel's login has ended, and its requests with it, when the game hears of it.
+    state().beginLogin();
+    const LoginLife::Mark request = state().login().mark();
+    button->setFailedBlock([&reported, &request](const std::string& message, const std::string& code) {
         reported += message + " " + code;
+        if (state().isLoggedIn() || !request.ended()) reported += " in the login";
     });
     button->startTimer();
     state().setLoginStyle(1);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "channel/accountcentre/JVSuTabBarVC.h"
 #include "channel/base/ChannelPaths.h"
 #include "channel/base/ShareVale.h"
 #include "channel/login/HVJHelperBtn.h"
@@ -361,6 +362,7 @@ TEST_F(JVPayVCTest, AnAlipayResultAfterThePlayerClosedTheCentreStillReports) {
 TEST_F(JVPayVCTest, TheLoginsEndClosesTheCentreAndItsAlipayResultReportsNothing) {
     for (const char* status : {"9000", "6001"}) {
         reports.clear();
+        state().beginLogin();
         auto centre = handAnAlipayOrderToTheApp();
         ShareVale::sharedInstance().endLogin();
         EXPECT_FALSE(shownCentre()) << status;
@@ -370,6 +372,66 @@ TEST_F(JVPayVCTest, TheLoginsEndClosesTheCentreAndItsAlipayResultReportsNothing)
         advance(1);
         EXPECT_TRUE(reports.empty()) << status;
         EXPECT_FALSE(testsupport::findByText("充值成功")) << status;
+    }
+}
+
+// An order that comes while the channel holds no login (its login ended while the
+// order was on its way, or there was none) is no one's to pay here: no centre opens,
+// nothing is asked of the server, the floating button stays, and the game hears once
+// that the order was not created.
+TEST_F(JVPayVCTest, AnOrderWhileTheChannelHoldsNoLoginOpensNoCentre) {
+    state().endLogin();
+    HVJHelperBtn::show();
+    EXPECT_FALSE(open("6", base::Value()));
+    advance(1);
+    EXPECT_TRUE(requestsTo(ChannelPaths::kPayBillionGetPayWayios).empty());
+    EXPECT_FALSE(HVJHelperBtn::shared()->isHidden());
+    EXPECT_EQ(reports, (std::vector<Report>{{false, "无法通知服务器", "3", "6"}}));
+}
+
+// The payment app answers for the payment handed to it last. The return of a payment
+// whose centre has closed (the player closed it, or its login ended) that comes
+// before the next order's payment was handed over is that payment's alone: the next
+// order's centre shows nothing of it and reports nothing, and its own return still
+// reaches it.
+TEST_F(JVPayVCTest, AnAlipayReturnForAClosedCentreNeverReachesTheNextOrdersCentre) {
+    struct Case {
+        const char* name;
+        bool loginEnds;
+        std::vector<Report> firstReports;
+    };
+    const Case cases[] = {{"closed by the player", false, {{true, "充值成功", "", "6"}}},
+                          {"closed by the end of its login", true, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports.clear();
+        auto first = handAnAlipayOrderToTheApp();
+        if (c.loginEnds) {
+            state().endLogin();
+            state().beginLogin();
+        } else {
+            first->popAction();
+        }
+        first.reset();
+        advance(1);
+        auto next = open("6");
+        ASSERT_TRUE(next);
+        JVPayPlug::sharedInstance().setAlipayResultDic({{"resultStatus", "9000"}});
+        advance(1);
+        EXPECT_EQ(reports, c.firstReports);
+        EXPECT_FALSE(testsupport::findByText("充值成功")) << "no notice in the next order's centre";
+        EXPECT_EQ(shownCentre(), next);
+
+        choose(*next, 5);
+        next->doPay();
+        replyTo(ChannelPaths::kAlipayappBillionApppay, {{"z", 1}, {"c", "app_id=1&sign=y"}});
+        advance(1);
+        JVPayPlug::sharedInstance().setAlipayResultDic({{"resultStatus", "9000"}});
+        advance(1);
+        EXPECT_TRUE(testsupport::findByText("充值成功")) << "its own return reaches it";
+        EXPECT_EQ(reports, c.firstReports);
+        next->close();
+        advance(1);
     }
 }
 
@@ -443,23 +505,29 @@ TEST_F(JVPayVCTest, ASecondOrderWhileACentreIsOpenIsRefusedAndTheOpenCentreKeeps
 }
 
 TEST_F(JVPayVCTest, AnOrderTheCentreCannotOpenForAnswersOnceWithAFailure) {
-    // Neither an amount the centre refuses nor a window without a root screen may
-    // leave the game waiting for its answer, or the floating button hidden.
+    // Neither an amount the centre refuses nor a window that cannot show the centre
+    // (no root screen; a key window not shown, whose root screen the platform
+    // refuses to present from) may leave the game waiting for its answer, or the
+    // floating button hidden.
+    enum class Root { Shown, None, NotShown };
     struct Case {
         const char* name;
         const char* amount;
-        bool rootScreen;
+        Root root;
         Report report;
         const char* toast;  // nullptr: none
     };
     const Case cases[] = {
-        {"not a decimal", "6.0.1", true, {false, "金额格式异常", "3", "6.0.1"}, "金额格式异常"},
-        {"empty", "", true, {false, "金额格式异常", "3", ""}, "金额格式异常"},
-        {"no root screen", "6", false, {false, "无法通知服务器", "3", "6"}, nullptr},
+        {"not a decimal", "6.0.1", Root::Shown, {false, "金额格式异常", "3", "6.0.1"}, "金额格式异常"},
+        {"empty", "", Root::Shown, {false, "金额格式异常", "3", ""}, "金额格式异常"},
+        {"no root screen", "6", Root::None, {false, "无法通知服务器", "3", "6"}, nullptr},
+        {"a key window not shown", "6", Root::NotShown, {false, "无法通知服务器", "3", "6"}, nullptr},
     };
     for (const Case& c : cases) {
         reports.clear();
-        gameWindow->setRootViewController(c.rootScreen ? std::make_shared<ui::ViewController>() : nullptr);
+        gameWindow->setHidden(c.root == Root::NotShown);
+        gameWindow->makeKeyWindow();
+        gameWindow->setRootViewController(c.root == Root::None ? nullptr : std::make_shared<ui::ViewController>());
         HVJHelperBtn::show();
         ASSERT_FALSE(HVJHelperBtn::shared()->isHidden()) << c.name;
         EXPECT_FALSE(open(c.amount, base::Value())) << c.name;
@@ -473,8 +541,32 @@ TEST_F(JVPayVCTest, AnOrderTheCentreCannotOpenForAnswersOnceWithAFailure) {
         advance(5);
     }
     // The next order opens its centre as usual.
+    gameWindow->makeKeyAndVisible();
     gameWindow->setRootViewController(std::make_shared<ui::ViewController>());
     EXPECT_TRUE(open("6"));
+}
+
+// An order that comes while the player has the account centre open: its centre
+// shows over the account centre, its payment reports once, and its close leaves
+// the account centre as it was.
+TEST_F(JVPayVCTest, AnOrderWhileTheAccountCentreIsOpenIsPaidOverIt) {
+    HVJHelperBtn::shared()->doShowHelperVC();
+    advance(1);
+    auto accountCentre =
+        std::dynamic_pointer_cast<JVSuTabBarVC>(gameWindow->rootViewController()->presentedViewController());
+    ASSERT_TRUE(accountCentre);
+    open("6");
+    auto centre = JVPayVC::openCentre();
+    ASSERT_TRUE(centre) << "no centre; the game heard " << testing::PrintToString(reports);
+    EXPECT_EQ(centre->navigationController()->presentingViewController(), accountCentre);
+    EXPECT_TRUE(centre->view()->window());
+    EXPECT_EQ(centre->realMoneyL->text(), "54平台币");
+    centre->doPay();
+    replyTo(ChannelPaths::kTtbpayBillionTtbnew, {{"z", 1}, {"c", "支付成功"}});
+    advance(1);
+    EXPECT_EQ(reports, (std::vector<Report>{{true, "支付成功", "", "6"}}));
+    EXPECT_FALSE(accountCentre->presentedViewController()) << "the pay centre closed";
+    EXPECT_EQ(gameWindow->rootViewController()->presentedViewController(), accountCentre);
 }
 
 TEST_F(JVPayVCTest, AlipayHandsTheOrderToThePaymentAppAndTheNoticeReports) {
@@ -630,6 +722,7 @@ TEST_F(JVPayVCTest, ASubsidyWithoutVouchersDropsTheVoucherUntilItIsTurnedOff) {
     voucher.cid = "c9";
     voucher.pay_money = "5";
     voucher.coupon_money = "2";
+    voucher.av = "1";
     centre->billionBtn->setSelected(false);
     choose(*centre, 5);
     centre->chooseCoupon(voucher);
@@ -740,49 +833,80 @@ TEST_F(JVPayVCTest, AnAppOrderRefusedWithTheMessage11IsNotPaid) {
     EXPECT_EQ(reports, (std::vector<Report>{{false, "无法通知服务器", "3", "6"}, {false, "无法通知服务器", "3", "6"}}));
 }
 
-// A voucher whose value is no amount (missing, null, empty, "5元") cannot be chosen:
-// its card's use button is off, the centre takes nothing off, and the amount shown
-// and sent stays as it was, for every pay way.
-TEST_F(JVPayVCTest, AVoucherWhoseValueIsNoAmountCannotBeChosen) {
+// A voucher whose id or value the centre cannot use is never chosen, on every pay
+// way: an id that is no text or number (an object, a list, null, true, missing) or
+// is blank, and a value that is no amount (missing, null, empty, "5元") or below
+// zero. Its card's use button is off, the centre takes nothing off, and the order
+// goes at the amount shown before, without a voucher id, never with the id's
+// description. A voucher whose id is a text or a number goes with the order under
+// that id.
+TEST_F(JVPayVCTest, AVoucherWithoutAUsableIdOrValueCannotBeChosenOnAnyWay) {
     struct Way {
         long code;
         const char* path;
-        const char* realMoney;
+        const char* realMoney;      // without a voucher
+        const char* voucherMoney;   // with the voucher of 2 yuan
     };
-    const Way ways[] = {{5, ChannelPaths::kAlipayappBillionApppay, "5.4"},
-                        {1, ChannelPaths::kTtbpayBillionTtbnew, "54"},
-                        {4, ChannelPaths::kTtbpayBillionDjqpay, "6"}};
-    const std::optional<base::Value> values[] = {std::nullopt, base::Value(nullptr), base::Value(""), base::Value("5元")};
+    const Way ways[] = {{1, ChannelPaths::kTtbpayBillionTtbnew, "54", "36"},
+                        {4, ChannelPaths::kTtbpayBillionDjqpay, "6", "4"},
+                        {10, ChannelPaths::kTtbpayBillionStarcoinpay, "6", "4"},
+                        {5, ChannelPaths::kAlipayappBillionApppay, "5.4", "3.6"},
+                        {6, ChannelPaths::kWxh5BillionH5pay, "5.4", "3.6"}};
+    struct Voucher {
+        const char* name;
+        const char* key;                   // the value this row changes
+        std::optional<base::Value> value;  // none: left out
+        const char* sentId;                // nullptr: the voucher cannot be chosen
+    };
+    const Voucher vouchers[] = {
+        {"value missing", "coupon_money", std::nullopt, nullptr},
+        {"value null", "coupon_money", base::Value(nullptr), nullptr},
+        {"value empty", "coupon_money", base::Value(""), nullptr},
+        {"value with a unit", "coupon_money", base::Value("5元"), nullptr},
+        {"value below zero", "coupon_money", base::Value(-2), nullptr},
+        {"id an object", "cid", base::Value{{"k", "v"}, {"n", 1}}, nullptr},
+        {"id a list", "cid", base::Value::array({1, "two"}), nullptr},
+        {"id null", "cid", base::Value(nullptr), nullptr},
+        {"id true", "cid", base::Value(true), nullptr},
+        {"id missing", "cid", std::nullopt, nullptr},
+        {"id blank", "cid", base::Value(" \n"), nullptr},
+        {"id a number", "cid", base::Value(501), "501"},
+        {"id a text", "cid", base::Value("c1"), "c1"},
+    };
     for (const Way& way : ways) {
-        for (const auto& value : values) {
-            const std::string name = std::to_string(way.code) + " " + (value ? value->dump() : "missing");
+        for (const Voucher& v : vouchers) {
+            const std::string name = std::to_string(way.code) + " " + v.name;
             auto centre = open("6");
+            ASSERT_TRUE(centre) << name;
             choose(*centre, way.code);
-            const std::string shown = centre->realMoneyL->text();
             centre->goToCoupons();
             advance(1);
             auto picker = std::dynamic_pointer_cast<JVCouponsVC>(centre->presentedViewController());
             ASSERT_TRUE(picker) << name;
-            base::Value voucher = {{"cid", "c1"}, {"pay_money", 5}, {"av", "1"}, {"gid", 0}};
-            if (value) voucher["coupon_money"] = *value;
+            base::Value voucher = {{"cid", "c1"}, {"pay_money", 5}, {"coupon_money", 2}, {"av", "1"}, {"gid", 0}};
+            voucher.erase(v.key);
+            if (v.value) voucher[v.key] = *v.value;
             replyTo(ChannelPaths::kPayxiaoGetcoupons, {{"code", 1}, {"data", base::Value::array({voucher})}});
             advance(1);
             gameWindow->layoutIfNeeded();
             auto cell = std::dynamic_pointer_cast<JVCouponsCell>(picker->tableView->cellForRowAtIndexPath({0, 0}));
             ASSERT_TRUE(cell) << name;
-            EXPECT_FALSE(cell->btn->isEnabled()) << name;
+            EXPECT_EQ(cell->btn->isEnabled(), v.sentId != nullptr) << name;
             testsupport::tap(cell->btn);
             advance(1);
             centre->chooseCoupon(picker->dataSource.at(0));
-            EXPECT_EQ(centre->realMoneyL->text(), shown) << name;
-            EXPECT_FALSE(centre->payValues.voucherId) << name;
-            EXPECT_EQ(centre->couponBtn->title(ui::kControlStateNormal), "选择抵扣券") << name;
             if (centre->presentedViewController()) picker->doCancel();
             advance(1);
+            EXPECT_EQ(centre->couponBtn->title(ui::kControlStateNormal), v.sentId ? "满5减2" : "选择抵扣券") << name;
             centre->doPay();
             ASSERT_FALSE(requestsTo(way.path).empty()) << name;
-            EXPECT_EQ(requestsTo(way.path).back()["b"], way.realMoney) << name;
-            EXPECT_FALSE(requestsTo(way.path).back().contains("cid")) << name;
+            const base::Value sent = requestsTo(way.path).back();
+            EXPECT_EQ(sent["b"], std::string(v.sentId ? way.voucherMoney : way.realMoney)) << name;
+            if (v.sentId) {
+                EXPECT_EQ(sent["cid"], v.sentId) << name;
+            } else {
+                EXPECT_FALSE(sent.contains("cid")) << name << ": sent " << sent.value("cid", base::Value()).dump();
+            }
             centre->popAction();
             advance(3);
         }

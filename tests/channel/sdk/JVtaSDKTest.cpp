@@ -93,9 +93,13 @@ TEST_F(JVtaSDKTest, AnAnnouncedUpdateRefusesEveryLoginWithMinusTen) {
 TEST_F(JVtaSDKTest, RoleReportAnswersOneZeroOrTwo) {
     std::vector<long> statuses;
     auto noting = [&statuses](long status) { statuses.push_back(status); };
+    state().setUserName("demo01");
+    // Without a channel login the role would go out as the account stored last.
+    JVtaSDK::SetUserInfoDataWithRoleId("r1", "勇者", "10", "z1", "一区", "", noting);
+    EXPECT_TRUE(requestsTo(ChannelPaths::kUserSetRole).empty());
+    state().beginLogin();
     JVtaSDK::SetUserInfoDataWithRoleId("r1", "勇者", "", "z1", "一区", "", noting);
     EXPECT_TRUE(requestsTo(ChannelPaths::kUserSetRole).empty());
-    state().setUserName("demo01");
     JVtaSDK::SetUserInfoDataWithRoleId("r1", "勇者", "10", "z1", "一区", "", noting);
     const auto sent = requestsTo(ChannelPaths::kUserSetRole);
     ASSERT_EQ(sent.size(), 1u);
@@ -106,7 +110,7 @@ TEST_F(JVtaSDKTest, RoleReportAnswersOneZeroOrTwo) {
     replyTo(ChannelPaths::kUserSetRole, {{"code", 0}, {"msg", "信息错误"}});
     JVtaSDK::SetUserInfoDataWithRoleId("r1", "勇者", "10", "z1", "一区", "", noting);
     failRequest(ChannelPaths::kUserSetRole);
-    EXPECT_EQ(statuses, (std::vector<long>{2, 1, 0, 0}));
+    EXPECT_EQ(statuses, (std::vector<long>{0, 2, 1, 0, 0}));
 }
 
 TEST_F(JVtaSDKTest, LogoutTellsTheServerAndStopsTheNextAutomaticLogin) {
@@ -138,6 +142,7 @@ TEST_F(JVtaSDKTest, OpenAddressEventsPassTheSenderOn) {
 
 TEST_F(JVtaSDKTest, PayOpensThePayCentreAndTurnsItsCodesIntoIntegers) {
     gameWindow->setRootViewController(std::make_shared<ui::ViewController>());
+    state().beginLogin();
     std::vector<std::pair<long, std::string>> failuresSeen;
     JVtaSDK::loadToPayVCWithroleid("r1", "6", "z1", "钻石", "60钻石", "o1", nullptr,
                                    [&failuresSeen](const std::string& message, long code, const std::string& amount) {
@@ -155,6 +160,7 @@ TEST_F(JVtaSDKTest, PayOpensThePayCentreAndTurnsItsCodesIntoIntegers) {
 
 TEST_F(JVtaSDKTest, PayRefusesAnAmountThatIsNotADecimalBeforeAnyRequest) {
     gameWindow->setRootViewController(std::make_shared<ui::ViewController>());
+    state().beginLogin();
     std::vector<std::pair<long, std::string>> answers;
     JVtaSDK::loadToPayVCWithroleid(
         "r1", "6.0.1", "z1", "钻石", "60钻石", "o1",
@@ -189,4 +195,74 @@ TEST_F(JVtaSDKTest, OrientationFollowsTheInfoEntries) {
         writeBundleFile("Info.plist", base::Plist::writeXml(info));
         EXPECT_EQ(JVtaSDK::supportedInterfaceOrientationsForWindow(nullptr), c.mask) << c.entries.dump();
     }
+}
+
+// However the channel login ends (the game's logout, the account centre's logout, a
+// login window opened over it), the end listener hears it at once, inside the end:
+// the login's requests have ended already, none of its screens has closed yet, and
+// the account centre's -9 has not reached the game yet.
+TEST_F(JVtaSDKTest, EveryEndOfTheLoginReachesItsListenerAtOnceBeforeItsScreensClose) {
+    struct Heard {
+        bool loggedIn, requestsEnded, screenClosed;
+        size_t codes;
+    };
+    std::vector<Heard> heard;
+    LoginLife::Mark request;
+    bool screenClosed = false;
+    JVtaSDK::setLoginEndListener([&] {
+        heard.push_back({state().isLoggedIn(), request.ended(), screenClosed, codes.size()});
+    });
+    gameWindow->setFrame(ui::Screen::bounds());
+    gameWindow->setRootViewController(std::make_shared<ui::ViewController>());
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+        std::vector<std::pair<long, std::string>> codes;
+    };
+    const Case cases[] = {
+        {"the game's logout", [] { JVtaSDK::LoginOut(); }, {}},
+        {"the account centre's logout",
+         [this] {
+             HVJHelperBtn::shared()->endDo();
+             advance(1);
+             auto centre =
+                 std::dynamic_pointer_cast<JVSuTabBarVC>(gameWindow->rootViewController()->presentedViewController());
+             ASSERT_TRUE(centre);
+             auto tab = std::dynamic_pointer_cast<ui::NavigationController>(centre->viewControllers().front());
+             std::dynamic_pointer_cast<JVSuUserVC>(tab->viewControllers().front())->doLogout();
+         },
+         {{-9, "注销"}}},
+        {"a login window over the login", [this] { openThroughTheEntry(); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A login through the window: the floating button leads to the account centre.
+        openThroughTheEntry();
+        ASSERT_TRUE(shownLoginWindow());
+        shownLoginWindow()->loginSuccessLogintime("1700000100", "demo01_1", "subsign", LoginResult());
+        advance(1);
+        ASSERT_TRUE(HVJHelperBtn::shared()->isTimerRunning());
+        state().beginLogin();
+        auto screen = std::make_shared<int>(0);
+        screenClosed = false;
+        state().login().closeAtEnd(screen, [&screenClosed] { screenClosed = true; });
+        request = state().login().mark();
+        heard.clear();
+        codes.clear();
+
+        c.end();
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_FALSE(heard[0].loggedIn);
+        EXPECT_TRUE(heard[0].requestsEnded);
+        EXPECT_FALSE(heard[0].screenClosed) << "heard before the login's screens close";
+        EXPECT_EQ(heard[0].codes, 0u) << "heard before the game is told";
+        EXPECT_TRUE(screenClosed);
+        EXPECT_FALSE(HVJHelperBtn::shared()->isTimerRunning()) << "the login's play-time upload stops with it";
+        advance(1);
+        EXPECT_EQ(codes, c.codes);
+        EXPECT_EQ(heard.size(), 1u) << "one end, heard once";
+        if (auto window = shownLoginWindow()) window->close();
+        advance(1);
+    }
+    JVtaSDK::setLoginEndListener(nullptr);
 }

@@ -12,6 +12,7 @@ void ChannelPayTest::SetUp() {
     gameWindow->setFrame(ui::Screen::bounds());
     gameWindow->setRootViewController(std::make_shared<ui::ViewController>());
     state().setUserName(std::string("demo01"));
+    state().beginLogin();
 }
 
 base::Value ChannelPayTest::wayList(bool billion, bool coupon) {

@@ -11,7 +11,7 @@
 
 namespace testsupport {
 
-// The fixture of the pay centre's tests: a logged-in player, a game screen to
+// The fixture of the pay centre's tests: a player of a channel login, a game screen to
 // present on, the centre opened through its entry with blocks that note each
 // report, and the pay-way list answered.
 class ChannelPayTest : public ChannelLoginTest {

@@ -22,6 +22,7 @@ public:
         std::vector<std::string> arguments;
     };
 
+    void setLoginEndListener(LoginEnd listener) override { loginEnd = std::move(listener); }
     void didFinishLaunching() override { calls.push_back({"didFinishLaunching", {}}); }
     void loadLoginViewResultSuccess(LoginSuccess success, LoginFailure failed) override {
         calls.push_back({"loadLoginViewResultSuccess", {}});
@@ -41,7 +42,11 @@ public:
         paySuccess = std::move(success);
         payFailure = std::move(faild);
     }
-    void LoginOut() override { calls.push_back({"LoginOut", {}}); }
+    // The channel's logout ends its login, which its listener hears inside the call.
+    void LoginOut() override {
+        calls.push_back({"LoginOut", {}});
+        endLogin();
+    }
     void handleOpenURL(const std::string& url) override { calls.push_back({"handleOpenURL", {url}}); }
     void openURL(const std::string& url, const std::string& sourceApplication,
                  const base::Value& annotation) override {
@@ -59,6 +64,11 @@ public:
     // The newest login window answers: success with the fixed account, or failure.
     void succeedLogin() const { loginSuccess(kLoginTime, kUserName, kSign, "1"); }
     void failLogin(long code, const std::string& message) const { loginFailure(code, message); }
+    // The channel's login ends (the account centre's logout, a login window opened
+    // over a login): the listener hears it at once.
+    void endLogin() const {
+        if (loginEnd) loginEnd();
+    }
     // The calls of that name so far; the newest call's name ("" when none).
     size_t count(const std::string& name) const {
         size_t n = 0;
@@ -69,6 +79,7 @@ public:
 
     std::vector<Call> calls;
     unsigned orientations = 24;
+    LoginEnd loginEnd;
     LoginSuccess loginSuccess;
     LoginFailure loginFailure;
     RoleBlock roleBlock;

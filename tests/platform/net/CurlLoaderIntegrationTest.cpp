@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <any>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -38,14 +42,13 @@ std::string headerOf(const LoopbackServer::Recorded& recorded, const std::string
     return found == recorded.headers.end() ? std::string("<absent>") : found->second;
 }
 
-// A bare HTTP/1.1 server that keeps connections alive and answers every request
-// with "ok", except the first POST: it reads that one whole and closes the
-// connection without a byte of reply, as a server or proxy dropping an idle
-// kept-alive connection does. httplib always writes a reply, so this one speaks
-// the few lines of HTTP itself.
-class SilentCloseServer {
+// A bare HTTP/1.1 server on the loopback interface that hands each connection to
+// serve, on a thread of its own: for replies httplib cannot give (it always writes
+// a whole reply), spoken in the few lines of HTTP they need. Destroying it shuts
+// every connection down.
+class RawServer {
 public:
-    SilentCloseServer() {
+    explicit RawServer(std::function<void(int socket)> serve) : serve_(std::move(serve)) {
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -58,18 +61,45 @@ public:
             acceptor_ = std::thread([this] { acceptLoop(); });
         }
     }
-    ~SilentCloseServer() {
+    ~RawServer() {
         ::shutdown(listener_, SHUT_RDWR);
         ::close(listener_);
         if (acceptor_.joinable()) acceptor_.join();
-        // Connections the client keeps alive would block their threads for ever.
+        // Connections the client keeps open would block their threads for ever.
         for (int socket : sockets_) ::shutdown(socket, SHUT_RDWR);
         for (std::thread& connection : connections_) connection.join();
         for (int socket : sockets_) ::close(socket);
     }
 
     std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
-    int posts() const { return posts_; }
+
+    // Reads the next request's head (returned) and body from socket, buffer keeping
+    // what came after them; none when the connection ends first.
+    static std::optional<std::string> readRequest(int socket, std::string& buffer) {
+        size_t headerEnd;
+        while ((headerEnd = buffer.find("\r\n\r\n")) == std::string::npos) {
+            if (!readMore(socket, buffer)) return std::nullopt;
+        }
+        std::string head = buffer.substr(0, headerEnd);
+        size_t bodyLength = 0;
+        if (const size_t at = head.find("Content-Length: "); at != std::string::npos) {
+            bodyLength = std::stoul(head.substr(at + 16));
+        }
+        while (buffer.size() < headerEnd + 4 + bodyLength) {
+            if (!readMore(socket, buffer)) return std::nullopt;
+        }
+        buffer.erase(0, headerEnd + 4 + bodyLength);
+        return head;
+    }
+
+    static bool sendAll(int socket, std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return false;
+            bytes.remove_prefix(size_t(sent));
+        }
+        return true;
+    }
 
 private:
     void acceptLoop() {
@@ -78,31 +108,9 @@ private:
             if (socket < 0) return;
             sockets_.push_back(socket);
             connections_.emplace_back([this, socket] {
-                serve(socket);
+                serve_(socket);
                 ::shutdown(socket, SHUT_RDWR);
             });
-        }
-    }
-
-    void serve(int socket) {
-        std::string buffer;
-        for (;;) {
-            size_t headerEnd;
-            while ((headerEnd = buffer.find("\r\n\r\n")) == std::string::npos) {
-                if (!readMore(socket, buffer)) return;
-            }
-            const std::string head = buffer.substr(0, headerEnd);
-            size_t bodyLength = 0;
-            if (const size_t at = head.find("Content-Length: "); at != std::string::npos) {
-                bodyLength = std::stoul(head.substr(at + 16));
-            }
-            while (buffer.size() < headerEnd + 4 + bodyLength) {
-                if (!readMore(socket, buffer)) return;
-            }
-            buffer.erase(0, headerEnd + 4 + bodyLength);
-            if (head.rfind("POST ", 0) == 0 && ++posts_ == 1) return;
-            const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Type: text/plain\r\n\r\nok";
-            if (::send(socket, reply.data(), reply.size(), MSG_NOSIGNAL) < 0) return;
         }
     }
 
@@ -114,14 +122,53 @@ private:
         return true;
     }
 
+    const std::function<void(int socket)> serve_;
     int listener_ = -1;
     int port_ = 0;
     std::thread acceptor_;
     // Touched only by the acceptor until it ends.
     std::vector<std::thread> connections_;
     std::vector<int> sockets_;
-    std::atomic<int> posts_ = 0;
 };
+
+// A reply whose body never ends (it promises a terabyte): the server sends its
+// first bytes at once, then either keeps sending, a mebibyte at a time, or stalls,
+// holding the connection open without a byte more, until the client closes the
+// connection (which it records) or the server stops.
+class EndlessReply {
+public:
+    EndlessReply(size_t first, bool stalls) : first_(first), stalls_(stalls) {}
+
+    void serve(int socket) {
+        std::string buffer;
+        if (!RawServer::readRequest(socket, buffer)) return;
+        const std::string head =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 1099511627776\r\n\r\n";
+        if (!RawServer::sendAll(socket, head) || !RawServer::sendAll(socket, std::string(first_, ' '))) {
+            closed_ = true;
+            return;
+        }
+        if (stalls_) {
+            // Whatever ends the wait (the client's close, the server's shutdown)
+            // ends the connection.
+            pollfd poll{socket, POLLIN | POLLRDHUP, 0};
+            if (::poll(&poll, 1, 30'000) > 0) closed_ = true;
+            return;
+        }
+        const std::string chunk(size_t(1) << 20, ' ');
+        while (RawServer::sendAll(socket, chunk)) {
+        }
+        closed_ = true;
+    }
+    bool closed() const { return closed_; }
+
+private:
+    const size_t first_;
+    const bool stalls_;
+    std::atomic<bool> closed_ = false;
+};
+
+std::optional<base::Value> json(std::string_view body) { return base::Json::parse(body); }
 
 }  // namespace
 
@@ -370,13 +417,35 @@ TEST_F(CurlLoaderIntegrationTest, RequestsStartedFromTwoThreadsAllComplete) {
     EXPECT_EQ(bodies, (std::vector<std::string>{"0", "1", "100", "101", "102", "103", "104", "2", "3", "4"}));
 }
 
-TEST_F(CurlLoaderIntegrationTest, FetchSyncReturnsTheReply) {
-    server_.get("/image.png", LoopbackServer::reply(200, std::string("\x89PNG\r\n\x1a\n", 8), "image/png"));
+// fetchSync reads the reply as dataTask does, on the calling thread: decoded as its
+// request asks (a body beyond the bound is cut there: see below).
+TEST_F(CurlLoaderIntegrationTest, FetchSyncReturnsTheReplyReadAsItsRequestAsks) {
+    const std::string png("\x89PNG\r\n\x1a\n", 8);
+    server_.get("/image.png", LoopbackServer::reply(200, png, "image/png"));
+    server_.get("/data", LoopbackServer::reply(200, "[1,2]", "application/json"));
     ASSERT_TRUE(server_.start());
-    const Response response = loader_->fetchSync(request("/image.png"));
+    const std::thread::id caller = std::this_thread::get_id();
+
+    Request picture = request("/image.png");
+    std::optional<std::thread::id> readOn;
+    picture.decodeObject = [&readOn](const Response& reply) -> std::any {
+        readOn = std::this_thread::get_id();
+        return reply.body.size();
+    };
+    const Response response = loader_->fetchSync(picture);
     ASSERT_TRUE(response.ok()) << response.errorDescription;
-    EXPECT_EQ(response.body, std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(response.body, png);
     EXPECT_EQ(response.header("content-type"), "image/png");
+    const auto* read = std::any_cast<size_t>(&response.decodedObject);
+    ASSERT_TRUE(read) << "the picture was not read";
+    EXPECT_EQ(*read, png.size());
+    EXPECT_EQ(readOn, caller);
+
+    Request data = request("/data");
+    data.decode = json;
+    const Response decoded = loader_->fetchSync(data);
+    ASSERT_TRUE(decoded.decoded) << "the reply was not decoded";
+    EXPECT_EQ(*decoded.decoded, base::Value::array({1, 2}));
     EXPECT_EQ(loader_->fetchSync(request("/a b")).errorCode, UrlError::kUnsupportedUrl);
 }
 
@@ -409,8 +478,20 @@ TEST_F(CurlLoaderIntegrationTest, TheSharedCacheAnswersWhatItHoldsFresh) {
     EXPECT_EQ(server_.requests().size(), 2u);
 }
 
+// A server or proxy dropping an idle kept-alive connection: the server keeps
+// connections alive and answers every request with "ok", except the first POST,
+// which it reads whole and then closes the connection without a byte of reply.
 TEST_F(CurlLoaderIntegrationTest, APostWhoseReplyIsDroppedIsSentOnceAndFails) {
-    SilentCloseServer server;
+    std::atomic<int> posts = 0;
+    RawServer server([&posts](int socket) {
+        std::string buffer;
+        while (const auto head = RawServer::readRequest(socket, buffer)) {
+            if (head->rfind("POST ", 0) == 0 && ++posts == 1) return;
+            if (!RawServer::sendAll(socket, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Type: text/plain\r\n\r\nok")) {
+                return;
+            }
+        }
+    });
     Request warm;
     warm.url = server.baseUrl() + "/warm";
     warm.timeout = 5;
@@ -421,7 +502,7 @@ TEST_F(CurlLoaderIntegrationTest, APostWhoseReplyIsDroppedIsSentOnceAndFails) {
     order.method = "POST";
     order.body = "good_id=1";
     const Response response = fetch(order);
-    EXPECT_EQ(server.posts(), 1) << "the POST reached the server again";
+    EXPECT_EQ(posts, 1) << "the POST reached the server again";
     EXPECT_FALSE(response.ok());
     EXPECT_EQ(response.status, 0);
     EXPECT_NE(response.errorCode, 0);
@@ -434,7 +515,8 @@ TEST_F(CurlLoaderIntegrationTest, APostWhoseReplyIsDroppedIsSentOnceAndFails) {
 // it is whole.
 TEST_F(CurlLoaderIntegrationTest, RepliesAreBoundedAndDecodedOnTheLoadersThread) {
     const std::string whole = "[" + std::string(Request::kMaxReplyBytes - 2, ' ') + "]";
-    const std::string longer = whole + " ";
+    // Far beyond the bound, so that the loader stops reading in the middle of it.
+    const std::string longer = whole + std::string(Request::kMaxReplyBytes, ' ');
     server_.get("/whole", LoopbackServer::reply(200, whole, "application/json"));
     server_.get("/longer", LoopbackServer::reply(200, longer, "application/json"));
     server_.get("/picture", LoopbackServer::reply(200, longer, "image/png"));
@@ -456,14 +538,22 @@ TEST_F(CurlLoaderIntegrationTest, RepliesAreBoundedAndDecodedOnTheLoadersThread)
     ASSERT_TRUE(server_.start());
     const std::thread::id main = std::this_thread::get_id();
     auto decodedOn = std::make_shared<std::vector<std::thread::id>>();
-    const auto json = [decodedOn](std::string_view body) {
+    const auto value = [decodedOn](std::string_view body) {
         decodedOn->push_back(std::this_thread::get_id());
-        return base::Json::parse(body);
+        return json(body);
+    };
+    const auto picture = [decodedOn](const Response& reply) -> std::any {
+        decodedOn->push_back(std::this_thread::get_id());
+        return reply.body.size();
     };
     std::vector<std::pair<std::string, Response>> answers;
     for (const char* path : {"/late", "/whole", "/longer", "/picture"}) {
         Request r = request(path);
-        if (std::string(path) != "/picture") r.decode = json;
+        if (std::string(path) == "/picture") {
+            r.decodeObject = picture;
+        } else {
+            r.decode = value;
+        }
         loader_->dataTask(std::move(r), Dispatch::main(),
                           [&answers, path](Response response) { answers.emplace_back(path, std::move(response)); });
         if (std::string(path) == "/late") {
@@ -489,9 +579,45 @@ TEST_F(CurlLoaderIntegrationTest, RepliesAreBoundedAndDecodedOnTheLoadersThread)
             EXPECT_FALSE(response.decoded);
             EXPECT_EQ(response.body.size(), Request::kMaxReplyBytes) << "the body is cut at the bound";
         } else {
-            EXPECT_EQ(response.body, longer) << "a picture's bound is another";
+            EXPECT_TRUE(response.body == longer) << "a picture's bound is another";
+            const auto* read = std::any_cast<size_t>(&response.decodedObject);
+            ASSERT_TRUE(read) << "the picture was not read";
+            EXPECT_EQ(*read, longer.size());
         }
     }
-    ASSERT_EQ(decodedOn->size(), 2u) << "a body cut at the bound is not decoded";
+    ASSERT_EQ(decodedOn->size(), 3u) << "a body cut at the bound is not decoded";
     for (const std::thread::id& thread : *decodedOn) EXPECT_NE(thread, main);
+}
+
+// A reply beyond its bound from a server that would send for ever: the loader
+// stops reading as soon as the body is longer than the bound and closes the
+// connection there, so the cut reply comes at once, not when the server stops (it
+// never does), and the server sees the connection closed, whether it keeps sending
+// or stalls just after the bound. fetchSync cuts and closes alike.
+TEST_F(CurlLoaderIntegrationTest, AReplyBeyondItsBoundIsCutAndItsConnectionClosed) {
+    struct Case {
+        const char* name;
+        bool stalls;
+        bool sync;
+    };
+    const Case cases[] = {{"keeps sending", false, false},
+                          {"stalls a byte beyond the bound", true, false},
+                          {"keeps sending, fetchSync", false, true},
+                          {"stalls a byte beyond the bound, fetchSync", true, true}};
+    for (const Case& c : cases) {
+        EndlessReply reply(Request::kMaxReplyBytes + 1, c.stalls);
+        RawServer server([&reply](int socket) { reply.serve(socket); });
+        Request r;
+        r.url = server.baseUrl() + "/endless";
+        r.timeout = 20;  // waiting for the server would end in a timeout, a failure
+        r.decode = json;
+        const Response response = c.sync ? loader_->fetchSync(std::move(r)) : fetch(std::move(r));
+        ASSERT_TRUE(response.ok()) << c.name << ": " << response.errorDescription;
+        EXPECT_EQ(response.status, 200) << c.name;
+        EXPECT_EQ(response.body.size(), Request::kMaxReplyBytes) << c.name << ": the body is cut at the bound";
+        EXPECT_EQ(response.body.find_first_not_of(' '), std::string::npos) << c.name;
+        EXPECT_FALSE(response.decoded) << c.name;
+        EXPECT_TRUE(clock().runUntil([&] { return reply.closed(); }, kCompletionWait))
+            << c.name << ": the connection is still open";
+    }
 }

@@ -96,6 +96,24 @@ TEST_F(UrlCacheTest, DiskKeepsRepliesForTheNextLaunchWithinItsCapacity) {
     EXPECT_EQ(small.currentDiskUsage(), 0u);
 }
 
+// A kept reply is its bytes, not what its request read of them (a value, a decoded
+// picture), whose memory the capacity does not count; a hit is read again.
+TEST_F(UrlCacheTest, KeepsTheBytesNotWhatTheRequestReadOfThem) {
+    UrlCache cache(4096, 8192, "urlcache");
+    Response response = reply("[1]", "max-age=60");
+    response.decoded = base::Value::array({1});
+    const auto picture = std::make_shared<const int>(1);
+    response.decodedObject = picture;
+    cache.storeCachedResponse(get("http://x.test/a"), response);
+    response = Response();
+    EXPECT_EQ(picture.use_count(), 1) << "the cache holds what the request read";
+    const auto kept = cache.cachedResponse(get("http://x.test/a"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->body, "[1]");
+    EXPECT_FALSE(kept->decoded);
+    EXPECT_FALSE(kept->decodedObject.has_value());
+}
+
 TEST_F(UrlCacheTest, MemoryDropsTheLeastRecentlyUsedFirst) {
     UrlCache cache(100, 0, "urlcache");
     cache.storeCachedResponse(get("http://x.test/1"), reply("11111", "max-age=60"));

@@ -2,10 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <thread>
+
 #include "platform/base/Files.h"
 #include "platform/base/Md5.h"
+#include "platform/net/CurlLoader.h"
 #include "platform/net/UrlError.h"
 #include "tests/platform/ui/TestImages.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/PlatformTest.h"
 
 namespace {
@@ -15,6 +24,82 @@ using ui::ImageCache;
 
 std::string pngBytes(int side) { return testsupport::pngOf(ui::Color::red(), side); }
 using testsupport::replyWith;
+
+// Paths a loopback server holds back until the test lets them go.
+class Gates {
+public:
+    void open(const std::string& path) {
+        {
+            std::lock_guard lock(mutex_);
+            opened_.insert(path);
+        }
+        changed_.notify_all();
+    }
+    // A handler that answers with then once path is let go (or after 30 s).
+    testsupport::LoopbackServer::Handler held(const std::string& path,
+                                              testsupport::LoopbackServer::Handler then) {
+        return [this, path, then = std::move(then)](const httplib::Request& request, httplib::Response& response) {
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait_for(lock, std::chrono::seconds(30), [&] { return opened_.count(path) > 0; });
+            }
+            then(request, response);
+        };
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::set<std::string> opened_;
+};
+
+// The real loader with every picture's reading watched: where it ran, whether the
+// picture's file was on disk when it ended, and the image it gave. afterRead runs
+// on the reading thread after each.
+class WatchedPictures final : public net::UrlLoader {
+public:
+    struct Read {
+        std::string url;
+        std::thread::id thread;
+        bool stored = false;
+        std::shared_ptr<const Image> image;
+    };
+
+    WatchedPictures(std::filesystem::path folder, std::function<void(const std::string& url)> afterRead)
+        : folder_(std::move(folder)), afterRead_(std::move(afterRead)) {}
+
+    void dataTask(net::Request request, base::Queue& queue, std::function<void(net::Response)> completion) override {
+        if (request.decodeObject) {
+            request.decodeObject = [this, read = std::move(request.decodeObject),
+                                    url = request.url](const net::Response& reply) -> std::any {
+                std::any image = read(reply);
+                const auto* picture = std::any_cast<std::shared_ptr<const Image>>(&image);
+                {
+                    std::lock_guard lock(mutex_);
+                    reads_.push_back({url, std::this_thread::get_id(),
+                                      base::Files::exists(folder_ / ImageCache::fileName(url)),
+                                      picture ? *picture : nullptr});
+                }
+                afterRead_(url);
+                return image;
+            };
+        }
+        inner_.dataTask(std::move(request), queue, std::move(completion));
+    }
+    net::Response fetchSync(net::Request request) override { return inner_.fetchSync(std::move(request)); }
+
+    std::vector<Read> reads() const {
+        std::lock_guard lock(mutex_);
+        return reads_;
+    }
+
+private:
+    const std::filesystem::path folder_;
+    const std::function<void(const std::string& url)> afterRead_;
+    mutable std::mutex mutex_;  // reads_: written on the loader's thread
+    std::vector<Read> reads_;
+    net::CurlLoader inner_;  // last: its thread ends first
+};
 
 class ImageCacheTest : public testsupport::PlatformTest {
 protected:
@@ -188,6 +273,82 @@ TEST_F(ImageCacheTest, RetinaUrlsGiveScaledImages) {
     drain();
     ASSERT_TRUE(got && *got);
     EXPECT_EQ((*got)->size(), (ui::Size{10, 10}));
+}
+
+// Downloads are decoded (within the pixel budget) and written to the disk where
+// the loader receives them, off the main queue, each before its completion is
+// posted: the completions keep the order of the replies and get the very image
+// read there, which the memory keeps; the file reads back. A picture over the
+// budget is refused from its header there, and kept nowhere.
+TEST_F(ImageCacheTest, DownloadsAreDecodedAndStoredWhereTheLoaderReceivesThem) {
+    struct Picture {
+        const char* path;
+        std::string bytes;
+        ui::Size size;  // of none: refused
+    };
+    const Picture pictures[] = {{"/first.png", pngBytes(40), {40, 40}},
+                                {"/second.png", pngBytes(20), {20, 20}},
+                                {"/over.png", testsupport::blankPng(8000, 8000), {}}};
+    // Each reply is sent once the one before it has been read (or, failing that,
+    // has come), so the order in which they come is known.
+    Gates gates;
+    testsupport::LoopbackServer server;
+    for (const Picture& p : pictures) {
+        server.get(p.path, gates.held(p.path, testsupport::LoopbackServer::reply(200, p.bytes, "image/png")));
+    }
+    ASSERT_TRUE(server.start());
+    gates.open(pictures[0].path);
+    const auto openNext = [&](const std::string& url) {
+        for (size_t i = 0; i + 1 < std::size(pictures); ++i) {
+            if (url == server.baseUrl() + pictures[i].path) gates.open(pictures[i + 1].path);
+        }
+    };
+    auto loader = std::make_shared<WatchedPictures>(cache().folder(), openNext);
+    const auto fake = net::UrlLoader::setShared(loader);
+
+    testing::internal::CaptureStderr();
+    std::vector<std::pair<std::string, std::shared_ptr<const Image>>> completed;
+    for (const Picture& p : pictures) {
+        const std::string url = server.baseUrl() + p.path;
+        cache().loadImage(url, [&completed, &openNext, url](std::shared_ptr<const Image> image) {
+            completed.emplace_back(url, image);
+            openNext(url);
+        });
+    }
+    const bool all = clock().runUntil([&] { return completed.size() == std::size(pictures); }, 10);
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(all) << "the pictures did not all come";
+
+    const auto reads = loader->reads();
+    ASSERT_EQ(reads.size(), std::size(pictures)) << "the loader did not read every picture";
+    for (size_t i = 0; i < std::size(pictures); ++i) {
+        const Picture& p = pictures[i];
+        const std::string url = server.baseUrl() + p.path;
+        EXPECT_EQ(completed[i].first, url) << "completions in the order of the replies";
+        EXPECT_EQ(reads[i].url, url);
+        EXPECT_NE(reads[i].thread, std::this_thread::get_id()) << p.path << " was read on the main thread";
+        EXPECT_EQ(completed[i].second, reads[i].image) << p.path << ": not the image read by the loader";
+        if (p.size.width == 0) {
+            EXPECT_EQ(reads[i].image, nullptr) << p.path;
+            EXPECT_FALSE(reads[i].stored) << p.path;
+            EXPECT_EQ(cache().memoryImage(url), nullptr) << p.path;
+            continue;
+        }
+        ASSERT_TRUE(reads[i].image) << p.path;
+        EXPECT_EQ(reads[i].image->size(), p.size) << p.path;
+        EXPECT_TRUE(reads[i].stored) << p.path << " was written to the disk after it was read";
+        EXPECT_EQ(cache().memoryImage(url), reads[i].image) << p.path;
+    }
+    EXPECT_NE(log.find("refused a picture of 8000 x 8000 pixels"), std::string::npos) << log;
+    EXPECT_NE(log.find("nothing decoded"), std::string::npos) << log;
+
+    // From the disk, as at the next launch.
+    cache().clearMemory();
+    const auto again = load(server.baseUrl() + pictures[0].path);
+    ASSERT_TRUE(again && *again);
+    EXPECT_EQ((*again)->size(), pictures[0].size);
+    EXPECT_EQ(server.requests().size(), std::size(pictures)) << "read back without the network";
+    net::UrlLoader::setShared(fake);
 }
 
 }  // namespace

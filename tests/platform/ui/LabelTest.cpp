@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/gfx/Painter.h"
 #include "platform/ui/DirtyRegion.h"
 #include "tests/platform/support/PaintChecks.h"
+#include "tests/platform/support/PangoLayoutCount.h"
 #include "tests/platform/ui/TestImages.h"
 #include "tests/support/IncrementalScreen.h"
 #include "tests/support/UiTest.h"
@@ -100,42 +102,139 @@ AttributedString outlined(const std::string& text) {
 
 std::string pixels(Label& label) {
     testsupport::Surface surface(gfx::Painter::render(label, 2, true), &cairo_surface_destroy);
-    const auto* data = reinterpret_cast<const char*>(cairo_image_surface_get_data(surface.get()));
-    return std::string(data, size_t(cairo_image_surface_get_stride(surface.get()) *
-                                    cairo_image_surface_get_height(surface.get())));
+    return testsupport::rowsOf(surface.get());
+}
+
+// The pixels of a picture that are not black (the picture starts black).
+int inked(Label& label) {
+    testsupport::Surface surface(gfx::Painter::render(label, 2, true), &cairo_surface_destroy);
+    return countPixels(surface.get(), 0, 0, cairo_image_surface_get_width(surface.get()),
+                       cairo_image_surface_get_height(surface.get()), [](Pixel p) { return p.r + p.g + p.b > 0; });
+}
+
+// 10,000 numbered lines, each a line of its own.
+std::string numberedLines(int from = 0) {
+    std::string lines;
+    for (int i = from; i < from + 10000; ++i) lines += (i > from ? "\n第" : "第") + std::to_string(i) + "行短文";
+    return lines;
+}
+
+// A label of the given frame and number of lines with a light text.
+std::shared_ptr<Label> lightLabel(Rect frame, int lines, const std::string& text) {
+    auto label = std::make_shared<Label>(frame);
+    label->setFont(Font::systemFont(14));
+    label->setTextColor(Color::rgb(250, 240, 120));
+    label->setNumberOfLines(lines);
+    label->setText(text);
+    return label;
 }
 
 // A long text is laid out no further than the label shows it: no more lines than
 // its height holds (and the next, which decides where the last one ends), a single
-// line no longer than its width holds; what shows is what the whole text shows.
+// line no longer than its width holds; what shows is what a short text that shows
+// the same shows.
 TEST_F(LabelTest, ALongTextIsLaidOutNoFurtherThanTheLabelShowsIt) {
-    std::string lines;
-    for (int i = 0; i < 10000; ++i) lines += (i ? "\n第" : "第") + std::to_string(i) + "行短文";
-    auto label = std::make_shared<Label>(Rect{0, 0, 300, 100});
-    label->setFont(Font::systemFont(14));
-    label->setNumberOfLines(0);
-    label->setText(lines);
+    const std::string lines = numberedLines();
+    auto label = lightLabel({0, 0, 300, 100}, 0, lines);
     // Lines start within its height, one line apart at most.
     const int fit = int(std::ceil(100 / TextLayout::sizeOfLine("第", Font::systemFont(14)).height)) + 1;
     EXPECT_LE(label->textLayout(300).lineCount(), fit + 1) << "lines laid out of 10,000 for a label that shows " << fit;
     // The shown part draws the pixels of a short text that shows the same lines.
-    auto shortOne = std::make_shared<Label>(Rect{0, 0, 300, 100});
-    shortOne->setFont(Font::systemFont(14));
-    shortOne->setNumberOfLines(0);
-    shortOne->setText(lines.substr(0, lines.find("\n第30行")));
-    EXPECT_EQ(pixels(*label), pixels(*shortOne));
+    auto shortOne = lightLabel({0, 0, 300, 100}, 0, lines.substr(0, lines.find("\n第30行")));
+    EXPECT_GT(inked(*label), 2000);
+    EXPECT_TRUE(pixels(*label) == pixels(*shortOne));
 
     std::string word;
     while (word.size() < (1u << 20)) word += "维护公告：本周四凌晨停服维护。";
-    label->setNumberOfLines(1);
-    label->setFrame({0, 0, 300, 24});
-    label->setText(word);
+    label = lightLabel({0, 0, 300, 24}, 1, word);
     EXPECT_LT(label->textLayout(300).closestPosition({1000, 12}), 2000u)
         << "the characters laid out for a line of 300 points";
-    shortOne->setNumberOfLines(1);
-    shortOne->setFrame({0, 0, 300, 24});
-    shortOne->setText(word.substr(0, 3000));
-    EXPECT_EQ(pixels(*label), pixels(*shortOne));
+    shortOne = lightLabel({0, 0, 300, 24}, 1, word.substr(0, 3000));
+    EXPECT_GT(inked(*label), 2000);
+    EXPECT_TRUE(pixels(*label) == pixels(*shortOne));
+}
+
+// A label's size for a long text is the whole text's, whatever part of it the
+// label shows at its size.
+TEST_F(LabelTest, SizeThatFitsMeasuresALongTextWhole) {
+    std::string lines = numberedLines();
+    lines.resize(lines.find("\n第1000行"));
+    auto label = lightLabel({0, 0, 300, 100}, 0, lines);
+    pixels(*label);  // its shown part laid out and kept
+    const Size whole = TextLayout::boundingSize(AttributedString(lines), 300, Font::systemFont(14));
+    EXPECT_GT(whole.height, 1000 * 14);
+    EXPECT_EQ(label->sizeThatFits({300, 0}), whole);
+    // One line: as wide as the whole line, whatever width the label shows.
+    std::string word;
+    while (word.size() < 20000) word += "维护公告：本周四凌晨停服维护。";
+    label = lightLabel({0, 0, 300, 24}, 1, word);
+    pixels(*label);
+    EXPECT_EQ(label->sizeThatFits({300, 0}), TextLayout::sizeOfLine(word, Font::systemFont(14)));
+}
+
+// A long line measured and then drawn in a label of its whole width is shaped
+// once, and so is a long text drawn in a label of its whole height; each draws
+// what a label of that size that never measured its text draws.
+TEST_F(LabelTest, ALongTextMeasuredAndDrawnAtItsWholeSizeIsShapedOnce) {
+    std::string line;
+    while (line.size() < 60000) line += "维护公告：本周四凌晨停服维护。";
+    std::string paragraphs;
+    while (paragraphs.size() < 60000) paragraphs += "亲爱的玩家：为了给您带来更好的游戏体验，我们将于本周四凌晨停服维护。\n";
+    struct Case {
+        const char* name;
+        int lines;
+        const std::string& text;
+        double width;  // to wrap at
+    };
+    const Case cases[] = {{"one line", 1, line, 0}, {"lines", 0, paragraphs, 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto label = lightLabel({}, c.lines, c.text);
+        label->setTextAlignment(ui::TextAlignment::Center);
+        const int before = testsupport::pangoLayoutsMade();
+        const Size size = label->sizeThatFits({c.width, 0});
+        const int measuring = testsupport::pangoLayoutsMade() - before;
+        // As wide as the line, or as the width the lines wrap at.
+        const ui::Rect frame{0, 0, std::max(size.width, c.width), size.height};
+        label->setFrame(frame);
+        // Drawn where a screen shows it: its first 300 x 100 points.
+        auto drawnPart = [](const Label& l) {
+            return testsupport::drawn(300, 100, [&l](cairo_t* cr) { l.draw(cr); });
+        };
+        const auto shown = drawnPart(*label);
+        const int drawing = testsupport::pangoLayoutsMade() - before - measuring;
+        EXPECT_LE(drawing, 2) << "Pango layouts made to draw after " << measuring << " made to measure";
+        auto fresh = lightLabel(frame, c.lines, c.text);
+        fresh->setTextAlignment(ui::TextAlignment::Center);
+        const auto freshShown = drawnPart(*fresh);
+        EXPECT_GT(countPixels(shown.get(), 0, 0, 300, 100, [](Pixel p) { return p.a > 0; }), 500);
+        EXPECT_TRUE(testsupport::rowsOf(shown.get()) == testsupport::rowsOf(freshShown.get()));
+    }
+}
+
+// A label whose long text was drawn (its shown part kept) shows every change as a
+// label made with the change does.
+TEST_F(LabelTest, ALabelShowingALongTextShowsEveryChangeAsAFreshLabelWould) {
+    const std::vector<std::pair<const char*, std::function<void(Label&)>>> changes = {
+        {"taller", [](Label& l) { l.setFrame({0, 0, 300, 180}); }},
+        {"narrower", [](Label& l) { l.setFrame({0, 0, 200, 100}); }},
+        {"new long text", [](Label& l) { l.setText(numberedLines(5000)); }},
+        {"new attributed long text",
+         [](Label& l) { l.setAttributedText(AttributedString(numberedLines(7000))); }},
+        {"fewer lines", [](Label& l) { l.setNumberOfLines(2); }},
+        {"font", [](Label& l) { l.setFont(Font::boldSystemFont(16)); }},
+        {"alignment", [](Label& l) { l.setTextAlignment(ui::TextAlignment::Right); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        auto shown = lightLabel({0, 0, 300, 100}, 0, numberedLines());
+        const std::string before = pixels(*shown);  // drawn and kept
+        change(*shown);
+        auto fresh = lightLabel({0, 0, 300, 100}, 0, numberedLines());
+        change(*fresh);
+        EXPECT_TRUE(pixels(*shown) == pixels(*fresh));
+        EXPECT_FALSE(pixels(*shown) == before);
+    }
 }
 
 TEST_F(LabelTest, AKeptDrawnTextShowsEveryChangeAsAFreshLabelWould) {

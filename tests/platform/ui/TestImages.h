@@ -54,6 +54,15 @@ inline Pixel pixelAt(cairo_surface_t* s, int x, int y) {
     return p;
 }
 
+// The bytes of a surface's rows [top, bottom) (to its last row when bottom is
+// -1), for comparing two drawings.
+inline std::string rowsOf(cairo_surface_t* s, int top = 0, int bottom = -1) {
+    if (bottom < 0) bottom = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const auto* data = reinterpret_cast<const char*>(cairo_image_surface_get_data(s));
+    return std::string(data + top * stride, size_t((bottom - top) * stride));
+}
+
 // Pixels in the rectangle [x0, x1) x [y0, y1) that satisfy pred.
 inline int countPixels(cairo_surface_t* s, int x0, int y0, int x1, int y1, const std::function<bool(Pixel)>& pred) {
     int n = 0;

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/Image.h"
 #include "tests/platform/ui/TestImages.h"
@@ -13,6 +17,7 @@ using testsupport::countPixels;
 using testsupport::drawn;
 using testsupport::Pixel;
 using testsupport::pixelAt;
+using testsupport::rowsOf;
 using ui::AttributedString;
 using ui::Color;
 using ui::Font;
@@ -106,36 +111,42 @@ std::string words(size_t n, bool paragraphs = false) {
     return text;
 }
 
-// The pixels of a layout drawn at the top left of a surface of size points.
-std::string pixelsOf(const TextLayout& layout, int width, int height) {
-    auto surface = drawn(width, height, [&](cairo_t* cr) { layout.draw(cr, {0, 0}); });
-    const auto* data = reinterpret_cast<const char*>(cairo_image_surface_get_data(surface.get()));
-    return std::string(data, size_t(cairo_image_surface_get_stride(surface.get()) * height));
+// The pixels of a layout drawn at the top left of a surface of size points,
+// scrolled up by top.
+std::string pixelsOf(const TextLayout& layout, int width, int height, double top = 0) {
+    return rowsOf(drawn(width, height, [&](cairo_t* cr) { layout.draw(cr, {0, -top}); }).get());
 }
 
 // A long text laid out only as far as a view shows it (its height and number of
-// lines, a line's width) looks as a short text that shows the same: its start, its
-// end, or both, as the line is cut.
+// lines, a line's width) looks as the text laid out whole: one line as Pango cuts
+// the whole line, lines as a text short enough to be laid out whole that shows
+// the same (its start, or its start and end, as the last line is cut). The lines a
+// number of lines shows are drawn whole, also where the view's height cuts
+// through the last of them.
 TEST(TextLayoutTest, ALongTextShowsInAViewWhatTheWholeTextShows) {
-    const std::string longText = words(1 << 20);
-    const size_t half = 3000;
-    const std::string start = longText.substr(0, longText.find(' ', half));
-    const std::string end = longText.substr(longText.rfind(' ', longText.size() - half));
+    // Its start and end unlike its middle (the words repeat).
+    const std::string longText = "公告开始：" + words(24000) + "，公告结束。";
+    const size_t part = 1500;
+    const std::string start = longText.substr(0, longText.find(' ', part));
+    const std::string end = longText.substr(longText.rfind(' ', longText.size() - part));
+    ASSERT_LE((start + end).size(), TextLayout::kLongTextBytes);
     struct Case {
         const char* name;
         int lines;
         LineBreakMode mode;
         TextAlignment alignment;
         double width, height;
-        std::string same;  // a short text that shows the same
+        std::string same;  // a short text that shows the same; none: the whole text laid out at once
     };
     const Case cases[] = {
-        {"line cut at its tail", 1, LineBreakMode::TruncatingTail, TextAlignment::Left, 300, 24, start},
-        {"line cut at its head", 1, LineBreakMode::TruncatingHead, TextAlignment::Left, 300, 24, end},
-        {"line cut in its middle", 1, LineBreakMode::TruncatingMiddle, TextAlignment::Center, 300, 24, start + end},
-        {"clipped line on the left", 1, LineBreakMode::Clipping, TextAlignment::Left, 300, 24, start},
-        {"clipped line on the right", 1, LineBreakMode::Clipping, TextAlignment::Right, 300, 24, end},
+        {"line cut at its tail", 1, LineBreakMode::TruncatingTail, TextAlignment::Left, 300, 24, ""},
+        {"line cut at its head", 1, LineBreakMode::TruncatingHead, TextAlignment::Left, 300, 24, ""},
+        {"line cut in its middle", 1, LineBreakMode::TruncatingMiddle, TextAlignment::Center, 300, 24, ""},
+        {"clipped line on the left", 1, LineBreakMode::Clipping, TextAlignment::Left, 300, 24, ""},
+        {"clipped line on the right", 1, LineBreakMode::Clipping, TextAlignment::Right, 300, 24, ""},
         {"three lines cut at the tail", 3, LineBreakMode::TruncatingTail, TextAlignment::Left, 200, 80, start},
+        {"three lines, the view's height through the last", 3, LineBreakMode::TruncatingTail, TextAlignment::Left,
+         200, 50, start},
         {"three lines cut at the head", 3, LineBreakMode::TruncatingHead, TextAlignment::Left, 200, 80, start + end},
         {"three lines cut in the middle", 3, LineBreakMode::TruncatingMiddle, TextAlignment::Center, 200, 80,
          start + end},
@@ -143,19 +154,21 @@ TEST(TextLayoutTest, ALongTextShowsInAViewWhatTheWholeTextShows) {
         {"characters as high as the view", 0, LineBreakMode::CharWrapping, TextAlignment::Left, 200, 100, start},
     };
     for (const Case& c : cases) {
-        auto layoutOf = [&](const std::string& text) {
+        auto layoutOf = [&](const std::string& text, double shownHeight) {
             TextLayout layout(text, kFont);
             layout.setWidth(c.width);
             layout.setNumberOfLines(c.lines);
             layout.setLineBreakMode(c.mode);
             layout.setAlignment(c.alignment);
-            layout.setShownHeight(c.height);
+            layout.setShownHeight(shownHeight);
             return layout;
         };
-        const TextLayout shown = layoutOf(longText);
-        const TextLayout same = layoutOf(c.same);
-        EXPECT_EQ(pixelsOf(shown, int(c.width), int(c.height)), pixelsOf(same, int(c.width), int(c.height)))
-            << c.name;
+        const TextLayout shown = layoutOf(longText, c.height);
+        // One line with no height shown is laid out whole.
+        const TextLayout same = c.same.empty() ? layoutOf(longText, 0) : layoutOf(c.same, c.height);
+        const int height = int(c.height) + (c.lines > 0 ? 40 : 0);
+        // Compared whole, not printed: a picture is many bytes.
+        EXPECT_TRUE(pixelsOf(shown, int(c.width), height) == pixelsOf(same, int(c.width), height)) << c.name;
         // Lines cut short measure as the whole text's; a clipped line measures as far
         // as it is laid out, beyond the view, and lines as high as the view as far as
         // the first one below it.
@@ -222,6 +235,105 @@ TEST(TextLayoutTest, ALineWiderThanTheAreaDrawnDrawsThereWhatItDrawsWhole) {
         int differing = 0;
         for (int y = 0; y < height; ++y) differing += row(whole, y, int(x), shownWidth) != row(part, y, 0, shownWidth);
         EXPECT_EQ(differing, 0) << "rows differing at " << x;
+    }
+}
+
+// A layout whose lines are all set: a long text with more lines allowed than it
+// has is laid out in one piece.
+TextLayout allLines(const AttributedString& text, const Font& font, double width) {
+    TextLayout layout(text, font);
+    layout.setWidth(width);
+    layout.setNumberOfLines(1'000'000);
+    return layout;
+}
+
+// A long text drawn in part (scrolled to its middle, or a band repainted between
+// two lines) draws there what the whole text drawn at once does: every line and
+// every glyph's ink that reaches the area, a shadow cast down onto the next line
+// or up onto the one before included, whatever piece the lines are in.
+TEST(TextLayoutTest, ALongTextDrawnInPartDrawsThereWhatTheWholeTextDraws) {
+    const Font small = Font::systemFont(12);
+    const double width = 200;
+    // Scrolled: a layout drawn first at its middle (as a notice scrolled there).
+    const AttributedString notice(words(60000, true));
+    const TextLayout whole = allLines(notice, small, width);
+    const double height = whole.size().height;
+    for (const double fraction : {0.3, 0.5, 0.97}) {
+        const double top = std::floor(height * fraction);
+        TextLayout scrolled(notice, small);
+        scrolled.setWidth(width);
+        EXPECT_TRUE(pixelsOf(scrolled, int(width), 300, top) == pixelsOf(whole, int(width), 300, top))
+            << "drawn scrolled to " << top << " of " << height << " differs from the whole text drawn there";
+    }
+    // Repainted in bands of 3 points between lines: below one, a shadow cast down
+    // from it; above one, a shadow cast up from it. One font, so lines are as high
+    // as a line of it.
+    std::string latin;
+    for (int i = 0; latin.size() < 20000; ++i) latin += i % 40 == 39 ? "maintenance.\n" : "notice reward ";
+    const double line = TextLayout::sizeOfLine("n", small).height;
+    for (const double cast : {5.0, -5.0}) {
+        const AttributedString text(latin, TextAttributes().withShadow({Color::rgb(255, 0, 0), {0, cast}, 0}));
+        const TextLayout reference = allLines(text, small, width);
+        const int shown = 80;  // lines
+        auto wholeDrawing = drawn(int(width), int(line) * shown, [&](cairo_t* cr) { reference.draw(cr, {0, 0}); });
+        TextLayout repainted(text, small);
+        repainted.setWidth(width);
+        int stale = 0;
+        std::string first;
+        for (int i = 1; i < shown - 1; ++i) {
+            const int top = int(line) * i - (cast < 0 ? 3 : 0);
+            auto band = drawn(int(width), int(line) * shown, [&](cairo_t* cr) {
+                cairo_rectangle(cr, 0, top, width, 3);
+                cairo_clip(cr);
+                repainted.draw(cr, {0, 0});
+            });
+            if (rowsOf(band.get(), top, top + 3) != rowsOf(wholeDrawing.get(), top, top + 3) && stale++ == 0) {
+                first = std::to_string(top);
+            }
+        }
+        EXPECT_EQ(stale, 0) << "bands stale with a shadow cast " << cast << "; the first at " << first;
+    }
+}
+
+// A layout changed after it was measured, drawn and hit tested is the layout made
+// with that change from the start, whatever the change and however long the text.
+TEST(TextLayoutTest, ALayoutChangedAfterUseIsTheLayoutMadeWithTheChange) {
+    AttributedString shortText("我们非常重视您的个人信息和隐私保护。为了更好地保障您的个人权益，请务必审慎阅读。");
+    shortText.addAttributes(TextAttributes().withLink("privacy://"), {4, 6});
+    AttributedString longText(words(20000, true));
+    longText.addAttributes(TextAttributes().withLink("privacy://"), {4, 6});
+    const std::vector<std::pair<const char*, std::function<void(TextLayout&)>>> changes = {
+        {"width", [](TextLayout& l) { l.setWidth(150); }},
+        {"number of lines", [](TextLayout& l) { l.setNumberOfLines(2); }},
+        {"shown height", [](TextLayout& l) { l.setShownHeight(45); }},
+        {"alignment", [](TextLayout& l) { l.setAlignment(TextAlignment::Right); }},
+        {"line break mode",
+         [](TextLayout& l) {
+             l.setNumberOfLines(3);
+             l.setLineBreakMode(LineBreakMode::TruncatingMiddle);
+         }},
+        {"link attributes", [](TextLayout& l) { l.setLinkAttributes(TextAttributes().withForegroundColor(kGreen)); }},
+    };
+    for (const AttributedString* text : {&shortText, &longText}) {
+        for (const auto& [name, change] : changes) {
+            SCOPED_TRACE(std::string(name) + (text == &longText ? ", long text" : ", short text"));
+            auto make = [&] {
+                TextLayout layout(*text, kFont);
+                layout.setWidth(250);
+                return layout;
+            };
+            TextLayout used = make(), fresh = make();
+            used.size();
+            used.lineCount();
+            pixelsOf(used, 250, 100);
+            used.characterIndexAt({100, 30});
+            change(used);
+            change(fresh);
+            EXPECT_EQ(used.size(), fresh.size());
+            EXPECT_EQ(used.lineCount(), fresh.lineCount());
+            EXPECT_EQ(used.characterIndexAt({100, 30}), fresh.characterIndexAt({100, 30}));
+            EXPECT_TRUE(pixelsOf(used, 250, 100) == pixelsOf(fresh, 250, 100)) << "drawings differ";
+        }
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/base/Text.h"
 #include "tests/support/UiTest.h"
 
@@ -144,6 +147,84 @@ TEST_F(TextViewTest, TallTextScrollsWithinItsContentSize) {
     // Short text cannot scroll.
     view_->setText("short");
     EXPECT_DOUBLE_EQ(view_->contentOffset().y, 0);
+}
+
+// Long texts of every shape a reply can take: a notice of paragraphs, many short
+// lines, one word without a break, letters under combining marks.
+std::vector<std::pair<const char*, std::string>> longTexts() {
+    std::string notice, lines, word, marked;
+    while (notice.size() < 64'000) notice += "亲爱的玩家：为了给您带来更好的游戏体验，我们将于本周四凌晨停服维护。\n";
+    for (int i = 0; lines.size() < 64'000; ++i) lines += "第" + std::to_string(i) + "行\n";
+    while (word.size() < 20'000) word += char('a' + word.size() % 26);
+    while (marked.size() < 64'000) marked += marked.size() % 50 < 45 ? "e\u0301\u0323" : " ";
+    return {{"notice", notice}, {"short lines", lines}, {"one word", word}, {"combining marks", marked}};
+}
+
+// A drag lays a long text out down to what it shows, no further; the offset stays
+// within the whole text's content size, the end reached at once or step by step.
+TEST_F(TextViewTest, ADragLaysOutALongTextNoFurtherThanItShows) {
+    const double shown = view_->bounds().height();
+    for (const auto& [name, text] : longTexts()) {
+        SCOPED_TRACE(name);
+        view_->setContentOffset({0, 0});
+        view_->setText(text);
+        testsupport::pan({150, 250}, {150, 150});
+        EXPECT_DOUBLE_EQ(view_->contentOffset().y, 100);
+        const double laidOut = view_->textLayout().heightDownTo(0);
+
+        view_->setContentOffset({0, 0});
+        view_->setText(text);
+        view_->setContentOffset({0, 1e9});
+        const double end = view_->contentOffset().y;
+        const double content = view_->contentSize().height;
+        EXPECT_GT(content, 20 * shown);
+        EXPECT_DOUBLE_EQ(end, content - shown);
+        EXPECT_LT(laidOut, content / 8) << "laid out by a drag of 100 points";
+
+        view_->setContentOffset({0, 0});
+        view_->setText(text);
+        view_->setContentOffset({0, end - 1});
+        EXPECT_DOUBLE_EQ(view_->contentOffset().y, end - 1);
+        view_->setContentOffset({0, end + 1});
+        EXPECT_DOUBLE_EQ(view_->contentOffset().y, end);
+    }
+}
+
+// A view whose text was laid out shows, measures and hits after a change what a
+// view made with the change does.
+TEST_F(TextViewTest, AChangedViewLaysOutItsTextAsAFreshOne) {
+    const std::string text = longTexts()[0].second.substr(0, 12'000);
+    const std::vector<std::pair<const char*, std::function<void(TextView&)>>> changes = {
+        {"narrower", [](TextView& v) { v.setFrame({10, 50, 200, 220}); }},
+        {"wider", [](TextView& v) { v.setFrame({10, 50, 360, 220}); }},
+        {"new text", [&text](TextView& v) { v.setText(text.substr(3000) + text.substr(0, 3000)); }},
+        {"font", [](TextView& v) { v.setFont(ui::Font::systemFont(18)); }},
+        {"alignment", [](TextView& v) { v.setTextAlignment(ui::TextAlignment::Center); }},
+    };
+    auto make = [&text] {
+        auto view = std::make_shared<TextView>(ui::Rect{10, 50, 300, 220});
+        view->setFont(ui::Font::systemFont(15));
+        view->setText(text);
+        return view;
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        auto used = make(), fresh = make();
+        window_->addSubview(used);
+        window_->addSubview(fresh);
+        used->contentSize();  // laid out, measured and drawn before the change
+        testsupport::pixelsOf(*used);
+        change(*used);
+        change(*fresh);
+        EXPECT_EQ(used->contentSize(), fresh->contentSize());
+        for (const ui::Point at : {ui::Point{40, 30}, ui::Point{150, 120}, ui::Point{190, 210}}) {
+            EXPECT_EQ(used->characterIndexAt(at), fresh->characterIndexAt(at)) << at.x << "," << at.y;
+            EXPECT_EQ(used->closestPosition(at), fresh->closestPosition(at)) << at.x << "," << at.y;
+        }
+        EXPECT_TRUE(testsupport::pixelsOf(*used) == testsupport::pixelsOf(*fresh));
+        used->removeFromSuperview();
+        fresh->removeFromSuperview();
+    }
 }
 
 }  // namespace
