@@ -116,9 +116,11 @@ protected:
     void startWalk(const std::string& text) {
         std::string error;
         auto steps = DemoWalk::parse(text, error);
-        ASSERT_TRUE(steps) << error;
+        // A walk that does not parse fails here and runs as no steps, so that the
+        // test goes on to fail at its checks rather than end the test program.
+        EXPECT_TRUE(steps) << error;
         walk_ = std::make_unique<DemoWalk>(
-            std::move(*steps), [this](const std::string& path, const std::string& moving,
+            steps ? std::move(*steps) : std::vector<DemoWalk::Step>{}, [this](const std::string& path, const std::string& moving,
                                       std::function<void(bool, std::string)> done) {
                 shots_.push_back(path);
                 moving_.push_back(moving);
