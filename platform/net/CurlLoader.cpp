@@ -198,6 +198,9 @@ struct CurlLoader::Task {
     Exchange exchange;
     base::Queue& queue;
     std::function<void(Response)> completion;
+    // The shared cache's reply to a request that decodes it: the I/O thread only
+    // reads it, as it reads a reply that came from the network.
+    std::optional<Response> kept;
 };
 
 CurlLoader::CurlLoader() = default;
@@ -217,21 +220,28 @@ CurlLoader::~CurlLoader() {
 void CurlLoader::dataTask(Request request, base::Queue& completionQueue, std::function<void(Response)> completion) {
     // The shared response cache answers what it holds fresh and keeps what may be
     // kept; it lives on the main thread, so requests from other threads pass it by.
+    // A kept reply that the request decodes (a picture, a large JSON reply) is read
+    // on the I/O thread like a received one, off the caller's thread.
+    std::optional<Response> kept;
     if (auto cache = base::Dispatch::isMainThread() ? UrlCache::shared() : nullptr) {
-        if (std::optional<Response> kept = cache->cachedResponse(request)) {
+        kept = cache->cachedResponse(request);
+        if (kept && !request.decode && !request.decodeObject) {
             deliver(completionQueue, std::move(completion), received(request, std::move(*kept)));
             return;
         }
-        completion = [cache, request, completion = std::move(completion)](Response response) {
-            cache->storeCachedResponse(request, response);
-            if (completion) completion(std::move(response));
-        };
+        if (!kept) {
+            completion = [cache, request, completion = std::move(completion)](Response response) {
+                cache->storeCachedResponse(request, response);
+                if (completion) completion(std::move(response));
+            };
+        }
     }
-    if (std::optional<Response> refusal = refusalFor(request)) {
+    if (std::optional<Response> refusal = kept ? std::nullopt : refusalFor(request)) {
         deliver(completionQueue, std::move(completion), std::move(*refusal));
         return;
     }
     auto task = std::make_unique<Task>(std::move(request), completionQueue, std::move(completion));
+    task->kept = std::move(kept);
     void* multi = nullptr;
     {
         std::lock_guard lock(mutex_);
@@ -242,7 +252,7 @@ void CurlLoader::dataTask(Request request, base::Queue& completionQueue, std::fu
         }
     }
     if (task) {
-        deliver(completionQueue, std::move(task->completion), setUpFailure());
+        deliver(completionQueue, std::move(task->completion), answerWithoutTransfer(*task, setUpFailure()));
         return;
     }
     // Before the I/O thread has its multi handle it has not looked at the incoming
@@ -258,6 +268,11 @@ Response CurlLoader::fetchSync(Request request) {
     return received(exchange.request(), exchange.finish(curl().easy_perform(exchange.easy())));
 }
 
+Response CurlLoader::answerWithoutTransfer(Task& task, Response failure) {
+    if (!task.kept) return failure;
+    return received(task.exchange.request(), std::move(*task.kept));
+}
+
 void CurlLoader::run() {
     auto complete = [](Task& task, Response response) {
         deliver(task.queue, std::move(task.completion), std::move(response));
@@ -271,7 +286,7 @@ void CurlLoader::run() {
         if (!multi_) {
             // Every request fails as it comes, this one and the later ones alike.
             unusable_ = true;
-            for (auto& task : incoming_) complete(*task, setUpFailure());
+            for (auto& task : incoming_) complete(*task, answerWithoutTransfer(*task, setUpFailure()));
             incoming_.clear();
             return;
         }
@@ -286,6 +301,10 @@ void CurlLoader::run() {
             arrived.swap(incoming_);
         }
         for (auto& task : arrived) {
+            if (task->kept) {
+                complete(*task, received(task->exchange.request(), std::move(*task->kept)));
+                continue;
+            }
             if (!task->exchange.prepare()) {
                 complete(*task, setUpFailure());
                 continue;

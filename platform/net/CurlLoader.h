@@ -21,7 +21,8 @@ namespace net {
 // they are. The request's timeout bounds the whole exchange. Nothing is retried.
 // A body is read up to the request's bound and no further (the transfer stops
 // there); a body the request decodes is decoded on the I/O thread, so completions
-// are posted in the order the replies came, each with its value.
+// are posted in the order the replies came, each with its value. A reply the shared
+// cache answers on the main thread is decoded there too (when the request decodes).
 //
 // dataTask and fetchSync may be called from any thread. Destroying the loader
 // stops its thread at once; requests still running complete with
@@ -40,13 +41,16 @@ public:
 private:
     struct Task;
     void run();
+    // What a task that cannot be transferred is answered: the cache's reply it
+    // holds, read, or else failure.
+    static Response answerWithoutTransfer(Task& task, Response failure);
 
     std::mutex mutex_;
     // The CURLM handle, made by the I/O thread and used only there (and to wake it).
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Task>> incoming_;  // handed to the I/O thread
     bool stopping_ = false;
-    bool unusable_ = false;  // libcurl could not be opened: every request fails
+    bool unusable_ = false;  // libcurl could not be opened: every request fails, but the cache's answers
     std::thread thread_;
 };
 

@@ -473,6 +473,30 @@ TEST_F(CurlLoaderIntegrationTest, TheSharedCacheAnswersWhatItHoldsFresh) {
     EXPECT_EQ(fetch(request("/fresh")).body, "fresh");
     EXPECT_EQ(fetch(request("/fresh")).body, "fresh");
     EXPECT_EQ(server_.requests().size(), 1u) << "the second answer came from the cache";
+    // A kept reply that its request decodes is decoded where a received one is, off
+    // the main thread, both ways of decoding.
+    const std::thread::id main = std::this_thread::get_id();
+    std::vector<std::thread::id> decodedOn;
+    Request value = request("/fresh");
+    value.decode = [&decodedOn](std::string_view body) {
+        decodedOn.push_back(std::this_thread::get_id());
+        return std::optional<base::Value>(base::Value(std::string(body)));
+    };
+    Request object = request("/fresh");
+    object.decodeObject = [&decodedOn](const Response& reply) -> std::any {
+        decodedOn.push_back(std::this_thread::get_id());
+        return reply.body;
+    };
+    const Response decodedValue = fetch(value);
+    ASSERT_TRUE(decodedValue.decoded);
+    EXPECT_EQ(decodedValue.decoded->get<std::string>(), "fresh");
+    const Response decodedObject = fetch(object);
+    const auto* read = std::any_cast<std::string>(&decodedObject.decodedObject);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, "fresh");
+    EXPECT_EQ(server_.requests().size(), 1u) << "both came from the cache";
+    ASSERT_EQ(decodedOn.size(), 2u);
+    for (const std::thread::id& thread : decodedOn) EXPECT_NE(thread, main) << "a kept reply was decoded on the main thread";
     advance(60);
     EXPECT_EQ(fetch(request("/fresh")).body, "fresh");
     EXPECT_EQ(server_.requests().size(), 2u);
