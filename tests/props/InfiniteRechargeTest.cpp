@@ -133,8 +133,9 @@ protected:
 // A whole game: the confirmation, the start, a count-down of six images in which
 // taps do nothing (even after the start's reload binds the page again; the demo
 // walk waits for the count-down's image, found by its name, to go), a window of
-// five seconds in which every tap counts and fills the bar (named for the walk too), one end request with the count, the
-// win pop-up with the amount times the multiplier, and the reset when it closes.
+// five seconds in which every tap counts and fills the bar (named for the walk
+// too), one end request with the count, the win pop-up with the amount times the
+// multiplier, and the reset when it closes.
 TEST_P(InfiniteRechargeTest, AGameCountsTapsOnlyInItsWindowAndEndsOnce) {
     Page page = openPage();
     confirm(page);
