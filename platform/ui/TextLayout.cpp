@@ -11,6 +11,7 @@
 #include "platform/base/MainThread.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Drawing.h"
+#include "platform/ui/HeldTextLayouts.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLayoutCache.h"
 
@@ -393,10 +394,10 @@ struct TextLayout::Impl {
         return rules;
     }
 
-    // Every input of the Pango layout of the whole text, in bytes: the text, each
-    // run's range, font and shape, the text's font and the line rules. Equal keys
-    // give equal layouts.
-    std::string layoutKey(const LineRules& rules) const {
+    // Every input of the Pango layout of the spans, in bytes: the text, the spans,
+    // each run's range, font and shape, the text's font and the line rules. Equal
+    // keys give equal layouts.
+    std::string layoutKey(const LineRules& rules, const std::vector<Span>& spans) const {
         std::string key;
         auto put = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
         auto putFont = [&](const Font& f) {
@@ -407,6 +408,11 @@ struct TextLayout::Impl {
         };
         put(textBytes.size());
         key += textBytes;
+        put(spans.size());
+        for (const Span& span : spans) {
+            put(span.begin);
+            put(span.end);
+        }
         putFont(font);
         put(runs.size());
         for (size_t i = 0; i < runs.size(); ++i) {
@@ -472,7 +478,8 @@ struct TextLayout::Impl {
             Piece piece;
             piece.spans = {all};
             if (base::MainThread::isCurrent()) {
-                piece.layout = TextLayoutCache::shared().layout(layoutKey(rules), [&] { return makeLayout(rules, {all}); });
+                piece.layout =
+                    TextLayoutCache::shared().layout(layoutKey(rules, {all}), [&] { return makeLayout(rules, {all}); });
             } else {
                 piece.layout = makeLayout(rules, {all});
             }
@@ -486,7 +493,7 @@ struct TextLayout::Impl {
             if (lines == 1 && piece.spans.size() == 1 && piece.spans.front().end == lineEnd) {
                 piece.layout = wholeLineLayout(rules, piece.spans);
             } else {
-                piece.layout = makeLayout(rules, piece.spans);
+                piece.layout = heldLayout(rules, piece.spans);
             }
             pieces.push_back(std::move(piece));
             return;
@@ -494,7 +501,7 @@ struct TextLayout::Impl {
         if (!rules.wraps) {
             Piece piece;
             piece.spans = {all};
-            piece.layout = makeLayout(rules, {all});
+            piece.layout = heldLayout(rules, {all});
             pieces.push_back(std::move(piece));
             return;
         }
@@ -509,7 +516,7 @@ struct TextLayout::Impl {
     // to is shaped once, to measure and to draw. A line that runs beyond the width
     // is laid out again, cut as the line rules cut it.
     PangoLayout* wholeLineLayout(const LineRules& rules, const std::vector<Span>& spans) const {
-        PangoLayout* line = makeLayout(rules.unbounded(), spans);
+        PangoLayout* line = heldLayout(rules.unbounded(), spans);
         if (width <= 0 || !overflows(line)) {
             pangoAligns = false;
             wholeLine = true;
@@ -517,7 +524,14 @@ struct TextLayout::Impl {
         }
         if (rules.width < 0) return line;
         g_object_unref(line);
-        return makeLayout(rules, spans);
+        return heldLayout(rules, spans);
+    }
+
+    // The layout of a long text's spans under the rules, shared with every text
+    // layout that holds one of the same text, spans and rules (HeldTextLayouts): a
+    // long text shown by many views at once is shaped once.
+    PangoLayout* heldLayout(const LineRules& rules, const std::vector<Span>& spans) const {
+        return HeldTextLayouts::shared().layout(layoutKey(rules, spans), [&] { return makeLayout(rules, spans); });
     }
 
     // Whether the lines laid out are those of the present width: a whole line that

@@ -37,7 +37,10 @@ namespace ui {
 // far wider than the area drawn only the glyphs, that reach into that area; a
 // layout kept keeps its size and where its runs are, so that drawing it again
 // costs what shows of it. An owner that shows a long text keeps its TextLayout
-// while it shows it (Label, TextView).
+// while it shows it (Label, TextView). The layout of a long text's shown part, or
+// of its whole line, is shared by every TextLayout that holds one of the same
+// text, part and line rules (HeldTextLayouts): a long text that many views show
+// at once is shaped once.
 //
 // Settings may change at any time: the layout is then what a layout made with
 // them from the start is. A change that leaves the lines laid out as they are

@@ -10,6 +10,7 @@
 
 #include "platform/gfx/Painter.h"
 #include "platform/ui/DirtyRegion.h"
+#include "platform/ui/HeldTextLayouts.h"
 #include "tests/platform/support/PaintChecks.h"
 #include "tests/platform/support/PangoLayoutCount.h"
 #include "tests/platform/ui/TestImages.h"
@@ -210,6 +211,36 @@ TEST_F(LabelTest, ALongTextMeasuredAndDrawnAtItsWholeSizeIsShapedOnce) {
         EXPECT_GT(countPixels(shown.get(), 0, 0, 300, 100, [](Pixel p) { return p.a > 0; }), 500);
         EXPECT_TRUE(testsupport::rowsOf(shown.get()) == testsupport::rowsOf(freshShown.get()));
     }
+}
+
+// A long line that many labels show at once, each sized to it (the same tag in
+// every cell of a list), is shaped once while any of them holds it: the labels
+// after the first measure and draw it with no layout of their own, and each draws
+// what the first draws. Once no label holds it, nothing of it is kept.
+TEST_F(LabelTest, ALongLineShownByManyLabelsAtOnceIsShapedOnce) {
+    std::string line;
+    while (line.size() < 20000) line += " 送VIP 0.1折";
+    const size_t heldBefore = ui::HeldTextLayouts::shared().count();
+    std::vector<std::shared_ptr<Label>> labels;
+    std::vector<testsupport::Surface> shown;
+    for (int i = 0; i < 3; ++i) {
+        auto label = lightLabel({}, 1, line);
+        const int before = testsupport::pangoLayoutsMade();
+        const Size size = label->sizeThatFits({});
+        label->setFrame({0, 0, size.width, size.height});
+        shown.push_back(testsupport::drawn(300, 100, [&label](cairo_t* cr) { label->draw(cr); }));
+        const int made = testsupport::pangoLayoutsMade() - before;
+        if (i > 0) {
+            EXPECT_EQ(made, 0) << "Pango layouts made by label " << i + 1 << " to measure and draw";
+        }
+        labels.push_back(label);
+    }
+    EXPECT_GT(countPixels(shown[0].get(), 0, 0, 300, 100, [](Pixel p) { return p.a > 0; }), 500);
+    for (size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_TRUE(testsupport::rowsOf(shown[i].get()) == testsupport::rowsOf(shown[0].get())) << "label " << i + 1;
+    }
+    labels.clear();
+    EXPECT_EQ(ui::HeldTextLayouts::shared().count(), heldBefore);
 }
 
 // A label whose long text was drawn (its shown part kept) shows every change as a
