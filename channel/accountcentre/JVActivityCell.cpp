@@ -32,7 +32,9 @@ void JVActivityCell::layoutSubviews() {
     const double pictureHeight = kPictureHeight;
     bgView->setFrame({kMargin, kMargin, width, std::max(0.0, contentView()->height() - kMargin)});
     picView->setFrame({0, 0, width, pictureHeight});
-    const double tagWidth = tagL->text().empty() ? 0 : tagL->sizeThatFits({width, 20}).width + 12;
+    // The tag (its text and 6 points each side) is cut where the card ends.
+    const double tagWidth =
+        tagL->text().empty() ? 0 : tagL->sizeWithin({std::max(0.0, width - 36), 20}).width + 12;
     tagL->setFrame({12, pictureHeight + 10, tagWidth, 20});
     const double nameX = tagWidth > 0 ? tagL->right() + 8 : 12;
     nameL->setFrame({nameX, pictureHeight + 8, std::max(0.0, width - nameX - 12), 24});

@@ -57,7 +57,7 @@ void JVPingTwoCell::layoutSubviews() {
     const double width = contentView()->width();
     iconView->setFrame({kSide, 12, 36, 36});
     const double nameX = iconView->right() + 8;
-    const double nameWidth = std::min(nameL->sizeThatFits({width, 20}).width, std::max(0.0, width - nameX - 100));
+    const double nameWidth = nameL->sizeWithin({std::max(0.0, width - nameX - 100), 20}).width;
     nameL->setFrame({nameX, 12, nameWidth, 20});
     vipPic->setFrame({nameL->right() + 5, 14, 50, 16});
     const double payLeft = vipPic->isHidden() ? nameL->right() : vipPic->left() - 5;

@@ -124,7 +124,7 @@ void JVPingTwoHead::layoutSubviews() {
     const double textWidth = std::max(0.0, width - 2 * kSideMargin);
     iconView->setFrame({kSideMargin, 16, kAvatar, kAvatar});
     const double nameX = iconView->right() + 8;
-    const double nameWidth = std::min(nameL->sizeThatFits({width, 20}).width, std::max(0.0, width - nameX - 140));
+    const double nameWidth = nameL->sizeWithin({std::max(0.0, width - nameX - 140), 20}).width;
     nameL->setFrame({nameX, 16, nameWidth, 20});
     vipPic->setFrame({nameL->right() + 5, 18, kVipWidth, 16});
     const double payLeft = vipPic->isHidden() ? nameL->right() : vipPic->left() - 5;

@@ -1,5 +1,7 @@
 #include "channel/accountcentre/JVSuOrderCell.h"
 
+#include <algorithm>
+
 #include "channel/base/JVImage.h"
 #include "platform/base/Format.h"
 #include "platform/ui/ImageView.h"
@@ -43,18 +45,21 @@ void JVSuOrderCell::layoutSubviews() {
     ui::TableViewCell::layoutSubviews();
     const double width = contentView()->width();
     iconView->setFrame({16, 13, 64, 64});
-    const ui::Size tag = tagL->sizeThatFits({width, kTagHeight});
-    tagL->setFrame({width - 16 - tag.width, 12, tag.width, kTagHeight});
+    // Tags are as wide as their texts, cut where the row has no more room: the
+    // discount tag never covers the icon, the welfare tags never run off the row.
+    const double textEnd = width - 16;
+    const ui::Size tag = tagL->sizeWithin({std::max(0.0, textEnd - kTextX), kTagHeight});
+    tagL->setFrame({textEnd - tag.width, 12, tag.width, kTagHeight});
     const double textWidth = std::max(0.0, tagL->x() - 8 - kTextX);
     nameL->setFrame({kTextX, 12, textWidth, 22});
-    showL->setFrame({kTextX, 37, std::max(0.0, width - 16 - kTextX), 18});
+    showL->setFrame({kTextX, 37, std::max(0.0, textEnd - kTextX), 18});
     double x = kTextX;
     for (int i = 0; i < kTagLabels; ++i) {
-        auto label = contentView()->viewWithTag(kFirstTagLabel + i);
+        auto label = std::dynamic_pointer_cast<ui::Label>(contentView()->viewWithTag(kFirstTagLabel + i));
         if (!label) continue;
-        const double tagWidth = label->sizeThatFits({width, kTagHeight}).width;
+        const double tagWidth = label->sizeWithin({std::max(0.0, textEnd - x), kTagHeight}).width;
         label->setFrame({x, kTagY, tagWidth, kTagHeight});
-        x += tagWidth + kTagGap;
+        x = std::min(textEnd, x + tagWidth + kTagGap);
     }
     const double height = contentView()->height();
     if (auto line = contentView()->viewWithTag(kLineTag)) line->setFrame({16, height - 0.5, width - 32, 0.5});

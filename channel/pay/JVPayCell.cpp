@@ -78,10 +78,10 @@ void JVPayCell::layoutSubviews() {
     constexpr double kNameX = 51;
     constexpr double kGap = 4;
     const double end = std::max(kNameX, bounds.width() - 50);
-    const ui::Size fits{bounds.width(), bounds.height()};
     const double balance =
-        moneyL->isHidden() ? 0 : std::min(moneyL->sizeThatFits(fits).width + kGap, end - kNameX);
-    const double name = std::min(nameL->sizeThatFits(fits).width, end - kNameX - balance);
+        moneyL->isHidden() ? 0
+                           : std::min(moneyL->sizeWithin({end - kNameX, bounds.height()}).width + kGap, end - kNameX);
+    const double name = nameL->sizeWithin({end - kNameX - balance, bounds.height()}).width;
     nameL->setFrame({kNameX, 0, name, bounds.height()});
     const double balanceX = nameL->frame().maxX() + kGap;
     moneyL->setFrame({balanceX, 0, std::max(0.0, end - balanceX), bounds.height()});

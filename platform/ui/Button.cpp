@@ -204,8 +204,8 @@ void Button::contentRects(Rect& imageRect, Rect& titleRect) const {
     if (!titleLabel_->text().empty()) {
         const double room = std::max(0.0, content.width() - imageSize.width - titleInsets.left - titleInsets.right);
         const double height = std::max(0.0, content.height() - titleInsets.top - titleInsets.bottom);
-        titleSize = titleLabel_->sizeThatFits({room, height});
-        titleSize = {std::min(titleSize.width, room), std::min(titleSize.height, height)};
+        titleSize = titleLabel_->sizeWithin({room, height});
+        titleSize.height = std::min(titleSize.height, height);
     }
     const double left = content.midX() - (imageSize.width + titleSize.width) / 2;
     imageRect = shiftedByInsets({left, content.midY() - imageSize.height / 2, imageSize.width, imageSize.height},

@@ -54,6 +54,24 @@ Size Label::sizeThatFits(Size size) const {
     return wholeLayout(width).size();
 }
 
+Size Label::sizeWithin(Size size) const {
+    if (size.width <= 0 || text_.empty()) return {};
+    Size fit;
+    if (numberOfLines_ != 1) {
+        fit = sizeThatFits(size);
+    } else if (text_.size() > TextLayout::kLongTextBytes) {
+        // Any height shows the one line; a height shown lays out only what the
+        // width shows of it. The label's own height, when it is given, keeps the
+        // layout as it is for drawing.
+        const TextLayout& line = longLayout(size.width, size.height > 0 ? size.height : font_.lineHeight());
+        // A line cut at the width fills it.
+        fit = line.overflowsWidth() ? Size{size.width, line.size().height} : line.size();
+    } else {
+        fit = wholeLayout(0).size();
+    }
+    return {std::min(fit.width, size.width), fit.height};
+}
+
 const TextLayout& Label::longLayout(double width, double shownHeight) const {
     if (!long_) long_ = wholeLayout(width);
     long_->setWidth(width);

@@ -62,6 +62,11 @@ public:
     // The text's size: one line as wide as it needs when numberOfLines is 1, else
     // wrapped at size.width.
     Size sizeThatFits(Size size) const override;
+    // The text's size as sizeThatFits gives it, no wider than size.width: one line
+    // longer than that is cut there, as a label of that size shows it, and of a long
+    // text only what that width shows is laid out (a label sized to the room it has,
+    // then drawn at that size, shapes its line once). (0, 0) for no width.
+    Size sizeWithin(Size size) const;
     void draw(cairo_t* cr) const override;
     std::string accessibilityLabel() const override { return text_; }
 

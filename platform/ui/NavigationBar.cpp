@@ -88,8 +88,8 @@ void NavigationBar::layoutSubviews() {
     if (titleView_ == titleLabel_) {
         // The title stays centred on the bar, as wide as the items at both ends allow.
         const double room = std::max(0.0, b.width() - 2 * std::max(leftEdge, rightEdge));
-        const Size fit = titleLabel_->sizeThatFits({room, b.height()});
-        titleLabel_->setFrame({0, 0, std::min(fit.width, room), fit.height});
+        const Size fit = titleLabel_->sizeWithin({room, b.height()});
+        titleLabel_->setFrame({0, 0, fit.width, fit.height});
     }
     titleView_->setCenter(b.center());
 }

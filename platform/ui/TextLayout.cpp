@@ -538,12 +538,14 @@ struct TextLayout::Impl {
     // the width holds.
     bool keepsLinesAtWidth() const { return built && wholeLine && (width <= 0 || !overflows(pieces.front().layout)); }
 
-    // Whether the lines laid out are those of the present height shown: a whole
-    // line (any height shows it whole), or the pieces of a text of any number of
-    // lines when no height is shown or the text, all of it laid out, is within it
-    // (it shows every line).
-    bool keepsLinesAtShownHeight() const {
+    // Whether the lines laid out are those of the present height shown, the last
+    // one laid out for shownBefore: a whole line (any height shows it whole), a
+    // single line laid out for a height shown (any height shows the part its width
+    // shows), or the pieces of a text of any number of lines when no height is
+    // shown or the text, all of it laid out, is within it (it shows every line).
+    bool keepsLinesAtShownHeight(double shownBefore) const {
         if (!built || wholeLine) return true;
+        if (lines == 1 && shownBefore > 0 && shownHeight > 0) return true;
         if (!pieceByPiece) return false;
         return shownHeight <= 0 || (allLaidOut() && pieces.back().top + pieces.back().height <= shownHeight);
     }
@@ -1025,9 +1027,10 @@ void TextLayout::setNumberOfLines(int lines) {
 
 void TextLayout::setShownHeight(double height) {
     height = std::max(0.0, height);
-    if (height == impl_->shownHeight) return;
+    const double before = impl_->shownHeight;
+    if (height == before) return;
     impl_->shownHeight = height;
-    if (!impl_->keepsLinesAtShownHeight()) impl_->invalidate();
+    if (!impl_->keepsLinesAtShownHeight(before)) impl_->invalidate();
 }
 
 void TextLayout::setAlignment(TextAlignment alignment) {
@@ -1061,6 +1064,14 @@ double TextLayout::heightDownTo(double y) const {
 }
 
 int TextLayout::lineCount() const { return impl_->text.empty() ? 0 : impl_->lineCount(); }
+
+bool TextLayout::overflowsWidth() const {
+    if (impl_->text.empty() || impl_->width <= 0) return false;
+    impl_->build();
+    // Pieces wrap at the width, and Pango breaks any line that would run beyond it.
+    if (impl_->pieceByPiece) return false;
+    return impl_->overflows(impl_->layoutOf(impl_->pieces.front()));
+}
 
 void TextLayout::draw(cairo_t* cr, Point origin) const {
     if (impl_->text.empty()) return;

@@ -85,6 +85,9 @@ public:
     // what it shows at the cost of what it shows.
     double heightDownTo(double y) const;
     int lineCount() const;
+    // Whether a shown line runs beyond the width: cut short at it, or wider than it
+    // where nothing cuts it. False without a width.
+    bool overflowsWidth() const;
     // Draws the shown lines with the layout's (0, 0) at origin.
     void draw(cairo_t* cr, Point origin) const;
 

@@ -159,6 +159,29 @@ TEST_F(JVActivityVCTest, ATagColourThatIsNoHexColourIsClear) {
     }
 }
 
+// A row's tag is as wide as its text, cut where the card ends: the title keeps the
+// rest of the row, a long tag never runs off the card.
+TEST_F(JVActivityVCTest, TheTagTakesItsTextsWidthAndIsCutWhereTheCardEnds) {
+    std::string longFlag;
+    while (longFlag.size() < 14000) longFlag += "热门活动";
+    base::Value rows = posts(1, 2);
+    rows[1]["flag"] = longFlag;
+    answer(rows, 1, 1);
+    for (long i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        auto cell = std::dynamic_pointer_cast<JVActivityCell>(screen->cellForRowAtIndexPath(*screen->tableView(), {0, i}));
+        ASSERT_TRUE(cell);
+        cell->layoutIfNeeded();
+        const ui::Rect card = cell->bgView->bounds();
+        const ui::Rect tag = cell->tagL->frame();
+        EXPECT_LE(tag.maxX(), card.width() - 12) << "beyond the card";
+        if (i == 0) {
+            EXPECT_DOUBLE_EQ(tag.width(), cell->tagL->sizeThatFits({}).width + 12) << "uncut";
+            EXPECT_GT(cell->nameL->frame().width(), 100) << "the title beside the tag";
+        }
+    }
+}
+
 // A row bound again for a post without a picture (none, no address, no text)
 // shows no picture, not the one of the post the row showed before.
 TEST_F(JVActivityVCTest, ARowWithoutAPictureShowsNoneWhereAnotherRowsWas) {

@@ -149,6 +149,51 @@ TEST_F(JVSuOrderVCTest, ARowShowsTheFirstThreeWelfareTagsAndTheDiscountTag) {
     EXPECT_TRUE(tagLabel(*row, 2)->isHidden());
 }
 
+// Every tag of a row is as wide as its text, cut where the row has no more room:
+// the discount tag keeps off the icon, the welfare tags never run off the row.
+TEST_F(JVSuOrderVCTest, TagsTakeTheirTextsWidthAndAreCutWhereTheRowEnds) {
+    std::string longTag;
+    while (longTag.size() < 14000) longTag += "送VIP 0.1折";
+    struct Case {
+        const char* name;
+        base::Value fuli;
+        std::string discount;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"short tags", base::Value::array({"送VIP", "无限元宝", "首充返利"}), "0.1折", false},
+        {"long tags", base::Value::array({longTag, longTag, longTag}), longTag, true},
+        {"a long tag after a short one", base::Value::array({"送VIP", longTag, "首充返利"}), "0.1折", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = open();
+        replyTo(ChannelPaths::kSdkhomeBookinglist,
+                {{"lists", base::Value::array({game(1, c.fuli, c.discount)})}, {"now_page", 1}, {"total_page", 1}});
+        auto row = cell(*screen, 0);
+        ASSERT_TRUE(row);
+        row->layoutIfNeeded();
+        const double textEnd = row->contentView()->width() - 16;
+        const ui::Rect icon = row->iconView->frame();
+        std::vector<std::shared_ptr<ui::Label>> tags = {row->tagL};
+        for (int i = 0; i < JVSuOrderCell::kTagLabels; ++i) tags.push_back(tagLabel(*row, i));
+        for (const auto& tag : tags) {
+            SCOPED_TRACE(tag->text().substr(0, 12));
+            const ui::Rect frame = tag->frame();
+            EXPECT_GE(frame.x(), icon.maxX()) << "over the icon";
+            EXPECT_LE(frame.maxX(), textEnd) << "beyond the row";
+            if (!c.cut) {
+                EXPECT_DOUBLE_EQ(frame.width(), tag->sizeThatFits({}).width) << "uncut";
+            }
+        }
+        if (c.cut) {
+            EXPECT_GT(tagLabel(*row, 0)->frame().width(), 0) << "the first welfare tag shows";
+        } else {
+            EXPECT_GT(row->nameL->frame().width(), 100) << "the name beside the discount";
+        }
+    }
+}
+
 // A welfare tag that is no text (null, an object, a list) or says nothing is no
 // tag: the tags that are texts or numbers take the first three places.
 TEST_F(JVSuOrderVCTest, AWelfareTagThatIsNoTextIsLeftOut) {

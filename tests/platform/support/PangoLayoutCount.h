@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace testsupport {
 
 // The Pango layouts this process has made so far. Making one is where a text's
@@ -7,5 +9,8 @@ namespace testsupport {
 // text was shaped: the tests' program puts a counter in front of pango_layout_new,
 // which every text layout calls.
 int pangoLayoutsMade();
+// The bytes of text given to Pango layouts so far (pango_layout_set_text, counted
+// the same way): how much of a text was shaped.
+size_t pangoTextBytesGiven();
 
 }  // namespace testsupport

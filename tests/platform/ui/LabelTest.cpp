@@ -213,6 +213,62 @@ TEST_F(LabelTest, ALongTextMeasuredAndDrawnAtItsWholeSizeIsShapedOnce) {
     }
 }
 
+// A label sized within the room it has is as wide as its text up to that room: a
+// line longer than the room is cut there and fills it. Of a long line only what
+// the room shows is shaped, once, to measure and to draw; every label draws what
+// a label of its size that never measured draws.
+TEST_F(LabelTest, SizeWithinARoomIsNoWiderThanTheRoomAndShapesOnlyWhatItShows) {
+    std::string line;
+    while (line.size() < 60000) line += " 送VIP 0.1折";
+    std::string paragraphs;
+    while (paragraphs.size() < 60000) paragraphs += "亲爱的玩家：为了给您带来更好的游戏体验，我们将于本周四凌晨停服维护。\n";
+    const double lineHeight = TextLayout::sizeOfLine("送", Font::systemFont(14)).height;
+    struct Case {
+        const char* name;
+        int lines;
+        std::string text;
+        double room;
+        Size fit;                   // what it takes
+        size_t mostShapedBytes;     // of its text, to measure
+    };
+    const std::string tag = " 送VIP ";
+    const double tagWidth = TextLayout::sizeOfLine(tag, Font::systemFont(14)).width;
+    const Case cases[] = {
+        {"a short line within the room", 1, tag, 300, {tagWidth, lineHeight}, tag.size()},
+        {"a short line beyond the room", 1, tag, tagWidth - 10, {tagWidth - 10, lineHeight}, tag.size()},
+        {"a long line", 1, line, 300, {300, lineHeight}, 8192},
+        {"no room", 1, line, 0, {0, 0}, 0},
+        {"lines", 0, paragraphs, 300, {0, 0}, paragraphs.size() * 3 / 2},  // fit: as sizeThatFits wraps them
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto label = lightLabel({}, c.lines, c.text);
+        const size_t before = testsupport::pangoTextBytesGiven();
+        const Size fit = label->sizeWithin({c.room, 18});
+        EXPECT_LE(testsupport::pangoTextBytesGiven() - before, c.mostShapedBytes) << "bytes shaped to measure";
+        if (c.lines == 1) {
+            EXPECT_EQ(fit, c.fit);
+        } else {
+            EXPECT_EQ(fit, lightLabel({}, c.lines, c.text)->sizeThatFits({c.room, 0}));
+            EXPECT_LE(fit.width, c.room);
+        }
+        if (fit.width <= 0) continue;
+        const Rect frame{0, 0, fit.width, std::min(fit.height, 100.0)};
+        label->setFrame(frame);
+        auto drawnPart = [](const Label& l) {
+            return testsupport::drawn(300, 100, [&l](cairo_t* cr) { l.draw(cr); });
+        };
+        const int layoutsBefore = testsupport::pangoLayoutsMade();
+        const auto shown = drawnPart(*label);
+        if (c.text.size() > TextLayout::kLongTextBytes && c.lines == 1) {
+            EXPECT_EQ(testsupport::pangoLayoutsMade(), layoutsBefore) << "Pango layouts made to draw what was measured";
+        }
+        const auto fresh = drawnPart(*lightLabel(frame, c.lines, c.text));
+        EXPECT_GT(countPixels(shown.get(), 0, 0, 300, 100, [](Pixel p) { return p.a > 0; }), 50);
+        EXPECT_TRUE(testsupport::rowsOf(shown.get()) == testsupport::rowsOf(fresh.get()));
+    }
+}
+
 // A long line that many labels show at once, each sized to it (the same tag in
 // every cell of a list), is shaped once while any of them holds it: the labels
 // after the first measure and draw it with no layout of their own, and each draws
