@@ -262,6 +262,9 @@ void CurlLoader::dataTask(Request request, base::Queue& completionQueue, std::fu
 
 Response CurlLoader::fetchSync(Request request) {
     if (auto refusal = refusalFor(request)) return std::move(*refusal);
+    if (request.keptReply) {
+        if (std::optional<Response> kept = request.keptReply()) return received(request, std::move(*kept));
+    }
     if (!curl().available()) return setUpFailure();
     Exchange exchange(std::move(request));
     if (!exchange.prepare()) return setUpFailure();
@@ -269,6 +272,7 @@ Response CurlLoader::fetchSync(Request request) {
 }
 
 Response CurlLoader::answerWithoutTransfer(Task& task, Response failure) {
+    if (!task.kept && task.exchange.request().keptReply) task.kept = task.exchange.request().keptReply();
     if (!task.kept) return failure;
     return received(task.exchange.request(), std::move(*task.kept));
 }
@@ -301,6 +305,8 @@ void CurlLoader::run() {
             arrived.swap(incoming_);
         }
         for (auto& task : arrived) {
+            // A reply the caller keeps is read here, off the caller's thread.
+            if (!task->kept && task->exchange.request().keptReply) task->kept = task->exchange.request().keptReply();
             if (task->kept) {
                 complete(*task, received(task->exchange.request(), std::move(*task->kept)));
                 continue;

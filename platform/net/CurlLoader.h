@@ -22,7 +22,9 @@ namespace net {
 // A body is read up to the request's bound and no further (the transfer stops
 // there); a body the request decodes is decoded on the I/O thread, so completions
 // are posted in the order the replies came, each with its value. A reply the shared
-// cache answers on the main thread is decoded there too (when the request decodes).
+// cache holds fresh is decoded there too when the request decodes it, and a reply
+// the request keeps itself (Request::keptReply) is looked up there, before anything
+// is sent.
 //
 // dataTask and fetchSync may be called from any thread. Destroying the loader
 // stops its thread at once; requests still running complete with

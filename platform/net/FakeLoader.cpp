@@ -8,6 +8,10 @@
 namespace net {
 
 void FakeLoader::dataTask(Request request, base::Queue& completionQueue, std::function<void(Response)> completion) {
+    if (std::optional<Response> kept = keptReplyOf(request)) {
+        deliver(completionQueue, std::move(completion), received(request, std::move(*kept)));
+        return;
+    }
     requests_.push_back(std::move(request));
     const Request& recorded = requests_.back();
     std::optional<Response> answer = refusalFor(recorded);
@@ -20,6 +24,7 @@ void FakeLoader::dataTask(Request request, base::Queue& completionQueue, std::fu
 }
 
 Response FakeLoader::fetchSync(Request request) {
+    if (std::optional<Response> kept = keptReplyOf(request)) return received(request, std::move(*kept));
     requests_.push_back(std::move(request));
     const Request& recorded = requests_.back();
     if (auto refusal = refusalFor(recorded)) return std::move(*refusal);
@@ -27,6 +32,11 @@ Response FakeLoader::fetchSync(Request request) {
         if (auto answer = responder_(recorded)) return received(recorded, std::move(*answer));
     }
     return Response::failure(UrlError::kCannotConnectToHost, "no answer for this request");
+}
+
+std::optional<Response> FakeLoader::keptReplyOf(const Request& request) {
+    if (!request.keptReply || refusalFor(request)) return std::nullopt;
+    return request.keptReply();
 }
 
 const Request& FakeLoader::lastRequest() const {

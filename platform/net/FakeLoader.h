@@ -16,8 +16,9 @@ namespace net {
 // completion queue, so they run when the test drains the dispatcher; their bodies
 // are bound and decoded as CurlLoader's are (here, on the main thread, as the
 // answer is given). Requests no loader may send (malformed URL, method or header)
-// are recorded and refused at once, as CurlLoader refuses them. Used on the main
-// thread only.
+// are recorded and refused at once, as CurlLoader refuses them. A request that
+// its own kept reply answers (Request::keptReply) is answered with it at once and
+// not recorded: it is never sent. Used on the main thread only.
 class FakeLoader final : public UrlLoader {
 public:
     using Responder = std::function<std::optional<Response>(const Request&)>;
@@ -55,6 +56,9 @@ public:
     static std::vector<std::pair<std::string, std::string>> formFields(const Request& request);
 
 private:
+    // The reply a sendable request keeps itself, when it has one.
+    static std::optional<Response> keptReplyOf(const Request& request);
+
     struct Pending {
         size_t index;  // into requests_
         base::Queue* queue;

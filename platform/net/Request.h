@@ -46,6 +46,11 @@ struct Request {
     // Response::decodedObject. It is given a reply of any status whose body is
     // whole (within maxBodyBytes()), never a failure or a cut body.
     std::function<std::any(const Response& reply)> decodeObject;
+    // A reply the caller keeps itself (a picture's cache file), looked up where the
+    // loader receives replies and under decode's rule (another thread; nothing but
+    // what it holds): when it gives one, that is the reply, read as a received one
+    // is (decode, decodeObject), and nothing is sent.
+    std::function<std::optional<Response>()> keptReply;
 
     // Sets the header, replacing one of the same name (names compare without case).
     void setHeader(std::string_view name, std::string value) { setHeaderValue(headers, name, std::move(value)); }

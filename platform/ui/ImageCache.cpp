@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <atomic>
 #include <system_error>
 
 #include "platform/base/AppData.h"
@@ -67,31 +68,65 @@ void ImageCache::startLoad(const std::string& url) {
     base::Dispatch::main().async([weak = weak_from_this(), url] {
         auto self = weak.lock();
         if (!self) return;
-        if (auto image = self->cachedImage(url)) {
+        if (auto image = self->memoryImage(url)) {
             self->finish(url, image);
             return;
         }
-        net::Request request;
-        request.url = url;
-        // The picture is decoded and written to the disk where the loader receives
-        // it, off the main queue, from what the request holds; the completion only
-        // keeps the image in memory and hands it on.
-        request.decodeObject = [file = self->folder() / fileName(url), diskLimit = self->diskLimit_,
-                                scale = scaleOfUrl(url)](const net::Response& reply) -> std::any {
-            if (reply.status < 200 || reply.status >= 300) return {};
-            std::shared_ptr<const Image> image = Image::fromBytes(reply.body, scale);
-            if (image) store(file, reply.body, diskLimit);
-            return image;
+        self->fetch(url, true);
+    });
+}
+
+void ImageCache::fetch(const std::string& url, bool fromDisk) {
+    net::Request request;
+    request.url = url;
+    const std::filesystem::path file = folder() / fileName(url);
+    // The picture's file, when there is one, is the reply, read where the loader
+    // receives replies: set there, then read by decodeObject on that thread and by
+    // the completion on the main queue.
+    auto onDisk = std::make_shared<std::atomic<bool>>(false);
+    if (fromDisk) {
+        request.keptReply = [file, onDisk]() -> std::optional<net::Response> {
+            std::optional<std::string> bytes = base::Files::readFile(file);
+            if (!bytes) return std::nullopt;
+            onDisk->store(true);
+            net::Response reply;
+            reply.status = 200;
+            reply.body = std::move(*bytes);
+            return reply;
         };
-        net::UrlLoader::shared().dataTask(request, base::Dispatch::main(), [weak, url](net::Response r) {
+    }
+    // The picture is decoded where the loader receives it, off the main queue, from
+    // what the request holds: a download is written to the disk there, a file read
+    // again is made young there (so that the disk limit drops unused ones first) or,
+    // damaged, removed. The completion only keeps the image in memory and hands it on.
+    request.decodeObject = [file, onDisk, diskLimit = diskLimit_, scale = scaleOfUrl(url)](
+                               const net::Response& reply) -> std::any {
+        if (reply.status < 200 || reply.status >= 300) return {};
+        std::shared_ptr<const Image> image = Image::fromBytes(reply.body, scale);
+        if (!onDisk->load()) {
+            if (image) store(file, reply.body, diskLimit);
+        } else if (!image) {
+            base::Files::removeItem(file);
+        } else {
+            std::error_code ec;
+            std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
+        }
+        return image;
+    };
+    net::UrlLoader::shared().dataTask(
+        request, base::Dispatch::main(), [weak = weak_from_this(), url, onDisk](net::Response r) {
             auto self = weak.lock();
             if (!self) return;
             std::shared_ptr<const Image> image;
             if (const auto* decoded = std::any_cast<std::shared_ptr<const Image>>(&r.decodedObject)) image = *decoded;
+            // A damaged file is gone: the picture is loaded again.
+            if (!image && onDisk->load()) {
+                self->fetch(url, false);
+                return;
+            }
             if (image) self->remember(url, image);
             self->finish(url, image);
         });
-    });
 }
 
 void ImageCache::finish(const std::string& url, const std::shared_ptr<const Image>& image) {
@@ -109,28 +144,6 @@ std::shared_ptr<const Image> ImageCache::memoryImage(const std::string& url) {
     if (it == memory_.end()) return nullptr;
     recent_.splice(recent_.begin(), recent_, it->second.position);
     return it->second.image;
-}
-
-std::shared_ptr<const Image> ImageCache::cachedImage(const std::string& url) {
-    if (auto image = memoryImage(url)) return image;
-    auto image = diskImage(url);
-    if (image) remember(url, image);
-    return image;
-}
-
-std::shared_ptr<const Image> ImageCache::diskImage(const std::string& url) {
-    const auto path = folder() / fileName(url);
-    const auto bytes = base::Files::readFile(path);
-    if (!bytes) return nullptr;
-    auto image = Image::fromBytes(*bytes, scaleOfUrl(url));
-    if (!image) {
-        base::Files::removeItem(path);  // damaged: load it again next time
-        return nullptr;
-    }
-    // Reading a file makes it young again, so the disk limit drops unused ones first.
-    std::error_code ec;
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ec);
-    return image;
 }
 
 void ImageCache::remember(const std::string& url, std::shared_ptr<const Image> image) {

@@ -23,8 +23,9 @@ namespace ui {
 // pixel budget (Image::kMaxPixels) is refused from its header and kept nowhere.
 // Used on the main queue; a download is decoded and written to the disk where the
 // loader receives it (net::Request::decodeObject: CurlLoader's I/O thread, in the
-// order the replies came), so that the main queue only keeps the decoded image in
-// memory and hands it on.
+// order the replies came), and a picture's file is read and decoded there too
+// (net::Request::keptReply), so that the main queue only keeps the decoded image
+// in memory and hands it on.
 class ImageCache : public std::enable_shared_from_this<ImageCache> {
 public:
     using Completion = std::function<void(std::shared_ptr<const Image>)>;
@@ -46,8 +47,6 @@ public:
     base::Cancellable loadImage(const std::string& url, Completion completion);
     // The image when it is in memory; nullptr otherwise.
     std::shared_ptr<const Image> memoryImage(const std::string& url);
-    // From memory or disk, without the network.
-    std::shared_ptr<const Image> cachedImage(const std::string& url);
 
     std::filesystem::path folder() const;
     void setMemoryLimit(size_t bytes);
@@ -67,7 +66,6 @@ private:
     };
 
     ImageCache() = default;
-    std::shared_ptr<const Image> diskImage(const std::string& url);
     void remember(const std::string& url, std::shared_ptr<const Image> image);
     void evictOverLimit();
     // Writes a downloaded picture's bytes to its file and trims the folder to the
@@ -75,6 +73,9 @@ private:
     static void store(const std::filesystem::path& file, const std::string& bytes, size_t diskLimit);
     static void trimDisk(const std::filesystem::path& folder, size_t diskLimit);
     void startLoad(const std::string& url);
+    // Requests the picture: from its file on disk when fromDisk and there is one
+    // (read by the loader, Request::keptReply), else from the network.
+    void fetch(const std::string& url, bool fromDisk);
     void finish(const std::string& url, const std::shared_ptr<const Image>& image);
 
     std::map<std::string, std::vector<Waiter>> waiters_;

@@ -204,9 +204,14 @@ TEST_F(ImageCacheTest, AnOversizedPictureIsRefusedAndNotKept) {
     EXPECT_EQ(*got, nullptr);
     EXPECT_EQ(cache().memoryImage(url), nullptr);
     EXPECT_FALSE(base::Files::readFile(cache().folder() / ImageCache::fileName(url)));
-    // A copy left on disk by an earlier build is refused in the same way.
+    // A copy left on disk by an earlier build is refused in the same way, dropped,
+    // and the picture asked for again.
     base::Files::writeAtomically(cache().folder() / ImageCache::fileName(url), testsupport::blankPng(8000, 8000));
-    EXPECT_EQ(cache().cachedImage(url), nullptr);
+    const size_t sent = loader().requests().size();
+    EXPECT_FALSE(load(url).has_value());
+    EXPECT_EQ(cache().memoryImage(url), nullptr);
+    EXPECT_FALSE(base::Files::exists(cache().folder() / ImageCache::fileName(url)));
+    EXPECT_EQ(loader().requests().size(), sent + 1);
 }
 
 TEST_F(ImageCacheTest, DamagedDiskFilesAreDroppedAndLoadedAgain) {
@@ -278,9 +283,10 @@ TEST_F(ImageCacheTest, RetinaUrlsGiveScaledImages) {
 // Downloads are decoded (within the pixel budget) and written to the disk where
 // the loader receives them, off the main queue, each before its completion is
 // posted: the completions keep the order of the replies and get the very image
-// read there, which the memory keeps; the file reads back. A picture over the
-// budget is refused from its header there, and kept nowhere.
-TEST_F(ImageCacheTest, DownloadsAreDecodedAndStoredWhereTheLoaderReceivesThem) {
+// read there, which the memory keeps. A picture over the budget is refused from
+// its header there, and kept nowhere. The files are read back and decoded there
+// too, without the network.
+TEST_F(ImageCacheTest, PicturesAreDecodedAndStoredWhereTheLoaderReceivesThem) {
     struct Picture {
         const char* path;
         std::string bytes;
@@ -342,11 +348,28 @@ TEST_F(ImageCacheTest, DownloadsAreDecodedAndStoredWhereTheLoaderReceivesThem) {
     EXPECT_NE(log.find("refused a picture of 8000 x 8000 pixels"), std::string::npos) << log;
     EXPECT_NE(log.find("nothing decoded"), std::string::npos) << log;
 
-    // From the disk, as at the next launch.
+    // From the disk, as at the next launch: each file is read and decoded where the
+    // loader receives replies too, in order, and nothing is sent.
     cache().clearMemory();
-    const auto again = load(server.baseUrl() + pictures[0].path);
-    ASSERT_TRUE(again && *again);
-    EXPECT_EQ((*again)->size(), pictures[0].size);
+    const size_t kept = 2;  // the pictures within the budget
+    std::vector<std::shared_ptr<const Image>> again;
+    for (size_t i = 0; i < kept; ++i) {
+        cache().loadImage(server.baseUrl() + pictures[i].path,
+                          [&again](std::shared_ptr<const Image> image) { again.push_back(image); });
+    }
+    ASSERT_TRUE(clock().runUntil([&] { return again.size() == kept; }, 10)) << "the pictures did not come from the disk";
+    const auto rereads = loader->reads();
+    ASSERT_EQ(rereads.size(), std::size(pictures) + kept) << "the loader did not read the pictures' files";
+    for (size_t i = 0; i < kept; ++i) {
+        const Picture& p = pictures[i];
+        const auto& read = rereads[std::size(pictures) + i];
+        EXPECT_EQ(read.url, server.baseUrl() + p.path);
+        EXPECT_NE(read.thread, std::this_thread::get_id()) << p.path << "'s file was read on the main thread";
+        ASSERT_TRUE(again[i]) << p.path;
+        EXPECT_EQ(again[i], read.image) << p.path << ": not the image read by the loader";
+        EXPECT_EQ(again[i]->size(), p.size) << p.path;
+        EXPECT_EQ(cache().memoryImage(server.baseUrl() + p.path), again[i]) << p.path;
+    }
     EXPECT_EQ(server.requests().size(), std::size(pictures)) << "read back without the network";
     net::UrlLoader::setShared(fake);
 }
