@@ -60,6 +60,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DesignScale.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageCache.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
@@ -997,8 +998,10 @@ public:
 std::string samplePicture() { return SamplePicture::png(SamplePicture::Kind::Item, 3001); }
 
 // The picture's opening: from the address given to the view until the first frame
-// that shows it.
-void openPicture(benchmark::State& state, const std::string& bytes) {
+// that shows it. fromDisk: the picture was shown once before and is then only in
+// the image cache's disk folder (as at the next launch), and the opening is the
+// second one's.
+void openPicture(benchmark::State& state, const std::string& bytes, bool fromDisk = false) {
     PictureScreen screen;
     auto window = std::make_shared<ui::Window>();
     window->setFrame(ui::Screen::bounds());
@@ -1011,11 +1014,25 @@ void openPicture(benchmark::State& state, const std::string& bytes) {
     reply.headers = {{"Content-Type", "image/png"}};
     reply.body = bytes;
     ServedReplies served([&reply](const std::string&) { return reply; });
+    const std::string url = served.baseUrl() + "/static/props/3001.png";
+    if (fromDisk) {
+        view->setImageURL(url);
+        const auto clock = std::dynamic_pointer_cast<base::TestDispatcher>(base::Dispatch::dispatcher());
+        if (!clock->runUntil([&] { return view->image() != nullptr; }, kReplyLimitSeconds)) {
+            state.SkipWithError("the picture did not come");
+            return;
+        }
+        view->setImageURL("");
+        ui::ImageCache::shared().clearMemory();
+        paintFrame();
+    }
     Probe probe;
     probe.install();
     probe.begin();
-    probe.run([&] { view->setImageURL(served.baseUrl() + "/static/props/3001.png"); });
-    if (!probe.waitFor([&] { return served.settled(); })) {
+    probe.run([&] { view->setImageURL(url); });
+    const bool came = fromDisk ? probe.waitFor([&] { return view->image() != nullptr; })
+                               : probe.waitFor([&] { return served.settled(); });
+    if (!came) {
         probe.fail(state, "the picture did not come");
         return;
     }
@@ -1047,6 +1064,11 @@ std::string pictureAtThePixelBudget() {
 
 void BM_PictureAtThePixelBudget(benchmark::State& state) {
     for (auto _ : state) openPicture(state, state.range(0) != 0 ? pictureAtThePixelBudget() : samplePicture());
+}
+
+// The same, shown again from the image cache's disk folder.
+void BM_PictureAtThePixelBudgetFromDisk(benchmark::State& state) {
+    for (auto _ : state) openPicture(state, state.range(0) != 0 ? pictureAtThePixelBudget() : samplePicture(), true);
 }
 
 // The sample picture padded after its end to 60 MB, under the 64 MiB bound of a
@@ -1101,3 +1123,4 @@ HOSTILE_ROW(BM_SubAccountChooser);
 // Pictures through the image cache and the real loader.
 HOSTILE_ROW(BM_PictureAtThePixelBudget);
 HOSTILE_ROW(BM_PicturePaddedToSixtyMegabytes);
+HOSTILE_ROW(BM_PictureAtThePixelBudgetFromDisk);
