@@ -60,9 +60,8 @@ Size Label::sizeWithin(Size size) const {
     if (numberOfLines_ != 1) {
         fit = sizeThatFits(size);
     } else if (text_.size() > TextLayout::kLongTextBytes) {
-        // Any height shows the one line; a height shown lays out only what the
-        // width shows of it. The label's own height, when it is given, keeps the
-        // layout as it is for drawing.
+        // Any height shows the one line, and a height shown lays out only what the
+        // width shows of it: drawn at any height, the label keeps that layout.
         const TextLayout& line = longLayout(size.width, size.height > 0 ? size.height : font_.lineHeight());
         // A line cut at the width fills it.
         fit = line.overflowsWidth() ? Size{size.width, line.size().height} : line.size();

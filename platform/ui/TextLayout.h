@@ -45,8 +45,9 @@ namespace ui {
 // Settings may change at any time: the layout is then what a layout made with
 // them from the start is. A change that leaves the lines laid out as they are
 // keeps them: a long text's single line laid out whole (aligned within the
-// width here) given a width that still holds it, or any height shown; a long
-// text in pieces given a height shown that holds all of it.
+// width here) given a width that still holds it, or any height shown; a single
+// line laid out for a height shown given another; a long text in pieces given a
+// height shown that holds all of it.
 class TextLayout {
 public:
     static constexpr size_t kLongTextBytes = 4096;
